@@ -1,0 +1,25 @@
+# One helper registers every test executable, so that every test runs
+# headless (offscreen Qt platform) and finds the shared fixtures.
+#
+#   hf_add_test(NAME name SOURCES a.cpp b.cpp LIBS hf_core [QT])
+#
+# QT makes it a Qt Test executable; otherwise it links GoogleTest's main.
+find_package(GTest REQUIRED)
+
+get_filename_component(HF_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/../shared/fixtures" ABSOLUTE)
+
+function(hf_add_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+  if(NOT T_QT)
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  target_compile_definitions(${T_NAME} PRIVATE
+    HF_FIXTURES_DIR="${HF_FIXTURES_DIR}"
+    HF_RESOURCE_DIR="${HF_RESOURCE_DIR}")
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    TIMEOUT 600)
+endfunction()

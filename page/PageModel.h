@@ -1,0 +1,5 @@
+#pragma once
+
+// The page of two vertical rich-text halves.
+namespace page {
+}

@@ -1,0 +1,28 @@
+#include "platform/base/OsInfo.h"
+
+#include <QRegularExpression>
+#include <QSysInfo>
+
+OsInfo OsInfo::detect()
+{
+    return nt(kernelMajorMinor(QSysInfo::kernelVersion()));
+}
+
+OsInfo OsInfo::nt(const QString &versionText)
+{
+    return {QStringLiteral("NT/XP"), versionText};
+}
+
+OsInfo OsInfo::win9x(const QString &versionText)
+{
+    return {QStringLiteral("98/Me"), versionText};
+}
+
+QString kernelMajorMinor(const QString &release)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.(\\d+)"));
+    const auto match = pattern.match(release);
+    if (!match.hasMatch())
+        return release;
+    return match.captured(1) + u'.' + match.captured(2);
+}

@@ -1,0 +1,44 @@
+#include "platform/base/ProgramFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+ProgramFolders::ProgramFolders(QString programFolder, QString dataFolder)
+    : m_programFolder(std::move(programFolder))
+    , m_dataFolder(std::move(dataFolder))
+{
+}
+
+ProgramFolders ProgramFolders::standard()
+{
+    // Installed layout: bin/hoshifudekan with share/hoshifudekan beside it;
+    // a build tree keeps the resources in the source tree's resources/.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QString resources = QDir(appDir).absoluteFilePath(QStringLiteral("../share/hoshifudekan"));
+#ifdef HF_RESOURCE_DIR
+    if (!QDir(resources).exists())
+        resources = QStringLiteral(HF_RESOURCE_DIR);
+#endif
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty())
+        data = QDir::home().absoluteFilePath(QStringLiteral(".local/share/hoshifudekan"));
+    return ProgramFolders(QDir::cleanPath(resources), data);
+}
+
+QString joinFolderFile(const QString &folder, const QString &fileName)
+{
+    if (folder.endsWith(u'/'))
+        return folder + fileName;
+    return folder + u'/' + fileName;
+}
+
+QString ProgramFolders::programFolderFile(const QString &fileName) const
+{
+    return joinFolderFile(m_programFolder, fileName);
+}
+
+QString ProgramFolders::dataFolderFile(const QString &fileName) const
+{
+    return joinFolderFile(m_dataFolder, fileName);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Whole-file reads and writes of the program's CP932 text files.
+namespace textfile {
+
+struct ReadResult
+{
+    std::optional<QString> text; // absent when the file could not be read
+    QString error;
+};
+
+// Reads the whole file and decodes it from CP932 (line ends untouched).
+ReadResult readCp932(const QString &path);
+
+// Splits a text into lines at CR LF, a lone CR or a lone LF. A final line
+// ending does not add an empty line.
+QStringList splitLines(const QString &text);
+
+// Encodes the text as CP932 and replaces the file only once the new content
+// is complete on disk (a temporary file beside it, then a rename), so a
+// failed write leaves the old file as it was. Returns an empty text on
+// success, else what went wrong.
+QString writeCp932Atomic(const QString &path, const QString &text);
+
+// Joins lines with CR LF, each line ended by one.
+QString joinCrLf(const QStringList &lines);
+
+} // namespace textfile

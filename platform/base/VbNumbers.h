@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+// The number rules the program inherited from its Windows origins: 16-bit
+// integers that raise an error instead of wrapping, CInt rounding half to
+// even, and the forgiving Val/IsNumeric readings of typed text.
+namespace vb {
+
+// Raised where the original program would have stopped with a run-time
+// error (overflow, type mismatch). Callers treat it as a failure of the
+// step that performs the arithmetic.
+class VbError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int Int16Min = -32768;
+constexpr int Int16Max = 32767;
+
+// Rounds to the nearest whole number, a half to the even neighbour.
+// Never use qRound for this: it rounds halves away from zero.
+double roundHalfEven(double value);
+
+// CInt: rounds half to even; an error outside -32768..32767 or for NaN.
+int16_t cint(double value);
+
+// CInt of a text: the text must read as a number (isNumeric), else a
+// type-mismatch error.
+int16_t cint(const QString &text);
+
+// CLng-like conversion with the same rounding, for values that leave the
+// 16-bit range legitimately (twips on a page); an error outside int32.
+int32_t clng(double value);
+
+// Val: reads the longest number at the start of the text and ignores the
+// rest. Accepted: leading blanks (space, tab, CR, LF), blanks between the
+// digits, one sign, digits with at most one decimal point, an exponent
+// E/e/D/d with its own sign; "&H" and "&O" prefixes. Nothing readable gives 0.
+double val(const QString &text);
+
+// IsNumeric: the whole text, ASCII blanks at both ends allowed, is one
+// number: optional sign, digits with at most one decimal point (a digit on
+// at least one side), optional exponent. An empty text is not numeric.
+bool isNumeric(const QString &text);
+
+// Checked 16-bit arithmetic: an error instead of wrapping.
+int16_t add16(int a, int b);
+int16_t sub16(int a, int b);
+int16_t mul16(int a, int b);
+// A value that must fit the 16-bit range, as a VB Integer assignment.
+int16_t toInt16(long long value);
+
+} // namespace vb

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+exec build/app/hoshifudekan "$@"
