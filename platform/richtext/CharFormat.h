@@ -18,3 +18,24 @@ struct CharFormat
 
     friend bool operator==(const CharFormat &, const CharFormat &) = default;
 };
+
+#include <QImage>
+#include <QList>
+
+// One stretch of a box's text in one format. An embedded object is one
+// U+FFFC character in a run of its own, with the picture that shows it.
+struct FormattedRun
+{
+    QString text;
+    CharFormat format;
+    QImage objectPicture;
+};
+
+// The content of a rich-text box as layout and drawing read it: runs that
+// cover the whole text in order ("\r\n" ends a paragraph and carries the
+// format of its run), and the format of the box's final paragraph mark.
+struct FormattedText
+{
+    QList<FormattedRun> runs;
+    CharFormat endMarkFormat;
+};
