@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QWidget;
+
+// Enter moves the focus on like Tab, in whatever control of one window has
+// the focus, and is swallowed; Shift+Enter moves back as Shift+Tab would.
+// While the input method is composing in the focused control, Enter is
+// left to it (it confirms the composition). Made as a child of the window
+// it serves, so it lives as long as the window.
+class EnterAsTab : public QObject
+{
+    Q_OBJECT
+
+public:
+    static EnterAsTab *installOn(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit EnterAsTab(QWidget *window);
+
+    bool belongsToWindow(QObject *watched) const;
+    bool isEnter(const QKeyEvent &key) const;
+    void moveFocus(bool backwards);
+
+    QWidget *m_window;
+    // The control in which the input method is composing, if any.
+    QPointer<QObject> m_composing;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalSocket;
+
+// Keeps one running copy of the program per user. The first copy listens
+// on a local socket private to the user; a copy started later asks it to
+// bring its main window to the front and then ends, saving nothing.
+class SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Claim {
+        // No other copy answers: this copy runs and now listens.
+        FirstCopy,
+        // Another copy brought its main window to the front: end this copy.
+        OtherCopyActivated,
+        // Another copy holds the channel but has no window to show (it is
+        // still starting or already closing): this copy goes on, unguarded.
+        OtherCopyWithoutWindow,
+    };
+
+    // The channel of the given program for the current user: a socket in
+    // the user's private runtime folder, the user id in its name.
+    static QString defaultServerName(const QString &programName);
+
+    explicit SingleInstanceGuard(QString serverName, QObject *parent = nullptr);
+    ~SingleInstanceGuard() override;
+
+    Claim claim();
+
+    // Asked when a later copy starts: brings the main window to the front
+    // and says whether there was one. Until it is set, the answer is no.
+    void setActivationHandler(std::function<bool()> handler);
+
+    const QString &serverName() const { return m_serverName; }
+    bool isListening() const { return m_server.isListening(); }
+
+private:
+    Claim askRunningCopy(QLocalSocket &socket);
+    bool listen();
+    void answerConnection();
+    void answerRequest(QLocalSocket *socket);
+
+    QString m_serverName;
+    QLocalServer m_server;
+    std::function<bool()> m_activate;
+};
