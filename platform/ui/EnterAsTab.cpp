@@ -31,7 +31,8 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!isEnter(*key) || !belongsToWindow(watched) || m_composing == watched)
+    if (!isEnter(*key) || !isFirstDelivery(watched) || !belongsToWindow(watched)
+        || m_composing == watched)
         return false;
     moveFocus(key->modifiers().testFlag(Qt::ShiftModifier));
     return true;
@@ -42,6 +43,17 @@ bool EnterAsTab::belongsToWindow(QObject *watched) const
     if (!watched->isWidgetType())
         return false;
     return static_cast<QWidget *>(watched)->window() == m_window;
+}
+
+bool EnterAsTab::isFirstDelivery(QObject *watched) const
+{
+    // A key the focus control leaves goes on to its parents; only its
+    // arrival at the control counts, so a composing control's Enter does
+    // not come back through its window.
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    return watched == target;
 }
 
 bool EnterAsTab::isEnter(const QKeyEvent &key) const

@@ -24,6 +24,7 @@ protected:
 private:
     explicit EnterAsTab(QWidget *window);
 
+    bool isFirstDelivery(QObject *watched) const;
     bool belongsToWindow(QObject *watched) const;
     bool isEnter(const QKeyEvent &key) const;
     void moveFocus(bool backwards);
