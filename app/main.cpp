@@ -1,5 +1,5 @@
-#include "core/ProgramState.h"
-#include "main_window/NoshiMain.h"
+#include "app/Program.h"
+#include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
 
@@ -8,9 +8,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
-
-    ProgramState state;
-    NoshiMain window(state);
-    window.show();
-    return QApplication::exec();
+    return runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));
 }

@@ -1,0 +1,114 @@
+#include "app/Program.h"
+#include "core/ProgramState.h"
+#include "main_window/NoshiMain.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+QList<QWidget *> shownMainWindows()
+{
+    QList<QWidget *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("NoshiMain") && window->isVisible())
+            found.append(window);
+    }
+    return found;
+}
+
+// Keeps a run from hanging the test when the program does not end.
+class Watchdog
+{
+public:
+    Watchdog()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] { QApplication::exit(99); });
+        m_timer.start(60000);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class NoshiMainStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowHasItsNameAndCaption()
+    {
+        ProgramState state;
+        NoshiMain window(state);
+        QCOMPARE(window.objectName(), QStringLiteral("NoshiMain"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
+    }
+
+    // The whole run in this process: a second start hands over to the
+    // running copy, and closing the main window ends the run with 0.
+    void runEndsWithZeroWhenTheMainWindowCloses()
+    {
+        QTemporaryDir dir;
+        const QString channel = dir.filePath(QStringLiteral("channel"));
+        int secondRun = -1;
+        int windowsDuringSecondRun = -1;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            secondRun = runProgram(channel);
+            windowsDuringSecondRun = int(shownMainWindows().size());
+            const QList<QWidget *> windows = shownMainWindows();
+            if (!windows.isEmpty()) {
+                caption = windows.first()->windowTitle();
+                windows.first()->close();
+            }
+        });
+        Watchdog watchdog;
+        QCOMPARE(runProgram(channel), 0);
+        QCOMPARE(secondRun, 0);
+        QCOMPARE(windowsDuringSecondRun, 1);
+        QCOMPARE(caption, NoshiMain::Caption);
+        QVERIFY(shownMainWindows().isEmpty());
+    }
+
+    void programStartedTwiceLeavesTheFirstCopyRunning()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Nothing of the user's own: settings, data and the guard's channel.
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        const QString channel = home.filePath(QStringLiteral("hoshifudekan-%1").arg(::getuid()));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(HF_PROGRAM), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(HF_PROGRAM), {});
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+QTEST_MAIN(NoshiMainStartTest)
+#include "NoshiMainStartTest.moc"

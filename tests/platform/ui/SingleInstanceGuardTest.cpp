@@ -1,0 +1,129 @@
+#include "platform/ui/BringToFront.h"
+#include "platform/ui/SingleInstanceGuard.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(SingleInstanceGuard::Claim)
+
+using Claim = SingleInstanceGuard::Claim;
+
+namespace {
+
+// What a crashed copy leaves behind: a socket file nobody listens on.
+bool leaveStaleSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
+
+} // namespace
+
+class SingleInstanceGuardTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString serverName(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void channelIsPrivateToTheUser()
+    {
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString name = SingleInstanceGuard::defaultServerName(QStringLiteral("hoshifudekan"));
+        QCOMPARE(name, runtime.filePath(QStringLiteral("hoshifudekan-%1").arg(::getuid())));
+
+        SingleInstanceGuard first(name);
+        QCOMPARE(first.claim(), Claim::FirstCopy);
+        QVERIFY(first.isListening());
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(name) & others, QFileDevice::Permissions());
+    }
+
+    void secondCopyAsksTheFirstToShowItsWindow_data()
+    {
+        QTest::addColumn<bool>("handler");
+        QTest::addColumn<bool>("hasWindow");
+        QTest::addColumn<Claim>("expected");
+        QTest::newRow("window shown") << true << true << Claim::OtherCopyActivated;
+        QTest::newRow("window already closed") << true << false << Claim::OtherCopyWithoutWindow;
+        QTest::newRow("still starting") << false << false << Claim::OtherCopyWithoutWindow;
+    }
+    void secondCopyAsksTheFirstToShowItsWindow()
+    {
+        QFETCH(bool, handler);
+        QFETCH(bool, hasWindow);
+        QFETCH(Claim, expected);
+
+        SingleInstanceGuard first(serverName("pair"));
+        QCOMPARE(first.claim(), Claim::FirstCopy);
+        int asked = 0;
+        if (handler)
+            first.setActivationHandler([&] { ++asked; return hasWindow; });
+
+        SingleInstanceGuard second(serverName("pair"));
+        QCOMPARE(second.claim(), expected);
+        QCOMPARE(asked, handler ? 1 : 0);
+        QVERIFY(first.isListening());
+        QVERIFY(!second.isListening());
+    }
+
+    void runningCopyComesForwardRestored()
+    {
+        QWidget mainWindow;
+        SingleInstanceGuard first(serverName("restore"));
+        QCOMPARE(first.claim(), Claim::FirstCopy);
+        first.setActivationHandler([&] { return bringWindowToFront(&mainWindow); });
+
+        // Hidden (not yet shown, or closed): nothing to bring forward.
+        QCOMPARE(SingleInstanceGuard(serverName("restore")).claim(), Claim::OtherCopyWithoutWindow);
+
+        mainWindow.showMinimized();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QVERIFY(mainWindow.isMinimized());
+        QCOMPARE(SingleInstanceGuard(serverName("restore")).claim(), Claim::OtherCopyActivated);
+        QVERIFY(!mainWindow.isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    }
+
+    void staleOrClosedChannelDoesNotBlockANewStart()
+    {
+        QVERIFY(leaveStaleSocket(serverName("stale")));
+        SingleInstanceGuard restarted(serverName("stale"));
+        QCOMPARE(restarted.claim(), Claim::FirstCopy);
+        QVERIFY(restarted.isListening());
+        restarted.setActivationHandler([] { return true; });
+        QCOMPARE(SingleInstanceGuard(serverName("stale")).claim(), Claim::OtherCopyActivated);
+
+        {
+            SingleInstanceGuard ended(serverName("ended"));
+            QCOMPARE(ended.claim(), Claim::FirstCopy);
+        }
+        SingleInstanceGuard next(serverName("ended"));
+        QCOMPARE(next.claim(), Claim::FirstCopy);
+        QVERIFY(next.isListening());
+    }
+};
+
+QTEST_MAIN(SingleInstanceGuardTest)
+#include "SingleInstanceGuardTest.moc"
