@@ -1,8 +1,24 @@
 #pragma once
 
+#include "core/InscriptionList.h"
+#include "core/JobState.h"
+#include "core/PaperKindCatalogue.h"
+#include "core/RegisteredSizeTable.h"
 #include "platform/base/OsInfo.h"
 
 #include <QString>
+
+#include <cstdint>
+
+// How this run's tables came from the setup data file; decides whether the
+// file is rewritten at exit.
+enum class SetupDataLoad {
+    NotRead,    // no read in this run
+    Read,       // read whole and sound
+    Missing,    // no file: the tables started empty
+    Damaged,    // read in part: the tables hold what was read completely
+    Unreadable, // the file exists but could not be read
+};
 
 // The shared tables and job state of one run of the program. One object,
 // owned by the application and handed to the windows through their
@@ -12,5 +28,54 @@ class ProgramState
 public:
     static inline const QString ApplicationTitle = QStringLiteral("Hoshifude Brushworks");
 
+    ProgramState() = default;
+    // Windows share this one object by reference; a copy would split the tables.
+    ProgramState(const ProgramState &) = delete;
+    ProgramState &operator=(const ProgramState &) = delete;
+
+    // The shared tables.
+    PaperKindCatalogue catalogue; // empty until BuildPaperKindCatalogue runs
+    RegisteredSizeTable sizes;
+    InscriptionList inscriptions;
+
+    CurrentJobState job;
+
+    // The operating-system family ("NT/XP" or "98/Me", read by every routine
+    // that measures text) and the version text, decided at start-up.
     OsInfo os = OsInfo::nt();
+
+    // Printer position corrections in whole millimetres, to the left and
+    // downward. The horizontal default (5 on "NT/XP", else 0) is set when the
+    // settings are loaded.
+    int16_t PrinterOffsetXMm = 0;
+    int16_t PrinterOffsetYMm = 0;
+
+    // Grey-ink colour, 0x00BBGGRR; black counts as no colour chosen.
+    uint32_t GrayInkColor = DefaultGrayInkColor;
+    // Where the editor's file dialogs start; empty for none.
+    QString VozovevFileFolder;
+    // Company-name files for "祝のし" and "仏のし".
+    QString CelebrationCompanyNameFile;
+    QString CondolenceCompanyNameFile;
+    // Carried from the settings store and back; nothing else uses them.
+    bool CompanyPrintSetA = true;
+    bool CompanyPrintSetB = true;
+    // The printer chosen at start-up, by device name.
+    QString SavedPrinterName;
+    // Font of the filler lines and blanks that place the text, and of measuring.
+    QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    // The font chosen on the set-up wizard's font page.
+    QString WizardFontName;
+    // Kind and size of the page the editor holds.
+    QString EditorKindName;
+    QString EditorSizeName;
+
+    // The first line of the setup data file as read.
+    QString DataFileHeader;
+    // How the tables were loaded, and their file form at that moment, so the
+    // exit can tell whether they changed.
+    SetupDataLoad setupDataLoad = SetupDataLoad::NotRead;
+    QString setupDataAsLoaded;
+
+    static constexpr uint32_t DefaultGrayInkColor = 12632256; // &HC0C0C0
 };

@@ -1,0 +1,220 @@
+#include "core/MainSettings.h"
+
+#include "core/MainWindowSettings.h"
+#include "core/ProgramState.h"
+#include "core/SettingsValues.h"
+#include "platform/base/SettingsStore.h"
+
+using namespace settingsvalues;
+
+SettingsSection::SettingsSection(SettingsStore &store, QString appName)
+    : m_store(store)
+    , m_appName(std::move(appName))
+{
+}
+
+QString SettingsSection::defaultAppName()
+{
+    return ProgramState::ApplicationTitle;
+}
+
+QString SettingsSection::get(const QString &key, const QString &defaultValue) const
+{
+    return m_store.getSetting(m_appName, Section, key, defaultValue);
+}
+
+void SettingsSection::save(const QString &key, const QString &value)
+{
+    m_store.saveSetting(m_appName, Section, key, value);
+}
+
+bool SettingsSection::sync()
+{
+    return m_store.sync();
+}
+
+namespace {
+
+// Reads one key and assigns its converted value; a value that does not
+// convert leaves the target alone.
+template<typename Read, typename Assign>
+void load(const SettingsSection &settings, const char *key, const QString &defaultValue, Read read,
+          Assign assign)
+{
+    if (const auto value = read(settings.get(QLatin1String(key), defaultValue)))
+        assign(*value);
+}
+
+std::optional<QString> readText(const QString &text)
+{
+    return text;
+}
+
+std::optional<int> readWindowState(const QString &text)
+{
+    const std::optional<int16_t> value = readInteger(text);
+    if (value && *value >= MainWindowSettings::Normal && *value <= MainWindowSettings::Maximised)
+        return *value;
+    return std::nullopt;
+}
+
+void loadWindow(const SettingsSection &s, MainWindowSettings &w)
+{
+    load(s, "MainLeft", "0", readNumber, [&](double v) { w.mainLeft = v; });
+    load(s, "MainTop", "0", readNumber, [&](double v) { w.mainTop = v; });
+    load(s, "WindowState", "0", readWindowState, [&](int v) { w.windowState = v; });
+    load(s, "Font", "ＭＳ 明朝", readText, [&](const QString &v) { w.fontName = v; });
+}
+
+void loadFoldersAndSizeClasses(const SettingsSection &s, MainWindowSettings &w, ProgramState &state)
+{
+    // An empty stored colour counts as missing.
+    const QString grayInk = s.get(QStringLiteral("rtfColor"), {});
+    if (grayInk.isEmpty())
+        state.GrayInkColor = ProgramState::DefaultGrayInkColor;
+    else if (const auto color = readColor(grayInk))
+        state.GrayInkColor = *color;
+    load(s, "FileParth", {}, readText, [&](const QString &v) { state.VozovevFileFolder = v; });
+    load(s, "PictureFile", {}, readText, [&](const QString &v) { w.previewPictureFile = v; });
+    load(s, "NFontSize", "1", readText, [&](const QString &v) { w.NameSizeChoice = v; });
+    load(s, "OFontSize", "1", readText, [&](const QString &v) { w.HeadingSizeChoice = v; });
+}
+
+void loadPlacementAndPassThrough(const SettingsSection &s, MainWindowSettings &w)
+{
+    load(s, "Toffset4", "False", readBoolean, [&](bool v) { w.setPlacementOption(4, v); });
+    load(s, "Toffset5", "True", readBoolean, [&](bool v) { w.setPlacementOption(5, v); });
+    load(s, "Toffset6", "False", readBoolean, [&](bool v) { w.setPlacementOption(6, v); });
+    load(s, "Set7", "True", readText, [&](const QString &v) { w.set7 = v; });
+    load(s, "Set8", "False", readText, [&](const QString &v) { w.set8 = v; });
+}
+
+void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
+{
+    load(s, "PrinterName", {}, readText, [&](const QString &v) { state.SavedPrinterName = v; });
+    load(s, "CoNameA", {}, readText, [&](const QString &v) { state.CelebrationCompanyNameFile = v; });
+    load(s, "CoNameB", {}, readText, [&](const QString &v) { state.CondolenceCompanyNameFile = v; });
+    load(s, "CoPrintSetA", "True", readBoolean, [&](bool v) { state.CompanyPrintSetA = v; });
+    load(s, "CoPrintSetB", "True", readBoolean, [&](bool v) { state.CompanyPrintSetB = v; });
+}
+
+void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
+{
+    load(s, "CoPrint", "0", readText, [&](const QString &v) { w.coPrint = v; });
+    load(s, "Printset", "0", readCheckValue, [&](bool v) { w.setCheck3(v); });
+    load(s, "PrintUnset", "0", readCheckValue, [&](bool v) { w.setCheck4(v); });
+    load(s, "OBold", "0", readCheckValue, [&](bool v) { w.checkOBold = v; });
+    load(s, "NBold", "0", readCheckValue, [&](bool v) { w.checkNBold = v; });
+}
+
+// An empty stored text stands for the default.
+void applyEmptyTextRules(MainWindowSettings &w)
+{
+    if (w.NameSizeChoice.isEmpty())
+        w.NameSizeChoice = QStringLiteral("1");
+    if (w.HeadingSizeChoice.isEmpty())
+        w.HeadingSizeChoice = QStringLiteral("1");
+}
+
+// The selected option's class, or the choice as it was when none is selected.
+QString sizeChoiceFrom(int selectedClass, const QString &previous)
+{
+    return selectedClass >= 1 && selectedClass <= 4 ? QString::number(selectedClass) : previous;
+}
+
+void saveWindowPlace(SettingsSection &s, const MainWindowSettings &w)
+{
+    if (w.windowState == MainWindowSettings::Minimised)
+        return;
+    s.save(QStringLiteral("MainLeft"), writeNumber(w.mainLeft));
+    s.save(QStringLiteral("MainTop"), writeNumber(w.mainTop));
+    s.save(QStringLiteral("MainWidth"), writeNumber(w.mainWidth));
+    s.save(QStringLiteral("MainHeight"), writeNumber(w.mainHeight));
+    s.save(QStringLiteral("WindowState"), QString::number(w.windowState));
+}
+
+void saveValues(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
+{
+    s.save(QStringLiteral("Font"), w.fontName);
+    s.save(QStringLiteral("rtfColor"), writeColor(state.GrayInkColor));
+    s.save(QStringLiteral("PrOffsetX"), QString::number(state.PrinterOffsetXMm));
+    s.save(QStringLiteral("PrOffsetY"), QString::number(state.PrinterOffsetYMm));
+    s.save(QStringLiteral("FileParth"), state.VozovevFileFolder);
+    s.save(QStringLiteral("PictureFile"), w.previewPictureFile);
+}
+
+void saveSizeClasses(SettingsSection &s, MainWindowSettings &w)
+{
+    w.NameSizeChoice = sizeChoiceFrom(w.nameSizeClass, w.NameSizeChoice);
+    s.save(QStringLiteral("NFontSize"), w.NameSizeChoice);
+    w.HeadingSizeChoice = sizeChoiceFrom(w.headingSizeClass, w.HeadingSizeChoice);
+    s.save(QStringLiteral("OFontSize"), w.HeadingSizeChoice);
+}
+
+void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
+{
+    s.save(QStringLiteral("Toffset4"), writeBoolean(w.option4));
+    s.save(QStringLiteral("Toffset5"), writeBoolean(w.option5));
+    s.save(QStringLiteral("Toffset6"), writeBoolean(w.option6));
+    s.save(QStringLiteral("Set7"), w.set7);
+    s.save(QStringLiteral("Set8"), w.set8);
+    s.save(QStringLiteral("PrinterName"), w.currentPrinterName);
+    s.save(QStringLiteral("CoNameA"), state.CelebrationCompanyNameFile);
+    s.save(QStringLiteral("CoNameB"), state.CondolenceCompanyNameFile);
+    s.save(QStringLiteral("CoPrintSetA"), writeBoolean(state.CompanyPrintSetA));
+    s.save(QStringLiteral("CoPrintSetB"), writeBoolean(state.CompanyPrintSetB));
+    s.save(QStringLiteral("CoPrint"), w.coPrint);
+    s.save(QStringLiteral("Printset"), writeCheckValue(w.check3));
+    s.save(QStringLiteral("PrintUnset"), writeCheckValue(w.check4));
+    s.save(QStringLiteral("OBold"), writeCheckValue(w.checkOBold));
+    s.save(QStringLiteral("NBold"), writeCheckValue(w.checkNBold));
+}
+
+} // namespace
+
+void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window,
+                           ProgramState &state)
+{
+    loadWindow(settings, window);
+    loadFoldersAndSizeClasses(settings, window, state);
+    loadPlacementAndPassThrough(settings, window);
+    loadPrinterAndCompanyNames(settings, state);
+    loadCheckBoxes(settings, window);
+    applyEmptyTextRules(window);
+}
+
+void LoadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state)
+{
+    // A stored offset that does not convert leaves the family's default.
+    const int16_t defaultX = state.os.isNt() ? 5 : 0;
+    state.PrinterOffsetXMm = defaultX;
+    load(settings, "PrOffsetX", QString::number(defaultX), readInteger,
+         [&](int16_t v) { state.PrinterOffsetXMm = v; });
+    load(settings, "PrOffsetY", "0", readInteger, [&](int16_t v) { state.PrinterOffsetYMm = v; });
+}
+
+void LoadSettingsSizeClasses(MainWindowSettings &window)
+{
+    if (const auto nameClass = readSizeClass(window.NameSizeChoice))
+        window.nameSizeClass = *nameClass;
+    if (const auto headingClass = readSizeClass(window.HeadingSizeChoice))
+        window.headingSizeClass = *headingClass;
+}
+
+void LoadSettings(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
+{
+    LoadSettingsFirstPart(settings, window, state);
+    LoadSettingsPrinterOffsets(settings, state);
+    LoadSettingsSizeClasses(window);
+}
+
+bool SaveSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state)
+{
+    if (window.fontName.isEmpty())
+        return false;
+    saveWindowPlace(settings, window);
+    saveValues(settings, window, state);
+    saveSizeClasses(settings, window);
+    saveOptionsAndPrinter(settings, window, state);
+    return settings.sync();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One row of the built-in catalogue of paper kinds.
+struct PaperKind
+{
+    // The seven-character KindName followed by the size text, as listed.
+    QString DisplayText;
+    int16_t DefaultWidthMm = 0;
+    int16_t DefaultHeightMm = 0;
+    // Heading font size in points for a heading of 1, 2, 3, and 4 or more characters.
+    std::array<int16_t, 4> HeadingSizeByLength{};
+    // How far the settings dialog lets the heading and the name move up, in steps.
+    int16_t HeadingShiftLimit = 0;
+    int16_t NameShiftLimit = 0;
+
+    // The first seven characters of DisplayText.
+    QString kindName() const { return DisplayText.left(KindNameLength); }
+    bool isEmpty() const { return DisplayText.isEmpty(); }
+
+    static constexpr int KindNameLength = 7;
+
+    friend bool operator==(const PaperKind &, const PaperKind &) = default;
+};
+
+// The highest catalogue row that lists and searches walk.
+constexpr int PaperKindLastIndex = 16;
+
+// Room for 101 rows; rows 0..16 are filled once at start-up, the rest stay
+// empty. Read-only once built.
+class PaperKindCatalogue
+{
+public:
+    static constexpr int Capacity = 101;
+
+    // Row 0..100. Capacity itself (the result of a walk over the whole table
+    // that found nothing) gives an empty row; any other index is an error.
+    const PaperKind &row(int index) const;
+
+private:
+    friend void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue);
+
+    std::array<PaperKind, Capacity> m_rows;
+};
+
+// Fills rows 0..16 with the built-in kinds.
+void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue);
+
+// The first row from firstRow to lastRow whose DisplayText is not empty and
+// whose first seven characters equal the wanted KindName, trailing ASCII
+// blanks removed on both sides (U+3000 is kept, the comparison is exact).
+// No match gives lastRow + 1. A walk that would leave the table is an error.
+int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
+                  int lastRow);

@@ -1,0 +1,319 @@
+#include "core/SetupDataFile.h"
+
+#include "core/AsciiBlanks.h"
+#include "core/InscriptionList.h"
+#include "core/ProgramState.h"
+#include "core/RegisteredSizeTable.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace setupdata {
+
+QString filePath(const ProgramFolders &folders)
+{
+    return folders.dataFolderFile(FileName);
+}
+
+QString formatInteger(int value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(value))
+           + u' ';
+}
+
+QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions)
+{
+    QStringList lines{Header, formatInteger(sizes.count())};
+    for (int i = 0; i < sizes.count(); ++i) {
+        for (const SizeStyleSetting &setting : sizes.at(i).styles) {
+            lines << setting.KindName << setting.SizeName << formatInteger(setting.SidewaysShift)
+                  << formatInteger(setting.HeadingDownShift) << formatInteger(setting.NameDownShift);
+        }
+    }
+    lines << formatInteger(inscriptions.count());
+    for (int j = 0; j < inscriptions.count(); ++j)
+        lines << inscriptions.at(j);
+    for (int i = 0; i < sizes.count(); ++i)
+        lines << formatInteger(sizes.at(i).WidthMm) << formatInteger(sizes.at(i).HeightMm);
+    return textfile::joinCrLf(lines);
+}
+
+namespace {
+
+// Hands out the file's items one line at a time.
+class LineReader
+{
+public:
+    explicit LineReader(QStringList lines)
+        : m_lines(std::move(lines))
+    {
+    }
+
+    // A text item: the whole line, ASCII blanks trimmed, a double-quoted
+    // text unwrapped. Absent past the end.
+    std::optional<QString> text()
+    {
+        if (m_next >= m_lines.size())
+            return std::nullopt;
+        QString item = asciiblanks::trimmed(m_lines.at(m_next++));
+        if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
+            item = item.mid(1, item.size() - 2);
+        return item;
+    }
+
+    // An Integer item: an optional sign and decimal digits in -32768..32767.
+    // Absent past the end or when the line is anything else.
+    std::optional<int16_t> integer()
+    {
+        const std::optional<QString> item = text();
+        if (!item)
+            return std::nullopt;
+        return toInt16(*item);
+    }
+
+private:
+    static std::optional<int16_t> toInt16(const QString &item)
+    {
+        qsizetype pos = (item.startsWith(u'-') || item.startsWith(u'+')) ? 1 : 0;
+        if (pos == item.size() || item.size() - pos > 6)
+            return std::nullopt;
+        int value = 0;
+        for (; pos < item.size(); ++pos) {
+            const QChar c = item.at(pos);
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (item.startsWith(u'-'))
+            value = -value;
+        if (value < -32768 || value > 32767)
+            return std::nullopt;
+        return static_cast<int16_t>(value);
+    }
+
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+std::optional<SizeStyleSetting> readStyleSetting(LineReader &reader)
+{
+    SizeStyleSetting setting;
+    const auto kindName = reader.text();
+    const auto sizeName = reader.text();
+    const auto sideways = reader.integer();
+    const auto headingDown = reader.integer();
+    const auto nameDown = reader.integer();
+    if (!kindName || !sizeName || !sideways || !headingDown || !nameDown)
+        return std::nullopt;
+    setting.KindName = *kindName == OldB5FiveKindName ? B5FiveKindName : *kindName;
+    setting.SizeName = *sizeName;
+    setting.SidewaysShift = *sideways;
+    setting.HeadingDownShift = *headingDown;
+    setting.NameDownShift = *nameDown;
+    return setting;
+}
+
+std::optional<RegisteredSize> readSize(LineReader &reader)
+{
+    RegisteredSize size;
+    for (SizeStyleSetting &setting : size.styles) {
+        const auto read = readStyleSetting(reader);
+        if (!read)
+            return std::nullopt;
+        setting = *read;
+    }
+    return size;
+}
+
+// What one pass over the file collected, before it goes into the tables.
+struct Collected
+{
+    std::vector<RegisteredSize> sizes;
+    std::vector<QString> inscriptions;
+    bool complete = true;
+};
+
+// Reads `count` entries with `readOne`, keeping those within the capacity;
+// false when the file ended or a line did not read before all were read.
+template<typename Entry, typename ReadOne>
+bool readEntries(int count, int capacity, std::vector<Entry> &kept, ReadOne readOne)
+{
+    for (int i = 0; i < count; ++i) {
+        std::optional<Entry> entry = readOne();
+        if (!entry)
+            return false;
+        if (i < capacity)
+            kept.push_back(std::move(*entry));
+    }
+    return true;
+}
+
+bool readWidthsAndHeights(LineReader &reader, int count, std::vector<RegisteredSize> &sizes)
+{
+    for (int i = 0; i < count; ++i) {
+        const auto width = reader.integer();
+        const auto height = reader.integer();
+        if (!width || !height)
+            return false;
+        if (i < static_cast<int>(sizes.size())) {
+            sizes[i].WidthMm = *width;
+            sizes[i].HeightMm = *height;
+        }
+    }
+    return true;
+}
+
+// A count outside 0..capacity did not come from this program.
+bool countFits(int count, int capacity)
+{
+    return count >= 0 && count <= capacity;
+}
+
+Collected collect(LineReader &reader, QString &header)
+{
+    Collected result;
+    const auto headerLine = reader.text();
+    const auto sizeCount = reader.integer();
+    if (!headerLine || !sizeCount) {
+        result.complete = false;
+        if (headerLine)
+            header = *headerLine;
+        return result;
+    }
+    header = *headerLine;
+    result.complete = countFits(*sizeCount, RegisteredSizeTable::Capacity);
+    if (!readEntries(*sizeCount, RegisteredSizeTable::Capacity, result.sizes,
+                     [&reader] { return readSize(reader); })) {
+        result.complete = false;
+        return result;
+    }
+    const auto inscriptionCount = reader.integer();
+    if (!inscriptionCount) {
+        result.complete = false;
+        return result;
+    }
+    result.complete = result.complete && countFits(*inscriptionCount, InscriptionList::Capacity);
+    if (!readEntries(*inscriptionCount, InscriptionList::Capacity, result.inscriptions,
+                     [&reader] { return reader.text(); })
+        || !readWidthsAndHeights(reader, *sizeCount, result.sizes)) {
+        result.complete = false;
+    }
+    return result;
+}
+
+} // namespace
+
+ParseResult parse(const QString &text, RegisteredSizeTable &sizes, InscriptionList &inscriptions)
+{
+    LineReader reader(textfile::splitLines(text));
+    ParseResult result;
+    const Collected collected = collect(reader, result.header);
+    result.complete = collected.complete;
+    sizes.clear();
+    for (const RegisteredSize &size : collected.sizes)
+        sizes.append(size);
+    inscriptions.clear();
+    for (const QString &inscription : collected.inscriptions)
+        inscriptions.append(inscription);
+    return result;
+}
+
+} // namespace setupdata
+
+namespace {
+
+QString emptyTablesText()
+{
+    return setupdata::format(RegisteredSizeTable{}, InscriptionList{});
+}
+
+QString damagedMessage(const QString &path, const ProgramState &state)
+{
+    return QStringLiteral("初期設定データファイル「%1」の一部が壊れていたため、"
+                          "読み込めた短冊サイズ %2 件と表書き %3 件だけを使います。")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(state.sizes.count())
+        .arg(state.inscriptions.count());
+}
+
+// A damaged or unreadable file may still hold what the user registered: it
+// is kept beside the new one before it is replaced.
+QString keepOldFile(const ProgramState &state, const QString &path)
+{
+    if (state.setupDataLoad != SetupDataLoad::Damaged
+        && state.setupDataLoad != SetupDataLoad::Unreadable)
+        return {};
+    if (!QFileInfo::exists(path))
+        return {};
+    const QString backup = path + QStringLiteral(".bak");
+    QFile::remove(backup);
+    if (QFile::copy(path, backup))
+        return {};
+    return QStringLiteral("初期設定データファイル「%1」の控えを「%2」に残せなかったため、"
+                          "登録内容を書き込みませんでした。")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+}
+
+} // namespace
+
+SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
+{
+    state.sizes.clear();
+    state.inscriptions.clear();
+    if (!QFileInfo::exists(path)) {
+        state.setupDataLoad = SetupDataLoad::Missing;
+        state.setupDataAsLoaded = emptyTablesText();
+        return {};
+    }
+    const textfile::ReadResult read = textfile::readCp932(path);
+    if (!read.text) {
+        state.setupDataLoad = SetupDataLoad::Unreadable;
+        state.setupDataAsLoaded = emptyTablesText();
+        return {false, QStringLiteral("初期設定データファイル「%1」を読み込めませんでした（%2）。")
+                           .arg(QDir::toNativeSeparators(path), read.error)};
+    }
+    const setupdata::ParseResult parsed = setupdata::parse(*read.text, state.sizes, state.inscriptions);
+    state.DataFileHeader = parsed.header;
+    // Bytes that are not CP932 mean the names themselves are damaged.
+    const bool sound = parsed.complete && !read.text->contains(QChar::ReplacementCharacter);
+    state.setupDataLoad = sound ? SetupDataLoad::Read : SetupDataLoad::Damaged;
+    state.setupDataAsLoaded = setupdata::format(state.sizes, state.inscriptions);
+    if (sound)
+        return {};
+    return {false, damagedMessage(path, state)};
+}
+
+bool SetupDataFileNeedsWriting(const ProgramState &state)
+{
+    if (state.setupDataLoad == SetupDataLoad::Read)
+        return true;
+    const QString before = state.setupDataLoad == SetupDataLoad::NotRead ? emptyTablesText()
+                                                                         : state.setupDataAsLoaded;
+    return setupdata::format(state.sizes, state.inscriptions) != before;
+}
+
+QString WriteSetupDataFile(ProgramState &state, const QString &path)
+{
+    state.DataFileHeader = setupdata::Header;
+    const QString text = setupdata::format(state.sizes, state.inscriptions);
+    if (const QString kept = keepOldFile(state, path); !kept.isEmpty())
+        return kept;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString error = textfile::writeCp932Atomic(path, text);
+    if (!error.isEmpty()) {
+        return QStringLiteral("初期設定データファイル「%1」に書き込めませんでした（%2）。"
+                              "以前のファイルはそのまま残っています。")
+            .arg(QDir::toNativeSeparators(path), error);
+    }
+    state.setupDataLoad = SetupDataLoad::Read;
+    state.setupDataAsLoaded = text;
+    return {};
+}

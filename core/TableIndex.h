@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/VbNumbers.h"
+
+// Every table of the program has a fixed capacity. An index outside it is a
+// failure of the step that uses it, raised like the program's other run-time
+// errors, never a read or write past the table.
+namespace tableindex {
+
+[[noreturn]] inline void outOfRange()
+{
+    throw vb::VbError("Subscript out of range");
+}
+
+inline void check(int index, int lowest, int highest)
+{
+    if (index < lowest || index > highest)
+        outOfRange();
+}
+
+} // namespace tableindex

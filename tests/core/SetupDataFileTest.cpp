@@ -1,0 +1,312 @@
+#include "core/ProgramState.h"
+#include "core/SetupDataFile.h"
+#include "platform/base/Cp932.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString FixturePath = QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG");
+const QString GoldenPath = QStringLiteral(HF_CORE_TEST_DATA "/golden-VozovevData.LOG");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray encoded(const QStringList &lines)
+{
+    return cp932::encode(textfile::joinCrLf(lines));
+}
+
+QStringList fixtureLines()
+{
+    return textfile::splitLines(*textfile::readCp932(FixturePath).text);
+}
+
+SizeStyleSetting setting(const char16_t *kind, const char16_t *name, int16_t sideways,
+                         int16_t headingDown, int16_t nameDown)
+{
+    return {QString::fromUtf16(kind), QString::fromUtf16(name), sideways, headingDown, nameDown};
+}
+
+} // namespace
+
+TEST(SetupDataFile, ReadsTheFixtureAndWritesItBackByteForByte)
+{
+    ProgramState state;
+    const SetupDataReadResult read = ReadSetupDataFile(state, FixturePath);
+    EXPECT_TRUE(read.ok);
+    EXPECT_TRUE(read.message.isEmpty());
+    EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Read);
+    EXPECT_EQ(state.DataFileHeader, setupdata::Header);
+    EXPECT_EQ(fixtureLines().size(), 3 + 17 * 2 + 3);
+
+    ASSERT_EQ(state.sizes.count(), 2);
+    const RegisteredSize &noshi = state.sizes.at(0);
+    EXPECT_EQ(noshi.style(0), setting(u"熨斗袋　　　　", u"のし袋～標準", 0, 0, 0));
+    EXPECT_EQ(noshi.style(1), setting(u"熨斗袋　　　　", u"のし袋～標準", 1, -2, 3));
+    EXPECT_EQ(noshi.style(2), setting(u"熨斗袋　　　　", u"のし袋～標準", 0, 0, -1));
+    EXPECT_EQ(noshi.WidthMm, 0);
+    EXPECT_EQ(noshi.HeightMm, 0);
+    const RegisteredSize &strip = state.sizes.at(1);
+    EXPECT_EQ(strip.style(0), setting(u"短冊（大）　　", u"ふつうの短冊", -3, 2, 0));
+    EXPECT_EQ(strip.style(2), setting(u"短冊（大）　　", u"ふつうの短冊", 2, 1, 1));
+    EXPECT_EQ(strip.WidthMm, 60);
+    EXPECT_EQ(strip.HeightMm, 250);
+    ASSERT_EQ(state.inscriptions.count(), 3);
+    EXPECT_EQ(state.inscriptions.at(2), QStringLiteral("御霊前"));
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(setupdata::FileName);
+    EXPECT_EQ(WriteSetupDataFile(state, copy), QString());
+    EXPECT_EQ(bytesOf(copy), bytesOf(FixturePath));
+}
+
+TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
+{
+    // 髙 FB FC, 﨑 FA B1, ～ 81 60, － 81 7C, ∥ 81 61, ① 87 40: where CP932 and
+    // plain Shift-JIS part ways.
+    ProgramState state;
+    RegisteredSize size = RegisteredSize::make(QStringLiteral("短冊（特殊）　"),
+                                               QStringLiteral("髙﨑様～専用－∥"), 60, 300);
+    size.style(0).SidewaysShift = -2;
+    size.style(0).NameDownShift = 32767;
+    size.style(1).SidewaysShift = -32768;
+    size.style(1).HeadingDownShift = -1;
+    size.style(1).NameDownShift = 5;
+    size.style(2).HeadingDownShift = -10;
+    state.sizes.append(size);
+    for (const QString &text : {QStringLiteral("①御祝"), QStringLiteral("ａ，ｂ"), QStringLiteral("御礼,粗品")})
+        state.inscriptions.append(text);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(setupdata::FileName);
+    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    const QByteArray golden = bytesOf(GoldenPath);
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(bytesOf(path), golden);
+    EXPECT_TRUE(golden.contains("\r\n\xfb\xfc\xfa\xb1"));
+    EXPECT_TRUE(golden.contains("\r\n-32768 \r\n-1 \r\n 5 \r\n"));
+
+    ProgramState reread;
+    EXPECT_TRUE(ReadSetupDataFile(reread, GoldenPath).ok);
+    ASSERT_EQ(reread.sizes.count(), 1);
+    EXPECT_EQ(reread.sizes.at(0), size);
+    ASSERT_EQ(reread.inscriptions.count(), 3);
+    // A comma no longer splits an item.
+    EXPECT_EQ(reread.inscriptions.at(2), QStringLiteral("御礼,粗品"));
+}
+
+TEST(SetupDataFile, EachItemIsOneWholeLine)
+{
+    const struct
+    {
+        QString line;
+        QString read;
+    } items[] = {
+        {QStringLiteral("  御祝  "), QStringLiteral("御祝")},
+        {QStringLiteral("\"御礼\""), QStringLiteral("御礼")},
+        {QStringLiteral("  \"寸志, 粗品\" "), QStringLiteral("寸志, 粗品")},
+        {QStringLiteral("\"内祝"), QStringLiteral("\"内祝")},
+        {QStringLiteral("祝,御入学"), QStringLiteral("祝,御入学")},
+        {QStringLiteral("　寿　"), QStringLiteral("　寿　")},
+        {QString(), QString()},
+    };
+    QStringList lines{setupdata::Header, QStringLiteral("0"), QStringLiteral("  +7  ")};
+    for (const auto &item : items)
+        lines << item.line;
+    RegisteredSizeTable sizes;
+    InscriptionList inscriptions;
+    EXPECT_TRUE(setupdata::parse(textfile::joinCrLf(lines), sizes, inscriptions).complete);
+    ASSERT_EQ(inscriptions.count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(inscriptions.at(i), items[i].read) << i;
+}
+
+TEST(SetupDataFile, TheOldFiveStripKindNameIsRenamedOnReading)
+{
+    QStringList lines = fixtureLines();
+    lines[2] = QStringLiteral("短冊シートＢ５");  // style 0 of size 0
+    lines[12] = QStringLiteral("短冊シートＢ５"); // style 2
+    RegisteredSizeTable sizes;
+    InscriptionList inscriptions;
+    setupdata::parse(textfile::joinCrLf(lines), sizes, inscriptions);
+    for (int style = 0; style < NameStyleCount; ++style)
+        EXPECT_EQ(sizes.at(0).style(style).KindName, style == 1 ? QStringLiteral("熨斗袋　　　　")
+                                                                 : QStringLiteral("短冊Ｂ５／５Ｐ"));
+}
+
+TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
+{
+    const QStringList whole = fixtureLines();
+    QStringList badShift = whole;
+    badShift[2 + 15 + 2] = QStringLiteral("abc");
+    QStringList tooManySizes = whole;
+    tooManySizes[1] = QStringLiteral(" 150 ");
+    QStringList negativeCount = whole;
+    negativeCount[1] = QStringLiteral("-1 ");
+    QStringList overCapacity{setupdata::Header, setupdata::formatInteger(102)};
+    for (int i = 0; i < 102; ++i) {
+        for (int s = 0; s < 3; ++s)
+            overCapacity << QStringLiteral("熨斗袋　　　　") << QString::number(i) << " 0 " << " 0 " << " 0 ";
+    }
+    overCapacity << setupdata::formatInteger(202);
+    for (int j = 0; j < 202; ++j)
+        overCapacity << QStringLiteral("御祝%1").arg(j);
+    for (int i = 0; i < 102; ++i)
+        overCapacity << setupdata::formatInteger(i) << setupdata::formatInteger(100 + i);
+
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        int sizes, inscriptions;
+        int16_t lastHeight; // of the last size kept
+    } cases[] = {
+        {"cut inside the second size", encoded(whole.mid(0, 2 + 15 + 7)), 1, 0, 0},
+        {"cut inside the inscriptions", encoded(whole.mid(0, 35)), 2, 2, 0},
+        {"cut inside the widths", encoded(whole.mid(0, 39)), 2, 3, 0},
+        {"a shift that is no number", encoded(badShift), 1, 0, 0},
+        {"a size count beyond the sizes", encoded(tooManySizes), 2, 0, 0},
+        {"a negative size count", encoded(negativeCount), 0, 0, 0},
+        {"counts over the capacities", encoded(overCapacity), 101, 201, 200},
+        {"an empty file", QByteArray(), 0, 0, 0},
+        {"bytes that are not CP932", bytesOf(FixturePath).replace("\x82\xcc\x82\xb5", "\xff\xff"), 2, 3, 250},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(setupdata::FileName);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.bytes);
+        ProgramState state;
+        const SetupDataReadResult read = ReadSetupDataFile(state, path);
+        EXPECT_FALSE(read.ok);
+        EXPECT_FALSE(read.message.isEmpty());
+        EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Damaged);
+        EXPECT_EQ(state.sizes.count(), c.sizes);
+        EXPECT_EQ(state.inscriptions.count(), c.inscriptions);
+        if (c.sizes > 0) {
+            EXPECT_EQ(state.sizes.at(c.sizes - 1).HeightMm, c.lastHeight);
+        }
+        EXPECT_EQ(state.sizes.entryOrAbsent(c.sizes), RegisteredSize{});
+        EXPECT_EQ(state.inscriptions.entryOrAbsent(c.inscriptions), QString());
+    }
+}
+
+TEST(SetupDataFile, TheExitRewritesTheFileWheneverTheTablesWereReadOrChanged)
+{
+    QTemporaryDir dir;
+    const ProgramFolders folders(dir.filePath("program"), dir.filePath("data"));
+    const QString path = setupdata::filePath(folders);
+    EXPECT_EQ(path, dir.filePath("data/VozovevData.LOG"));
+
+    // No file yet: nothing to write until something is registered, whatever it is.
+    ProgramState first;
+    EXPECT_TRUE(ReadSetupDataFile(first, path).ok);
+    EXPECT_EQ(first.setupDataLoad, SetupDataLoad::Missing);
+    EXPECT_FALSE(SetupDataFileNeedsWriting(first));
+    first.inscriptions.append(QStringLiteral("御祝"));
+    EXPECT_TRUE(SetupDataFileNeedsWriting(first));
+    first.inscriptions.removeAt(0);
+    EXPECT_FALSE(SetupDataFileNeedsWriting(first));
+
+    // Read whole: rewritten even unchanged, and even with every size deleted,
+    // so deleted sizes stay deleted at the next start.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
+    ASSERT_TRUE(QFile::copy(FixturePath, path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ProgramState second;
+    ASSERT_TRUE(ReadSetupDataFile(second, path).ok);
+    EXPECT_TRUE(SetupDataFileNeedsWriting(second));
+    second.sizes.clear();
+    EXPECT_TRUE(SetupDataFileNeedsWriting(second));
+    ASSERT_EQ(WriteSetupDataFile(second, path), QString());
+
+    ProgramState third;
+    ASSERT_TRUE(ReadSetupDataFile(third, path).ok);
+    EXPECT_EQ(third.sizes.count(), 0);
+    EXPECT_EQ(third.inscriptions.count(), 3);
+}
+
+TEST(SetupDataFile, ADamagedFileStaysUntilTheUserChangesTheTablesAndIsThenKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(setupdata::FileName);
+    const QByteArray damaged = encoded(fixtureLines().mid(0, 24));
+    writeBytes(path, damaged);
+
+    ProgramState state;
+    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
+    EXPECT_FALSE(SetupDataFileNeedsWriting(state));
+    state.inscriptions.append(QStringLiteral("御礼"));
+    ASSERT_TRUE(SetupDataFileNeedsWriting(state));
+    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    EXPECT_EQ(bytesOf(path + ".bak"), damaged);
+
+    ProgramState next;
+    EXPECT_TRUE(ReadSetupDataFile(next, path).ok);
+    EXPECT_EQ(next.sizes.count(), 1);
+    EXPECT_EQ(next.inscriptions.at(0), QStringLiteral("御礼"));
+}
+
+TEST(SetupDataFile, AFailedWriteIsReportedAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    ProgramState state;
+    ASSERT_TRUE(ReadSetupDataFile(state, FixturePath).ok);
+
+    // The data folder cannot be made: a file stands where it belongs.
+    writeBytes(dir.filePath("blocked"), "x");
+    EXPECT_NE(WriteSetupDataFile(state, dir.filePath("blocked/VozovevData.LOG")), QString());
+
+    // A damaged file whose copy cannot be kept is not replaced.
+    const QString path = dir.filePath(setupdata::FileName);
+    const QByteArray damaged = encoded(fixtureLines().mid(0, 30));
+    writeBytes(path, damaged);
+    ProgramState fromDamaged;
+    ReadSetupDataFile(fromDamaged, path);
+    fromDamaged.inscriptions.append(QStringLiteral("御礼"));
+    ASSERT_TRUE(QDir().mkpath(path + ".bak/occupied"));
+    EXPECT_NE(WriteSetupDataFile(fromDamaged, path), QString());
+    EXPECT_EQ(bytesOf(path), damaged);
+    EXPECT_EQ(fromDamaged.setupDataLoad, SetupDataLoad::Damaged);
+
+    // A folder that refuses writing (not for a superuser) keeps the old file.
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!QFile(dir.filePath("probe")).open(QIODevice::WriteOnly)) {
+        EXPECT_NE(WriteSetupDataFile(state, path), QString());
+        EXPECT_EQ(bytesOf(path), damaged);
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(setupdata::FileName);
+    ASSERT_TRUE(QDir().mkpath(path)); // something that exists but is no file
+    ProgramState state;
+    const SetupDataReadResult read = ReadSetupDataFile(state, path);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.message.isEmpty());
+    EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Unreadable);
+    EXPECT_EQ(state.sizes.count(), 0);
+    EXPECT_FALSE(SetupDataFileNeedsWriting(state));
+}
