@@ -58,13 +58,8 @@ void InscriptionLayout::WriteHeadingHalf()
         m_context.inputs.inscription = ThreeFullWidthBlanks;
 
     job.HeadingSizeOffset = headingSizeOffset();
-    const int16_t spacerLines = headingSpacerLineCount(headingBlockWidth());
-    job.SpacerLineCount = spacerLines;
-
-    PageHalfWriter &half = m_context.headingHalf;
-    half.setSelFontName(m_context.inputs.SpacerFontName);
-    half.setSelFontSize(job.SpacerFontSize);
-    writeSpacerLines(half, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+    job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());
+    writeSpacerLines(m_context.headingHalf, vb::add16(job.SidewaysShift, job.SpacerLineCount));
 
     writeTitleAndTwoLineHeading();
 
@@ -152,8 +147,12 @@ int16_t InscriptionLayout::headingSpacerLineCount(float blockWidth)
     return count;
 }
 
+// Empty 4-point columns that move what follows to the left; none when the
+// count is 0 or less.
 void InscriptionLayout::writeSpacerLines(PageHalfWriter &half, int16_t count)
 {
+    half.setSelFontName(m_context.inputs.SpacerFontName);
+    half.setSelFontSize(m_context.job.SpacerFontSize);
     half.setSelText(lineBreaks(count));
 }
 
