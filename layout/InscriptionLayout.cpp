@@ -1,1 +1,220 @@
 #include "layout/InscriptionLayout.h"
+
+#include "layout/LayoutMeasure.h"
+#include "layout/LayoutText.h"
+#include "layout/TitleAndTwoLineHeading.h"
+#include "platform/base/VbNumbers.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace layouttext;
+
+namespace {
+
+const QString NoInscription = QStringLiteral("無　地");
+const QString OneLineStyle = QStringLiteral("１行印刷");
+const QString TwoLineStyle = QStringLiteral("２行印刷");
+const QString JointNamesStyle = QStringLiteral("連名印刷");
+
+int classIndex(SizeClass sizeClass)
+{
+    return static_cast<int>(sizeClass) - 1;
+}
+
+} // namespace
+
+InscriptionLayout::InscriptionLayout(LayoutContext &context, const LayoutProfile &profile)
+    : m_context(context)
+    , m_profile(profile)
+{
+}
+
+void InscriptionLayout::run()
+{
+    WriteHeadingHalf();
+    if (!m_context.inputs.nameOptions.Text3.isEmpty())
+        return; // the name half stays empty for the embedded file
+
+    const QString style = m_context.inputs.nameStyle;
+    if (style == OneLineStyle)
+        WriteOneLineName();
+    else if (style == TwoLineStyle)
+        WriteTwoLineName();
+    else if (style == JointNamesStyle)
+        WriteJointNames();
+    WriteAddressBlock();
+    WriteTailLines();
+}
+
+// The heading half: centring spacer lines, the title and two-line heading
+// beside the inscription, top blanks, and the inscription column.
+void InscriptionLayout::WriteHeadingHalf()
+{
+    LayoutJob &job = m_context.job;
+    // The dispatcher never hands over an empty inscription; should one come,
+    // it is laid out as the blank column the dispatcher would have asked for.
+    if (m_context.inputs.inscription.isEmpty())
+        m_context.inputs.inscription = ThreeFullWidthBlanks;
+
+    job.HeadingSizeOffset = headingSizeOffset();
+    job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());
+    writeSpacerLines(m_context.headingHalf, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+
+    writeTitleAndTwoLineHeading();
+
+    // From here on the inscription is what the box holds now: three blanks
+    // after a two-line heading.
+    const int lengthClass = inscriptionLengthClass();
+    writeHeadingTopBlanks(lengthClass);
+    writeHeadingRun(lengthClass);
+}
+
+// The name sections are not composed yet: the name half carries only its
+// tail lines.
+void InscriptionLayout::WriteOneLineName() {}
+void InscriptionLayout::WriteTwoLineName() {}
+void InscriptionLayout::WriteJointNames() {}
+void InscriptionLayout::WriteAddressBlock() {}
+
+void InscriptionLayout::WriteTailLines()
+{
+    const AddressTailProfile &tail = m_profile.addressTail;
+    PageHalfWriter &heading = m_context.headingHalf;
+    heading.setSelFontSize(tail.TailBreakSize);
+    heading.setSelText(lineBreaks(tail.TailHeadingBreakCount));
+
+    PageHalfWriter &name = m_context.nameHalf;
+    name.setSelFontSize(tail.TailBreakSize);
+    name.setSelText(lineBreaks(tail.TailNameBreakCount));
+}
+
+int InscriptionLayout::inscriptionLengthClass() const
+{
+    const qsizetype length = characterCount(m_context.inputs.inscription);
+    return static_cast<int>(std::clamp<qsizetype>(length, 1, 4));
+}
+
+int16_t InscriptionLayout::headingSizeOffset() const
+{
+    const HeadingProfile &heading = m_profile.heading;
+    const SizeClass sizeClass = m_context.inputs.headingSizeClass;
+    if (sizeClass == SizeClass::ExtraLarge && characterCount(m_context.inputs.inscription) >= 5)
+        return heading.HeadingOffsetExtraLargeLong;
+    return heading.HeadingSizeOffsets.at(classIndex(sizeClass));
+}
+
+// S(c): the catalogue's heading size of the job's paper kind for a length
+// class, plus the size-class offset.
+int16_t InscriptionLayout::headingSize(int lengthClass) const
+{
+    const std::span<const HeadingSizeRow> rows = m_context.inputs.HeadingSizeByLength;
+    const int row = m_context.inputs.PaperKindIndex;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        throw vb::VbError("Subscript out of range: no paper kind in row "
+                          + std::to_string(row));
+    return vb::add16(rows[row].at(lengthClass - 1), m_context.job.HeadingSizeOffset);
+}
+
+// The width to centre: the two-line heading block, or the inscription's one
+// column.
+float InscriptionLayout::headingBlockWidth()
+{
+    LayoutJob &job = m_context.job;
+    if (m_context.isTwoLineHeadingSet()) {
+        job.TwoLineHeadingFontSize = vb::add16(job.HeadingSizeOffset,
+                                               m_profile.heading.TwoLineHeadingMeasureBaseSize);
+        MeasureTwoLineHeading(m_context);
+        return job.MeasuredBlockWidth;
+    }
+    job.MeasureFontSize = headingSize(inscriptionLengthClass());
+    job.MeasuredCharWidth = MeasureCharExtent(m_context, job.MeasureFontSize);
+    return job.MeasuredCharWidth;
+}
+
+// The centring count, less the whole width of a title block, which stands
+// right of the heading.
+int16_t InscriptionLayout::headingSpacerLineCount(float blockWidth)
+{
+    LayoutJob &job = m_context.job;
+    int16_t count = CentreSpacerCount(m_context, blockWidth);
+    if (m_context.isTitleSet()) {
+        job.TitleFontSize = vb::add16(job.HeadingSizeOffset / 2,
+                                      m_profile.heading.TitleMeasureBaseSize);
+        MeasureTitleBlock(m_context);
+        count = vb::sub16(count, widthToSpacerLines(job.MeasuredBlockWidth, job.SpacerLineWidth));
+    }
+    return count;
+}
+
+// Empty 4-point columns that move what follows to the left; none when the
+// count is 0 or less.
+void InscriptionLayout::writeSpacerLines(PageHalfWriter &half, int16_t count)
+{
+    half.setSelFontName(m_context.inputs.SpacerFontName);
+    half.setSelFontSize(m_context.job.SpacerFontSize);
+    half.setSelText(lineBreaks(count));
+}
+
+void InscriptionLayout::writeTitleAndTwoLineHeading()
+{
+    LayoutJob &job = m_context.job;
+    const HeadingProfile &heading = m_profile.heading;
+    if (m_context.isTitleSet()) {
+        job.TitleFontSize = vb::add16(job.HeadingSizeOffset / 2, heading.TitleWriteBaseSize);
+        job.TitleBlankCount = heading.TitleBlanks;
+        WriteTitleColumns(m_context);
+    }
+    if (m_context.isTwoLineHeadingSet()) {
+        job.TwoLineHeadingFontSize = vb::add16(job.HeadingSizeOffset,
+                                               heading.TwoLineHeadingWriteBaseSize);
+        job.TitleBlankCount = heading.HeadingTwoLineBlanks;
+        WriteTwoLineHeading(m_context);
+    }
+}
+
+void InscriptionLayout::writeHeadingTopBlanks(int lengthClass)
+{
+    LayoutJob &job = m_context.job;
+    const HeadingProfile &heading = m_profile.heading;
+    const SizeClass sizeClass = m_context.inputs.headingSizeClass;
+
+    int16_t count = heading.HeadingTopBlanks.at(lengthClass - 1);
+    if (sizeClass == SizeClass::ExtraLarge)
+        count = vb::sub16(count, heading.HeadingTopCutExtraLarge);
+    if (sizeClass == SizeClass::Larger)
+        count = vb::sub16(count, heading.HeadingTopCutLarger);
+    count = vb::add16(count, job.HeadingDownShift);
+    job.TopBlankCount = std::max<int16_t>(count, 0);
+
+    PageHalfWriter &half = m_context.headingHalf;
+    half.setSelFontName(m_context.inputs.SpacerFontName);
+    half.setSelFontSize(10);
+    half.setSelText(asciiBlanks(job.TopBlankCount));
+}
+
+void InscriptionLayout::writeHeadingRun(int lengthClass)
+{
+    PageHalfWriter &half = m_context.headingHalf;
+    half.setSelFontName(m_context.inputs.fontName);
+    half.setSelColor(m_context.inkRgb());
+    half.setSelBold(m_context.inputs.headingBold);
+
+    const QString inscription = m_context.inputs.inscription;
+    if (inscription == NoInscription) {
+        half.setSelFontSize(headingSize(3));
+        half.setSelText(ThreeFullWidthBlanks);
+    } else {
+        half.setSelFontSize(headingSize(lengthClass));
+        const QStringList chars = characters(inscription);
+        if (chars.size() == 2) {
+            half.setSelText(chars.at(0));
+            half.setSelText(QStringLiteral(" "));
+            half.setSelText(chars.at(1));
+        } else {
+            half.setSelText(inscription);
+        }
+    }
+    half.setSelText(CrLf);
+    half.setSelBold(false);
+}

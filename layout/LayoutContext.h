@@ -1,0 +1,29 @@
+#pragma once
+
+#include "layout/LayoutInputs.h"
+#include "layout/LayoutJob.h"
+#include "layout/LayoutWriteBack.h"
+#include "layout/MeasuringSurface.h"
+#include "layout/PageHalfWriter.h"
+
+// Everything one composition works on: the job record, the inputs as the
+// controls hold them, the measuring surface, the two page halves and the
+// receiver of write-backs. The caller owns all of them.
+struct LayoutContext
+{
+    LayoutJob &job;
+    LayoutInputs &inputs;
+    MeasuringSurface &surface;
+    PageHalfWriter &headingHalf; // RichTextBox1
+    PageHalfWriter &nameHalf;    // RichTextBox2
+    LayoutWriteBack &writeBack;
+
+    // Writes a text back into a control: later steps read the new text.
+    void writeBackText(LayoutControl control, const QString &text);
+
+    // The job's ink as the page halves take a colour.
+    QRgb inkRgb() const;
+
+    bool isTitleSet() const;
+    bool isTwoLineHeadingSet() const;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "layout/LayoutContext.h"
+#include "layout/LayoutProfiles.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The layout entry of each paper kind: the engine run with the kind's
+// profile.
+void LayoutNoshiEnvelope(LayoutContext &context);
+void LayoutVozovevLarge(LayoutContext &context);
+void LayoutVozovevSmall(LayoutContext &context);
+void LayoutVozovevMini(LayoutContext &context);
+void LayoutVozovevExtraLarge(LayoutContext &context);
+void LayoutVozovevB5FiveSix(LayoutContext &context);
+void LayoutVozovevB5Three(LayoutContext &context);
+void LayoutVozovevSpecial(LayoutContext &context);
+void LayoutSheetB6(LayoutContext &context);
+void LayoutSheetA6(LayoutContext &context);
+void LayoutSheetA5(LayoutContext &context);
+void LayoutSheetB5(LayoutContext &context);
+void LayoutSheetA4(LayoutContext &context);
+void LayoutSheetB4A3(LayoutContext &context);
+
+using LayoutEntry = void (*)(LayoutContext &);
+
+struct KindLayoutEntry
+{
+    std::u16string_view kindName; // seven characters, padded with U+3000
+    LayoutEntry entry;
+    ProfileId profile;
+};
+
+// Every paper kind of the catalogue with its entry.
+std::span<const KindLayoutEntry> kindLayoutEntries();
+
+// The entry whose kind name equals `kindName` exactly; none for any other
+// text.
+LayoutEntry findLayoutEntry(const QString &kindName);
+
+// How a composition ended.
+struct LayoutOutcome
+{
+    bool composed = false;          // an entry ran to its end
+    std::optional<QString> failure; // what stopped it, when it failed
+};
+
+// Runs the entry of the job's kind (inputs.kindName). A kind with no entry
+// leaves both halves empty and is not composed; a failure inside the engine
+// ends the run and is reported, with what was written left in the halves.
+LayoutOutcome composeInscription(LayoutContext &context);

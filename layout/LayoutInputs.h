@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The size classes of the heading and of the name, in the order of their
+// option buttons.
+enum class SizeClass : int {
+    Standard = 1,   // "標準"
+    Larger = 2,     // "大きめ"
+    Smaller = 3,    // "小さめ"
+    ExtraLarge = 4, // "特大"
+};
+
+// The heading font sizes of one paper kind for a heading of 1, 2, 3, and 4
+// or more characters.
+using HeadingSizeRow = std::array<int16_t, 4>;
+
+// frmTextSub0: title and two-line heading.
+struct HeadingOptionsForm
+{
+    QString Text4; // "肩書（右）"
+    QString Text5; // "肩書（左）"
+    QString Text1; // "表書き（右）"
+    QString Text2; // "表書き（左）"
+};
+
+// frmTextSub1: furigana, address block and the embedded file.
+struct NameOptionsForm
+{
+    QString Text6;                 // furigana
+    QString Text2;                 // postal code
+    std::array<QString, 2> Text5;  // address lines
+    QString Text1;                 // TEL
+    QString Text9;                 // FAX
+    QString Text3;                 // path of the file to embed into the name half
+};
+
+// frmTextSub2: company, title and name.
+struct TwoLineNameForm
+{
+    QString Text7;             // company
+    QString Combo2;            // title
+    QString Text8;             // personal name
+    int Text8MaxLength = 10;   // the name box's current limit, set by the title
+};
+
+// frmTextSub3: joint names.
+struct JointNamesForm
+{
+    std::array<QString, 7> txtName; // names 1 to 7
+    bool narrowSpacing = false;     // "狭い" selected, else "標　準"
+};
+
+// What the layout reads of the main window, its input forms and the job
+// state, taken when the job starts. The layout reads each field when its step
+// runs and updates the fields it writes back, so later steps see the
+// written text as they would see the control.
+struct LayoutInputs
+{
+    // Main window entries.
+    QString inscription;            // Combo2
+    QString nameStyle;              // Combo3 text
+    QString fontName;               // Combo4 text
+    QString name;                   // Text2
+    QString jointNameCount = QStringLiteral("1"); // hidden box, a whole number as text
+    SizeClass headingSizeClass = SizeClass::Standard;
+    std::optional<SizeClass> nameSizeClass; // none selected at design time
+    bool headingBold = false;       // CheckOBold
+    bool nameBold = false;          // CheckNBold
+
+    // Input forms, as they stand (design-time contents when not loaded).
+    HeadingOptionsForm headingOptions;
+    NameOptionsForm nameOptions;
+    TwoLineNameForm twoLineName;
+    JointNamesForm jointNames;
+
+    // Job state set by the dispatcher.
+    QString kindName;               // seven characters, padded with U+3000
+    int16_t PaperKindIndex = 0;
+    int16_t PaperWidthMm = 0;
+    int16_t PaperHeightMm = 0;
+    int16_t BoxWidthMm = 0;
+    QString OsFamily = QStringLiteral("NT/XP");
+    QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    // The heading-size column of the paper-kind catalogue, indexed by
+    // PaperKindIndex.
+    std::span<const HeadingSizeRow> HeadingSizeByLength;
+};

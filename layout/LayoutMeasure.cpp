@@ -1,0 +1,49 @@
+#include "layout/LayoutMeasure.h"
+
+#include "platform/base/VbNumbers.h"
+
+namespace {
+
+void requireSpacerWidth(float spacerLineWidth)
+{
+    if (spacerLineWidth == 0.0f)
+        throw vb::VbError("Division by zero: the spacer line width is 0");
+}
+
+} // namespace
+
+float MeasureCharExtent(LayoutContext &context, float points)
+{
+    MeasuringSurface &surface = context.surface;
+    surface.setFontName(context.inputs.SpacerFontName);
+    surface.setFontSize(points);
+    if (context.inputs.OsFamily == QLatin1String("NT/XP"))
+        return surface.textWidth(context.job.MeasuringChar);
+    return surface.textHeight(context.job.MeasuringChar);
+}
+
+int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
+                          CentringPrecision precision)
+{
+    requireSpacerWidth(spacerLineWidth);
+    if (precision == CentringPrecision::Single) {
+        const float quotient = (static_cast<float>(boxWidthMm) - width) / 2.0f / spacerLineWidth;
+        return vb::cint(quotient);
+    }
+    const double quotient = (static_cast<double>(static_cast<float>(boxWidthMm))
+                             - static_cast<double>(width))
+                            / 2.0 / static_cast<double>(spacerLineWidth);
+    return vb::cint(quotient);
+}
+
+int16_t CentreSpacerCount(const LayoutContext &context, float width, CentringPrecision precision)
+{
+    return centreSpacerCount(context.inputs.BoxWidthMm, width, context.job.SpacerLineWidth,
+                             precision);
+}
+
+int16_t widthToSpacerLines(float width, float spacerLineWidth)
+{
+    requireSpacerWidth(spacerLineWidth);
+    return vb::cint(static_cast<double>(width) / static_cast<double>(spacerLineWidth));
+}

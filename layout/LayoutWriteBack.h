@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The controls that the layout writes back into.
+enum class LayoutControl {
+    InscriptionBox,     // NoshiMain.Combo2
+    NameBox,            // NoshiMain.Text2
+    TitleRight,         // frmTextSub0.Text4
+    TitleLeft,          // frmTextSub0.Text5
+    TwoLineHeadingRight,// frmTextSub0.Text1
+    TwoLineHeadingLeft, // frmTextSub0.Text2
+    CompanyName,        // frmTextSub2.Text7
+    TwoLinePersonalName,// frmTextSub2.Text8
+};
+
+// Receives the texts the layout writes back. The dispatcher applies them to
+// the controls with the previews held until the job ends.
+class LayoutWriteBack
+{
+public:
+    virtual ~LayoutWriteBack() = default;
+    virtual void write(LayoutControl control, const QString &text) = 0;
+};

@@ -1,0 +1,114 @@
+#include "layout/TitleAndTwoLineHeading.h"
+
+#include "layout/LayoutMeasure.h"
+#include "layout/LayoutText.h"
+#include "platform/base/VbNumbers.h"
+
+using namespace layouttext;
+
+int16_t columnSizeByLength(int16_t baseSize, const QString &text)
+{
+    const qsizetype length = characterCount(text);
+    if (length >= 9)
+        return vb::sub16(baseSize, 8);
+    if (length >= 6)
+        return vb::sub16(baseSize, 4);
+    return baseSize;
+}
+
+namespace {
+
+// Adds the extent at a size to the block width, in single precision.
+void addExtent(LayoutContext &context, float points)
+{
+    context.job.MeasuredBlockWidth += MeasureCharExtent(context, points);
+}
+
+void fillEmptyBox(LayoutContext &context, LayoutControl control, const QString &text)
+{
+    if (text.isEmpty())
+        context.writeBackText(control, ThreeFullWidthBlanks);
+}
+
+void setColumnInk(LayoutContext &context, PageHalfWriter &half)
+{
+    half.setSelFontName(context.inputs.fontName);
+    half.setSelColor(context.inkRgb());
+    half.setSelBold(context.inputs.headingBold);
+}
+
+void writeTitleColumn(LayoutContext &context, const QString &text)
+{
+    PageHalfWriter &half = context.headingHalf;
+    const LayoutJob &job = context.job;
+    // The title's blanks and gap line are in the font box's font, unlike
+    // the two-line heading's.
+    half.setSelFontName(context.inputs.fontName);
+    half.setSelFontSize(10);
+    half.setSelText(asciiBlanks(job.TitleBlankCount));
+    half.setSelColor(context.inkRgb());
+    half.setSelBold(context.inputs.headingBold);
+    half.setSelFontSize(columnSizeByLength(job.TitleFontSize, text));
+    half.setSelText(text + CrLf);
+    half.setSelFontSize(job.SpacerFontSize);
+    half.setSelText(CrLf);
+}
+
+void writeTwoLineColumn(LayoutContext &context, const QString &text)
+{
+    PageHalfWriter &half = context.headingHalf;
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(10);
+    half.setSelText(asciiBlanks(context.job.TitleBlankCount));
+    setColumnInk(context, half);
+    half.setSelFontSize(columnSizeByLength(context.job.TwoLineHeadingFontSize, text));
+    half.setSelText(text + CrLf);
+}
+
+} // namespace
+
+void MeasureTitleBlock(LayoutContext &context)
+{
+    const HeadingOptionsForm &form = context.inputs.headingOptions;
+    LayoutJob &job = context.job;
+    job.MeasuredBlockWidth = 0.0f;
+    addExtent(context, columnSizeByLength(job.TitleFontSize, form.Text4));
+    addExtent(context, job.SpacerFontSize);
+    addExtent(context, columnSizeByLength(job.TitleFontSize, form.Text5));
+    addExtent(context, job.SpacerFontSize);
+}
+
+void MeasureTwoLineHeading(LayoutContext &context)
+{
+    const HeadingOptionsForm &form = context.inputs.headingOptions;
+    LayoutJob &job = context.job;
+    job.MeasuredBlockWidth = 0.0f;
+    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.Text1));
+    addExtent(context, 12.0f);
+    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.Text2));
+}
+
+void WriteTitleColumns(LayoutContext &context)
+{
+    const HeadingOptionsForm &form = context.inputs.headingOptions;
+    fillEmptyBox(context, LayoutControl::TitleRight, form.Text4);
+    fillEmptyBox(context, LayoutControl::TitleLeft, form.Text5);
+    writeTitleColumn(context, form.Text4);
+    writeTitleColumn(context, form.Text5);
+}
+
+void WriteTwoLineHeading(LayoutContext &context)
+{
+    const HeadingOptionsForm &form = context.inputs.headingOptions;
+    fillEmptyBox(context, LayoutControl::TwoLineHeadingRight, form.Text1);
+    fillEmptyBox(context, LayoutControl::TwoLineHeadingLeft, form.Text2);
+
+    writeTwoLineColumn(context, form.Text1);
+    PageHalfWriter &half = context.headingHalf;
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(12);
+    half.setSelText(CrLf);
+    writeTwoLineColumn(context, form.Text2);
+
+    context.writeBackText(LayoutControl::InscriptionBox, ThreeFullWidthBlanks);
+}
