@@ -1,5 +1,6 @@
 #include "platform/vertical/VerticalBoxPainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -31,28 +32,44 @@ QTransform glyphTransform(const GlyphRun &run, const PlacedGlyph &glyph, double 
     return transform;
 }
 
+// The raster engine keeps the converted form of a path with the path, so
+// on an image or a screen the cached outlines are drawn as they are, each
+// under its own transform. A vector device (PDF, printer) writes a state
+// change for every transform, so there each outline is mapped into the
+// box's millimetres and drawn under the one transform of the box.
 void drawGlyphs(QPainter &painter, const GlyphRun &run, double centerMm, const QTransform &boxToDevice)
 {
-    const QColor colour = QColor::fromRgb(run.format.color);
     const FontFace &face = *run.font.face;
+    const QColor colour = QColor::fromRgb(run.format.color);
     const bool embolden = run.format.bold && run.font.syntheticBold;
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     painter.setBrush(colour);
-    painter.setPen(embolden ? QPen(colour, face.unitsPerEm() * EmboldenPerEm, Qt::SolidLine, Qt::RoundCap,
-                                   Qt::RoundJoin)
-                            : QPen(Qt::NoPen));
+    if (embolden) {
+        const double width = raster ? face.unitsPerEm() * EmboldenPerEm
+                                    : face.unitsPerEm() * face.mmPerUnit(run.format.sizePt) * EmboldenPerEm;
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setTransform(boxToDevice);
     for (const PlacedGlyph &glyph : run.glyphs) {
         const QPainterPath &path = face.glyphPath(glyph.glyphId);
         if (path.isEmpty())
             continue;
-        painter.setTransform(glyphTransform(run, glyph, centerMm) * boxToDevice);
-        painter.drawPath(path);
+        if (raster) {
+            painter.setTransform(glyphTransform(run, glyph, centerMm) * boxToDevice);
+            painter.drawPath(path);
+        } else {
+            painter.drawPath(glyphTransform(run, glyph, centerMm).map(path));
+        }
     }
+    painter.setTransform(boxToDevice);
 }
 
 // Underline and strike-through run along the column: the underline down
 // the right edge of the em box, where Japanese vertical text marks a side
 // line, the strike-through down the middle.
-void drawDecorations(QPainter &painter, const GlyphRun &run, double centerMm, const QTransform &boxToDevice)
+void drawDecorations(QPainter &painter, const GlyphRun &run, double centerMm)
 {
     if (!run.format.underline && !run.format.strikeThru)
         return;
@@ -60,7 +77,6 @@ void drawDecorations(QPainter &painter, const GlyphRun &run, double centerMm, co
     const double size = run.format.sizePt;
     const double axis = centerMm + run.offsetMm;
     const double length = run.alongEndMm - run.alongStartMm;
-    painter.setTransform(boxToDevice);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(run.format.color));
     if (run.format.underline) {
@@ -84,13 +100,13 @@ void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, d
     const QTransform boxToDevice =
         QTransform::fromScale(unitsPerMm, unitsPerMm) * QTransform::fromTranslate(topLeft.x(), topLeft.y())
         * painter.transform();
+    painter.setTransform(boxToDevice);
     for (const LaidOutColumn &column : box.columns) {
         const double center = column.centerMm();
         for (const GlyphRun &run : column.runs) {
             drawGlyphs(painter, run, center, boxToDevice);
-            drawDecorations(painter, run, center, boxToDevice);
+            drawDecorations(painter, run, center);
         }
-        painter.setTransform(boxToDevice);
         for (const PlacedObject &object : column.objects)
             painter.drawImage(object.rectMm, object.picture);
     }

@@ -269,3 +269,36 @@ TEST_F(VerticalLayoutTest, EmbeddedPictureTakesItsSizeInTheColumn)
     EXPECT_NEAR(column.objects[0].rectMm.top(), 10 * MmPerPoint, 1e-9);
     EXPECT_NEAR(column.usedLengthMm, 20 * MmPerPoint + size.height(), 1e-9);
 }
+
+TEST_F(VerticalLayoutTest, OddTextLaysOutSoundly)
+{
+    const struct
+    {
+        const char *what;
+        FormattedText text;
+        int columns;
+    } cases[] = {
+        {"lone surrogate", formatted({{QString(QChar(0xD800)) + QStringLiteral("御"), format(10)}}), 1},
+        {"lone CR and LF end paragraphs too", formatted({{QStringLiteral("一\r二\n三\r\n"), format(10)}}), 4},
+        {"object mark without a picture", formatted({{QStringLiteral("\uFFFC"), format(10)}}), 1},
+        {"size zero and below", formatted({{QStringLiteral("御"), format(0)}, {QStringLiteral("祝"), format(-3)}}), 1},
+        {"unknown face", formatted({{QStringLiteral("御祝AB"), format(10, QStringLiteral("NoSuchFace"))}}), 1},
+        {"empty runs", formatted({{QString(), format(10)}, {QStringLiteral("御"), format(10)}, {QString(), format(30)}}),
+         1},
+        {"mark split over two runs", formatted({{QStringLiteral("御\r"), format(10)}, {QStringLiteral("\n"), format(30)}}),
+         2},
+    };
+    for (const auto &c : cases) {
+        const LaidOutBox box = layout(c.text);
+        EXPECT_EQ(box.columns.size(), c.columns) << c.what;
+        qsizetype last = 0;
+        for (const LaidOutColumn &column : box.columns) {
+            EXPECT_GE(column.thicknessMm, 0) << c.what;
+            EXPECT_LE(column.textEnd + column.markLength, box.text.size()) << c.what;
+            for (const CaretStop &stop : column.caretStops) {
+                EXPECT_GE(stop.position, last) << c.what;
+                last = stop.position;
+            }
+        }
+    }
+}
