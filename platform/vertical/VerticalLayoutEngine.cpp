@@ -315,6 +315,7 @@ private:
         run.textStart = m_paragraph.start + slice.start;
         run.textLength = slice.end - slice.start;
         run.format = format;
+        run.format.sizePt = sizeOf(format); // drawing never meets a negative size
         run.font = slice.item->font;
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
