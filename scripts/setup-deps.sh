@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libharfbuzz-dev libicu-dev
+  libharfbuzz-dev libicu-dev libfontconfig-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/richtext/CharFormat.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/Orientation.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+// The result of laying out a rich-text box vertically. Every length is in
+// millimetres of the box: x grows to the right from the box's left edge,
+// y downward from its top edge (the head of every column).
+
+// One glyph: its horizontal origin (the point its outline is drawn from)
+// and how far it moves the pen down the column.
+struct PlacedGlyph
+{
+    quint32 glyphId = 0;
+    QPointF originMm;
+    double advanceMm = 0;
+    double offsetAlongMm = 0;  // origin below the pen
+    double offsetAcrossMm = 0; // origin right of the central line, character offset included
+};
+
+// Glyphs of one format and one orientation within one column.
+struct GlyphRun
+{
+    qsizetype textStart = 0;
+    qsizetype textLength = 0;
+    CharFormat format;
+    FontSelection font;
+    GlyphOrientation orientation = GlyphOrientation::Upright;
+    double alongStartMm = 0;
+    double alongEndMm = 0;
+    double offsetMm = 0; // the character offset, positive to the right
+    QList<PlacedGlyph> glyphs;
+};
+
+// An embedded object: its picture, standing upright in the column.
+struct PlacedObject
+{
+    qsizetype textPosition = 0;
+    QRectF rectMm;
+    QImage picture;
+};
+
+// A place between two grapheme clusters where the caret can stand.
+struct CaretStop
+{
+    qsizetype position = 0; // in the box's text
+    double alongMm = 0;
+};
+
+struct LaidOutColumn
+{
+    double rightMm = 0;
+    double thicknessMm = 0;
+    double usedLengthMm = 0;
+    qsizetype textStart = 0;
+    qsizetype textEnd = 0;     // paragraph mark excluded
+    qsizetype markLength = 0;  // 2 for "\r\n", 1 for a lone CR or LF, 0 when wrapped or at the end
+    bool endsParagraph = true; // false for a column cut by wrapping
+    QList<GlyphRun> runs;
+    QList<PlacedObject> objects;
+    QList<CaretStop> caretStops; // from textStart to textEnd, in order
+
+    double leftMm() const { return rightMm - thicknessMm; }
+    double centerMm() const { return rightMm - thicknessMm / 2; }
+};
+
+struct LaidOutBox
+{
+    double widthMm = 0;
+    double columnLengthMm = 0;
+    QString text;
+    QList<LaidOutColumn> columns; // the first stands at the right edge
+};

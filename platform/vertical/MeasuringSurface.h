@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class FontLibrary;
+
+// The program's measuring surface: a current font (name and point size,
+// kept as last set) and the extent of a text in it, in millimetres, from
+// the font's design units. The width of "　" is exactly the thickness the
+// vertical layout gives a column in that font and size, so what is
+// measured and what is laid out agree at every size.
+class MeasuringSurface
+{
+public:
+    explicit MeasuringSurface(FontLibrary &fonts);
+
+    void setFont(const QString &fontName, double sizePt);
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_sizePt; }
+
+    // The widest line, shaped horizontally.
+    double TextWidth(const QString &text) const;
+    // One ideographic extent per line.
+    double TextHeight(const QString &text) const;
+
+private:
+    FontLibrary &m_fonts;
+    QString m_fontName = QStringLiteral("ＭＳ 明朝");
+    double m_sizePt = 9.0;
+};

@@ -1,0 +1,72 @@
+#include "platform/vertical/TextBoundaries.h"
+
+#include <unicode/ubrk.h>
+
+namespace {
+
+UBreakIterator *openIterator(UBreakIteratorType type)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator *iterator = ubrk_open(type, "ja", nullptr, 0, &status);
+    if (U_FAILURE(status)) {
+        ubrk_close(iterator);
+        return nullptr;
+    }
+    return iterator;
+}
+
+// Without ICU's data every code unit stands alone; surrogate pairs stay whole.
+QList<qsizetype> codePointBoundaries(QStringView text)
+{
+    QList<qsizetype> result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()))
+            result.append(i);
+    }
+    result.append(text.size());
+    return result;
+}
+
+QList<qsizetype> boundaries(UBreakIterator *iterator, QStringView text)
+{
+    if (text.isEmpty())
+        return {0};
+    UErrorCode status = U_ZERO_ERROR;
+    if (iterator)
+        ubrk_setText(iterator, reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()),
+                     &status);
+    if (!iterator || U_FAILURE(status))
+        return codePointBoundaries(text);
+    QList<qsizetype> result;
+    for (int32_t at = ubrk_first(iterator); at != UBRK_DONE; at = ubrk_next(iterator))
+        result.append(at);
+    // The iterator must not keep pointing into a text that goes away.
+    ubrk_setText(iterator, nullptr, 0, &status);
+    if (result.isEmpty() || result.last() != text.size())
+        result.append(text.size());
+    return result;
+}
+
+} // namespace
+
+TextBoundaries::TextBoundaries()
+    : m_graphemes(openIterator(UBRK_CHARACTER))
+    , m_lines(openIterator(UBRK_LINE))
+{
+}
+
+TextBoundaries::~TextBoundaries()
+{
+    ubrk_close(m_graphemes);
+    ubrk_close(m_lines);
+}
+
+QList<qsizetype> TextBoundaries::graphemeBoundaries(QStringView text) const
+{
+    return boundaries(m_graphemes, text);
+}
+
+QList<qsizetype> TextBoundaries::lineBreaks(QStringView text) const
+{
+    return boundaries(m_lines, text);
+}

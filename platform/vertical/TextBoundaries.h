@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+struct UBreakIterator;
+
+// Grapheme and line-break boundaries of a text (Unicode rules, Japanese
+// tailoring). Keeps its ICU iterators, which are costly to open, for reuse.
+class TextBoundaries
+{
+public:
+    TextBoundaries();
+    ~TextBoundaries();
+    TextBoundaries(const TextBoundaries &) = delete;
+    TextBoundaries &operator=(const TextBoundaries &) = delete;
+
+    // Offsets where a grapheme cluster starts, plus the text's length.
+    QList<qsizetype> graphemeBoundaries(QStringView text) const;
+    // Offsets where a line may break, 0 and the text's length included.
+    QList<qsizetype> lineBreaks(QStringView text) const;
+
+private:
+    UBreakIterator *m_graphemes = nullptr;
+    UBreakIterator *m_lines = nullptr;
+};

@@ -1,0 +1,392 @@
+#include "platform/vertical/VerticalLayoutEngine.h"
+
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/GlyphShaper.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t ObjectReplacement = u'\uFFFC';
+constexpr double MmPerTwip = 25.4 / 1440.0;
+// Lengths closer than this count as equal, so that a column filled exactly
+// to its length does not wrap through rounding.
+constexpr double Tolerance = 1e-9;
+
+// The box's runs joined into one text, with the run each character came from.
+class FlatText
+{
+public:
+    explicit FlatText(const FormattedText &formatted)
+    {
+        for (const FormattedRun &run : formatted.runs) {
+            if (run.text.isEmpty())
+                continue;
+            m_starts.append(m_text.size());
+            m_runs.append(&run);
+            m_text += run.text;
+        }
+    }
+
+    const QString &text() const { return m_text; }
+    qsizetype runCount() const { return m_runs.size(); }
+    const FormattedRun &run(qsizetype index) const { return *m_runs[index]; }
+    qsizetype runStart(qsizetype index) const { return m_starts[index]; }
+    qsizetype runEnd(qsizetype index) const
+    {
+        return index + 1 < m_starts.size() ? m_starts[index + 1] : m_text.size();
+    }
+    qsizetype runIndexAt(qsizetype position) const
+    {
+        const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), position);
+        return std::max<qsizetype>(0, (after - m_starts.begin()) - 1);
+    }
+
+private:
+    QString m_text;
+    QList<qsizetype> m_starts;
+    QList<const FormattedRun *> m_runs;
+};
+
+struct Paragraph
+{
+    qsizetype start = 0;
+    qsizetype end = 0; // mark excluded
+    qsizetype markLength = 0;
+    CharFormat markFormat;
+};
+
+QList<Paragraph> splitParagraphs(const FlatText &flat, const CharFormat &endMarkFormat)
+{
+    QList<Paragraph> paragraphs;
+    const QString &text = flat.text();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        const qsizetype markLength = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+        paragraphs.append({start, i, markLength, flat.run(flat.runIndexAt(i)).format});
+        i += markLength - 1;
+        start = i + 1;
+    }
+    paragraphs.append({start, text.size(), 0, endMarkFormat});
+    return paragraphs;
+}
+
+double sizeOf(const CharFormat &format)
+{
+    return std::max(0.0, format.sizePt);
+}
+
+// A stretch of one paragraph in one format and one orientation, or one
+// embedded object. Offsets are relative to the paragraph.
+struct Item
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype runIndex = 0;
+    GlyphOrientation orientation = GlyphOrientation::Upright;
+    bool isObject = false;
+    FontSelection font;
+    QList<ShapedGlyph> glyphs; // shaped over the whole item
+};
+
+// A piece of an item that falls into one column, shaped.
+struct Slice
+{
+    const Item *item = nullptr;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QList<ShapedGlyph> glyphs;
+};
+
+class ParagraphLayout
+{
+public:
+    ParagraphLayout(const FlatText &flat, const Paragraph &paragraph, FontLibrary &fonts,
+                    const TextBoundaries &boundaries)
+        : m_flat(flat)
+        , m_paragraph(paragraph)
+        , m_fonts(fonts)
+        , m_text(QStringView(flat.text()).mid(paragraph.start, paragraph.end - paragraph.start))
+        , m_graphemes(boundaries.graphemeBoundaries(m_text))
+        , m_lineBreaks(boundaries.lineBreaks(m_text))
+    {
+        buildItems();
+        indexGraphemes();
+    }
+
+    void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm) const
+    {
+        const QList<qsizetype> cuts = wrap(columnLengthMm);
+        for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
+            const bool last = i + 2 == cuts.size();
+            box.columns.append(buildColumn(m_graphemes[cuts[i]], m_graphemes[cuts[i + 1]], last, nextRightMm));
+            nextRightMm = box.columns.last().leftMm();
+        }
+    }
+
+private:
+    const CharFormat &formatOf(const Item &item) const { return m_flat.run(item.runIndex).format; }
+    double mmPerUnit(const Item &item) const { return item.font.face->mmPerUnit(sizeOf(formatOf(item))); }
+
+    void buildItems()
+    {
+        const QList<OrientationRun> orientations = splitByOrientation(m_text, m_graphemes);
+        const qsizetype base = m_paragraph.start;
+        for (const OrientationRun &orientation : orientations) {
+            qsizetype at = orientation.start;
+            const qsizetype end = orientation.start + orientation.length;
+            while (at < end) {
+                const qsizetype runIndex = m_flat.runIndexAt(base + at);
+                const qsizetype stop = std::min(end, m_flat.runEnd(runIndex) - base);
+                appendItems(at, stop, runIndex, orientation.orientation);
+                at = stop;
+            }
+        }
+    }
+
+    // Splits off every embedded object (a U+FFFC with a picture) as an item
+    // of its own.
+    void appendItems(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation)
+    {
+        const FormattedRun &run = m_flat.run(runIndex);
+        qsizetype textStart = start;
+        for (qsizetype at = start; at <= end; ++at) {
+            const bool object = at < end && !run.objectPicture.isNull() && m_text[at] == ObjectReplacement;
+            if (at < end && !object)
+                continue;
+            if (at > textStart)
+                m_items.append(makeItem(textStart, at, runIndex, orientation, false));
+            if (object)
+                m_items.append(makeItem(at, at + 1, runIndex, GlyphOrientation::Upright, true));
+            textStart = at + 1;
+        }
+    }
+
+    Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation,
+                  bool isObject) const
+    {
+        Item item{start, end, runIndex, orientation, isObject, {}, {}};
+        const CharFormat &format = m_flat.run(runIndex).format;
+        item.font = m_fonts.select(format.fontName, format.bold);
+        if (!isObject)
+            item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
+        return item;
+    }
+
+    void indexGraphemes()
+    {
+        m_graphemeOf.resize(m_text.size() + 1);
+        for (qsizetype g = 0; g + 1 < m_graphemes.size(); ++g) {
+            for (qsizetype at = m_graphemes[g]; at < m_graphemes[g + 1]; ++at)
+                m_graphemeOf[at] = g;
+        }
+        m_graphemeOf[m_text.size()] = m_graphemes.size() - 1;
+        m_breakBefore.fill(false, m_graphemes.size());
+        for (qsizetype offset : m_lineBreaks)
+            m_breakBefore[m_graphemeOf[offset]] = true;
+    }
+
+    // Length along the column of each grapheme of [start, end), from the
+    // glyphs that slices give it.
+    QList<double> graphemeAdvances(const QList<Slice> &slices, qsizetype firstGrapheme, qsizetype count) const
+    {
+        QList<double> advances(count, 0.0);
+        for (const Slice &slice : slices) {
+            const qsizetype g = m_graphemeOf[slice.start] - firstGrapheme;
+            if (slice.item->isObject) {
+                advances[g] += pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).height();
+                continue;
+            }
+            const double scale = mmPerUnit(*slice.item);
+            for (const ShapedGlyph &glyph : slice.glyphs)
+                advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
+        }
+        return advances;
+    }
+
+    QList<Slice> wholeItems() const
+    {
+        QList<Slice> slices;
+        for (const Item &item : m_items)
+            slices.append({&item, item.start, item.end, item.glyphs});
+        return slices;
+    }
+
+    // Grapheme indexes where columns start, plus the count of graphemes: a
+    // column ends at the last line-break opportunity that still fits, or,
+    // when none does, after as many graphemes as fit (at least one). Blanks
+    // at a column's end may stand beyond its length.
+    QList<qsizetype> wrap(double columnLengthMm) const
+    {
+        const qsizetype count = m_graphemes.size() - 1;
+        QList<qsizetype> cuts{0};
+        if (count <= 0 || columnLengthMm <= 0) {
+            cuts.append(std::max<qsizetype>(count, 0));
+            return cuts;
+        }
+        const QList<double> advances = graphemeAdvances(wholeItems(), 0, count);
+        qsizetype columnStart = 0;
+        qsizetype lastBreak = -1;
+        double used = 0;
+        for (qsizetype g = 0; g < count; ++g) {
+            if (g > columnStart && m_breakBefore[g])
+                lastBreak = g;
+            const bool blank = m_text[m_graphemes[g]] == u' ';
+            if (g > columnStart && !blank && used + advances[g] > columnLengthMm + Tolerance) {
+                columnStart = lastBreak > columnStart ? lastBreak : g;
+                cuts.append(columnStart);
+                lastBreak = -1;
+                used = 0;
+                for (qsizetype k = columnStart; k < g; ++k)
+                    used += advances[k];
+            }
+            used += advances[g];
+        }
+        cuts.append(count);
+        return cuts;
+    }
+
+    QList<Slice> slicesBetween(qsizetype start, qsizetype end) const
+    {
+        QList<Slice> slices;
+        for (const Item &item : m_items) {
+            const qsizetype from = std::max(start, item.start);
+            const qsizetype to = std::min(end, item.end);
+            if (from >= to)
+                continue;
+            Slice slice{&item, from, to, {}};
+            if (from == item.start && to == item.end)
+                slice.glyphs = item.glyphs;
+            else if (!item.isObject)
+                slice.glyphs = shapeRun(*item.font.face, m_text, from, to - from, item.orientation);
+            slices.append(slice);
+        }
+        return slices;
+    }
+
+    double thicknessOf(const QList<Slice> &slices, bool withMark) const
+    {
+        double thickness = 0;
+        for (const Slice &slice : slices) {
+            const CharFormat &format = formatOf(*slice.item);
+            thickness = std::max(thickness, slice.item->font.face->ideographicExtentMm(sizeOf(format)));
+            if (slice.item->isObject)
+                thickness = std::max(thickness, pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).width());
+        }
+        if (withMark) {
+            const FontFace &markFace = *m_fonts.select(m_paragraph.markFormat.fontName, false).face;
+            thickness = std::max(thickness, markFace.ideographicExtentMm(sizeOf(m_paragraph.markFormat)));
+        }
+        return thickness;
+    }
+
+    LaidOutColumn buildColumn(qsizetype start, qsizetype end, bool last, double rightMm) const
+    {
+        const QList<Slice> slices = slicesBetween(start, end);
+        LaidOutColumn column;
+        column.rightMm = rightMm;
+        column.thicknessMm = thicknessOf(slices, last);
+        column.textStart = m_paragraph.start + start;
+        column.textEnd = m_paragraph.start + end;
+        column.endsParagraph = last;
+        column.markLength = last ? m_paragraph.markLength : 0;
+        double pen = 0;
+        for (const Slice &slice : slices)
+            pen = place(slice, column, pen);
+        column.usedLengthMm = pen;
+        addCaretStops(slices, start, end, column);
+        return column;
+    }
+
+    double place(const Slice &slice, LaidOutColumn &column, double pen) const
+    {
+        const CharFormat &format = formatOf(*slice.item);
+        const double offsetMm = format.charOffsetTwips * MmPerTwip;
+        if (slice.item->isObject) {
+            const QImage &picture = m_flat.run(slice.item->runIndex).objectPicture;
+            const QSizeF size = pictureSizeMm(picture);
+            const QPointF topLeft(column.centerMm() - size.width() / 2 + offsetMm, pen);
+            column.objects.append({m_paragraph.start + slice.start, QRectF(topLeft, size), picture});
+            return pen + size.height();
+        }
+        GlyphRun run;
+        run.textStart = m_paragraph.start + slice.start;
+        run.textLength = slice.end - slice.start;
+        run.format = format;
+        run.format.sizePt = sizeOf(format); // drawing never meets a negative size
+        run.font = slice.item->font;
+        run.orientation = slice.item->orientation;
+        run.alongStartMm = pen;
+        run.offsetMm = offsetMm;
+        const double scale = mmPerUnit(*slice.item);
+        for (const ShapedGlyph &shaped : slice.glyphs) {
+            PlacedGlyph glyph;
+            glyph.glyphId = shaped.glyphId;
+            glyph.advanceMm = shaped.advance * scale;
+            glyph.offsetAlongMm = shaped.offsetAlong * scale;
+            glyph.offsetAcrossMm = shaped.offsetAcross * scale + offsetMm;
+            glyph.originMm = QPointF(column.centerMm() + glyph.offsetAcrossMm, pen + glyph.offsetAlongMm);
+            run.glyphs.append(glyph);
+            pen += glyph.advanceMm;
+        }
+        run.alongEndMm = pen;
+        column.runs.append(run);
+        return pen;
+    }
+
+    void addCaretStops(const QList<Slice> &slices, qsizetype start, qsizetype end, LaidOutColumn &column) const
+    {
+        const qsizetype first = m_graphemeOf[start];
+        const qsizetype last = m_graphemeOf[end];
+        const QList<double> advances = graphemeAdvances(slices, first, last - first);
+        double along = 0;
+        for (qsizetype g = first; g <= last; ++g) {
+            column.caretStops.append({m_paragraph.start + m_graphemes[g], along});
+            if (g < last)
+                along += advances[g - first];
+        }
+    }
+
+    const FlatText &m_flat;
+    const Paragraph &m_paragraph;
+    FontLibrary &m_fonts;
+    QStringView m_text;
+    QList<qsizetype> m_graphemes;
+    QList<qsizetype> m_lineBreaks;
+    QList<Item> m_items;
+    QList<qsizetype> m_graphemeOf;
+    QList<bool> m_breakBefore;
+};
+
+} // namespace
+
+QSizeF pictureSizeMm(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    const double xDotsPerMm = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() / 1000.0 : 96 / 25.4;
+    const double yDotsPerMm = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() / 1000.0 : 96 / 25.4;
+    return {picture.width() / xDotsPerMm, picture.height() / yDotsPerMm};
+}
+
+VerticalLayoutEngine::VerticalLayoutEngine(FontLibrary &fonts)
+    : m_fonts(fonts)
+{
+}
+
+LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWidthMm, double columnLengthMm)
+{
+    const FlatText flat(text);
+    LaidOutBox box;
+    box.widthMm = boxWidthMm;
+    box.columnLengthMm = columnLengthMm;
+    box.text = flat.text();
+    double nextRightMm = boxWidthMm;
+    for (const Paragraph &paragraph : splitParagraphs(flat, text.endMarkFormat)) {
+        const ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
+        paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
+    }
+    return box;
+}

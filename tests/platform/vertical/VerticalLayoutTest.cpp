@@ -1,0 +1,304 @@
+#include "VerticalTestSupport.h"
+
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/GlyphShaper.h"
+#include "platform/vertical/LayoutDump.h"
+#include "platform/vertical/MeasuringSurface.h"
+#include "platform/vertical/Orientation.h"
+#include "platform/vertical/VerticalLayoutEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using namespace vertical_test;
+
+namespace {
+
+class VerticalLayoutTest : public ::testing::Test
+{
+protected:
+    LaidOutBox layout(const FormattedText &text, double columnLengthMm = 148, double widthMm = 60)
+    {
+        return engine.layout(text, widthMm, columnLengthMm);
+    }
+
+    static FontLibrary fonts;
+    VerticalLayoutEngine engine{fonts};
+};
+
+FontLibrary VerticalLayoutTest::fonts;
+
+QString columnTexts(const LaidOutBox &box)
+{
+    QStringList texts;
+    for (const LaidOutColumn &column : box.columns)
+        texts << box.text.mid(column.textStart, column.textEnd - column.textStart);
+    return texts.join(u'|');
+}
+
+} // namespace
+
+TEST(Orientation, SplitsByVerticalOrientationAndKeepsGraphemesWhole)
+{
+    using O = GlyphOrientation;
+    const struct
+    {
+        QString text;
+        QList<OrientationRun> runs;
+    } cases[] = {
+        {QStringLiteral("いろは"), {{0, 3, O::Upright}}},
+        {QStringLiteral("ABC"), {{0, 3, O::Sideways}}},
+        {QStringLiteral(" "), {{0, 1, O::Sideways}}},
+        {QStringLiteral("御A 祝"), {{0, 1, O::Upright}, {1, 2, O::Sideways}, {3, 1, O::Upright}}},
+        // A combining acute lies sideways on its own but follows its base.
+        {QStringLiteral("い\u0301A"), {{0, 2, O::Upright}, {2, 1, O::Sideways}}},
+        {QStringLiteral("e\u0301い"), {{0, 2, O::Sideways}, {2, 1, O::Upright}}},
+        // Half-width kana lie sideways; full-width forms (Tu, Tr) stand.
+        {QStringLiteral("ｱｲ（、ー）"), {{0, 2, O::Sideways}, {2, 4, O::Upright}}},
+        {QStringLiteral("　"), {{0, 1, O::Upright}}},
+        {QStringLiteral("\U00020BB7A"), {{0, 2, O::Upright}, {2, 1, O::Sideways}}},
+        {QString(), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(splitByOrientation(c.text), c.runs) << c.text.toStdString();
+}
+
+TEST_F(VerticalLayoutTest, WindowsFacesResolveToTheIpaFonts)
+{
+    EXPECT_EQ(fonts.face(QStringLiteral("ＭＳ 明朝")).familyName(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(fonts.face(QStringLiteral("ＭＳ Ｐゴシック")).familyName(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(&fonts.face(QStringLiteral("@ＭＳ 明朝")), &fonts.face(QStringLiteral("ＭＳ 明朝")));
+    const FontSelection bold = fonts.select(QStringLiteral("ＭＳ 明朝"), true);
+    EXPECT_EQ(bold.face, &fonts.face(QStringLiteral("ＭＳ 明朝")));
+    EXPECT_TRUE(bold.syntheticBold) << "the IPA fonts have no bold face";
+}
+
+TEST_F(VerticalLayoutTest, CharactersAdvanceDownTheColumnByTheirDesignWidth)
+{
+    const struct
+    {
+        QString text;
+        double sizePt;
+        double advancePt;
+    } cases[] = {
+        {QStringLiteral(" "), 10, 5},    // the blank that moves text down: 1.76 mm
+        {QStringLiteral("　"), 10, 10},  // one em
+        {QStringLiteral("A"), 10, 5},    // sideways, by its horizontal width
+        {QStringLiteral("御"), 52, 52},
+        {QStringLiteral("、"), 20, 20},
+        {QStringLiteral("     "), 4, 10}, // the blanks are not squeezed
+    };
+    for (const auto &c : cases) {
+        const LaidOutBox box = layout(formatted({{c.text, format(c.sizePt)}}));
+        ASSERT_EQ(box.columns.size(), 1);
+        EXPECT_NEAR(box.columns[0].usedLengthMm, c.advancePt * MmPerPoint, 1e-9) << c.text.toStdString();
+    }
+    EXPECT_NEAR(layout(formatted({{QStringLiteral(" "), format(10)}})).columns[0].usedLengthMm, 1.76, 0.005);
+}
+
+TEST_F(VerticalLayoutTest, EmptyFillerColumnIsExactlyAsThickAsTheMeasuredBlank)
+{
+    MeasuringSurface surface(fonts);
+    surface.setFont(QStringLiteral("ＭＳ 明朝"), 4);
+    const LaidOutBox filler = layout(formatted({{QStringLiteral("\r\n"), format(4)}}, format(4)));
+    ASSERT_EQ(filler.columns.size(), 2);
+    EXPECT_EQ(filler.columns[0].thicknessMm, surface.TextWidth(QStringLiteral("　")));
+    EXPECT_NEAR(filler.columns[0].thicknessMm, 1.411, 0.0005);
+    EXPECT_EQ(surface.TextHeight(QStringLiteral("　")), surface.TextWidth(QStringLiteral("　")));
+
+    for (double size = 2; size <= 500; size += 0.5) {
+        surface.setFont(QStringLiteral("ＭＳ 明朝"), size);
+        const LaidOutBox empty = layout(formatted({}, format(size)));
+        ASSERT_NEAR(empty.columns[0].thicknessMm, surface.TextWidth(QStringLiteral("　")), 0.001) << size;
+    }
+}
+
+TEST_F(VerticalLayoutTest, MeasuringTakesTheWidestLineAndOneExtentPerLine)
+{
+    MeasuringSurface surface(fonts);
+    surface.setFont(QStringLiteral("@ＭＳ 明朝"), 10);
+    EXPECT_NEAR(surface.TextWidth(QStringLiteral("御祝 A")), 30 * MmPerPoint, 1e-9);
+    EXPECT_NEAR(surface.TextWidth(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
+    EXPECT_NEAR(surface.TextHeight(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
+    EXPECT_EQ(surface.TextWidth(QString()), 0);
+}
+
+TEST_F(VerticalLayoutTest, ColumnIsAsThickAsItsLargestCharacterOrItsParagraphMark)
+{
+    const struct
+    {
+        const char *what;
+        FormattedText text;
+        double thicknessPt;
+    } cases[] = {
+        {"blanks before the text", formatted({{QStringLiteral("  "), format(5)}, {QStringLiteral("寿"), format(16)}}),
+         16},
+        {"mark larger than the text", formatted({{QStringLiteral("寿"), format(10)}}, format(20)), 20},
+        {"mark of the run it ends", formatted({{QStringLiteral("寿\r\n"), format(12)}}), 12},
+        {"empty column", formatted({}, format(4)), 4},
+        {"proportional face", formatted({{QStringLiteral("寿"), format(10, QStringLiteral("ＭＳ Ｐ明朝"))}}, format(2)),
+         10},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(layout(c.text).columns[0].thicknessMm, c.thicknessPt * MmPerPoint, 1e-9) << c.what;
+}
+
+TEST_F(VerticalLayoutTest, ParagraphsBecomeColumnsFromRightToLeft)
+{
+    const LaidOutBox box = layout(formatted({{QStringLiteral("御\r\n"), format(20)},
+                                             {QStringLiteral("\r\n\r\n"), format(4)},
+                                             {QStringLiteral("祝"), format(10)}}),
+                                  148, 60);
+    ASSERT_EQ(box.columns.size(), 4);
+    const double em20 = 20 * MmPerPoint;
+    const double em4 = 4 * MmPerPoint;
+    EXPECT_DOUBLE_EQ(box.columns[0].rightMm, 60);
+    EXPECT_NEAR(box.columns[1].rightMm, 60 - em20, 1e-9);
+    EXPECT_NEAR(box.columns[2].rightMm, 60 - em20 - em4, 1e-9);
+    EXPECT_NEAR(box.columns[3].rightMm, 60 - em20 - 2 * em4, 1e-9);
+    // Each glyph is centred on its column.
+    const PlacedGlyph &first = box.columns[0].runs[0].glyphs[0];
+    EXPECT_NEAR(first.originMm.x(), 60 - em20, 1e-9);
+    EXPECT_GT(first.originMm.x(), box.columns[3].runs[0].glyphs[0].originMm.x());
+    EXPECT_EQ(columnTexts(box), QStringLiteral("御|||祝"));
+}
+
+TEST_F(VerticalLayoutTest, ColumnsWrapAtTheColumnLength)
+{
+    const double em = 10 * MmPerPoint;
+    const FormattedText seven = formatted({{QStringLiteral("一二三四五六七"), format(10)}});
+    const struct
+    {
+        const char *what;
+        FormattedText text;
+        double lengthMm;
+        QString columns;
+    } cases[] = {
+        {"exactly five fit", seven, 5 * em, QStringLiteral("一二三四五|六七")},
+        {"just short of five", seven, 5 * em - 0.001, QStringLiteral("一二三四|五六七")},
+        {"no length, no wrap", seven, 0, QStringLiteral("一二三四五六七")},
+        {"narrower than one character", seven, em / 2, QStringLiteral("一|二|三|四|五|六|七")},
+        // A full stop never starts a column: its character goes with it.
+        {"full stop kept with its character", formatted({{QStringLiteral("御礼。"), format(10)}}), 2.5 * em,
+         QStringLiteral("御|礼。")},
+        // A Latin word wraps whole; blanks at the column's end may overhang.
+        {"word wraps whole", formatted({{QStringLiteral("AB CD"), format(10)}}), em + 0.01,
+         QStringLiteral("AB |CD")},
+        {"each paragraph wraps alone", formatted({{QStringLiteral("一二三\r\n四"), format(10)}}), 2 * em,
+         QStringLiteral("一二|三|四")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(columnTexts(layout(c.text, c.lengthMm)), c.columns) << c.what;
+
+    const LaidOutBox wrapped = layout(seven, 5 * em);
+    EXPECT_FALSE(wrapped.columns[0].endsParagraph);
+    EXPECT_NEAR(wrapped.columns[1].runs[0].glyphs[0].originMm.y(),
+                wrapped.columns[0].runs[0].glyphs[0].originMm.y(), 1e-9)
+        << "a wrapped column starts again at the head";
+}
+
+TEST_F(VerticalLayoutTest, VerticalFormsAreTakenForUprightPunctuation)
+{
+    const FontFace &mincho = fonts.face(QStringLiteral("ＭＳ 明朝"));
+    for (const QString &mark : {QStringLiteral("「"), QStringLiteral("」"), QStringLiteral("（"),
+                                QStringLiteral("）"), QStringLiteral("、"), QStringLiteral("。"),
+                                QStringLiteral("ー")}) {
+        const QList<ShapedGlyph> upright = shapeRun(mincho, mark, 0, 1, GlyphOrientation::Upright);
+        ASSERT_EQ(upright.size(), 1);
+        EXPECT_NE(upright[0].glyphId, mincho.glyphFor(mark[0].unicode())) << mark.toStdString();
+    }
+}
+
+TEST_F(VerticalLayoutTest, HeadingLayoutMatchesItsGoldenDump)
+{
+    // A filler column, two half-width blanks that move the text down, and a
+    // heading with brackets, a comma, a full stop and a long vowel mark.
+    const FormattedText heading = formatted({{QStringLiteral("\r\n"), format(4)},
+                                             {QStringLiteral("  "), format(5)},
+                                             {QStringLiteral("「御祝」、寿。ー"), format(20)}},
+                                            format(20));
+    const QString expected = QStringLiteral(R"(box 30.000 x 60.000
+column 0 right 30.000 thickness 1.411 used 0.000 text 0..0 paragraph
+column 1 right 28.589 thickness 7.056 used 58.208 text 2..12 paragraph
+  run sideways IPAMincho 5pt text 2..4 "  "
+    glyph 198 advance 0.882 along 0.000 across -0.670
+    glyph 198 advance 0.882 along 0.000 across -0.670
+  run upright IPAMincho 20pt text 4..12 "「御祝」、寿。ー"
+    glyph 7392 advance 7.056 along 6.208 across -3.528
+    glyph 1701 advance 7.056 along 6.208 across -3.528
+    glyph 2144 advance 7.056 along 6.208 across -3.528
+    glyph 7393 advance 7.056 along 6.208 across -3.528
+    glyph 7368 advance 7.056 along 6.208 across -3.528
+    glyph 2094 advance 7.056 along 6.208 across -3.528
+    glyph 7369 advance 7.056 along 6.208 across -3.528
+    glyph 7372 advance 7.056 along 6.208 across -3.528
+)");
+    EXPECT_EQ(dumpLayout(layout(heading, 60, 30)), expected);
+}
+
+TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
+{
+    CharFormat raised = format(10);
+    raised.charOffsetTwips = 144; // a tenth of an inch
+    const LaidOutBox box =
+        layout(formatted({{QStringLiteral("御"), format(10)}, {QStringLiteral("御A"), raised}}));
+    const QList<GlyphRun> &runs = box.columns[0].runs;
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
+    EXPECT_NEAR(runs[2].glyphs[0].offsetAcrossMm - runs[2].offsetMm,
+                layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0].glyphs[0].offsetAcrossMm,
+                1e-9);
+}
+
+TEST_F(VerticalLayoutTest, EmbeddedPictureTakesItsSizeInTheColumn)
+{
+    QImage picture(96, 48, QImage::Format_RGB32); // one inch by half an inch at 96 dpi
+    picture.fill(Qt::red);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    FormattedText text = formatted({{QStringLiteral("御"), format(10)}});
+    text.runs.append({QStringLiteral("\uFFFC"), format(10), picture});
+    text.runs.append({QStringLiteral("祝"), format(10), {}});
+    const LaidOutColumn column = layout(text).columns[0];
+    ASSERT_EQ(column.objects.size(), 1);
+    const QSizeF size = column.objects[0].rectMm.size();
+    EXPECT_NEAR(size.width(), 25.4, 0.01);
+    EXPECT_NEAR(size.height(), 12.7, 0.01);
+    EXPECT_DOUBLE_EQ(column.thicknessMm, size.width());
+    EXPECT_NEAR(column.objects[0].rectMm.top(), 10 * MmPerPoint, 1e-9);
+    EXPECT_NEAR(column.usedLengthMm, 20 * MmPerPoint + size.height(), 1e-9);
+}
+
+TEST_F(VerticalLayoutTest, OddTextLaysOutSoundly)
+{
+    const struct
+    {
+        const char *what;
+        FormattedText text;
+        int columns;
+    } cases[] = {
+        {"lone surrogate", formatted({{QString(QChar(0xD800)) + QStringLiteral("御"), format(10)}}), 1},
+        {"lone CR and LF end paragraphs too", formatted({{QStringLiteral("一\r二\n三\r\n"), format(10)}}), 4},
+        {"object mark without a picture", formatted({{QStringLiteral("\uFFFC"), format(10)}}), 1},
+        {"size zero and below", formatted({{QStringLiteral("御"), format(0)}, {QStringLiteral("祝"), format(-3)}}), 1},
+        {"unknown face", formatted({{QStringLiteral("御祝AB"), format(10, QStringLiteral("NoSuchFace"))}}), 1},
+        {"empty runs", formatted({{QString(), format(10)}, {QStringLiteral("御"), format(10)}, {QString(), format(30)}}),
+         1},
+        {"mark split over two runs", formatted({{QStringLiteral("御\r"), format(10)}, {QStringLiteral("\n"), format(30)}}),
+         2},
+    };
+    for (const auto &c : cases) {
+        const LaidOutBox box = layout(c.text);
+        EXPECT_EQ(box.columns.size(), c.columns) << c.what;
+        qsizetype last = 0;
+        for (const LaidOutColumn &column : box.columns) {
+            EXPECT_GE(column.thicknessMm, 0) << c.what;
+            EXPECT_LE(column.textEnd + column.markLength, box.text.size()) << c.what;
+            for (const CaretStop &stop : column.caretStops) {
+                EXPECT_GE(stop.position, last) << c.what;
+                last = stop.position;
+            }
+        }
+    }
+}
