@@ -7,10 +7,11 @@ namespace printing {
 CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
     : m_catalogue(catalogue)
 {
-    if (!select(m_catalogue.defaultPrinterName())) {
-        const QStringList names = installedPrinters();
-        if (!names.isEmpty())
-            select(names.constFirst());
+    if (select(m_catalogue.defaultPrinterName()))
+        return;
+    for (const QString &name : installedPrinters()) {
+        if (select(name))
+            return;
     }
 }
 

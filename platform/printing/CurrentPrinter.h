@@ -17,7 +17,8 @@ class PrinterCatalogue;
 class CurrentPrinter
 {
 public:
-    // Starts with the system's default printer, else the first installed.
+    // Starts with the system's default printer, else the first installed
+    // printer that opens.
     explicit CurrentPrinter(PrinterCatalogue &catalogue);
     ~CurrentPrinter();
 
