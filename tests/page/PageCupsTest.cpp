@@ -9,6 +9,7 @@
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QFile>
+#include <QList>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,28 @@ TEST_F(PageCupsTest, ListsTheQueuesAndThePdfPrinter)
     printing::SystemPrinters printers(chooser);
     EXPECT_EQ(printing::CurrentPrinter(printers).installedPrinters(),
               (QStringList{"hf_refusing", "hf_strip", "PDF"}));
+}
+
+TEST_F(PageCupsTest, TheQueueSpeaksInPaperCodes)
+{
+    printing::SystemPrinters printers(chooser);
+    std::unique_ptr<printing::PrinterDevice> queue = printers.open("hf_strip");
+    ASSERT_NE(queue, nullptr);
+    QList<int> codes;
+    for (const printing::SupportedPaper &paper : queue->supportedPapers())
+        codes.append(paper.code);
+    for (int code : {9, 11, 13}) // A4, A5, JIS B5
+        EXPECT_TRUE(codes.contains(code)) << code;
+    EXPECT_GE(queue->maxCopies(), 1000);
+
+    // The driver's printable area of A5 starts 18 points across and 36 down.
+    ASSERT_TRUE(queue->setPaperSize(11));
+    EXPECT_EQ(queue->physicalOffsetXTwips(), 360);
+    EXPECT_EQ(queue->physicalOffsetYTwips(), 720);
+    // It has no JIS B4 and takes no size of the user's own: the paper stays.
+    EXPECT_FALSE(queue->setPaperSize(12));
+    EXPECT_FALSE(queue->setUserPaperSize(5670, 17010));
+    EXPECT_EQ(queue->paperSize(), 11);
 }
 
 TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
