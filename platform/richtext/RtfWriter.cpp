@@ -234,13 +234,9 @@ void RtfWriter::writeObject(const EmbeddedObject &object)
     m_out += "}\\objw" + QByteArray::number(object.oleWidthTwips) + "\\objh"
              + QByteArray::number(object.oleHeightTwips) + "{\\*\\objdata\r\n";
     writeHex(object.oleData);
-    m_out += '}';
-    if (!object.picture.data.isEmpty()) {
-        m_out += "{\\result";
-        writePicture(object.picture);
-        m_out += '}';
-    }
-    m_out += '}';
+    m_out += "}{\\result";
+    writePicture(object.picture);
+    m_out += "}}";
 }
 
 void RtfWriter::writePicture(const EmbeddedPicture &picture)
