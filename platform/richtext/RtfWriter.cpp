@@ -3,6 +3,8 @@
 #include "platform/base/Cp932.h"
 #include "platform/base/VbNumbers.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLeadByte(unsigned char b)
