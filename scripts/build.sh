@@ -4,4 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Headers added to a target since the last build are not always seen by
+# AUTOMOC's incremental check; dropping its stamps makes it rescan (it still
+# regenerates only what changed).
+find build -path '*_autogen/timestamp' -delete
 cmake --build build --parallel "$(nproc)"

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmarks), runs every test headless,
-# then fuzzes the RTF reader for a bounded number of runs.
+# Builds everything (program, tests, benchmarks), fuzzes the RTF reader for a
+# bounded number of runs, then runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The RTF reader under libFuzzer with AddressSanitizer, seeded from the
 # fixtures. Only the fuzz target is built, with clang, in its own folder. A
@@ -23,3 +21,6 @@ if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict
   exit 1
 fi
 echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
