@@ -1,4 +1,4 @@
-#include "layout/testsupport/CatalogueStandIn.h"
+#include "core/PaperKindCatalogue.h"
 #include "layout/testsupport/LayoutRig.h"
 
 #include <benchmark/benchmark.h>
@@ -7,8 +7,10 @@
 // only, into recording page halves. The argument is the catalogue row.
 static void BM_ComposeJob(benchmark::State &state)
 {
-    const CatalogueRow &row = catalogueRows()[state.range(0)];
-    LayoutRig rig(QString::fromUtf16(row.kindName));
+    PaperKindCatalogue catalogue;
+    BuildPaperKindCatalogue(catalogue);
+    const QString kindName = catalogue.row(int(state.range(0))).kindName();
+    LayoutRig rig(kindName);
     rig.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
     const LayoutInputs inputs = rig.inputs;
     for (auto _ : state) {
@@ -17,8 +19,37 @@ static void BM_ComposeJob(benchmark::State &state)
         rig.nameHalf.clear();
         benchmark::DoNotOptimize(rig.compose());
     }
-    state.SetLabel(QString::fromUtf16(row.kindName).trimmed().toStdString());
+    state.SetLabel(kindName.trimmed().toStdString());
 }
 BENCHMARK(BM_ComposeJob)->DenseRange(0, 16)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One job on the envelope in each name style (0 one name, 1 company, title
+// and name, 2 seven joint names), with a furigana and a full address block.
+static void BM_ComposeNameStyle(benchmark::State &state)
+{
+    static const QString styles[] = {QStringLiteral("１行印刷"), QStringLiteral("２行印刷"),
+                                     QStringLiteral("連名印刷")};
+    LayoutRig rig(QStringLiteral("熨斗袋　　　　"));
+    rig.inputs.nameStyle = styles[state.range(0)];
+    rig.inputs.name = QStringLiteral("山田太郎");
+    rig.inputs.nameOptions.Text6 = QStringLiteral("やまだたろう");
+    rig.inputs.twoLineName = {QStringLiteral("株式会社ほしふで"), QStringLiteral("代表取締役"),
+                              QStringLiteral("山田太郎"), 6};
+    rig.inputs.jointNames.txtName.fill(QStringLiteral("山田 一"));
+    rig.inputs.jointNameCount = QStringLiteral("7");
+    rig.inputs.nameOptions.Text2 = QStringLiteral("〒123-4567");
+    rig.inputs.nameOptions.Text5 = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
+    rig.inputs.nameOptions.Text1 = QStringLiteral("ＴＥＬ 03-1234-5678");
+    rig.inputs.nameOptions.Text9 = QStringLiteral("ＦＡＸ 03-1234-5679");
+    const LayoutInputs inputs = rig.inputs;
+    for (auto _ : state) {
+        rig.inputs = inputs;
+        rig.headingHalf.clear();
+        rig.nameHalf.clear();
+        benchmark::DoNotOptimize(rig.compose());
+    }
+    state.SetLabel(styles[state.range(0)].toStdString());
+}
+BENCHMARK(BM_ComposeNameStyle)->DenseRange(0, 2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

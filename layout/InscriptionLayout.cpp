@@ -1,8 +1,13 @@
 #include "layout/InscriptionLayout.h"
 
+#include "layout/AddressAndTailLines.h"
+#include "layout/JointNames.h"
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
+#include "layout/OneLineName.h"
 #include "layout/TitleAndTwoLineHeading.h"
+#include "layout/TwoLineName.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
@@ -59,7 +64,8 @@ void InscriptionLayout::WriteHeadingHalf()
 
     job.HeadingSizeOffset = headingSizeOffset();
     job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());
-    writeSpacerLines(m_context.headingHalf, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+    writeSpacerLines(m_context, m_context.headingHalf,
+                     vb::add16(job.SidewaysShift, job.SpacerLineCount));
 
     writeTitleAndTwoLineHeading();
 
@@ -70,23 +76,29 @@ void InscriptionLayout::WriteHeadingHalf()
     writeHeadingRun(lengthClass);
 }
 
-// The name sections are not composed yet: the name half carries only its
-// tail lines.
-void InscriptionLayout::WriteOneLineName() {}
-void InscriptionLayout::WriteTwoLineName() {}
-void InscriptionLayout::WriteJointNames() {}
-void InscriptionLayout::WriteAddressBlock() {}
+void InscriptionLayout::WriteOneLineName()
+{
+    OneLineName(m_context, m_profile).write();
+}
+
+void InscriptionLayout::WriteTwoLineName()
+{
+    TwoLineName(m_context, m_profile).write();
+}
+
+void InscriptionLayout::WriteJointNames()
+{
+    JointNames(m_context, m_profile).write();
+}
+
+void InscriptionLayout::WriteAddressBlock()
+{
+    writeAddressBlock(m_context, m_profile.addressTail);
+}
 
 void InscriptionLayout::WriteTailLines()
 {
-    const AddressTailProfile &tail = m_profile.addressTail;
-    PageHalfWriter &heading = m_context.headingHalf;
-    heading.setSelFontSize(tail.TailBreakSize);
-    heading.setSelText(lineBreaks(tail.TailHeadingBreakCount));
-
-    PageHalfWriter &name = m_context.nameHalf;
-    name.setSelFontSize(tail.TailBreakSize);
-    name.setSelText(lineBreaks(tail.TailNameBreakCount));
+    writeTailLines(m_context, m_profile.addressTail);
 }
 
 int InscriptionLayout::inscriptionLengthClass() const
@@ -108,12 +120,12 @@ int16_t InscriptionLayout::headingSizeOffset() const
 // class, plus the size-class offset.
 int16_t InscriptionLayout::headingSize(int lengthClass) const
 {
-    const std::span<const HeadingSizeRow> rows = m_context.inputs.HeadingSizeByLength;
     const int row = m_context.inputs.PaperKindIndex;
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+    if (row < 0 || row >= PaperKindCatalogue::Capacity)
         throw vb::VbError("Subscript out of range: no paper kind in row "
                           + std::to_string(row));
-    return vb::add16(rows[row].at(lengthClass - 1), m_context.job.HeadingSizeOffset);
+    const PaperKind &kind = m_context.catalogue.row(row);
+    return vb::add16(kind.HeadingSizeByLength.at(lengthClass - 1), m_context.job.HeadingSizeOffset);
 }
 
 // The width to centre: the two-line heading block, or the inscription's one
@@ -145,15 +157,6 @@ int16_t InscriptionLayout::headingSpacerLineCount(float blockWidth)
         count = vb::sub16(count, widthToSpacerLines(job.MeasuredBlockWidth, job.SpacerLineWidth));
     }
     return count;
-}
-
-// Empty 4-point columns that move what follows to the left; none when the
-// count is 0 or less.
-void InscriptionLayout::writeSpacerLines(PageHalfWriter &half, int16_t count)
-{
-    half.setSelFontName(m_context.inputs.SpacerFontName);
-    half.setSelFontSize(m_context.job.SpacerFontSize);
-    half.setSelText(lineBreaks(count));
 }
 
 void InscriptionLayout::writeTitleAndTwoLineHeading()

@@ -32,7 +32,6 @@ private:
     int16_t headingSize(int lengthClass) const;
     float headingBlockWidth();
     int16_t headingSpacerLineCount(float blockWidth);
-    void writeSpacerLines(PageHalfWriter &half, int16_t count);
     void writeTitleAndTwoLineHeading();
     void writeHeadingTopBlanks(int lengthClass);
     void writeHeadingRun(int lengthClass);

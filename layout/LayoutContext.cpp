@@ -47,3 +47,8 @@ bool LayoutContext::isTwoLineHeadingSet() const
 {
     return !inputs.headingOptions.Text1.isEmpty() || !inputs.headingOptions.Text2.isEmpty();
 }
+
+SizeClass LayoutContext::nameSizeClass() const
+{
+    return inputs.nameSizeClass.value_or(SizeClass::Standard);
+}

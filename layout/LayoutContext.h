@@ -6,13 +6,17 @@
 #include "layout/MeasuringSurface.h"
 #include "layout/PageHalfWriter.h"
 
+#include "core/PaperKindCatalogue.h"
+
 // Everything one composition works on: the job record, the inputs as the
-// controls hold them, the measuring surface, the two page halves and the
-// receiver of write-backs. The caller owns all of them.
+// controls hold them, the catalogue of paper kinds, the measuring surface,
+// the two page halves and the receiver of write-backs. The caller owns all
+// of them.
 struct LayoutContext
 {
     LayoutJob &job;
     LayoutInputs &inputs;
+    const PaperKindCatalogue &catalogue;
     MeasuringSurface &surface;
     PageHalfWriter &headingHalf; // RichTextBox1
     PageHalfWriter &nameHalf;    // RichTextBox2
@@ -26,4 +30,8 @@ struct LayoutContext
 
     bool isTitleSet() const;
     bool isTwoLineHeadingSet() const;
+
+    // The selected name size class; "標準" when none is selected, so that an
+    // offset of an earlier job never carries over.
+    SizeClass nameSizeClass() const;
 };

@@ -3,6 +3,7 @@
 #include "layout/InscriptionLayout.h"
 
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -11,25 +12,27 @@ void runEngine(LayoutContext &context, ProfileId profile)
     InscriptionLayout(context, layoutProfile(profile)).run();
 }
 
+// By catalogue row, 0 to 16.
 constexpr KindLayoutEntry KindEntries[] = {
-    {u"短冊小　　　　", LayoutVozovevMini, ProfileId::StripMini},
-    {u"短冊（大）　　", LayoutVozovevLarge, ProfileId::StripLarge},
-    {u"短冊（小）　　", LayoutVozovevSmall, ProfileId::StripSmall},
-    {u"短冊（特大）　", LayoutVozovevExtraLarge, ProfileId::StripExtraLarge},
-    {u"熨斗袋　　　　", LayoutNoshiEnvelope, ProfileId::NoshiEnvelope},
-    {u"Ａ６判　縦　　", LayoutSheetA6, ProfileId::SheetA6},
-    {u"Ｂ６判　縦　　", LayoutSheetB6, ProfileId::SheetB6},
-    {u"Ａ５判　縦　　", LayoutSheetA5, ProfileId::SheetA5},
-    {u"Ｂ５判　縦　　", LayoutSheetB5, ProfileId::SheetB5},
-    {u"Ａ４判　縦　　", LayoutSheetA4, ProfileId::SheetA4},
-    {u"Ａ４　テスト用", LayoutSheetA4, ProfileId::SheetA4},
-    {u"Ｂ４判　縦　　", LayoutSheetB4A3, ProfileId::SheetB4A3},
-    {u"Ａ３判　縦　　", LayoutSheetB4A3, ProfileId::SheetB4A3},
-    {u"短冊Ｂ５／５Ｐ", LayoutVozovevB5FiveSix, ProfileId::StripB5FiveSix},
-    {u"短冊Ｂ５／６Ｐ", LayoutVozovevB5FiveSix, ProfileId::StripB5FiveSix},
-    {u"短冊Ｂ５／３Ｐ", LayoutVozovevB5Three, ProfileId::StripB5Three},
-    {u"短冊（特殊）　", LayoutVozovevSpecial, ProfileId::StripSpecial},
+    {0, LayoutSheetA4, ProfileId::SheetA4},                 // "Ａ４　テスト用"
+    {1, LayoutVozovevMini, ProfileId::StripMini},           // "短冊小"
+    {2, LayoutVozovevSmall, ProfileId::StripSmall},         // "短冊（小）"
+    {3, LayoutVozovevLarge, ProfileId::StripLarge},         // "短冊（大）"
+    {4, LayoutVozovevExtraLarge, ProfileId::StripExtraLarge}, // "短冊（特大）"
+    {5, LayoutNoshiEnvelope, ProfileId::NoshiEnvelope},     // "熨斗袋"
+    {6, LayoutSheetA6, ProfileId::SheetA6},                 // "Ａ６判　縦"
+    {7, LayoutSheetB6, ProfileId::SheetB6},                 // "Ｂ６判　縦"
+    {8, LayoutSheetA5, ProfileId::SheetA5},                 // "Ａ５判　縦"
+    {9, LayoutSheetB5, ProfileId::SheetB5},                 // "Ｂ５判　縦"
+    {10, LayoutSheetA4, ProfileId::SheetA4},                // "Ａ４判　縦"
+    {11, LayoutSheetB4A3, ProfileId::SheetB4A3},            // "Ｂ４判　縦"
+    {12, LayoutSheetB4A3, ProfileId::SheetB4A3},            // "Ａ３判　縦"
+    {13, LayoutVozovevB5FiveSix, ProfileId::StripB5FiveSix}, // "短冊Ｂ５／５Ｐ"
+    {14, LayoutVozovevB5FiveSix, ProfileId::StripB5FiveSix}, // "短冊Ｂ５／６Ｐ"
+    {15, LayoutVozovevB5Three, ProfileId::StripB5Three},    // "短冊Ｂ５／３Ｐ"
+    {16, LayoutVozovevSpecial, ProfileId::StripSpecial},    // "短冊（特殊）"
 };
+static_assert(std::size(KindEntries) == PaperKindLastIndex + 1);
 
 } // namespace
 
@@ -53,20 +56,26 @@ std::span<const KindLayoutEntry> kindLayoutEntries()
     return KindEntries;
 }
 
-LayoutEntry findLayoutEntry(const QString &kindName)
+const KindLayoutEntry *findKindLayoutEntry(const PaperKindCatalogue &catalogue,
+                                           const QString &kindName)
 {
-    const std::u16string_view wanted(reinterpret_cast<const char16_t *>(kindName.utf16()),
-                                      static_cast<std::size_t>(kindName.size()));
     for (const KindLayoutEntry &kind : KindEntries) {
-        if (kind.kindName == wanted)
-            return kind.entry;
+        const PaperKind &row = catalogue.row(kind.row);
+        if (!row.isEmpty() && row.kindName() == kindName)
+            return &kind;
     }
     return nullptr;
 }
 
+LayoutEntry findLayoutEntry(const PaperKindCatalogue &catalogue, const QString &kindName)
+{
+    const KindLayoutEntry *kind = findKindLayoutEntry(catalogue, kindName);
+    return kind ? kind->entry : nullptr;
+}
+
 LayoutOutcome composeInscription(LayoutContext &context)
 {
-    const LayoutEntry entry = findLayoutEntry(context.inputs.kindName);
+    const LayoutEntry entry = findLayoutEntry(context.catalogue, context.inputs.kindName);
     if (!entry)
         return {};
     try {

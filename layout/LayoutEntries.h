@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
 
 // The layout entry of each paper kind: the engine run with the kind's
 // profile.
@@ -28,19 +27,24 @@ void LayoutSheetB4A3(LayoutContext &context);
 
 using LayoutEntry = void (*)(LayoutContext &);
 
+// The entry of one paper kind, by its catalogue row: the catalogue holds
+// the kind's padded name.
 struct KindLayoutEntry
 {
-    std::u16string_view kindName; // seven characters, padded with U+3000
+    int row;
     LayoutEntry entry;
     ProfileId profile;
 };
 
-// Every paper kind of the catalogue with its entry.
+// Every built-in paper kind with its entry, in catalogue order.
 std::span<const KindLayoutEntry> kindLayoutEntries();
 
-// The entry whose kind name equals `kindName` exactly; none for any other
-// text.
-LayoutEntry findLayoutEntry(const QString &kindName);
+// The entry of the kind whose catalogue name (seven characters, padded with
+// U+3000) equals `kindName` exactly; none for any other text, and none while
+// the catalogue is empty.
+const KindLayoutEntry *findKindLayoutEntry(const PaperKindCatalogue &catalogue,
+                                           const QString &kindName);
+LayoutEntry findLayoutEntry(const PaperKindCatalogue &catalogue, const QString &kindName);
 
 // How a composition ended.
 struct LayoutOutcome
@@ -49,7 +53,8 @@ struct LayoutOutcome
     std::optional<QString> failure; // what stopped it, when it failed
 };
 
-// Runs the entry of the job's kind (inputs.kindName). A kind with no entry
+// Runs the entry of the job's kind (inputs.kindName, looked up in the
+// context's catalogue). A kind with no entry
 // leaves both halves empty and is not composed; a failure inside the engine
 // ends the run and is reported, with what was written left in the halves.
 LayoutOutcome composeInscription(LayoutContext &context);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 
 // The size classes of the heading and of the name, in the order of their
 // option buttons.
@@ -15,10 +14,6 @@ enum class SizeClass : int {
     Smaller = 3,    // "小さめ"
     ExtraLarge = 4, // "特大"
 };
-
-// The heading font sizes of one paper kind for a heading of 1, 2, 3, and 4
-// or more characters.
-using HeadingSizeRow = std::array<int16_t, 4>;
 
 // frmTextSub0: title and two-line heading.
 struct HeadingOptionsForm
@@ -81,13 +76,10 @@ struct LayoutInputs
 
     // Job state set by the dispatcher.
     QString kindName;               // seven characters, padded with U+3000
-    int16_t PaperKindIndex = 0;
+    int16_t PaperKindIndex = 0;     // catalogue row whose heading sizes the heading takes
     int16_t PaperWidthMm = 0;
     int16_t PaperHeightMm = 0;
     int16_t BoxWidthMm = 0;
     QString OsFamily = QStringLiteral("NT/XP");
     QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
-    // The heading-size column of the paper-kind catalogue, indexed by
-    // PaperKindIndex.
-    std::span<const HeadingSizeRow> HeadingSizeByLength;
 };

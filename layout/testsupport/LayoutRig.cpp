@@ -1,7 +1,6 @@
 #include "layout/testsupport/LayoutRig.h"
 
 #include "layout/LayoutMeasure.h"
-#include "layout/testsupport/CatalogueStandIn.h"
 
 #include <algorithm>
 
@@ -25,15 +24,15 @@ LayoutRig::LayoutRig(const QString &kindName, float widthMmPerPoint, float heigh
     inputs.inscription = QStringLiteral("御祝");
     inputs.nameStyle = QStringLiteral("１行印刷");
     inputs.fontName = FontBoxName;
-    inputs.HeadingSizeByLength = catalogueHeadingSizes();
 
-    const int row = catalogueRowOf(kindName);
-    if (row >= 0) {
-        const CatalogueRow &kind = catalogueRows()[row];
+    BuildPaperKindCatalogue(catalogue);
+    const int row = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
+    if (row <= PaperKindLastIndex) {
+        const PaperKind &kind = catalogue.row(row);
         inputs.PaperKindIndex = static_cast<int16_t>(row);
-        inputs.PaperWidthMm = kind.defaultWidthMm;
-        inputs.PaperHeightMm = kind.defaultHeightMm;
-        inputs.BoxWidthMm = std::min<int16_t>(kind.defaultWidthMm, 105);
+        inputs.PaperWidthMm = kind.DefaultWidthMm;
+        inputs.PaperHeightMm = kind.DefaultHeightMm;
+        inputs.BoxWidthMm = std::min<int16_t>(kind.DefaultWidthMm, 105);
     }
     measureSpacerLineWidth();
 }
@@ -47,7 +46,7 @@ void LayoutRig::measureSpacerLineWidth()
 
 LayoutContext LayoutRig::context()
 {
-    return LayoutContext{job, inputs, surface, headingHalf, nameHalf, writeBack};
+    return LayoutContext{job, inputs, catalogue, surface, headingHalf, nameHalf, writeBack};
 }
 
 LayoutOutcome LayoutRig::compose()

@@ -6,10 +6,10 @@
 #include "layout/testsupport/RecordingPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
 
-// One composition set up as the dispatcher leaves it: the kind's row, paper
-// and box width, the spacer values measured on the fake surface, the ink,
-// and two empty halves in the spacer font. Tests change the inputs and then
-// compose.
+// One composition set up as the dispatcher leaves it: the built catalogue,
+// the kind's row, paper and box width, the spacer values measured on the
+// fake surface, the ink, and two empty halves in the spacer font. Tests
+// change the inputs and then compose.
 class LayoutRig
 {
 public:
@@ -26,6 +26,7 @@ public:
 
     LayoutJob job;
     LayoutInputs inputs;
+    PaperKindCatalogue catalogue;
     FakeMeasuringSurface surface;
     RecordingPageHalf headingHalf;
     RecordingPageHalf nameHalf;

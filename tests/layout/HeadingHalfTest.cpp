@@ -9,6 +9,18 @@ namespace {
 const QString Noshi = QStringLiteral("熨斗袋　　　　");
 const QString SheetB6 = QStringLiteral("Ｂ６判　縦　　");
 
+// A job whose name style writes no name, so that the job record's working
+// values, the measured sizes and the write-backs are the heading's own.
+struct HeadingRig : LayoutRig
+{
+    explicit HeadingRig(const QString &kindName, float widthMmPerPoint = 0.25f,
+                        float heightMmPerPoint = 0.25f)
+        : LayoutRig(kindName, widthMmPerPoint, heightMmPerPoint)
+    {
+        inputs.nameStyle.clear();
+    }
+};
+
 struct HeadingCase
 {
     const char *kind;
@@ -100,13 +112,14 @@ TEST(HeadingHalf, SheetB6ResultTable)
     }
 }
 
-// Every run of "御祝" on the envelope, with grey ink and bold: the spacer
-// lines and blanks keep the colour and weight already in force, the tail
-// keeps the ink but not the weight.
+// Every run of a whole job on the envelope, "御祝" and the name "山田", with
+// grey ink and a bold heading: the spacer lines and blanks keep the colour
+// and weight already in force, the tail keeps the ink but not the weight.
 TEST(HeadingHalf, RunListOfAStandardJob)
 {
     LayoutRig rig(Noshi);
     rig.inputs.headingBold = true;
+    rig.inputs.name = QStringLiteral("山田");
     rig.job.InkColor = 0x00402010; // 0x00BBGGRR
     const QRgb ink = qRgb(0x10, 0x20, 0x40);
 
@@ -120,11 +133,23 @@ TEST(HeadingHalf, RunListOfAStandardJob)
         run(lines(30), FontBox, 12, ink),
     };
     EXPECT_EQ(rig.headingHalf.runs(), heading);
-    EXPECT_EQ(rig.nameHalf.runs(), QList<RecordedRun>{run(lines(30), SpacerFont, 12)});
-    EXPECT_EQ(rig.job.SpacerLineCount, 46);
-    EXPECT_EQ(rig.job.TopBlankCount, 12);
-    EXPECT_EQ(rig.surface.measuredSizes(), QList<float>{52});
-    EXPECT_TRUE(rig.writeBack.writes().isEmpty());
+    // The name at 44 pt: 11 mm, 47 spacer lines; 5 top and 6 short-name
+    // blanks; the empty postal-code line and the closing break at 7 pt.
+    const QList<RecordedRun> name{
+        run(lines(47), SpacerFont, 4, ink),
+        run(blanks(11), SpacerFont, 10, ink),
+        run(QStringLiteral("山 田\r\n"), FontBox, 44, ink),
+        run(lines(1) + QString(15, u'\u3000'), SpacerFont, 5, ink),
+        run(lines(2), FontBox, 7, ink),
+        run(lines(30), FontBox, 12, ink),
+    };
+    EXPECT_EQ(rig.nameHalf.runs(), name);
+    // The name's working values are the ones left after the job.
+    EXPECT_EQ(rig.job.SpacerLineCount, 47);
+    EXPECT_EQ(rig.job.TopBlankCount, 5);
+    EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{52, 44}));
+    const QList<RecordingWriteBack::Write> writes{{LayoutControl::NameBox, QStringLiteral("山田")}};
+    EXPECT_EQ(rig.writeBack.writes(), writes);
 }
 
 // The centring examples: a 52-pt column of 18.34 mm on the envelope and a
@@ -136,7 +161,7 @@ TEST(HeadingHalf, CentringWithMeasuredExtents)
         {"Ａ６判　縦　　", 16.23f, 46, 31},
     };
     for (const auto &c : cases) {
-        LayoutRig rig(QString::fromUtf8(c.kind), c.mmAtSize / c.size);
+        HeadingRig rig(QString::fromUtf8(c.kind), c.mmAtSize / c.size);
         rig.job.SpacerLineWidth = 1.41f;
         ASSERT_TRUE(rig.compose().composed);
         EXPECT_EQ(rig.job.SpacerLineCount, c.spacerLines) << c.kind;
@@ -148,7 +173,7 @@ TEST(HeadingHalf, SidewaysShiftAddsToTheSpacerLines)
 {
     const struct { int shift; int written; } cases[] = {{2, 48}, {-46, 0}, {-50, 0}};
     for (const auto &c : cases) {
-        LayoutRig rig(Noshi);
+        HeadingRig rig(Noshi);
         rig.job.SidewaysShift = static_cast<int16_t>(c.shift);
         ASSERT_TRUE(rig.compose().composed);
         const RecordedRun &first = rig.headingHalf.runs().first();
@@ -165,7 +190,7 @@ TEST(HeadingHalf, MeasuresHeightOn98Me)
         {"98/Me", 33},  // (105 - 26.4) / 2 / 1.2 = 32.75
     };
     for (const auto &c : cases) {
-        LayoutRig rig(Noshi, 0.25f, 0.3f);
+        HeadingRig rig(Noshi, 0.25f, 0.3f);
         rig.inputs.OsFamily = QString::fromUtf8(c.family);
         rig.measureSpacerLineWidth();
         rig.inputs.inscription = QStringLiteral("寿");
@@ -179,7 +204,7 @@ TEST(HeadingHalf, MeasuresHeightOn98Me)
 // the title columns stand right of the inscription.
 TEST(HeadingHalf, TitleBlock)
 {
-    LayoutRig rig(Noshi);
+    HeadingRig rig(Noshi);
     rig.inputs.headingBold = true;
     rig.job.InkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
@@ -219,7 +244,7 @@ TEST(HeadingHalf, TitleColumnSizeByLength)
         {"一二三四五 ", "一二三四五六七", 16, 16}, // a trailing ASCII blank counts
     };
     for (const auto &c : cases) {
-        LayoutRig rig(Noshi);
+        HeadingRig rig(Noshi);
         rig.inputs.headingOptions.Text4 = QString::fromUtf8(c.right);
         rig.inputs.headingOptions.Text5 = QString::fromUtf8(c.left);
         ASSERT_TRUE(rig.compose().composed);
@@ -235,7 +260,7 @@ TEST(HeadingHalf, TitleColumnSizeByLength)
 // the B6 sheet, after two blanks.
 TEST(HeadingHalf, TitleBaseSizeFollowsTheHeadingClass)
 {
-    LayoutRig rig(SheetB6);
+    HeadingRig rig(SheetB6);
     rig.inputs.headingSizeClass = SizeClass::Larger;
     rig.inputs.headingOptions.Text4 = QStringLiteral("代表");
     rig.inputs.headingOptions.Text5 = QStringLiteral("取締役");
@@ -253,7 +278,7 @@ TEST(HeadingHalf, TitleBaseSizeFollowsTheHeadingClass)
 // three-character size, all in the job's ink.
 TEST(HeadingHalf, TwoLineHeading)
 {
-    LayoutRig rig(Noshi);
+    HeadingRig rig(Noshi);
     rig.job.InkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
     rig.inputs.headingOptions.Text1 = QStringLiteral("御結婚");
@@ -286,7 +311,7 @@ TEST(HeadingHalf, TwoLineHeading)
 // base 40.
 TEST(HeadingHalf, TwoLineHeadingMeasuredAndWrittenApartOnA4)
 {
-    LayoutRig rig(QStringLiteral("Ａ４判　縦　　"));
+    HeadingRig rig(QStringLiteral("Ａ４判　縦　　"));
     rig.inputs.headingOptions.Text1 = QStringLiteral("御結婚");
     rig.inputs.headingOptions.Text2 = QStringLiteral("御祝");
     ASSERT_TRUE(rig.compose().composed);
@@ -313,7 +338,13 @@ TEST(HeadingHalf, RunEndsEarlyWithAnObjectFile)
     noStyle.inputs.nameStyle.clear();
     ASSERT_TRUE(noStyle.compose().composed);
     EXPECT_EQ(noStyle.headingHalf.runs().last(), run(lines(30), FontBox, 12));
-    EXPECT_EQ(noStyle.nameHalf.runs(), QList<RecordedRun>{run(lines(30), SpacerFont, 12)});
+    // No name: the opening break, the empty postal-code line, the tail.
+    const QList<RecordedRun> name{
+        run(lines(1) + QString(15, u'\u3000'), SpacerFont, 5),
+        run(lines(2), FontBox, 7),
+        run(lines(30), FontBox, 12),
+    };
+    EXPECT_EQ(noStyle.nameHalf.runs(), name);
 }
 
 TEST(HeadingHalf, TailLinesByKind)
@@ -329,9 +360,12 @@ TEST(HeadingHalf, TailLinesByKind)
     };
     for (const auto &c : cases) {
         LayoutRig rig(QString::fromUtf8(c.kind));
+        // The block's closing break takes the FAX size, which differs from
+        // the tail's, so the tail stands as a run of its own.
+        rig.inputs.nameOptions.Text9 = QStringLiteral("ＦＡＸ 0");
         ASSERT_TRUE(rig.compose().composed) << c.kind;
         EXPECT_EQ(rig.headingHalf.runs().last(), run(lines(c.heading), FontBox, c.size)) << c.kind;
-        EXPECT_EQ(rig.nameHalf.runs().last(), run(lines(c.name), SpacerFont, c.size)) << c.kind;
+        EXPECT_EQ(rig.nameHalf.runs().last(), run(lines(c.name), FontBox, c.size)) << c.kind;
     }
 }
 

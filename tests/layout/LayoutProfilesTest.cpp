@@ -1,8 +1,8 @@
 #include "LayoutTestRuns.h"
 
+#include "core/PaperKindCatalogue.h"
 #include "layout/LayoutEntries.h"
 #include "layout/LayoutProfiles.h"
-#include "layout/testsupport/CatalogueStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,22 @@
 
 namespace {
 
+const PaperKindCatalogue &builtCatalogue()
+{
+    static const PaperKindCatalogue catalogue = [] {
+        PaperKindCatalogue built;
+        BuildPaperKindCatalogue(built);
+        return built;
+    }();
+    return catalogue;
+}
+
 const LayoutProfile &profileOf(const char *kindName)
 {
-    const QString wanted = QString::fromUtf8(kindName);
-    for (const KindLayoutEntry &kind : kindLayoutEntries()) {
-        if (QString::fromUtf16(kind.kindName.data(), qsizetype(kind.kindName.size())) == wanted)
-            return layoutProfile(kind.profile);
-    }
-    throw std::invalid_argument(kindName);
+    const KindLayoutEntry *kind = findKindLayoutEntry(builtCatalogue(), QString::fromUtf8(kindName));
+    if (!kind)
+        throw std::invalid_argument(kindName);
+    return layoutProfile(kind->profile);
 }
 
 // The blanks that the short-name levels add up to for a name of `length`
@@ -70,10 +78,11 @@ TEST(LayoutEntries, EveryCatalogueKindHasItsEntry)
         {QStringLiteral("短冊Ｂ５／３Ｐ"), LayoutVozovevB5Three},
         {QStringLiteral("短冊（特殊）　"), LayoutVozovevSpecial},
     };
-    for (const CatalogueRow &row : catalogueRows()) {
-        const QString kind = QString::fromUtf16(row.kindName);
+    for (int row = 0; row <= PaperKindLastIndex; ++row) {
+        const QString kind = builtCatalogue().row(row).kindName();
         ASSERT_TRUE(expected.contains(kind)) << kind.toStdString();
-        EXPECT_EQ(findLayoutEntry(kind), expected.at(kind)) << kind.toStdString();
+        EXPECT_EQ(findLayoutEntry(builtCatalogue(), kind), expected.at(kind)) << kind.toStdString();
+        EXPECT_EQ(kindLayoutEntries()[row].row, row);
     }
     EXPECT_EQ(kindLayoutEntries().size(), expected.size());
 }
@@ -81,7 +90,11 @@ TEST(LayoutEntries, EveryCatalogueKindHasItsEntry)
 TEST(LayoutEntries, KindNamesCompareExactly)
 {
     for (const char *other : {"熨斗袋", "熨斗袋　　　　 ", "短冊シートＢ５", "", "Ａ４判　縦"})
-        EXPECT_EQ(findLayoutEntry(QString::fromUtf8(other)), nullptr) << other;
+        EXPECT_EQ(findLayoutEntry(builtCatalogue(), QString::fromUtf8(other)), nullptr) << other;
+    // Before the catalogue is built no kind has an entry, not even "".
+    const PaperKindCatalogue empty;
+    EXPECT_EQ(findLayoutEntry(empty, QString()), nullptr);
+    EXPECT_EQ(findLayoutEntry(empty, QStringLiteral("熨斗袋　　　　")), nullptr);
 }
 
 // The short-name blank levels add up to the totals of the layouts' own

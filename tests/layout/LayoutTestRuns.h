@@ -35,6 +35,45 @@ inline QString blanks(int count)
     return QString(count, u' ');
 }
 
+inline QString fullWidthBlanks(int count)
+{
+    return QString(count, u'\u3000');
+}
+
+// The first `count` characters of a long run of distinct kanji.
+inline QString nameOfLength(int count)
+{
+    return QStringLiteral("一二三四五六七八九十壱弐参肆伍陸漆捌").left(count);
+}
+
+inline bool isSpacerLines(const RecordedRun &run)
+{
+    return run.fontName == SpacerFont && run.sizePt == 4;
+}
+
+// The address block opens with a 5-point break in the spacer font.
+inline bool opensAddressBlock(const RecordedRun &run)
+{
+    return run.fontName == SpacerFont && run.sizePt == 5;
+}
+
+// The spacer lines at the start of a half; 0 when there are none.
+inline qsizetype spacerLinesOf(const QList<RecordedRun> &runs)
+{
+    return !runs.isEmpty() && isSpacerLines(runs.first()) ? runs.first().text.count(u'\n') : 0;
+}
+
+// The runs of the name half between its spacer lines and the address
+// block: the name's own columns.
+inline QList<RecordedRun> nameColumns(const QList<RecordedRun> &runs)
+{
+    qsizetype begin = !runs.isEmpty() && isSpacerLines(runs.first()) ? 1 : 0;
+    qsizetype end = begin;
+    while (end < runs.size() && !opensAddressBlock(runs.at(end)))
+        ++end;
+    return runs.mid(begin, end - begin);
+}
+
 // The inscription column at the end of a heading half that ends with its
 // tail lines: its top blanks, its text and its size.
 struct HeadingColumn
@@ -57,6 +96,17 @@ inline HeadingColumn headingColumn(const QList<RecordedRun> &runs, bool endsWith
             column.blanks = before.text.size();
     }
     return column;
+}
+
+// The size of the first run in the font box's face: the first text that
+// the name columns write.
+inline double fontBoxSize(const QList<RecordedRun> &runs)
+{
+    for (const RecordedRun &run : runs) {
+        if (run.fontName == FontBox)
+            return run.sizePt;
+    }
+    return 0;
 }
 
 } // namespace layouttest

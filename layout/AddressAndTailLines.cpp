@@ -1,0 +1,63 @@
+#include "layout/AddressAndTailLines.h"
+
+#include "layout/LayoutRuns.h"
+#include "layout/LayoutText.h"
+#include "platform/base/VbNumbers.h"
+
+using namespace layouttext;
+
+namespace {
+
+// The gap column before the block and the indent blanks are this size.
+constexpr double IndentSize = 5;
+
+void writeAddressLine(LayoutContext &context, int16_t indent, int16_t size, const QString &text)
+{
+    PageHalfWriter &half = context.nameHalf;
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(IndentSize);
+    half.setSelText(repeated(FullWidthBlank, indent));
+    setTextFormat(context, half, context.inputs.nameBold);
+    half.setSelFontSize(size);
+    half.setSelText(text + CrLf);
+}
+
+void writeAddressLineIfSet(LayoutContext &context, int16_t indent, int16_t size,
+                           const QString &text)
+{
+    if (!text.isEmpty())
+        writeAddressLine(context, indent, size, text);
+}
+
+} // namespace
+
+void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile)
+{
+    const int16_t indent = vb::add16(context.job.NameDownShift, profile.AddressIndentBase);
+    const NameOptionsForm &form = context.inputs.nameOptions;
+    PageHalfWriter &half = context.nameHalf;
+
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(IndentSize);
+    half.setSelText(CrLf);
+
+    writeAddressLine(context, indent, profile.AddressPostalCodeSize, form.Text2);
+    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.Text5[0]);
+    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.Text5[1]);
+    writeAddressLineIfSet(context, indent, profile.AddressPhoneSize, form.Text1);
+    writeAddressLineIfSet(context, indent, profile.AddressFaxSize, form.Text9);
+    // Takes the format of the last line written.
+    half.setSelText(CrLf);
+    half.refresh();
+}
+
+void writeTailLines(LayoutContext &context, const AddressTailProfile &profile)
+{
+    PageHalfWriter &heading = context.headingHalf;
+    heading.setSelFontSize(profile.TailBreakSize);
+    heading.setSelText(lineBreaks(profile.TailHeadingBreakCount));
+
+    PageHalfWriter &name = context.nameHalf;
+    name.setSelFontSize(profile.TailBreakSize);
+    name.setSelText(lineBreaks(profile.TailNameBreakCount));
+}

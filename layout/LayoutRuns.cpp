@@ -1,0 +1,26 @@
+#include "layout/LayoutRuns.h"
+
+#include "layout/LayoutText.h"
+
+using namespace layouttext;
+
+void writeSpacerLines(LayoutContext &context, PageHalfWriter &half, int16_t count)
+{
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(context.job.SpacerFontSize);
+    half.setSelText(lineBreaks(count));
+}
+
+void writeSpacerBlanks(LayoutContext &context, PageHalfWriter &half, double points, int count)
+{
+    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontSize(points);
+    half.setSelText(asciiBlanks(count));
+}
+
+void setTextFormat(LayoutContext &context, PageHalfWriter &half, bool bold)
+{
+    half.setSelFontName(context.inputs.fontName);
+    half.setSelColor(context.inkRgb());
+    half.setSelBold(bold);
+}

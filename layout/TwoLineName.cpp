@@ -1,0 +1,128 @@
+#include "layout/TwoLineName.h"
+
+#include "layout/LayoutMeasure.h"
+#include "layout/LayoutRuns.h"
+#include "layout/LayoutText.h"
+#include "platform/base/VbNumbers.h"
+
+#include <algorithm>
+
+using namespace layouttext;
+
+namespace {
+
+const QString FourFullWidthBlanks = QStringLiteral("\u3000\u3000\u3000\u3000");
+constexpr double BlankSize = 10;
+// The title starts this many blanks below the company.
+constexpr int TitleIndentExtra = 2;
+// Company names up to this length take the size class into account.
+constexpr qsizetype ShortCompanyName = 10;
+
+int sizeClassIndex(SizeClass sizeClass)
+{
+    return static_cast<int>(sizeClass) - 1;
+}
+
+} // namespace
+
+TwoLineName::TwoLineName(LayoutContext &context, const LayoutProfile &profile)
+    : m_context(context)
+    , m_profile(profile.twoLine)
+    , m_rules(profile.rules)
+    , m_half(context.nameHalf)
+{
+}
+
+void TwoLineName::write()
+{
+    fillEmptyName();
+    m_context.job.NameSizeOffset =
+        m_profile.TwoLineNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
+    measureAndCentre();
+    writeSpacerLines(m_context, m_half,
+                     vb::add16(m_context.job.SidewaysShift, m_context.job.SpacerLineCount));
+    writeTopBlanks();
+    writeCompanyColumn();
+    m_half.setSelFontSize(m_profile.TwoLineGapLineSize);
+    m_half.setSelText(CrLf);
+    writeTitle();
+    writeName();
+    m_half.refresh();
+}
+
+void TwoLineName::fillEmptyName()
+{
+    if (m_context.inputs.twoLineName.Text8.isEmpty())
+        m_context.writeBackText(LayoutControl::TwoLinePersonalName, FourFullWidthBlanks);
+}
+
+void TwoLineName::measureAndCentre()
+{
+    LayoutJob &job = m_context.job;
+    job.MeasuredCharWidth =
+        MeasureCharExtent(m_context, vb::add16(job.NameSizeOffset, m_profile.TwoLineMeasureSize));
+    job.SpacerLineCount = CentreSpacerCount(m_context, job.MeasuredCharWidth, m_rules.nameCentring);
+}
+
+void TwoLineName::writeTopBlanks()
+{
+    LayoutJob &job = m_context.job;
+    job.TopBlankCount =
+        std::max<int16_t>(vb::add16(job.NameDownShift, m_profile.TwoLineTopBlankBase), 0);
+    m_half.setSelFontSize(BlankSize);
+    m_half.setSelText(asciiBlanks(job.TopBlankCount));
+}
+
+void TwoLineName::writeCompanyColumn()
+{
+    const QString trimmed = trimBlanks(m_context.inputs.twoLineName.Text7, m_rules.nameTrim);
+    m_context.writeBackText(LayoutControl::CompanyName, trimmed);
+    const QString company = m_context.inputs.twoLineName.Text7;
+    m_half.setSelFontSize(companySize(characterCount(company)));
+    setTextFormat(m_context, m_half, m_context.inputs.nameBold);
+    m_half.setSelText(company + CrLf);
+}
+
+// Long company names take fixed sizes, whatever the size class.
+int16_t TwoLineName::companySize(qsizetype length) const
+{
+    const int16_t size = vb::add16(m_context.job.NameSizeOffset, m_profile.TwoLineCompanySize);
+    if (length <= ShortCompanyName)
+        return size;
+    return m_profile.TwoLineCompanySizeByLength[std::min<qsizetype>(length, 15) - 11];
+}
+
+void TwoLineName::writeTitle()
+{
+    writeSpacerBlanks(m_context, m_half, BlankSize,
+                      vb::add16(m_context.job.TopBlankCount, TitleIndentExtra));
+    setTextFormat(m_context, m_half, m_context.inputs.nameBold);
+    m_half.setSelFontSize(m_profile.TwoLineTitleSize);
+    m_half.setSelText(m_context.inputs.twoLineName.Combo2 + QStringLiteral(" "));
+}
+
+// The room left in the name box picks the blanks between two characters; a
+// name longer than the box allows (its title changed later) gets none.
+int16_t TwoLineName::characterGap() const
+{
+    const TwoLineNameForm &form = m_context.inputs.twoLineName;
+    const qsizetype room = form.Text8MaxLength - characterCount(form.Text8);
+    if (room < 0)
+        return 0;
+    return m_profile.TwoLineCharGaps[std::min<qsizetype>(room, 5)];
+}
+
+void TwoLineName::writeName()
+{
+    const int16_t gap = characterGap();
+    const QStringList chars = characters(m_context.inputs.twoLineName.Text8);
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        m_half.setSelFontSize(m_profile.TwoLineNameCharSize);
+        m_half.setSelText(chars.at(i));
+        if (i + 1 < chars.size()) {
+            m_half.setSelFontSize(BlankSize);
+            m_half.setSelText(asciiBlanks(gap));
+        }
+    }
+    m_half.setSelText(CrLf);
+}
