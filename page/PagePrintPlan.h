@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/PageGeometry.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,8 +21,6 @@ enum class StripPlacement {
     GuideRight, // Option5 "用紙ガイドの右側"
     GuideLeft,  // Option6 "用紙ガイドの左側"
 };
-
-enum class PageHalf { Heading = 1, Name = 2 };
 
 // The ordinary page has its name half at half the paper height; the
 // special strip "短冊（特殊）" has it at 0.4 of the height.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "layout/MeasuringSurface.h"
+
+class FontLibrary;
+
+// The measuring surface of the program over its fonts: the extent of a text
+// in millimetres from the font's design units, as the vertical layout lays
+// it out. The width of "　" at a size is exactly the thickness the layout
+// gives a column of that font and size, so the spacer lines a composition
+// counts and the columns that are drawn agree. Width is the widest line
+// shaped horizontally; height is one ideographic extent per line.
+class FontMeasuringSurface : public MeasuringSurface
+{
+public:
+    explicit FontMeasuringSurface(FontLibrary &fonts);
+
+    void setFontName(const QString &name) override;
+    void setFontSize(float points) override;
+    float textWidth(const QString &text) override;
+    float textHeight(const QString &text) override;
+
+    QString fontName() const { return m_fontName; }
+    float fontSize() const { return m_fontSize; }
+
+private:
+    FontLibrary &m_fonts;
+    QString m_fontName = QStringLiteral("ＭＳ 明朝");
+    float m_fontSize = 9.0f;
+};

@@ -1,0 +1,67 @@
+#include "layout/RichEditPageHalf.h"
+
+#include "platform/base/VbNumbers.h"
+#include "platform/richtext/RichEdit.h"
+
+namespace {
+
+void require(bool accepted, const char *what)
+{
+    if (!accepted)
+        throw vb::VbError(std::string("Invalid property value: ") + what);
+}
+
+} // namespace
+
+RichEditPageHalf::RichEditPageHalf(RichEdit &box)
+    : m_box(box)
+{
+}
+
+void RichEditPageHalf::setSelFontName(const QString &name)
+{
+    require(m_box.setSelFontName(name), "SelFontName");
+}
+
+void RichEditPageHalf::setSelFontSize(double points)
+{
+    require(m_box.setSelFontSize(points), "SelFontSize");
+}
+
+void RichEditPageHalf::setSelBold(bool bold)
+{
+    require(m_box.setSelBold(bold), "SelBold");
+}
+
+void RichEditPageHalf::setSelColor(QRgb color)
+{
+    require(m_box.setSelColor(color), "SelColor");
+}
+
+void RichEditPageHalf::setSelText(const QString &text)
+{
+    m_box.setSelText(text);
+}
+
+double RichEditPageHalf::selFontSize() const
+{
+    const std::optional<double> size = m_box.SelFontSize();
+    if (!size)
+        throw vb::VbError("Invalid use of Null: the selection has mixed sizes");
+    return *size;
+}
+
+QString RichEditPageHalf::text() const
+{
+    return m_box.Text();
+}
+
+void RichEditPageHalf::clear()
+{
+    m_box.setText(QString());
+}
+
+// The box's views repaint on every change of its content already.
+void RichEditPageHalf::refresh()
+{
+}
