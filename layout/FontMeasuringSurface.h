@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/MeasuringSurface.h"
+#include "platform/vertical/TextMeasurer.h"
 
 class FontLibrary;
 
@@ -8,8 +9,7 @@ class FontLibrary;
 // in millimetres from the font's design units, as the vertical layout lays
 // it out. The width of "　" at a size is exactly the thickness the layout
 // gives a column of that font and size, so the spacer lines a composition
-// counts and the columns that are drawn agree. Width is the widest line
-// shaped horizontally; height is one ideographic extent per line.
+// counts and the columns that are drawn agree.
 class FontMeasuringSurface : public MeasuringSurface
 {
 public:
@@ -20,11 +20,9 @@ public:
     float textWidth(const QString &text) override;
     float textHeight(const QString &text) override;
 
-    QString fontName() const { return m_fontName; }
-    float fontSize() const { return m_fontSize; }
+    QString fontName() const { return m_measurer.fontName(); }
+    float fontSize() const { return static_cast<float>(m_measurer.fontSize()); }
 
 private:
-    FontLibrary &m_fonts;
-    QString m_fontName = QStringLiteral("ＭＳ 明朝");
-    float m_fontSize = 9.0f;
+    TextMeasurer m_measurer;
 };

@@ -3,7 +3,7 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/GlyphShaper.h"
 #include "platform/vertical/LayoutDump.h"
-#include "platform/vertical/MeasuringSurface.h"
+#include "platform/vertical/TextMeasurer.h"
 #include "platform/vertical/Orientation.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 
@@ -99,7 +99,7 @@ TEST_F(VerticalLayoutTest, CharactersAdvanceDownTheColumnByTheirDesignWidth)
 
 TEST_F(VerticalLayoutTest, EmptyFillerColumnIsExactlyAsThickAsTheMeasuredBlank)
 {
-    MeasuringSurface surface(fonts);
+    TextMeasurer surface(fonts);
     surface.setFont(QStringLiteral("ＭＳ 明朝"), 4);
     const LaidOutBox filler = layout(formatted({{QStringLiteral("\r\n"), format(4)}}, format(4)));
     ASSERT_EQ(filler.columns.size(), 2);
@@ -116,7 +116,7 @@ TEST_F(VerticalLayoutTest, EmptyFillerColumnIsExactlyAsThickAsTheMeasuredBlank)
 
 TEST_F(VerticalLayoutTest, MeasuringTakesTheWidestLineAndOneExtentPerLine)
 {
-    MeasuringSurface surface(fonts);
+    TextMeasurer surface(fonts);
     surface.setFont(QStringLiteral("@ＭＳ 明朝"), 10);
     EXPECT_NEAR(surface.TextWidth(QStringLiteral("御祝 A")), 30 * MmPerPoint, 1e-9);
     EXPECT_NEAR(surface.TextWidth(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);

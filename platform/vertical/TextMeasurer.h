@@ -4,15 +4,15 @@
 
 class FontLibrary;
 
-// The program's measuring surface: a current font (name and point size,
+// The extent of a text in a current font (name and point size,
 // kept as last set) and the extent of a text in it, in millimetres, from
 // the font's design units. The width of "　" is exactly the thickness the
 // vertical layout gives a column in that font and size, so what is
 // measured and what is laid out agree at every size.
-class MeasuringSurface
+class TextMeasurer
 {
 public:
-    explicit MeasuringSurface(FontLibrary &fonts);
+    explicit TextMeasurer(FontLibrary &fonts);
 
     void setFont(const QString &fontName, double sizePt);
     QString fontName() const { return m_fontName; }

@@ -1,4 +1,4 @@
-#include "platform/vertical/MeasuringSurface.h"
+#include "platform/vertical/TextMeasurer.h"
 
 #include "platform/vertical/FontLibrary.h"
 
@@ -37,18 +37,18 @@ qint64 horizontalUnits(const FontFace &face, const QString &line)
 
 } // namespace
 
-MeasuringSurface::MeasuringSurface(FontLibrary &fonts)
+TextMeasurer::TextMeasurer(FontLibrary &fonts)
     : m_fonts(fonts)
 {
 }
 
-void MeasuringSurface::setFont(const QString &fontName, double sizePt)
+void TextMeasurer::setFont(const QString &fontName, double sizePt)
 {
     m_fontName = fontName;
     m_sizePt = std::max(0.0, sizePt);
 }
 
-double MeasuringSurface::TextWidth(const QString &text) const
+double TextMeasurer::TextWidth(const QString &text) const
 {
     const FontFace &face = m_fonts.face(m_fontName);
     qint64 widest = 0;
@@ -57,7 +57,7 @@ double MeasuringSurface::TextWidth(const QString &text) const
     return widest * face.mmPerUnit(m_sizePt);
 }
 
-double MeasuringSurface::TextHeight(const QString &text) const
+double TextMeasurer::TextHeight(const QString &text) const
 {
     const FontFace &face = m_fonts.face(m_fontName);
     return linesOf(text).size() * face.ideographicExtentMm(m_sizePt);
