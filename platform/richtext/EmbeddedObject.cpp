@@ -1,0 +1,167 @@
+#include "platform/richtext/EmbeddedObject.h"
+
+#include "platform/base/VbNumbers.h"
+#include "platform/richtext/OlePackage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerMetre = 1440.0 / 0.0254;
+constexpr int MaxShownTwips = 32767;
+constexpr int DefaultShownTwips = 1440;
+
+int clampTwips(double twips)
+{
+    if (!std::isfinite(twips) || twips < 1.0)
+        return 1;
+    return static_cast<int>(vb::roundHalfEven(std::min(twips, double(MaxShownTwips))));
+}
+
+double scaled(int goal, int percent)
+{
+    return double(goal) * (percent > 0 ? percent : 100) / 100.0;
+}
+
+// The image's own physical size in twips, from its resolution.
+double imageTwips(int pixels, int dotsPerMetre)
+{
+    if (pixels <= 0 || dotsPerMetre <= 0)
+        return DefaultShownTwips;
+    return pixels / double(dotsPerMetre) * TwipsPerMetre;
+}
+
+// Shown for picture types we cannot draw (metafiles): a grey frame. Made
+// without a painter so that reading RTF needs no font machinery.
+QImage placeholderImage()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(qRgb(0xE0, 0xE0, 0xE0));
+    for (int i = 0; i < 32; ++i) {
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)})
+            image.setPixel(p, qRgb(0x80, 0x80, 0x80));
+    }
+    return image;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A document icon with the file's name under it, at 320 dpi (about 13 by 10 mm).
+QImage fileIconImage(const QString &fileName)
+{
+    QImage image(160, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 3));
+    painter.setBrush(QColor(0xF4, 0xF4, 0xF4));
+    const QPolygon page({QPoint(56, 6), QPoint(92, 6), QPoint(104, 18), QPoint(104, 70), QPoint(56, 70)});
+    painter.drawPolygon(page);
+    painter.drawPolyline(QPolygon({QPoint(92, 6), QPoint(92, 18), QPoint(104, 18)}));
+    // Text needs the font database, which exists only in a GUI application.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QFont font = painter.font();
+        font.setPixelSize(20);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(2, 76, 156, 50), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
+                         fileName);
+    }
+    painter.end();
+    const int dotsPerMetre = static_cast<int>(vb::roundHalfEven(320 / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+} // namespace
+
+int EmbeddedPicture::shownWidthTwips() const
+{
+    if (goalWidthTwips > 0)
+        return clampTwips(scaled(goalWidthTwips, scaleXPercent));
+    return clampTwips(scaled(1, scaleXPercent) * imageTwips(image.width(), image.dotsPerMeterX()));
+}
+
+int EmbeddedPicture::shownHeightTwips() const
+{
+    if (goalHeightTwips > 0)
+        return clampTwips(scaled(goalHeightTwips, scaleYPercent));
+    return clampTwips(scaled(1, scaleYPercent) * imageTwips(image.height(), image.dotsPerMeterY()));
+}
+
+QImage EmbeddedPicture::shownImage() const
+{
+    QImage shown = image.isNull() ? placeholderImage() : image;
+    const double widthMetres = shownWidthTwips() / TwipsPerMetre;
+    const double heightMetres = shownHeightTwips() / TwipsPerMetre;
+    shown.setDotsPerMeterX(std::max(1, static_cast<int>(vb::roundHalfEven(shown.width() / widthMetres))));
+    shown.setDotsPerMeterY(std::max(1, static_cast<int>(vb::roundHalfEven(shown.height() / heightMetres))));
+    return shown;
+}
+
+EmbeddedPicture EmbeddedPicture::fromImage(const QImage &image)
+{
+    EmbeddedPicture picture;
+    picture.blipType = "pngblip";
+    picture.data = pngBytes(image);
+    picture.picw = image.width();
+    picture.pich = image.height();
+    picture.goalWidthTwips = clampTwips(imageTwips(image.width(), image.dotsPerMeterX()));
+    picture.goalHeightTwips = clampTwips(imageTwips(image.height(), image.dotsPerMeterY()));
+    picture.image = QImage::fromData(picture.data, "PNG");
+    return picture;
+}
+
+EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read)
+{
+    if (read.blipType == "pngblip" || read.blipType == "jpegblip")
+        read.image = QImage::fromData(read.data);
+    if (read.image.isNull())
+        read.image = placeholderImage();
+    return read;
+}
+
+bool operator==(const EmbeddedObject &a, const EmbeddedObject &b)
+{
+    const auto key = [](const EmbeddedObject &o) {
+        const EmbeddedPicture &p = o.picture;
+        return std::tie(o.kind, o.oleKind, o.oleClass, o.oleData, o.oleWidthTwips, o.oleHeightTwips,
+                        p.blipType, p.data, p.picw, p.pich, p.goalWidthTwips, p.goalHeightTwips,
+                        p.scaleXPercent, p.scaleYPercent);
+    };
+    return key(a) == key(b);
+}
+
+EmbeddedFileResult embedFileObject(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return {nullptr, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    const QString fileName = QFileInfo(path).fileName();
+
+    auto object = std::make_shared<EmbeddedObject>();
+    object->kind = EmbeddedObject::Kind::OleObject;
+    object->oleClass = "Package";
+    object->oleData = olepackage::packageStream(fileName, path, bytes);
+    const QImage image = QImage::fromData(bytes);
+    object->picture = EmbeddedPicture::fromImage(image.isNull() ? fileIconImage(fileName) : image);
+    object->oleWidthTwips = object->picture.shownWidthTwips();
+    object->oleHeightTwips = object->picture.shownHeightTwips();
+    return {object, QString()};
+}

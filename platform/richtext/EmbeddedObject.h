@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+// A picture as a rich-text box holds it. Pictures read from RTF keep their
+// original bytes and type so that saving writes them back unchanged; a
+// picture made here is written as PNG.
+struct EmbeddedPicture
+{
+    QByteArray blipType;   // RTF picture type as read ("pngblip", "wmetafile8"); empty: PNG of image
+    QByteArray data;       // the original picture bytes
+    int picw = 0;          // \picw and \pich as read (their unit depends on the type)
+    int pich = 0;
+    int goalWidthTwips = 0; // \picwgoal, \pichgoal: the size shown before scaling
+    int goalHeightTwips = 0;
+    int scaleXPercent = 100;
+    int scaleYPercent = 100;
+    QImage image;          // what is shown; a plain placeholder for types we cannot draw
+
+    // The size on the page in twips (goal size scaled, else the image's own
+    // size at its resolution), kept within sane bounds.
+    int shownWidthTwips() const;
+    int shownHeightTwips() const;
+
+    // The image with its resolution set so that its physical size is the
+    // shown size: layout and drawing take the size from dots per metre.
+    QImage shownImage() const;
+
+    // A picture of an image made here, shown at the image's own resolution.
+    static EmbeddedPicture fromImage(const QImage &image);
+    // A picture as read from RTF: decodes what Qt can decode, else a placeholder.
+    static EmbeddedPicture fromRtf(EmbeddedPicture read);
+};
+
+// One embedded thing: one character of the text (U+FFFC). It is inert data:
+// the program shows its picture and saves it, and never runs or opens it.
+struct EmbeddedObject
+{
+    enum class Kind { Picture, OleObject };
+
+    Kind kind = Kind::Picture;
+    EmbeddedPicture picture;   // a bare picture, or what an OLE object shows (its \result)
+    QByteArray oleKind = "objemb"; // \objemb, \objlink, ... as read
+    QByteArray oleClass;       // \objclass, e.g. "Package"
+    QByteArray oleData;        // \objdata bytes, kept as read and never interpreted
+    int oleWidthTwips = 0;     // \objw, \objh
+    int oleHeightTwips = 0;
+
+    friend bool operator==(const EmbeddedObject &a, const EmbeddedObject &b);
+};
+
+using EmbeddedObjectPtr = std::shared_ptr<const EmbeddedObject>;
+
+struct EmbeddedFileResult
+{
+    EmbeddedObjectPtr object; // null when the file could not be read
+    QString error;
+};
+
+// Embeds a file as data: an image file shows as its picture, anything else as
+// an icon with its file name. The file's bytes go into a package object so
+// that they travel with the box's RTF.
+EmbeddedFileResult embedFileObject(const QString &path);

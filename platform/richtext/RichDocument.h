@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/richtext/CharFormat.h"
+#include "platform/richtext/EmbeddedObject.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The content of a rich-text box: its text, the format of every character,
+// the embedded objects and the format of the final paragraph mark.
+//
+// A paragraph ends with "\r\n", and CR and LF occur only as that pair: any
+// other line end is turned into it. An embedded object is one U+FFFC
+// character; that character never stands in the text without its object.
+class RichDocument
+{
+public:
+    static constexpr QChar ObjectChar = QChar(0xFFFC);
+
+    const QString &text() const { return m_text; }
+    qsizetype size() const { return m_text.size(); }
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    const CharFormat &formatAt(qsizetype pos) const { return m_formats.at(pos); }
+    const EmbeddedObjectPtr &objectAt(qsizetype pos) const { return m_objects.at(pos); }
+
+    const CharFormat &endMarkFormat() const { return m_endMark; }
+    void setEndMarkFormat(const CharFormat &format) { m_endMark = format; }
+
+    // Appends text in one format, line ends made "\r\n", U+FFFC dropped.
+    void appendText(QStringView text, const CharFormat &format);
+    void appendObject(EmbeddedObjectPtr object, const CharFormat &format);
+
+    // Inserts the characters of a fragment (its final mark is not part of it).
+    void insert(qsizetype pos, const RichDocument &fragment);
+    void remove(qsizetype pos, qsizetype count);
+    RichDocument mid(qsizetype pos, qsizetype count) const;
+
+    // Changes the format of count characters from pos; true when any changed.
+    bool changeFormat(qsizetype pos, qsizetype count, const std::function<void(CharFormat &)> &change);
+
+    bool isParagraphMarkAt(qsizetype pos) const;
+
+    // Runs of equal format in order, each object in a run of its own.
+    FormattedText formattedText() const;
+
+    // Makes any line end "\r\n".
+    static QString normalizedLineEnds(QStringView text);
+
+private:
+    void appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object = nullptr);
+
+    QString m_text;
+    QList<CharFormat> m_formats;
+    QList<EmbeddedObjectPtr> m_objects;
+    CharFormat m_endMark;
+};

@@ -1,0 +1,354 @@
+#include "platform/richtext/RichEdit.h"
+
+#include "platform/base/VbNumbers.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+constexpr double LargestFontSize = 1638.0;
+constexpr size_t UndoLimit = 100; // as many steps as the Windows control keeps
+
+} // namespace
+
+RichEdit::RichEdit(QObject *parent)
+    : QObject(parent)
+{
+    m_document.setEndMarkFormat(m_defaultFormat);
+    m_insertFormat = m_defaultFormat;
+}
+
+QString RichEdit::Text() const
+{
+    return m_document.text();
+}
+
+void RichEdit::setText(const QString &text)
+{
+    RichDocument document;
+    document.setEndMarkFormat(m_defaultFormat);
+    document.appendText(text, m_defaultFormat);
+    replaceDocument(std::move(document));
+}
+
+void RichEdit::setDefaultFontName(const QString &name)
+{
+    m_defaultFormat.fontName = name;
+    if (!m_document.isEmpty())
+        return;
+    m_insertFormat.fontName = name;
+    CharFormat mark = m_document.endMarkFormat();
+    mark.fontName = name;
+    m_document.setEndMarkFormat(mark);
+}
+
+// ---- selection
+
+bool RichEdit::setSelStart(int start)
+{
+    if (start < 0)
+        return false;
+    select(start, 0);
+    return true;
+}
+
+bool RichEdit::setSelLength(int length)
+{
+    if (length < 0)
+        return false;
+    select(m_selStart, length);
+    return true;
+}
+
+qsizetype RichEdit::snapDown(qsizetype pos) const
+{
+    const QString &text = m_document.text();
+    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos - 1 : pos;
+}
+
+qsizetype RichEdit::snapUp(qsizetype pos) const
+{
+    const QString &text = m_document.text();
+    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos + 1 : pos;
+}
+
+void RichEdit::select(qsizetype start, qsizetype length)
+{
+    const qsizetype size = m_document.size();
+    const qsizetype from = snapDown(std::min(start, size));
+    const qsizetype to = snapUp(std::min(from + std::min(length, size), size));
+    // Selecting the same place again keeps the insertion format set there.
+    if (from == m_selStart && to - from == m_selLength)
+        return;
+    m_selStart = from;
+    m_selLength = to - from;
+    if (m_selLength == 0)
+        m_insertFormat = formatAtCaret(from);
+}
+
+// Typing takes the format of the character before the caret; at the start
+// of a paragraph, that of its first character or of its mark.
+CharFormat RichEdit::formatAtCaret(qsizetype pos) const
+{
+    if (pos > 0 && m_document.text().at(pos - 1) != u'\n')
+        return m_document.formatAt(pos - 1);
+    if (pos < m_document.size())
+        return m_document.formatAt(pos);
+    return m_document.endMarkFormat();
+}
+
+// What replaces a selection: the insertion format, or the format of the
+// first character that it replaces.
+CharFormat RichEdit::replacementFormat() const
+{
+    return m_selLength == 0 ? m_insertFormat : m_document.formatAt(m_selStart);
+}
+
+QString RichEdit::SelText() const
+{
+    return m_document.text().mid(m_selStart, m_selLength);
+}
+
+void RichEdit::setSelText(const QString &text)
+{
+    const CharFormat format = replacementFormat();
+    RichDocument fragment;
+    fragment.appendText(text, format);
+    replaceSelection(fragment, format);
+}
+
+void RichEdit::replaceSelection(const RichDocument &fragment, const CharFormat &format)
+{
+    if (fragment.isEmpty() && m_selLength == 0)
+        return;
+    pushUndo(snapshot());
+    m_document.remove(m_selStart, m_selLength);
+    m_document.insert(m_selStart, fragment);
+    m_selStart += fragment.size();
+    m_selLength = 0;
+    m_insertFormat = fragment.isEmpty() ? format : fragment.formatAt(fragment.size() - 1);
+    const CharFormat inserted = m_insertFormat;
+    changeEmptyParagraphMark([&inserted](CharFormat &mark) { mark = inserted; });
+    emit changed();
+}
+
+void RichEdit::replaceDocument(RichDocument document)
+{
+    m_document = std::move(document);
+    m_undo.clear();
+    m_selStart = 0;
+    m_selLength = 0;
+    m_insertFormat = formatAtCaret(0);
+    emit changed();
+}
+
+// ---- formats
+
+// The mark of an empty paragraph at the caret shows as that line's
+// thickness, so it follows the format set there.
+bool RichEdit::changeEmptyParagraphMark(const FormatChange &change)
+{
+    const QString &text = m_document.text();
+    const qsizetype pos = m_selStart;
+    if (m_selLength != 0 || (pos > 0 && text.at(pos - 1) != u'\n'))
+        return false;
+    if (pos < text.size())
+        return text.at(pos) == u'\r' && m_document.changeFormat(pos, 2, change);
+    CharFormat mark = m_document.endMarkFormat();
+    change(mark);
+    if (mark == m_document.endMarkFormat())
+        return false;
+    m_document.setEndMarkFormat(mark);
+    return true;
+}
+
+bool RichEdit::changeSelectionFormat(const FormatChange &change)
+{
+    if (m_selLength == 0) {
+        change(m_insertFormat);
+        if (changeEmptyParagraphMark(change))
+            emit changed();
+        return true;
+    }
+    Snapshot before = snapshot();
+    bool changedAny = m_document.changeFormat(m_selStart, m_selLength, change);
+    if (m_selStart + m_selLength == m_document.size()) {
+        CharFormat mark = m_document.endMarkFormat();
+        change(mark);
+        changedAny = changedAny || !(mark == m_document.endMarkFormat());
+        m_document.setEndMarkFormat(mark);
+    }
+    if (changedAny) {
+        pushUndo(std::move(before));
+        emit changed();
+    }
+    return true;
+}
+
+template <typename T>
+std::optional<T> RichEdit::selectionValue(T CharFormat::*member) const
+{
+    if (m_selLength == 0)
+        return m_insertFormat.*member;
+    for (const bool skipMarks : {true, false}) {
+        std::optional<T> value;
+        for (qsizetype i = m_selStart; i < m_selStart + m_selLength; ++i) {
+            if (skipMarks && m_document.isParagraphMarkAt(i))
+                continue;
+            const T &here = m_document.formatAt(i).*member;
+            if (value && !(*value == here))
+                return std::nullopt;
+            value = here;
+        }
+        if (value)
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> RichEdit::SelFontName() const { return selectionValue(&CharFormat::fontName); }
+std::optional<double> RichEdit::SelFontSize() const { return selectionValue(&CharFormat::sizePt); }
+std::optional<bool> RichEdit::SelBold() const { return selectionValue(&CharFormat::bold); }
+std::optional<bool> RichEdit::SelItalic() const { return selectionValue(&CharFormat::italic); }
+std::optional<bool> RichEdit::SelUnderline() const { return selectionValue(&CharFormat::underline); }
+std::optional<bool> RichEdit::SelStrikeThru() const { return selectionValue(&CharFormat::strikeThru); }
+std::optional<QRgb> RichEdit::SelColor() const { return selectionValue(&CharFormat::color); }
+std::optional<int> RichEdit::SelCharOffset() const { return selectionValue(&CharFormat::charOffsetTwips); }
+
+bool RichEdit::setSelFontName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    return changeSelectionFormat([&name](CharFormat &f) { f.fontName = name; });
+}
+
+bool RichEdit::setSelFontSize(double points)
+{
+    if (!std::isfinite(points) || points > LargestFontSize)
+        return false;
+    // The box keeps sizes in twentieths of a point.
+    const double size = vb::roundHalfEven(points * 20.0) / 20.0;
+    if (size <= 0.0)
+        return false;
+    return changeSelectionFormat([size](CharFormat &f) { f.sizePt = size; });
+}
+
+bool RichEdit::setSelBold(bool on)
+{
+    return changeSelectionFormat([on](CharFormat &f) { f.bold = on; });
+}
+
+bool RichEdit::setSelItalic(bool on)
+{
+    return changeSelectionFormat([on](CharFormat &f) { f.italic = on; });
+}
+
+bool RichEdit::setSelUnderline(bool on)
+{
+    return changeSelectionFormat([on](CharFormat &f) { f.underline = on; });
+}
+
+bool RichEdit::setSelStrikeThru(bool on)
+{
+    return changeSelectionFormat([on](CharFormat &f) { f.strikeThru = on; });
+}
+
+bool RichEdit::setSelColor(QRgb color)
+{
+    const QRgb opaque = qRgb(qRed(color), qGreen(color), qBlue(color));
+    return changeSelectionFormat([opaque](CharFormat &f) { f.color = opaque; });
+}
+
+bool RichEdit::setSelCharOffset(int twips)
+{
+    return changeSelectionFormat([twips](CharFormat &f) { f.charOffsetTwips = twips; });
+}
+
+// ---- objects and RTF
+
+RichTextStatus RichEdit::embedFile(const QString &path)
+{
+    const EmbeddedFileResult embedded = embedFileObject(path);
+    if (!embedded.object)
+        return RichTextStatus::failure(embedded.error);
+    const CharFormat format = replacementFormat();
+    RichDocument fragment;
+    fragment.appendObject(embedded.object, format);
+    replaceSelection(fragment, format);
+    return RichTextStatus::success();
+}
+
+QByteArray RichEdit::TextRTF() const
+{
+    return writeRtf(m_document, 0, m_document.size(), RtfScope::WholeDocument);
+}
+
+RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
+{
+    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument);
+    if (read.status)
+        replaceDocument(std::move(read.document));
+    return read.status;
+}
+
+QByteArray RichEdit::SelRTF() const
+{
+    return writeRtf(m_document, m_selStart, m_selLength, RtfScope::Selection);
+}
+
+RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
+{
+    const RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection);
+    if (read.status)
+        replaceSelection(read.document, replacementFormat());
+    return read.status;
+}
+
+RichTextStatus RichEdit::LoadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return RichTextStatus::failure(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    return setTextRTF(file.readAll());
+}
+
+RichTextStatus RichEdit::SaveFile(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TextRTF()) < 0 || !file.commit())
+        return RichTextStatus::failure(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return RichTextStatus::success();
+}
+
+// ---- undo
+
+RichEdit::Snapshot RichEdit::snapshot() const
+{
+    return {m_document, m_selStart, m_selLength, m_insertFormat};
+}
+
+void RichEdit::pushUndo(Snapshot before)
+{
+    m_undo.push_back(std::move(before));
+    if (m_undo.size() > UndoLimit)
+        m_undo.pop_front();
+}
+
+bool RichEdit::undo()
+{
+    if (m_undo.empty())
+        return false;
+    Snapshot last = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_document = std::move(last.document);
+    m_selStart = last.selStart;
+    m_selLength = last.selLength;
+    m_insertFormat = last.insertFormat;
+    emit changed();
+    return true;
+}

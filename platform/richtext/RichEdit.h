@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/richtext/CharFormat.h"
+#include "platform/richtext/RichDocument.h"
+#include "platform/richtext/RichTextStatus.h"
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+// One rich-text box without a window: its content, its selection and the
+// format that the next insertion takes. The page halves, the previews and
+// the company-name boxes are these; the vertical widget is a view on one.
+//
+// Positions count characters of Text, where a paragraph ends with "\r\n"
+// (two characters) and an embedded object is one. A selection never splits
+// a "\r\n": its start moves before the pair and its end behind it.
+//
+// The selection's format properties read the selected characters, or the
+// insertion format when the selection is empty. A read over characters of
+// different values answers std::nullopt ("mixed"); paragraph marks count
+// only when nothing else is selected. A write to an empty selection sets the
+// insertion format for the next insertion, and the mark of an empty
+// paragraph at the caret takes it too, as that line's look. A write that
+// the box refuses returns false and changes nothing.
+//
+// Every change of the content, programmatic, typed or loaded, emits changed().
+class RichEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RichEdit(QObject *parent = nullptr);
+
+    QString Text() const;
+    // Replaces everything, embedded objects too, with text in the default
+    // format; the caret goes to the start and the undo history is dropped.
+    void setText(const QString &text);
+
+    // The column length in millimetres in vertical mode (the line length otherwise).
+    double RightMargin() const { return m_rightMargin; }
+    void setRightMargin(double millimetres) { m_rightMargin = millimetres; }
+
+    // Vertical writing belongs to the box, not to its text: clearing and
+    // loading keep it, and RTF does not carry it.
+    bool isVertical() const { return m_vertical; }
+    void setVertical(bool vertical) { m_vertical = vertical; }
+
+    // The font of the box as a whole: what Text and an empty box use.
+    QString defaultFontName() const { return m_defaultFormat.fontName; }
+    void setDefaultFontName(const QString &name);
+
+    int SelStart() const { return int(m_selStart); }
+    bool setSelStart(int start);
+    int SelLength() const { return int(m_selLength); }
+    bool setSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection; the caret ends behind the inserted text. Any
+    // line end becomes "\r\n".
+    void setSelText(const QString &text);
+
+    std::optional<QString> SelFontName() const;
+    bool setSelFontName(const QString &name);
+    std::optional<double> SelFontSize() const;
+    bool setSelFontSize(double points); // refused: 0 or less, above 1638, not a number
+    std::optional<bool> SelBold() const;
+    bool setSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    bool setSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    bool setSelUnderline(bool on);
+    std::optional<bool> SelStrikeThru() const;
+    bool setSelStrikeThru(bool on);
+    std::optional<QRgb> SelColor() const;
+    bool setSelColor(QRgb color);
+    std::optional<int> SelCharOffset() const; // twips, positive raises
+    bool setSelCharOffset(int twips);
+
+    // Embeds a file in place of the selection as one character of inert
+    // data (see EmbeddedObject); a file that cannot be read changes nothing.
+    RichTextStatus embedFile(const QString &path);
+
+    QByteArray TextRTF() const;
+    // Loads a whole box. RTF that fails to read changes nothing.
+    RichTextStatus setTextRTF(const QByteArray &rtf);
+    QByteArray SelRTF() const;
+    RichTextStatus setSelRTF(const QByteArray &rtf);
+    RichTextStatus LoadFile(const QString &path);
+    RichTextStatus SaveFile(const QString &path) const;
+
+    bool canUndo() const { return !m_undo.empty(); }
+    // Takes back the last edit; returns false when there is none.
+    bool undo();
+
+    // How layout and drawing read the box.
+    FormattedText formattedText() const { return m_document.formattedText(); }
+    const RichDocument &document() const { return m_document; }
+
+signals:
+    void changed();
+
+private:
+    struct Snapshot
+    {
+        RichDocument document;
+        qsizetype selStart = 0;
+        qsizetype selLength = 0;
+        CharFormat insertFormat;
+    };
+
+    using FormatChange = std::function<void(CharFormat &)>;
+
+    void select(qsizetype start, qsizetype length);
+    qsizetype snapDown(qsizetype pos) const;
+    qsizetype snapUp(qsizetype pos) const;
+    CharFormat formatAtCaret(qsizetype pos) const;
+    CharFormat replacementFormat() const;
+    void replaceSelection(const RichDocument &fragment, const CharFormat &format);
+    void replaceDocument(RichDocument document);
+    bool changeEmptyParagraphMark(const FormatChange &change);
+    bool changeSelectionFormat(const FormatChange &change);
+    template <typename T>
+    std::optional<T> selectionValue(T CharFormat::*member) const;
+    Snapshot snapshot() const;
+    void pushUndo(Snapshot before);
+
+    RichDocument m_document;
+    CharFormat m_defaultFormat;
+    CharFormat m_insertFormat;
+    qsizetype m_selStart = 0;
+    qsizetype m_selLength = 0;
+    double m_rightMargin = 0.0;
+    bool m_vertical = false;
+    std::deque<Snapshot> m_undo;
+};

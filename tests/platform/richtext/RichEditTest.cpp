@@ -1,0 +1,300 @@
+#include "platform/richtext/RichEdit.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString Mincho = QStringLiteral("ＭＳ 明朝");
+const QString VerticalMincho = QStringLiteral("@ＭＳ 明朝");
+const QRgb Grey = qRgb(192, 192, 192);
+
+CharFormat format(const QString &font, double size)
+{
+    CharFormat f;
+    f.fontName = font;
+    f.sizePt = size;
+    return f;
+}
+
+// The runs as (text, format) pairs, for comparing with what a test expects.
+std::vector<std::pair<QString, CharFormat>> runsOf(const RichEdit &box)
+{
+    std::vector<std::pair<QString, CharFormat>> runs;
+    for (const FormattedRun &run : box.formattedText().runs)
+        runs.emplace_back(run.text, run.format);
+    return runs;
+}
+
+} // namespace
+
+// How the layout writes a half: formats on the empty selection, then SelText.
+TEST(RichEdit, InsertionFormatCarriesOverToEachInsertAtTheCaret)
+{
+    RichEdit box;
+    box.setDefaultFontName(Mincho);
+    box.setText(QString());
+    box.setSelFontSize(4);
+    box.setSelText(QStringLiteral("\r\n\r\n"));
+    box.setSelFontSize(10);
+    box.setSelText(QStringLiteral("  "));
+    box.setSelFontName(VerticalMincho);
+    box.setSelFontSize(52);
+    box.setSelColor(Grey);
+    box.setSelBold(true);
+    for (const char16_t *piece : {u"御", u" ", u"祝", u"\r\n"})
+        box.setSelText(QString::fromUtf16(piece));
+    box.setSelBold(false);
+    box.setSelFontSize(12);
+
+    EXPECT_EQ(box.Text(), QStringLiteral("\r\n\r\n  御 祝\r\n"));
+    EXPECT_EQ(box.SelStart(), box.Text().size());
+    EXPECT_EQ(box.SelLength(), 0);
+
+    CharFormat heading = format(VerticalMincho, 52);
+    heading.color = Grey;
+    heading.bold = true;
+    const std::vector<std::pair<QString, CharFormat>> expected = {
+        {QStringLiteral("\r\n\r\n"), format(Mincho, 4)},
+        {QStringLiteral("  "), format(Mincho, 10)},
+        {QStringLiteral("御 祝\r\n"), heading},
+    };
+    EXPECT_EQ(runsOf(box), expected);
+
+    // The empty last line takes what was set at the caret; it is read back.
+    CharFormat endMark = format(VerticalMincho, 12);
+    endMark.color = Grey;
+    EXPECT_EQ(box.formattedText().endMarkFormat, endMark);
+    EXPECT_EQ(box.SelFontSize(), 12.0);
+    EXPECT_EQ(box.SelBold(), false);
+}
+
+TEST(RichEdit, MixedSelectionReadsAsNoValue)
+{
+    struct Case
+    {
+        const char *attribute;
+        std::function<void(RichEdit &)> setOnSelection;
+        std::function<bool(const RichEdit &)> hasValue;
+    };
+    const Case cases[] = {
+        {"font", [](RichEdit &b) { b.setSelFontName(QStringLiteral("ＭＳ ゴシック")); },
+         [](const RichEdit &b) { return b.SelFontName().has_value(); }},
+        {"size", [](RichEdit &b) { b.setSelFontSize(12.5); }, [](const RichEdit &b) { return b.SelFontSize().has_value(); }},
+        {"bold", [](RichEdit &b) { b.setSelBold(true); }, [](const RichEdit &b) { return b.SelBold().has_value(); }},
+        {"italic", [](RichEdit &b) { b.setSelItalic(true); }, [](const RichEdit &b) { return b.SelItalic().has_value(); }},
+        {"underline", [](RichEdit &b) { b.setSelUnderline(true); },
+         [](const RichEdit &b) { return b.SelUnderline().has_value(); }},
+        {"strike", [](RichEdit &b) { b.setSelStrikeThru(true); },
+         [](const RichEdit &b) { return b.SelStrikeThru().has_value(); }},
+        {"colour", [](RichEdit &b) { b.setSelColor(Grey); }, [](const RichEdit &b) { return b.SelColor().has_value(); }},
+        {"offset", [](RichEdit &b) { b.setSelCharOffset(60); },
+         [](const RichEdit &b) { return b.SelCharOffset().has_value(); }},
+    };
+    for (const Case &c : cases) {
+        RichEdit box;
+        box.setText(QStringLiteral("ab"));
+        box.setSelStart(0);
+        box.setSelLength(1);
+        c.setOnSelection(box);
+        EXPECT_TRUE(c.hasValue(box)) << c.attribute << ": one character";
+        box.setSelLength(2);
+        EXPECT_FALSE(c.hasValue(box)) << c.attribute << ": two formats";
+        box.setSelStart(2);
+        EXPECT_TRUE(c.hasValue(box)) << c.attribute << ": the caret";
+    }
+
+    // A paragraph mark in another size does not make a selection mixed.
+    RichEdit box;
+    box.setText(QStringLiteral("a\r\nb"));
+    box.setSelStart(1);
+    box.setSelLength(2);
+    box.setSelFontSize(4);
+    box.setSelStart(0);
+    box.setSelLength(4);
+    EXPECT_EQ(box.SelFontSize(), 10.0);
+}
+
+TEST(RichEdit, RefusedValuesChangeNothing)
+{
+    RichEdit box;
+    box.setText(QStringLiteral("abc"));
+    box.setSelStart(1);
+    box.setSelLength(1);
+    const QByteArray before = box.TextRTF();
+    QSignalSpy changes(&box, &RichEdit::changed);
+
+    for (const double size : {0.0, -1.0, 0.01, 1638.5, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(box.setSelFontSize(size)) << size;
+    EXPECT_FALSE(box.setSelFontName(QString()));
+    EXPECT_FALSE(box.setSelStart(-1));
+    EXPECT_FALSE(box.setSelLength(-1));
+    EXPECT_EQ(box.TextRTF(), before);
+    EXPECT_EQ(box.SelStart(), 1);
+    EXPECT_EQ(box.SelLength(), 1);
+    EXPECT_EQ(changes.count(), 0);
+
+    // The sizes at both ends that are taken, kept in twentieths of a point.
+    EXPECT_TRUE(box.setSelFontSize(1638));
+    EXPECT_TRUE(box.setSelFontSize(12.33));
+    EXPECT_EQ(box.SelFontSize(), 12.35);
+}
+
+TEST(RichEdit, SelTextReplacesTheSelectionInItsFirstFormat)
+{
+    RichEdit box;
+    box.setText(QStringLiteral("AAbb"));
+    box.setSelStart(0);
+    box.setSelLength(2);
+    box.setSelBold(true);
+    box.setSelStart(1);
+    box.setSelLength(2);
+    box.setSelText(QStringLiteral("x\ny"));
+
+    EXPECT_EQ(box.Text(), QStringLiteral("Ax\r\nyb"));
+    EXPECT_EQ(box.SelStart(), 5);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.setSelStart(1);
+    box.setSelLength(4);
+    EXPECT_EQ(box.SelBold(), true);
+
+    // A selection edge inside "\r\n" moves out of the pair.
+    box.setSelStart(3);
+    EXPECT_EQ(box.SelStart(), 2);
+    box.setSelLength(1);
+    EXPECT_EQ(box.SelText(), QStringLiteral("\r\n"));
+    // Past the end the caret stops at the end.
+    box.setSelStart(99);
+    EXPECT_EQ(box.SelStart(), 6);
+}
+
+TEST(RichEdit, ClearingRemovesTextAndObjectsButKeepsTheBoxSettings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("memo.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("memo");
+    file.close();
+
+    RichEdit box;
+    box.setVertical(true);
+    box.setRightMargin(148);
+    box.setDefaultFontName(Mincho);
+    box.setSelFontName(QStringLiteral("ＭＳ ゴシック"));
+    box.setSelText(QStringLiteral("御祝"));
+    ASSERT_TRUE(box.embedFile(path));
+    ASSERT_EQ(box.Text().size(), 3);
+
+    box.setText(QString());
+    EXPECT_EQ(box.Text(), QString());
+    EXPECT_TRUE(box.formattedText().runs.isEmpty());
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelFontName(), Mincho);
+    EXPECT_FALSE(box.canUndo());
+    EXPECT_TRUE(box.isVertical());
+    EXPECT_EQ(box.RightMargin(), 148);
+
+    // Loading keeps vertical writing too; RTF does not carry it.
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 abc\\par}"));
+    EXPECT_TRUE(box.isVertical());
+    EXPECT_FALSE(box.TextRTF().contains("vert"));
+}
+
+TEST(RichEdit, UndoTakesBackTheLastEdits)
+{
+    RichEdit box;
+    box.setSelText(QStringLiteral("ab"));
+    box.setSelText(QStringLiteral("c"));
+    box.setSelStart(0);
+    box.setSelLength(3);
+    box.setSelBold(true);
+
+    ASSERT_TRUE(box.undo());
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    EXPECT_EQ(box.SelBold(), false);
+    ASSERT_TRUE(box.undo());
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(box.SelStart(), 2);
+
+    // Loading a whole box starts a new history.
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 xyz\\par}"));
+    EXPECT_FALSE(box.canUndo());
+    EXPECT_FALSE(box.undo());
+    EXPECT_EQ(box.Text(), QStringLiteral("xyz"));
+}
+
+TEST(RichEdit, EveryEditSignalsAChangeAndNothingElseDoes)
+{
+    struct Case
+    {
+        const char *action;
+        std::function<void(RichEdit &)> run;
+        bool notifies;
+    };
+    const Case cases[] = {
+        {"insert", [](RichEdit &b) { b.setSelText(QStringLiteral("x")); }, true},
+        {"restyle a selection", [](RichEdit &b) { b.setSelLength(2); b.setSelItalic(true); }, true},
+        {"set the text", [](RichEdit &b) { b.setText(QStringLiteral("new")); }, true},
+        {"clear", [](RichEdit &b) { b.setText(QString()); }, true},
+        {"load", [](RichEdit &b) { b.setTextRTF("{\\rtf1 y}"); }, true},
+        {"insert RTF", [](RichEdit &b) { b.setSelRTF("{\\rtf1 {\\b y}}"); }, true},
+        {"undo", [](RichEdit &b) { b.undo(); }, true},
+        {"move the caret", [](RichEdit &b) { b.setSelStart(1); b.setSelLength(1); }, false},
+        {"format for the next insert", [](RichEdit &b) { b.setSelStart(1); b.setSelBold(true); }, false},
+        {"failed load", [](RichEdit &b) { b.setTextRTF("not rtf"); }, false},
+        {"refused size", [](RichEdit &b) { b.setSelLength(1); b.setSelFontSize(0); }, false},
+    };
+    for (const Case &c : cases) {
+        RichEdit box;
+        box.setText(QStringLiteral("ab"));
+        box.setSelStart(0);
+        box.setSelText(QStringLiteral("z"));
+        box.setSelStart(0);
+        QSignalSpy changes(&box, &RichEdit::changed);
+        c.run(box);
+        EXPECT_EQ(!changes.isEmpty(), c.notifies) << c.action;
+    }
+}
+
+// The editor's and the settings dialog's pass that turns every face of a
+// loaded box into its vertical face, one character at a time, ending with
+// an empty selection at the end for the text typed there.
+TEST(RichEdit, SelectingEachCharacterInTurnReachesEveryFace)
+{
+    const QString fixtures = QStringLiteral(HF_FIXTURES_DIR);
+    for (const QString &file : {QStringLiteral("heading-richedit.nd2"), QStringLiteral("name-richedit.nd2")}) {
+        RichEdit box;
+        ASSERT_TRUE(box.LoadFile(fixtures + u'/' + file)) << file.toStdString();
+        for (int p = 0; p <= box.Text().size(); ++p) {
+            box.setSelStart(p);
+            box.setSelLength(1);
+            const std::optional<QString> face = box.SelFontName();
+            if (face && !face->startsWith(u'@'))
+                box.setSelFontName(u'@' + *face);
+        }
+        box.setSelLength(0);
+
+        EXPECT_EQ(box.SelStart(), box.Text().size());
+        EXPECT_TRUE(box.SelFontName().value_or(QString()).startsWith(u'@')) << file.toStdString();
+        for (const FormattedRun &run : box.formattedText().runs)
+            EXPECT_TRUE(run.format.fontName.startsWith(u'@')) << run.format.fontName.toStdString();
+        EXPECT_FALSE(box.formattedText().endMarkFormat.fontName.startsWith(u"@@"));
+    }
+
+    // An empty box: the face at the caret becomes vertical.
+    RichEdit empty;
+    empty.setDefaultFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    empty.setText(QString());
+    empty.setSelStart(0);
+    empty.setSelLength(1);
+    empty.setSelFontName(u'@' + empty.SelFontName().value());
+    empty.setSelLength(0);
+    EXPECT_EQ(empty.SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+}
