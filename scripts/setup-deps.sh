@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmarks) and runs every test headless.
+# Builds everything (program, tests, benchmarks), runs every test headless,
+# then fuzzes the RTF reader for a bounded number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The RTF reader under libFuzzer with AddressSanitizer, seeded from the
+# fixtures. Only the fuzz target is built, with clang, in its own folder. A
+# crash, a hang or a failed check stops the script with the fuzzer's report.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DHF_FUZZ=ON -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_rtf_reader
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp ../shared/fixtures/*.nd2 "$corpus"/
+if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/rtf.dict \
+    -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz_rtf_reader.log; then
+  tail -n 60 build-fuzz/fuzz_rtf_reader.log
+  echo "fuzz_rtf_reader failed; the input that failed is in build-fuzz/" >&2
+  exit 1
+fi
+echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"

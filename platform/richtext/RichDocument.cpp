@@ -1,5 +1,7 @@
 #include "platform/richtext/RichDocument.h"
 
+#include <algorithm>
+
 void RichDocument::appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object)
 {
     m_text.append(ch);

@@ -3,6 +3,8 @@
 #include "platform/base/Cp932.h"
 #include "platform/base/VbNumbers.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLeadByte(unsigned char b)
@@ -234,13 +236,9 @@ void RtfWriter::writeObject(const EmbeddedObject &object)
     m_out += "}\\objw" + QByteArray::number(object.oleWidthTwips) + "\\objh"
              + QByteArray::number(object.oleHeightTwips) + "{\\*\\objdata\r\n";
     writeHex(object.oleData);
-    m_out += '}';
-    if (!object.picture.data.isEmpty()) {
-        m_out += "{\\result";
-        writePicture(object.picture);
-        m_out += '}';
-    }
-    m_out += '}';
+    m_out += "}{\\result";
+    writePicture(object.picture);
+    m_out += "}}";
 }
 
 void RtfWriter::writePicture(const EmbeddedPicture &picture)

@@ -1,0 +1,353 @@
+#include "platform/richtext/RichEdit.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Mincho = QStringLiteral("ＭＳ 明朝");
+const QString VerticalMincho = QStringLiteral("@ＭＳ 明朝");
+const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QRgb Grey = qRgb(192, 192, 192);
+const QRgb Red = qRgb(255, 0, 0);
+
+// The file icon draws the file's name, which needs a GUI application.
+void ensureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "platform_rtf_test";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv);
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(HF_FIXTURES_DIR "/") + QLatin1String(name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Style
+{
+    QString font;
+    double size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    QRgb color = qRgb(0, 0, 0);
+    int offset = 0;
+
+    CharFormat format() const
+    {
+        return {font, size, bold, italic, underline, strike, color, offset};
+    }
+};
+
+struct ExpectedRun
+{
+    QString text;
+    Style style;
+};
+
+// Writes one run the way the layout does: formats at the caret, then text.
+void appendRun(RichEdit &box, const QString &text, const Style &s)
+{
+    box.setSelFontName(s.font);
+    box.setSelFontSize(s.size);
+    box.setSelBold(s.bold);
+    box.setSelItalic(s.italic);
+    box.setSelUnderline(s.underline);
+    box.setSelStrikeThru(s.strike);
+    box.setSelColor(s.color);
+    box.setSelCharOffset(s.offset);
+    box.setSelText(text);
+}
+
+void expectSameContent(const RichEdit &actual, const RichEdit &expected)
+{
+    const RichDocument &a = actual.document();
+    const RichDocument &e = expected.document();
+    ASSERT_EQ(a.text(), e.text());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a.formatAt(i), e.formatAt(i)) << "character " << i;
+        ASSERT_EQ(bool(a.objectAt(i)), bool(e.objectAt(i))) << "character " << i;
+        if (a.objectAt(i)) {
+            EXPECT_TRUE(*a.objectAt(i) == *e.objectAt(i)) << "object at " << i;
+        }
+    }
+    EXPECT_EQ(a.endMarkFormat(), e.endMarkFormat());
+}
+
+} // namespace
+
+TEST(Rtf, FixturesReadToTheirTextAndRuns)
+{
+    const QString obj(QChar(0xFFFC));
+    struct Case
+    {
+        const char *file;
+        std::vector<ExpectedRun> runs;
+        Style endMark;
+    };
+    const Case cases[] = {
+        {"heading-richedit.nd2",
+         {{"\r\n\r\n\r\n", {Mincho, 4}},
+          {QString(11, u' '), {Mincho, 10}},
+          {"御 祝\r\n", {VerticalMincho, 52}}},
+         {VerticalMincho, 12}},
+        {"name-richedit.nd2",
+         {{"\r\n\r\n", {Mincho, 4}},
+          {QString(5, u' '), {Mincho, 10}},
+          {"山\uFA11", {Mincho, 36, true, false, false, false, Grey}},
+          {"太", {Mincho, 36, true, false, false, false, Grey, 60}},
+          {"郎", {Mincho, 36, true, false, false, false, Grey}},
+          {"\r\n", {Mincho, 36, false, false, false, false, Grey}},
+          {"𠮷田　花子 ABC\r\n", {PGothic, 12.5, false, false, false, false, Red}},
+          {"ＴＥＬ 03-1234-5678", {PGothic, 12.5, false, true, true, true}}},
+         {PGothic, 12.5}},
+        {"objects-richedit.nd2",
+         {{"\r\n\r\n   ", {Mincho, 12}},
+          {obj, {Mincho, 12}},
+          {"\r\n   ", {Mincho, 12}},
+          {obj, {Mincho, 12}},
+          {"\r\n以上", {Mincho, 12}}},
+         {Mincho, 12}},
+    };
+    for (const Case &c : cases) {
+        RichEdit box;
+        const RichTextStatus status = box.LoadFile(fixture(c.file));
+        ASSERT_TRUE(status) << c.file << ": " << status.error.toStdString() << " at " << status.position;
+        const FormattedText content = box.formattedText();
+        ASSERT_EQ(content.runs.size(), qsizetype(c.runs.size())) << c.file;
+        QString text;
+        for (size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(content.runs.at(i).text, c.runs[i].text) << c.file << " run " << i;
+            EXPECT_EQ(content.runs.at(i).format, c.runs[i].style.format()) << c.file << " run " << i;
+            text += c.runs[i].text;
+        }
+        EXPECT_EQ(box.Text(), text) << c.file;
+        EXPECT_EQ(content.endMarkFormat, c.endMark.format()) << c.file;
+    }
+}
+
+TEST(Rtf, FixtureObjectsKeepTheirDataAndShowTheirPictures)
+{
+    RichEdit box;
+    ASSERT_TRUE(box.LoadFile(fixture("objects-richedit.nd2")));
+    const RichDocument &doc = box.document();
+    const qsizetype picturePos = box.Text().indexOf(QChar(0xFFFC));
+    const qsizetype objectPos = box.Text().lastIndexOf(QChar(0xFFFC));
+
+    const EmbeddedObject &picture = *doc.objectAt(picturePos);
+    EXPECT_EQ(picture.kind, EmbeddedObject::Kind::Picture);
+    EXPECT_EQ(picture.picture.blipType, "pngblip");
+    EXPECT_TRUE(picture.picture.data.startsWith("\x89PNG\r\n"));
+    // Its compressed data is damaged: a placeholder shows at the picture's
+    // goal size, 15 twips, which layout reads from the resolution.
+    EXPECT_FALSE(picture.picture.image.isNull());
+    const QImage shown = box.formattedText().runs.at(1).objectPicture;
+    EXPECT_NEAR(shown.width() / double(shown.dotsPerMeterX()) * 1440 / 0.0254, 15.0, 0.1);
+
+    const EmbeddedObject &package = *doc.objectAt(objectPos);
+    EXPECT_EQ(package.kind, EmbeddedObject::Kind::OleObject);
+    EXPECT_EQ(package.oleClass, "Package");
+    EXPECT_EQ(package.oleData.left(4), QByteArray::fromHex("01050000"));
+    EXPECT_EQ(package.picture.blipType, "wmetafile8");
+    EXPECT_FALSE(box.formattedText().runs.at(3).objectPicture.isNull());
+
+    // Saved and read again, both objects are the same data.
+    RichEdit again;
+    ASSERT_TRUE(again.setTextRTF(box.TextRTF()));
+    expectSameContent(again, box);
+}
+
+TEST(Rtf, EveryAttributeRoundTripsAndIsWrittenAsTheWindowsControlWrites)
+{
+    RichEdit box;
+    box.setDefaultFontName(Mincho);
+    box.setText(QString());
+    appendRun(box, QStringLiteral("\r\n\r\n"), {Mincho, 4});
+    appendRun(box, QStringLiteral("  "), {Mincho, 10});
+    appendRun(box, QStringLiteral("御祝"), {VerticalMincho, 52, true, false, false, false, Grey});
+    appendRun(box, QStringLiteral("\r\n"), {VerticalMincho, 12});
+    appendRun(box, QStringLiteral("𠮷\uFA11ｱ～"), {PGothic, 12.5, false, true, false, false, Red});
+    appendRun(box, QStringLiteral("太"), {PGothic, 12.5, false, false, true, false, Red, 60});
+    appendRun(box, QStringLiteral("x"), {PGothic, 12.5, false, false, false, true, Red, -40});
+    appendRun(box, QStringLiteral("a{b}c\\d;\té€"), {QStringLiteral("Arial;{x}"), 9});
+    appendRun(box, QStringLiteral("\r\n"), {Mincho, 4});
+
+    const QByteArray rtf = box.TextRTF();
+    for (const char *written : {
+             "{\\rtf1\\ansi\\ansicpg932", "\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}",
+             "\\fcharset128 @\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}", "Arial\\'3b\\{x\\};",
+             "{\\colortbl ;\\red192\\green192\\blue192;\\red255\\green0\\blue0;}", "\\fs8", "\\fs25",
+             "\\fs104", "\\b", "\\i", "\\ul", "\\strike", "\\cf1", "\\cf2", "\\up6", "\\dn4",
+             "\\'8c\\'e4\\'8f\\'6a", "\\u-10174?\\u-8265?\\'fa\\'b1\\'b1\\'81\\'60",
+             "a\\{b\\}c\\\\d;\\tab \\u233?\\u8364?", "\\par\r\n"})
+        EXPECT_TRUE(rtf.contains(written)) << written << "\n" << rtf.toStdString();
+
+    RichEdit loaded;
+    ASSERT_TRUE(loaded.setTextRTF(rtf));
+    expectSameContent(loaded, box);
+
+    // Through a file as well.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("name.nd2"));
+    ASSERT_TRUE(box.SaveFile(path));
+    RichEdit fromFile;
+    ASSERT_TRUE(fromFile.LoadFile(path));
+    expectSameContent(fromFile, box);
+}
+
+TEST(Rtf, SelectionRtfCarriesExactlyTheSelectedCharacters)
+{
+    RichEdit source;
+    appendRun(source, QStringLiteral("ab"), {Mincho, 10});
+    appendRun(source, QStringLiteral("CD\r\n"), {PGothic, 20, true});
+    appendRun(source, QStringLiteral("ef"), {Mincho, 10});
+    source.setSelStart(1);
+    source.setSelLength(5);
+    const QByteArray selected = source.SelRTF();
+
+    RichEdit target;
+    target.setText(QStringLiteral("[]"));
+    target.setSelStart(1);
+    ASSERT_TRUE(target.setSelRTF(selected));
+    EXPECT_EQ(target.Text(), QStringLiteral("[bCD\r\n]"));
+    EXPECT_EQ(target.SelStart(), 6);
+    target.setSelStart(2);
+    target.setSelLength(4);
+    EXPECT_EQ(target.SelFontName(), PGothic);
+    EXPECT_EQ(target.SelFontSize(), 20.0);
+    EXPECT_EQ(target.SelBold(), true);
+}
+
+TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
+{
+    ensureGuiApplication();
+    QTemporaryDir dir;
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    const QString imagePath = dir.filePath(QStringLiteral("mark.png"));
+    ASSERT_TRUE(image.save(imagePath));
+    const auto writeFile = [&dir](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    };
+    const QString script = writeFile("run-me.sh", "#!/bin/sh\ntouch \"$0.ran\"\n");
+    const QString other = writeFile("案内.txt", "x");
+
+    RichEdit box;
+    box.setSelText(QStringLiteral("A"));
+    ASSERT_TRUE(box.embedFile(imagePath));
+    ASSERT_TRUE(box.embedFile(script));
+    ASSERT_TRUE(box.embedFile(other));
+    EXPECT_FALSE(box.embedFile(dir.filePath(QStringLiteral("missing.png"))));
+    EXPECT_EQ(box.Text(), QStringLiteral("A\uFFFC\uFFFC\uFFFC"));
+    EXPECT_EQ(box.SelStart(), 4);
+
+    const FormattedText content = box.formattedText();
+    ASSERT_EQ(content.runs.size(), 4);
+    EXPECT_EQ(content.runs.at(1).objectPicture.convertToFormat(QImage::Format_RGB32), image);
+    // Any other file shows as an icon with its own name.
+    EXPECT_EQ(content.runs.at(2).objectPicture.size(), content.runs.at(3).objectPicture.size());
+    EXPECT_NE(content.runs.at(2).objectPicture, content.runs.at(3).objectPicture);
+
+    RichEdit loaded;
+    ASSERT_TRUE(loaded.setTextRTF(box.TextRTF()));
+    expectSameContent(loaded, box);
+    EXPECT_TRUE(loaded.document().objectAt(2)->oleData.contains("touch"));
+    EXPECT_FALSE(QFile::exists(script + QStringLiteral(".ran")));
+
+    loaded.setText(QString());
+    EXPECT_TRUE(loaded.formattedText().runs.isEmpty());
+}
+
+// Input that is not RTF, or RTF that is broken, never crashes, never hangs
+// and never leaves a box half loaded. What can be read in full is read.
+TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
+{
+    const QByteArray heading = readAll(fixture("heading-richedit.nd2"));
+    const QByteArray deep = QByteArray(1000, '{') + "x" + QByteArray(1000, '}');
+    QByteArray junk;
+    for (int i = 0; i < 512; ++i) {
+        const char byte = static_cast<char>((i * 37 + 11) & 0xFF);
+        if (byte != '{' && byte != '}' && byte != '\\')
+            junk += byte;
+    }
+    struct Case
+    {
+        const char *name;
+        QByteArray data;
+        qint64 failsAt; // -1: reads
+        QString text;
+    };
+    const Case cases[] = {
+        {"empty file", "", 0, {}},
+        {"text file", "\x8c\xe4\x8f\x6a\r\n", 0, {}},
+        {"size record", readAll(fixture("name-richedit.ndb")), 0, {}},
+        {"setup data file", readAll(fixture("VozovevData.LOG")), 0, {}},
+        {"truncated file", heading.left(200), 200, {}},
+        {"missing closing brace", "{\\rtf1 {\\b abc}", 15, {}},
+        {"thousand-deep and unclosed", "{\\rtf1 " + QByteArray(1000, '{') + "x", 1008, {}},
+        {"ends in a control word", "{\\rtf1 abc\\", 10, {}},
+        {"ends in a hex character", "{\\rtf1 \\'8", 7, {}},
+        {"binary data past the end", "{\\rtf1 {\\pict\\bin999 ab}}", 21, {}},
+        {"huge font size", "{\\rtf1 \\fs99999999999999 a\\par}", -1, "a"},
+        {"thousand-deep nesting", "{\\rtf1 " + deep + "}", -1, "x"},
+        {"binary junk", "{\\rtf1 " + junk + "}", -1, {}},
+        {"extra closing braces", "{\\rtf1 a}}}junk", -1, "a"},
+        {"out-of-range numbers", "{\\rtf1 \\u99999999?\\uc99999\\u-5 skipped\\cf-7\\f-3\\dn2147483647 b}", -1, {}},
+        {"bad hex digits", "{\\rtf1 a\\'zzb}", -1, "azzb"},
+    };
+    for (const Case &c : cases) {
+        RichEdit box;
+        box.setText(QStringLiteral("kept"));
+        box.setSelStart(2);
+        const QByteArray before = box.TextRTF();
+        QSignalSpy changes(&box, &RichEdit::changed);
+
+        const RichTextStatus status = box.setTextRTF(c.data);
+        if (c.failsAt >= 0) {
+            EXPECT_FALSE(status) << c.name;
+            EXPECT_FALSE(status.error.isEmpty()) << c.name;
+            EXPECT_EQ(status.position, c.failsAt) << c.name;
+            EXPECT_EQ(box.TextRTF(), before) << c.name;
+            EXPECT_EQ(box.SelStart(), 2) << c.name;
+            EXPECT_TRUE(changes.isEmpty()) << c.name;
+        } else {
+            EXPECT_TRUE(status) << c.name << ": " << status.error.toStdString();
+            if (!c.text.isNull()) {
+                EXPECT_EQ(box.Text(), c.text) << c.name;
+            }
+            // Whatever was read writes out and reads back the same.
+            RichEdit again;
+            ASSERT_TRUE(again.setTextRTF(box.TextRTF())) << c.name;
+            EXPECT_EQ(again.Text(), box.Text()) << c.name;
+        }
+        // The selection reader takes the same data the same way.
+        RichEdit fragment;
+        EXPECT_EQ(bool(fragment.setSelRTF(c.data)), c.failsAt < 0) << c.name;
+    }
+
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 \\fs99999999 a}"));
+    box.setSelLength(1);
+    EXPECT_EQ(box.SelFontSize(), 1638.0);
+    const RichTextStatus missing = box.LoadFile(QStringLiteral("/nonexistent/file.nd2"));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(box.Text(), QStringLiteral("a"));
+}
