@@ -1,0 +1,15 @@
+#include "platform/vertical/OpenImeOnFocus.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QWidget>
+
+void OpenImeOnFocus(QWidget &box)
+{
+    box.setAttribute(Qt::WA_InputMethodEnabled, true);
+    QInputMethod *inputMethod = QGuiApplication::inputMethod();
+    if (box.hasFocus())
+        inputMethod->update(Qt::ImEnabled);
+    if (!inputMethod->isVisible())
+        inputMethod->show();
+}

@@ -1,0 +1,41 @@
+#include "platform/vertical/RichTextClipboard.h"
+
+#include "platform/richtext/RichDocument.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <QMimeData>
+
+namespace rich_text_clipboard {
+
+namespace {
+
+const QString RtfMime = QStringLiteral("text/rtf");
+// What some other programs put on the clipboard for the same data.
+const QString OtherRtfMime = QStringLiteral("application/rtf");
+
+} // namespace
+
+QMimeData *selectionMimeData(const RichEdit &box)
+{
+    auto *data = new QMimeData;
+    data->setData(RtfMime, box.SelRTF());
+    QString plain = box.SelText();
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.remove(RichDocument::ObjectChar);
+    data->setText(plain);
+    return data;
+}
+
+bool paste(RichEdit &box, const QMimeData &data)
+{
+    for (const QString &format : {RtfMime, OtherRtfMime}) {
+        if (data.hasFormat(format) && box.setSelRTF(data.data(format)))
+            return true;
+    }
+    if (!data.hasText())
+        return false;
+    box.setSelText(data.text());
+    return true;
+}
+
+} // namespace rich_text_clipboard
