@@ -1,0 +1,163 @@
+#include "page/PagePrinter.h"
+
+#include "platform/base/VbNumbers.h"
+#include "platform/printing/PaperSizes.h"
+
+#include <exception>
+
+namespace page {
+
+using printing::PrintFailure;
+using printing::TwipsRect;
+
+namespace {
+
+const QString CopiesTitle = QStringLiteral("入力事項の確認");
+const QString CopiesText = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
+const QString FailureTitle = QStringLiteral("印刷");
+const QString FailureText = QStringLiteral("印刷できませんでした。");
+const QString NoPrinterText = QStringLiteral("プリンタが選択されていません。");
+
+// The blank line that opens the document and the page before any band.
+const QString OpeningText = QStringLiteral(" ");
+
+} // namespace
+
+HalfRenderer::~HalfRenderer() = default;
+
+void HalfRenderer::releaseFormatting(PageHalf)
+{
+}
+
+// The margins are the physical offsets, read once from the paper just set.
+struct PagePrinter::PageFrame
+{
+    int leftMargin = 0;
+    int topMargin = 0;
+    double printableWidth = 0;
+    TwipsRect page;
+    int pageHeight = 0;
+};
+
+PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
+    : m_printer(printer)
+    , m_halves(halves)
+    , m_feedback(std::move(feedback))
+{
+}
+
+PagePrintResult PagePrinter::printPageHalves(const PagePrintInput &input)
+{
+    return print(input, PageLayoutKind::Halves);
+}
+
+PagePrintResult PagePrinter::printPageHalvesSpecial(const PagePrintInput &input)
+{
+    return print(input, PageLayoutKind::SpecialStrip);
+}
+
+PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind kind)
+{
+    if (!m_printer) {
+        tell(UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText);
+        return finish({PagePrintResult::Outcome::Failed, 0, 1});
+    }
+    choosePaper(input);
+    m_printer->setOrientation(printing::Orientation::Portrait);
+    const PageFrame frame = readFrame();
+
+    const std::optional<int> copies = plan::copiesOf(plan::copiesText(input));
+    if (!copies || *copies < plan::MinCopies || *copies > plan::MaxCopies) {
+        tell(UserMessage::Icon::Exclamation, CopiesTitle, CopiesText);
+        return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
+    }
+
+    for (int copy = 1; copy <= *copies; ++copy) {
+        if (!printHalf(PageHalf::Heading, input, kind, frame) || !printHalf(PageHalf::Name, input, kind, frame))
+            return fail(copy);
+        m_printer->newPage();
+        if (input.jobMode == JobMode::PrintDirect && m_feedback.progress)
+            m_feedback.progress(copy + 10);
+    }
+    // The page was ended after the last copy, so the end adds no blank page.
+    if (!m_printer->endDoc())
+        return fail(*copies + 1);
+    return finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
+}
+
+void PagePrinter::choosePaper(const PagePrintInput &input)
+{
+    // Leaving the paper to the driver wins over telling it the strip's size.
+    if (input.leaveDriverPaper)
+        return;
+    if (input.tellPaperSize) {
+        const plan::UserPaper paper = plan::userPaper(input.paperWidthMm, input.paperHeightMm);
+        m_printer->setPaperSize(printing::PaperCode::User);
+        m_printer->setUserPaperSize(paper.widthTwips, paper.heightTwips);
+        return;
+    }
+    // A paper the driver refuses leaves the driver's paper.
+    if (const std::optional<int> code = plan::standardPaperCode(input.paperHeightMm))
+        m_printer->setPaperSize(*code);
+}
+
+PagePrinter::PageFrame PagePrinter::readFrame() const
+{
+    PageFrame frame;
+    frame.leftMargin = m_printer->physicalOffsetXTwips();
+    frame.topMargin = m_printer->physicalOffsetYTwips();
+    frame.printableWidth = m_printer->printableWidthTwips();
+    frame.page = {0, 0, vb::clng(frame.printableWidth), vb::clng(m_printer->printableHeightTwips())};
+    frame.pageHeight = vb::clng(m_printer->pageHeightTwips());
+    return frame;
+}
+
+bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, PageLayoutKind kind,
+                            const PageFrame &frame)
+{
+    if (half == PageHalf::Heading && !m_printer->printText(OpeningText))
+        return false;
+    TwipsRect band;
+    try {
+        const int y = plan::halfTop(half, kind, input.paperHeightMm, input.printerOffsetYMm);
+        const int x = plan::halfLeft(input.placement, frame.printableWidth, input.paperWidthMm,
+                                     input.boxWidthMm, input.printerOffsetXMm);
+        // The right edge is the page height too: the band is only a clip.
+        band = {x - frame.leftMargin, y - frame.topMargin, frame.pageHeight, frame.pageHeight};
+    } catch (const vb::VbError &) {
+        return true; // this half is missing from the page; the rest prints
+    }
+    return m_printer->drawBand(band, frame.page, [this, half](QPainter &painter, const printing::BandTarget &target) {
+        try {
+            m_halves.drawHalf(painter, half, target);
+        } catch (const std::exception &) {
+            // A half that fails to draw is missing from this page only.
+        }
+    });
+}
+
+PagePrintResult PagePrinter::fail(int copyCounter)
+{
+    const PrintFailure failure = m_printer->lastFailure();
+    m_printer->abortDoc();
+    if (failure.kind == PrintFailure::Kind::Cancelled)
+        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
+    const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
+    tell(UserMessage::Icon::Stop, FailureTitle, FailureText + detail);
+    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
+}
+
+PagePrintResult PagePrinter::finish(PagePrintResult result)
+{
+    m_halves.releaseFormatting(PageHalf::Heading);
+    m_halves.releaseFormatting(PageHalf::Name);
+    return result;
+}
+
+void PagePrinter::tell(UserMessage::Icon icon, const QString &title, const QString &text)
+{
+    if (m_feedback.message)
+        m_feedback.message({icon, title, text});
+}
+
+} // namespace page

@@ -1,0 +1,152 @@
+#include "platform/printing/CupsQueueDevice.h"
+
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/QtPaperSizes.h"
+
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+namespace printing {
+
+namespace {
+
+// What the print system allows when the printer does not say.
+constexpr int DefaultMaxCopies = 9999;
+
+QByteArray queueName(const QString &deviceName)
+{
+    // An instance ("queue/instance") prints on its queue.
+    return deviceName.section(u'/', 0, 0).toLocal8Bit();
+}
+
+} // namespace
+
+CupsQueueDevice::CupsQueueDevice(const QPrinterInfo &printer)
+    : PdfRenderingDevice(printer.printerName())
+    , m_info(printer)
+    , m_driver(std::make_unique<QPrinter>(printer, QPrinter::HighResolution))
+{
+    readDriverPapers();
+    QPageSize start = m_info.defaultPageSize();
+    if (!start.isValid())
+        start = pageSizeForCode(PaperCode::A4);
+    int code = paperCodeFor(start);
+    for (const auto &[driverCode, size] : m_papers) {
+        if (sameSize(size, start))
+            code = driverCode;
+    }
+    initDevice(m_driver->resolution(), code ? code : PaperCode::User, start);
+}
+
+CupsQueueDevice::~CupsQueueDevice() = default;
+
+void CupsQueueDevice::readDriverPapers()
+{
+    // Papers Windows has no code for are numbered from 257 on, in the
+    // driver's order, as drivers number their own forms.
+    int nextOwnCode = PaperCode::User + 1;
+    for (const QPageSize &size : m_info.supportedPageSizes()) {
+        int code = paperCodeFor(size);
+        if (code == 0)
+            code = nextOwnCode++;
+        m_papers.emplace_back(code, size);
+    }
+}
+
+QList<SupportedPaper> CupsQueueDevice::supportedPapers() const
+{
+    QList<SupportedPaper> papers;
+    for (const auto &[code, size] : m_papers)
+        papers.append({code, size.name()});
+    return papers;
+}
+
+int CupsQueueDevice::maxCopies() const
+{
+    int maxCopies = DefaultMaxCopies;
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(), nullptr);
+    if (!dest)
+        return maxCopies;
+    if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        ipp_attribute_t *copies = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "copies");
+        if (copies && ippGetValueTag(copies) == IPP_TAG_RANGE) {
+            int upper = 0;
+            ippGetRange(copies, 0, &upper);
+            if (upper > 0)
+                maxCopies = upper;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return maxCopies;
+}
+
+QPageSize CupsQueueDevice::pageSizeForPaperCode(int code) const
+{
+    for (const auto &[driverCode, size] : m_papers) {
+        if (driverCode == code)
+            return size;
+    }
+    return pageSizeForCode(code);
+}
+
+bool CupsQueueDevice::offers(const QPageSize &size) const
+{
+    if (m_papers.empty() || m_info.supportsCustomPageSizes())
+        return true;
+    for (const auto &entry : m_papers) {
+        if (sameSize(entry.second, size))
+            return true;
+    }
+    return false;
+}
+
+QPageLayout CupsQueueDevice::layoutFor(const QPageSize &size, QPageLayout::Orientation orientation) const
+{
+    // Qt matches the size to the driver's own paper and its printable area.
+    m_driver->setPageOrientation(orientation);
+    m_driver->setPageSize(size);
+    return m_driver->pageLayout();
+}
+
+std::unique_ptr<QIODevice> CupsQueueDevice::openOutput(PrintFailure &failure)
+{
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open()) {
+        failure = {PrintFailure::Kind::OutputNotWritable,
+                   QStringLiteral("印刷データの一時ファイルを作れません。\n%1").arg(file->errorString())};
+        return nullptr;
+    }
+    return file;
+}
+
+bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, const QString &title,
+                              PrintFailure &failure)
+{
+    auto &file = static_cast<QTemporaryFile &>(output);
+    if (!file.flush()) {
+        failure = {PrintFailure::Kind::OutputNotWritable,
+                   QStringLiteral("印刷データを書き込めません。\n%1").arg(file.errorString())};
+        return false;
+    }
+    const QByteArray media = layout.pageSize().key().toUtf8();
+    cups_option_t *options = nullptr;
+    int optionCount = cupsAddOption("media", media.constData(), 0, &options);
+    if (layout.orientation() == QPageLayout::Landscape)
+        optionCount = cupsAddOption("landscape", "", optionCount, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(),
+                                   QFile::encodeName(file.fileName()).constData(),
+                                   title.toUtf8().constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job == 0) {
+        failure = {PrintFailure::Kind::SpoolerRefused,
+                   QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2")
+                       .arg(deviceName(), QString::fromUtf8(cupsLastErrorString()))};
+        return false;
+    }
+    return true;
+}
+
+} // namespace printing

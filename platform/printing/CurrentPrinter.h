@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/printing/PrinterDevice.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace printing {
+
+class PrinterCatalogue;
+
+// The program's one current printer. The application owns one object and
+// hands it to whatever prints; a printer is chosen by its exact device
+// name. Settings made on the current printer (paper, orientation) stay with
+// it until another printer is chosen.
+class CurrentPrinter
+{
+public:
+    // Starts with the system's default printer, else the first installed
+    // printer that opens.
+    explicit CurrentPrinter(PrinterCatalogue &catalogue);
+    ~CurrentPrinter();
+
+    // The installed printers' device names, in the catalogue's order.
+    QStringList installedPrinters() const;
+
+    // Makes the printer of exactly that device name current. False when no
+    // installed printer has it, or it cannot be opened; the current printer
+    // then stays.
+    bool select(const QString &deviceName);
+
+    // Chooses the printer saved by name: the last installed printer whose
+    // device name equals it exactly, else the first installed printer.
+    // Returns the chosen index, -1 when no printer is installed.
+    int selectSaved(const QString &savedName);
+
+    // The current printer; nullptr when there is none.
+    PrinterDevice *device() const;
+    // Its device name; empty when there is none.
+    QString deviceName() const;
+
+private:
+    PrinterCatalogue &m_catalogue;
+    std::unique_ptr<PrinterDevice> m_device;
+};
+
+} // namespace printing

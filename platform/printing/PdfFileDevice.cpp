@@ -1,0 +1,92 @@
+#include "platform/printing/PdfFileDevice.h"
+
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/QtPaperSizes.h"
+#include "platform/printing/SaveFileChooser.h"
+
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace printing {
+
+namespace {
+
+// A PDF file takes any number of pages; this is the count the print system
+// itself allows by default.
+constexpr int PdfMaxCopies = 9999;
+
+// The dialog's files are written as PDF at this resolution.
+constexpr int PdfDotsPerInch = 1200;
+
+QString notWritable(const QString &path, const QString &reason)
+{
+    return QStringLiteral("PDFファイルに書き込めません。\n%1\n%2").arg(path, reason);
+}
+
+} // namespace
+
+PdfFileDevice::PdfFileDevice(SaveFileChooser &chooser)
+    : PdfRenderingDevice(Name)
+    , m_chooser(chooser)
+{
+    initDevice(PdfDotsPerInch, PaperCode::A4, pageSizeForCode(PaperCode::A4));
+}
+
+QList<SupportedPaper> PdfFileDevice::supportedPapers() const
+{
+    QList<SupportedPaper> papers;
+    for (const StandardPaper &paper : standardPapers())
+        papers.append({paper.code, pageSizeForCode(paper.code).name()});
+    return papers;
+}
+
+int PdfFileDevice::maxCopies() const
+{
+    return PdfMaxCopies;
+}
+
+QString PdfFileDevice::lastFile() const
+{
+    return m_lastFile;
+}
+
+bool PdfFileDevice::offers(const QPageSize &size) const
+{
+    return size.isValid();
+}
+
+QPageLayout PdfFileDevice::layoutFor(const QPageSize &size, QPageLayout::Orientation orientation) const
+{
+    // A PDF page is printable to its edges.
+    return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+std::unique_ptr<QIODevice> PdfFileDevice::openOutput(PrintFailure &failure)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::optional<QString> path =
+        m_chooser.chooseSaveFile(documents, documentName() + QStringLiteral(".pdf"));
+    if (!path) {
+        failure = {PrintFailure::Kind::Cancelled, QString()};
+        return nullptr;
+    }
+    auto file = std::make_unique<QSaveFile>(*path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(*path, file->errorString())};
+        return nullptr;
+    }
+    return file;
+}
+
+bool PdfFileDevice::deliver(QIODevice &output, const QPageLayout &, const QString &, PrintFailure &failure)
+{
+    auto &file = static_cast<QSaveFile &>(output);
+    if (!file.commit()) {
+        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(file.fileName(), file.errorString())};
+        return false;
+    }
+    m_lastFile = file.fileName();
+    return true;
+}
+
+} // namespace printing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/printing/PdfRenderingDevice.h"
+
+namespace printing {
+
+class SaveFileChooser;
+
+// The built-in printer "PDF": always present, so that a machine without a
+// printer can still print. When a document starts it asks where to save,
+// starting in the user's documents folder; cancelling cancels the print.
+// The file is written beside its destination and replaces it only when the
+// whole document has been written.
+class PdfFileDevice : public PdfRenderingDevice
+{
+public:
+    static inline const QString Name = QStringLiteral("PDF");
+
+    explicit PdfFileDevice(SaveFileChooser &chooser);
+
+    QList<SupportedPaper> supportedPapers() const override;
+    int maxCopies() const override;
+
+    // The file of the last document delivered.
+    QString lastFile() const;
+
+protected:
+    bool offers(const QPageSize &size) const override;
+    QPageLayout layoutFor(const QPageSize &size, QPageLayout::Orientation orientation) const override;
+    std::unique_ptr<QIODevice> openOutput(PrintFailure &failure) override;
+    bool deliver(QIODevice &output, const QPageLayout &layout, const QString &title,
+                 PrintFailure &failure) override;
+
+private:
+    SaveFileChooser &m_chooser;
+    QString m_lastFile;
+};
+
+} // namespace printing

@@ -1,0 +1,37 @@
+#include "platform/printing/PrinterDevice.h"
+
+namespace printing {
+
+PrinterDevice::~PrinterDevice() = default;
+
+int PrinterDevice::physicalOffsetXTwips() const
+{
+    return pixelsToWholeTwips(printableArea().left(), resolution().width());
+}
+
+int PrinterDevice::physicalOffsetYTwips() const
+{
+    return pixelsToWholeTwips(printableArea().top(), resolution().height());
+}
+
+double PrinterDevice::printableWidthTwips() const
+{
+    return pixelsToTwips(printableArea().width(), resolution().width());
+}
+
+double PrinterDevice::printableHeightTwips() const
+{
+    return pixelsToTwips(printableArea().height(), resolution().height());
+}
+
+double PrinterDevice::pageWidthTwips() const
+{
+    return pixelsToTwips(physicalPageSize().width(), resolution().width());
+}
+
+double PrinterDevice::pageHeightTwips() const
+{
+    return pixelsToTwips(physicalPageSize().height(), resolution().height());
+}
+
+} // namespace printing

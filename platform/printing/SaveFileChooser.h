@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace printing {
+
+// Asks the user where to save a file. Tests answer it without a screen.
+class SaveFileChooser
+{
+public:
+    virtual ~SaveFileChooser();
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseSaveFile(const QString &startFolder, const QString &suggestedName) = 0;
+};
+
+// The standard save dialog: PDF files, asks before overwriting.
+class DialogSaveFileChooser : public SaveFileChooser
+{
+public:
+    explicit DialogSaveFileChooser(QWidget *parent = nullptr);
+
+    std::optional<QString> chooseSaveFile(const QString &startFolder, const QString &suggestedName) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace printing

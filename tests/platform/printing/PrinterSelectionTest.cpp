@@ -1,0 +1,142 @@
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/RecordingPrinter.h"
+#include "platform/printing/SaveFileChooser.h"
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+namespace {
+
+class NeverAsked : public SaveFileChooser
+{
+public:
+    std::optional<QString> chooseSaveFile(const QString &, const QString &) override
+    {
+        ADD_FAILURE() << "the save dialog was opened";
+        return std::nullopt;
+    }
+};
+
+SystemPrinters::QueueSource queues(QStringList names, QString defaultName = {})
+{
+    return {[names] { return names; }, [defaultName] { return defaultName; }};
+}
+
+// Printers by name that open as recorders; names in broken fail to open.
+class FakeCatalogue : public PrinterCatalogue
+{
+public:
+    QStringList names;
+    QString defaultName;
+    QStringList broken;
+
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinterName() const override { return defaultName; }
+    std::unique_ptr<PrinterDevice> open(const QString &name) override
+    {
+        if (broken.contains(name))
+            return nullptr;
+        RecordingPrinter::Config config;
+        config.name = name;
+        return std::make_unique<RecordingPrinter>(config);
+    }
+};
+
+} // namespace
+
+TEST(SystemPrinters, QueuesInAStableOrderThenThePdfPrinter)
+{
+    NeverAsked chooser;
+    const struct { QStringList queues; QStringList listed; } cases[] = {
+        {{}, {"PDF"}},
+        {{"Office", "brother", "Canon_LBP"}, {"brother", "Canon_LBP", "Office", "PDF"}},
+        {{"b", "B", "a"}, {"a", "B", "b", "PDF"}},
+        // A queue named "PDF" is the built-in printer's name and is not listed twice.
+        {{"PDF", "Laser"}, {"Laser", "PDF"}},
+        {{"Laser", "Laser"}, {"Laser", "PDF"}},
+    };
+    for (const auto &c : cases) {
+        SystemPrinters printers(chooser, queues(c.queues));
+        EXPECT_EQ(printers.printerNames(), c.listed) << c.queues.join(u',').toStdString();
+    }
+}
+
+TEST(SystemPrinters, OpensTheBuiltInPdfPrinter)
+{
+    NeverAsked chooser;
+    SystemPrinters printers(chooser, queues({"Gone"}));
+    std::unique_ptr<PrinterDevice> pdf = printers.open("PDF");
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(pdf->deviceName(), "PDF");
+    EXPECT_NE(dynamic_cast<PdfFileDevice *>(pdf.get()), nullptr);
+    EXPECT_EQ(printers.open("Unknown"), nullptr);
+    EXPECT_EQ(printers.open("pdf"), nullptr);
+}
+
+TEST(CurrentPrinter, StartsWithTheDefaultElseTheFirst)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Ink", "Laser", "PDF"};
+    catalogue.defaultName = "Laser";
+    EXPECT_EQ(CurrentPrinter(catalogue).deviceName(), "Laser");
+    catalogue.defaultName = "";
+    EXPECT_EQ(CurrentPrinter(catalogue).deviceName(), "Ink");
+    catalogue.defaultName = "Removed";
+    EXPECT_EQ(CurrentPrinter(catalogue).deviceName(), "Ink");
+    catalogue.names.clear();
+    CurrentPrinter none(catalogue);
+    EXPECT_EQ(none.device(), nullptr);
+    EXPECT_EQ(none.deviceName(), QString());
+    EXPECT_EQ(none.selectSaved("Ink"), -1);
+}
+
+TEST(CurrentPrinter, SelectsByExactName)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Ink", "Laser", "PDF"};
+    catalogue.broken = {"Ink"};
+    CurrentPrinter current(catalogue);
+    ASSERT_EQ(current.deviceName(), "Laser");
+
+    EXPECT_TRUE(current.select("PDF"));
+    EXPECT_EQ(current.deviceName(), "PDF");
+    for (const char *miss : {"laser", "Laser ", "", "Ink"}) {
+        EXPECT_FALSE(current.select(miss)) << miss;
+        EXPECT_EQ(current.deviceName(), "PDF");
+    }
+}
+
+TEST(CurrentPrinter, ChoosesTheSavedPrinterElseTheFirst)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Ink", "Laser", "PDF"};
+    catalogue.defaultName = "Laser";
+    const struct { QString saved; int index; QString current; } cases[] = {
+        {"PDF", 2, "PDF"},
+        {"Laser", 1, "Laser"},
+        {"", 0, "Ink"},
+        {"laser", 0, "Ink"},
+        {"Removed", 0, "Ink"},
+    };
+    for (const auto &c : cases) {
+        CurrentPrinter current(catalogue);
+        EXPECT_EQ(current.selectSaved(c.saved), c.index) << c.saved.toStdString();
+        EXPECT_EQ(current.deviceName(), c.current) << c.saved.toStdString();
+    }
+}
+
+TEST(CurrentPrinter, SettingsStayWithThePrinterUntilAnotherIsChosen)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Ink", "Laser"};
+    CurrentPrinter current(catalogue);
+    current.device()->setPaperSize(PaperCode::B5);
+    EXPECT_EQ(current.device()->paperSize(), PaperCode::B5);
+    current.select("Laser");
+    current.select("Ink");
+    EXPECT_EQ(current.device()->paperSize(), PaperCode::A4); // a fresh device with the driver's paper
+}
