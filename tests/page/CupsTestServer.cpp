@@ -1,0 +1,224 @@
+#include "CupsTestServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <sys/stat.h>
+
+namespace hf_test {
+
+namespace {
+
+const QString PdfPrinterDriver = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+const QStringList AdminFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin"),
+                               QStringLiteral("/sbin")};
+constexpr int StartLimitMs = 20000;
+constexpr int JobLimitMs = 90000;
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+} // namespace
+
+CupsTestServer::CupsTestServer() = default;
+
+CupsTestServer::~CupsTestServer()
+{
+    stop();
+}
+
+QString CupsTestServer::reason() const
+{
+    return m_reason;
+}
+
+bool CupsTestServer::running() const
+{
+    return m_cupsd.state() == QProcess::Running;
+}
+
+QString CupsTestServer::outputPath(const QString &name) const
+{
+    return m_root.filePath(QStringLiteral("out/") + name);
+}
+
+bool CupsTestServer::start()
+{
+    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), AdminFolders);
+    if (cupsd.isEmpty()) {
+        m_reason = QStringLiteral("cupsd is not installed (package cups)");
+        return false;
+    }
+    if (!QFile::exists(PdfPrinterDriver)) {
+        m_reason = QStringLiteral("the generic PDF printer driver is missing: ") + PdfPrinterDriver;
+        return false;
+    }
+    m_port = freeLoopbackPort();
+    if (!m_root.isValid() || m_port == 0 || !writeConfiguration()) {
+        m_reason = QStringLiteral("cannot prepare the scheduler's folder or port");
+        return false;
+    }
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), m_root.filePath(QStringLiteral("cupsd.conf")),
+                          QStringLiteral("-s"), m_root.filePath(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd.waitForStarted() || !waitForListening()) {
+        m_reason = QStringLiteral("cupsd did not start: ") + QString::fromLocal8Bit(m_cupsd.readAll()) + log();
+        stop();
+        return false;
+    }
+    const QByteArray server = "127.0.0.1:" + QByteArray::number(m_port);
+    qputenv("CUPS_SERVER", server);
+    cupsSetServer(server.constData());
+    return true;
+}
+
+bool CupsTestServer::writeConfiguration()
+{
+    QDir root(m_root.path());
+    // Filters run as the scheduler's own user: they must reach the spool
+    // and write their temporary files.
+    ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+    for (const char *folder : {"spool", "tmp", "cache", "state", "out", "log"}) {
+        if (!root.mkpath(QString::fromLatin1(folder)))
+            return false;
+    }
+    ::chmod(QFile::encodeName(root.filePath(QStringLiteral("tmp"))).constData(), 01777);
+
+    const QString cupsd = QStringLiteral(
+        "Listen 127.0.0.1:%1\n"
+        "LogLevel info\n"
+        "WebInterface No\n"
+        "Browsing No\n"
+        "DefaultAuthType None\n"
+        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                              .arg(m_port);
+    const QString files = QStringLiteral(
+        "ServerRoot %1\n"
+        "RequestRoot %1/spool\n"
+        "TempDir %1/tmp\n"
+        "CacheDir %1/cache\n"
+        "StateDir %1/state\n"
+        "ServerBin /usr/lib/cups\n"
+        "DataDir /usr/share/cups\n"
+        "DocumentRoot /usr/share/cups/doc-root\n"
+        "AccessLog %1/log/access_log\n"
+        "ErrorLog %1/log/error_log\n"
+        "PageLog %1/log/page_log\n"
+        "Printcap %1/printcap\n"
+        "FileDevice Yes\n")
+                              .arg(root.path());
+    return writeFile(root.filePath(QStringLiteral("cupsd.conf")), cupsd)
+        && writeFile(root.filePath(QStringLiteral("cups-files.conf")), files);
+}
+
+bool CupsTestServer::waitForListening()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < StartLimitMs) {
+        if (m_cupsd.state() != QProcess::Running)
+            return false;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+        if (socket.waitForConnected(250))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool CupsTestServer::runAdmin(const QString &program, const QStringList &arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program, AdminFolders);
+    if (path.isEmpty()) {
+        m_reason = program + QStringLiteral(" is not installed");
+        return false;
+    }
+    QProcess admin;
+    admin.setProcessChannelMode(QProcess::MergedChannels);
+    admin.start(path, QStringList{QStringLiteral("-h"), QStringLiteral("127.0.0.1:%1").arg(m_port)} + arguments);
+    if (!admin.waitForFinished(30000) || admin.exitCode() != 0) {
+        m_reason = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(admin.readAll());
+        return false;
+    }
+    return true;
+}
+
+bool CupsTestServer::addFileQueue(const QString &queue, const QString &outputFile)
+{
+    // -E after -p enables the queue and lets it accept jobs.
+    return runAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                                                 QStringLiteral("file://") + outputFile, QStringLiteral("-P"),
+                                                 PdfPrinterDriver, QStringLiteral("-E")});
+}
+
+bool CupsTestServer::rejectJobs(const QString &queue)
+{
+    return runAdmin(QStringLiteral("cupsreject"), {queue});
+}
+
+bool CupsTestServer::waitUntilDone(const QString &queue)
+{
+    const QByteArray name = queue.toUtf8();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < JobLimitMs) {
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+        bool ended = count > 0;
+        bool completed = count > 0;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].state == IPP_JSTATE_STOPPED) {
+                cupsFreeJobs(count, jobs);
+                return false;
+            }
+            ended = ended && jobs[i].state >= IPP_JSTATE_CANCELED;
+            completed = completed && jobs[i].state == IPP_JSTATE_COMPLETED;
+        }
+        cupsFreeJobs(count, jobs);
+        if (ended)
+            return completed;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QString CupsTestServer::log() const
+{
+    QFile file(m_root.filePath(QStringLiteral("log/error_log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+void CupsTestServer::stop()
+{
+    if (m_cupsd.state() == QProcess::NotRunning)
+        return;
+    m_cupsd.terminate();
+    if (!m_cupsd.waitForFinished(10000)) {
+        m_cupsd.kill();
+        m_cupsd.waitForFinished();
+    }
+}
+
+} // namespace hf_test

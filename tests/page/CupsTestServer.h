@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace hf_test {
+
+// A CUPS scheduler of the test's own: its configuration, spool and logs in
+// a temporary folder, listening on a free loopback port, with queues whose
+// output lands in files. The process's print clients (libcups, Qt) are
+// pointed at it while it runs.
+class CupsTestServer
+{
+public:
+    CupsTestServer();
+    ~CupsTestServer();
+
+    // Starts the scheduler; false with the reason in reason().
+    bool start();
+    bool running() const;
+    QString reason() const;
+
+    // A file in the folder where queues write.
+    QString outputPath(const QString &name) const;
+
+    // A queue that writes every job as one PDF file (the generic PDF
+    // printer's driver, output to a file: device).
+    bool addFileQueue(const QString &queue, const QString &outputFile);
+    // The queue stops accepting jobs.
+    bool rejectJobs(const QString &queue);
+    // Waits until the queue's jobs have ended; true when all completed.
+    bool waitUntilDone(const QString &queue);
+
+    // The scheduler's error log, for failure messages.
+    QString log() const;
+
+    void stop();
+
+private:
+    bool writeConfiguration();
+    bool waitForListening();
+    bool runAdmin(const QString &program, const QStringList &arguments);
+
+    QTemporaryDir m_root;
+    QProcess m_cupsd;
+    int m_port = 0;
+    QString m_reason;
+};
+
+} // namespace hf_test

@@ -1,0 +1,154 @@
+// Prints through a real CUPS scheduler started by the test itself.
+#include "CupsTestServer.h"
+#include "tests/platform/printing/GuiTestApp.h"
+#include "tests/platform/printing/PdfInspection.h"
+
+#include "page/PagePrinter.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/SaveFileChooser.h"
+
+#include <QFile>
+#include <QList>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace page;
+
+namespace {
+
+const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+
+class NoDialog : public printing::SaveFileChooser
+{
+public:
+    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return std::nullopt; }
+};
+
+// Stands in for the rich-text halves: a line of text a little inside the band.
+class TextHalves : public HalfRenderer
+{
+public:
+    void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) override
+    {
+        QFont font(QStringLiteral("IPAMincho"));
+        font.setPixelSize(int(target.dpiY * 16 / 72)); // 16 points
+        painter.setFont(font);
+        const double mm = target.dpiX / 25.4;
+        const QPointF at = target.rect.topLeft() + QPointF(10 * mm, 30 * mm);
+        painter.drawText(at, half == PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
+    }
+};
+
+class PageCupsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new hf_test::CupsTestServer;
+        if (server->start() && server->addFileQueue("hf_strip", server->outputPath("strip.pdf"))
+            && server->addFileQueue("hf_refusing", server->outputPath("refused.pdf")))
+            server->rejectJobs("hf_refusing");
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (server->running() && server->reason().isEmpty())
+            return;
+        // CI runs as root, where the scheduler must start: there a failure
+        // to start is a failure, elsewhere a skip.
+        if (::geteuid() == 0)
+            FAIL() << "no CUPS scheduler: " << server->reason().toStdString();
+        GTEST_SKIP() << "no CUPS scheduler: " << server->reason().toStdString();
+    }
+
+    PagePrintResult printOn(const QString &queue, const QString &copies)
+    {
+        printing::SystemPrinters printers(chooser);
+        printing::CurrentPrinter current(printers);
+        EXPECT_TRUE(current.select(queue));
+        PagePrintInput input;
+        input.paperWidthMm = 60;
+        input.paperHeightMm = 191; // an A5 sheet
+        input.boxWidthMm = 60;
+        input.mainCopiesText = copies;
+        input.placement = StripPlacement::TrayCentre;
+        PagePrinter printer(current.device(), halves, {[this](const UserMessage &m) { messages.append(m.text); }, {}});
+        return printer.printPageHalves(input);
+    }
+
+    static hf_test::CupsTestServer *server;
+    NoDialog chooser;
+    TextHalves halves;
+    QStringList messages;
+};
+
+hf_test::CupsTestServer *PageCupsTest::server = nullptr;
+
+} // namespace
+
+TEST_F(PageCupsTest, ListsTheQueuesAndThePdfPrinter)
+{
+    printing::SystemPrinters printers(chooser);
+    EXPECT_EQ(printing::CurrentPrinter(printers).installedPrinters(),
+              (QStringList{"hf_refusing", "hf_strip", "PDF"}));
+}
+
+TEST_F(PageCupsTest, TheQueueSpeaksInPaperCodes)
+{
+    printing::SystemPrinters printers(chooser);
+    std::unique_ptr<printing::PrinterDevice> queue = printers.open("hf_strip");
+    ASSERT_NE(queue, nullptr);
+    QList<int> codes;
+    for (const printing::SupportedPaper &paper : queue->supportedPapers())
+        codes.append(paper.code);
+    for (int code : {9, 11, 13}) // A4, A5, JIS B5
+        EXPECT_TRUE(codes.contains(code)) << code;
+    EXPECT_GE(queue->maxCopies(), 1000);
+
+    // The driver's printable area of A5 starts 18 points across and 36 down.
+    ASSERT_TRUE(queue->setPaperSize(11));
+    EXPECT_EQ(queue->physicalOffsetXTwips(), 360);
+    EXPECT_EQ(queue->physicalOffsetYTwips(), 720);
+    // It has no JIS B4 and takes no size of the user's own: the paper stays.
+    EXPECT_FALSE(queue->setPaperSize(12));
+    EXPECT_FALSE(queue->setUserPaperSize(5670, 17010));
+    EXPECT_EQ(queue->paperSize(), 11);
+}
+
+TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
+{
+    const PagePrintResult result = printOn("hf_strip", "3");
+    ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(server->waitUntilDone("hf_strip")) << server->log().toStdString();
+
+    const QString arrived = server->outputPath("strip.pdf");
+    const hf_test::PdfFacts facts = hf_test::inspectPdf(arrived);
+    ASSERT_TRUE(facts.readable) << server->log().toStdString();
+    EXPECT_EQ(facts.pages, 3);
+    for (const QSizeF &size : facts.pageSizesMm) {
+        EXPECT_NEAR(size.width(), 148, 1);
+        EXPECT_NEAR(size.height(), 210, 1);
+    }
+    const QString firstPage = hf_test::pdfPageText(arrived, 1);
+    EXPECT_TRUE(firstPage.contains("御祝")) << firstPage.toStdString();
+    EXPECT_TRUE(firstPage.contains("山田太郎")) << firstPage.toStdString();
+}
+
+TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)
+{
+    const PagePrintResult result = printOn("hf_refusing", "2");
+    EXPECT_EQ(result.outcome, PagePrintResult::Outcome::Failed);
+    EXPECT_EQ(result.pagesPrinted, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("hf_refusing")) << messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(server->outputPath("refused.pdf")));
+}
