@@ -71,6 +71,13 @@ public:
     // Writes the system, the program and the current printer onto Picture1.
     void DrawStartBanner();
 
+    // Refill the size box with the registered sizes' names and the
+    // inscription box with "無　地" and the registered inscriptions, after
+    // the tables were edited; the boxes' texts stay, the inscription box's
+    // is emptied.
+    void fillSizeList();
+    void fillInscriptionList();
+
     // Status bar panel 1.
     void setStatusText(const QString &text);
     QString statusText() const;
@@ -178,8 +185,6 @@ private:
     void selectSizeClasses();
     void loadPreviewPicture();
     void readDataFile();
-    void fillSizeList();
-    void fillInscriptionList();
     void fillNameStyles();
     void choosePrinter();
 

@@ -233,6 +233,34 @@ private slots:
         QCOMPARE(rig.storedSetting("rtfColor"), QStringLiteral("12632256"));
     }
 
+    void windowPlaceAndStateAcrossRuns()
+    {
+        MainWindowRig rig;
+        rig.storeSettings({{"MainLeft", "1500"}, {"MainTop", "750"}});
+        NoshiMain *w = rig.open();
+        QCOMPARE(w->pos(), QPoint(100, 50)); // 15 twips a pixel
+        w->move(200, 100);
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("MainLeft"), QStringLiteral("3000"));
+        QCOMPARE(rig.storedSetting("MainTop"), QStringLiteral("1500"));
+        QCOMPARE(rig.storedSetting("WindowState"), QStringLiteral("0"));
+
+        w = rig.open();
+        QCOMPARE(w->pos(), QPoint(200, 100));
+        w->showMaximized();
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("WindowState"), QStringLiteral("2"));
+        const QString maximisedWidth = rig.storedSetting("MainWidth");
+
+        // Closed while minimised: the place, size and state of the last save stay.
+        w = rig.open();
+        QVERIFY(w->isMaximized());
+        w->showMinimized();
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("WindowState"), QStringLiteral("2"));
+        QCOMPARE(rig.storedSetting("MainWidth"), maximisedWidth);
+    }
+
     void emptyFontBoxSavesNoSettings()
     {
         MainWindowRig rig;
