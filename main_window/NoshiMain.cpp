@@ -1,13 +1,256 @@
 #include "main_window/NoshiMain.h"
 
+#include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "core/SetupDataFile.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/PictureBox.h"
+#include "main_window/ScreenTwips.h"
+#include "main_window/SettingsSummary.h"
+#include "main_window/StartBanner.h"
+#include "main_window/StepFailures.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/EnterAsTab.h"
+#include "platform/ui/MessageBoxes.h"
 
-NoshiMain::NoshiMain(ProgramState &state, QWidget *parent)
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+using screentwips::toPixels;
+
+const QStringList &NoshiMain::windowsClosedBeforeExit()
+{
+    static const QStringList names{
+        QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),  QStringLiteral("frmTextSub2"),
+        QStringLiteral("frmTextSub3"), QStringLiteral("Noshisettei"),  QStringLiteral("frmNoshiPreView"),
+        QStringLiteral("NoshiLike"),   QStringLiteral("frmSetupWiz7"), QStringLiteral("frmSetupWiz6"),
+        QStringLiteral("frmSetupWiz2"), QStringLiteral("frmSetupWiz3"), QStringLiteral("frmSetupWiz5"),
+        QStringLiteral("DialogUpdate")};
+    return names;
+}
+
+NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     : QMainWindow(parent)
-    , m_state(state)
+    , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("NoshiMain"));
-    // Design size 9795 x 5955 twips, 56.7 twips to the millimetre.
-    resize(656, 399);
+    setWindowTitle(DesignCaption);
+    resize(toPixels(9795), toPixels(5955));
+    setMinimumWidth(toPixels(9420));
+    createControls();
+    connectHandlers();
+    EnterAsTab::installOn(this);
+    loadStep();
+}
+
+NoshiMain::~NoshiMain() = default;
+
+// The load step. The single-instance guard has run before the window is
+// made; PaperKindLastIndex is the catalogue's constant 16. Each step that
+// fails is skipped and the next one runs.
+void NoshiMain::loadStep()
+{
+    skipOnFailure([this] { loadSettingsIntoControls(); });
+    skipOnFailure([this] { decideOperatingSystem(); });
+    skipOnFailure([this] { preparePreviewBoxes(); });
+    skipOnFailure([this] { selectSizeClasses(); });
+    skipOnFailure([this] { loadPreviewPicture(); });
+    skipOnFailure([this] { readDataFile(); });
+    m_layoutJob.InkColor = 0;
+    skipOnFailure([this] { fillSizeList(); });
+    skipOnFailure([this] { fillInscriptionList(); });
+    skipOnFailure([this] { fillNameStyles(); });
+    skipOnFailure([this] { choosePrinter(); });
+    BuildPaperKindCatalogue(state().catalogue);
     setWindowTitle(Caption);
+}
+
+void NoshiMain::loadSettingsIntoControls()
+{
+    LoadSettingsFirstPart(m_services.settings, m_windowSettings, state());
+    applySettingsToControls();
+}
+
+// The values read go into the controls one by one; each write runs the
+// control's own handler, as a user's change would.
+void NoshiMain::applySettingsToControls()
+{
+    const MainWindowSettings &w = m_windowSettings;
+    move(toPixels(w.mainLeft), toPixels(w.mainTop));
+    if (w.windowState == MainWindowSettings::Maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    Combo4->setEditText(w.fontName);
+    Option4->setChecked(w.option4);
+    Option5->setChecked(w.option5);
+    Option6->setChecked(w.option6);
+    Check3->setChecked(w.check3);
+    Check4->setChecked(w.check4);
+    CheckOBold->setChecked(w.checkOBold);
+    CheckNBold->setChecked(w.checkNBold);
+}
+
+void NoshiMain::decideOperatingSystem()
+{
+    state().os = m_services.detectOs();
+    Text5->setText(state().os.versionText);
+    LoadSettingsPrinterOffsets(m_services.settings, state());
+}
+
+void NoshiMain::preparePreviewBoxes()
+{
+    // The stand-ins have no text direction to switch; the vertical
+    // rich-text boxes that replace them start in vertical mode.
+    RichTextBox1->hide();
+    RichTextBox2->hide();
+}
+
+void NoshiMain::selectSizeClasses()
+{
+    LoadSettingsSizeClasses(m_windowSettings);
+    QRadioButton *const nameOptions[] = {Option1, Option2, Option3, OptionNB};
+    QRadioButton *const headingOptions[] = {Option11, Option22, Option33, OptionOB};
+    if (m_windowSettings.nameSizeClass >= 1 && m_windowSettings.nameSizeClass <= 4)
+        nameOptions[m_windowSettings.nameSizeClass - 1]->setChecked(true);
+    if (m_windowSettings.headingSizeClass >= 1 && m_windowSettings.headingSizeClass <= 4)
+        headingOptions[m_windowSettings.headingSizeClass - 1]->setChecked(true);
+}
+
+void NoshiMain::loadPreviewPicture()
+{
+    // A picture that does not load leaves the built-in one; the path is kept.
+    if (!m_windowSettings.previewPictureFile.isEmpty())
+        Picture1->loadPicture(m_windowSettings.previewPictureFile);
+}
+
+void NoshiMain::readDataFile()
+{
+    const SetupDataReadResult read =
+        ReadSetupDataFile(state(), setupdata::filePath(m_services.folders));
+    // A damaged file is kept as it is until the user changes the tables;
+    // the user is told how much of it could be used.
+    if (!read.message.isEmpty())
+        m_services.messages.tell(MsgIcon::Exclamation, ProgramState::ApplicationTitle, read.message);
+}
+
+namespace {
+
+// Replaces a box's list without touching its text; then sets the text,
+// which runs the box's change handler when the text differs.
+void replaceList(QComboBox *box, const QStringList &items, const QString &text)
+{
+    const QString before = box->currentText();
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(-1);
+        box->setEditText(before);
+    }
+    box->setEditText(text);
+}
+
+} // namespace
+
+void NoshiMain::fillSizeList()
+{
+    QStringList names;
+    for (int i = 0; i < state().sizes.count(); ++i)
+        names << state().sizes.at(i).style(0).SizeName;
+    replaceList(Combo1, names, Combo1->currentText());
+}
+
+void NoshiMain::fillInscriptionList()
+{
+    QStringList items{PlainInscription};
+    for (int i = 0; i < state().inscriptions.count(); ++i)
+        items << state().inscriptions.at(i);
+    replaceList(Combo2, items, QString());
+}
+
+void NoshiMain::fillNameStyles()
+{
+    replaceList(Combo3, {NameStyleTexts[0], NameStyleTexts[1], NameStyleTexts[2]}, NameStyleTexts[0]);
+    const QSignalBlocker quiet(Combo3);
+    Combo3->setCurrentIndex(0);
+}
+
+// The printer saved by name becomes current (the last of that name), else
+// the first installed printer, not the system's default.
+void NoshiMain::choosePrinter()
+{
+    printing::CurrentPrinter &printer = m_services.printer;
+    const QStringList installed = printer.installedPrinters();
+    replaceList(Combo5, installed, printer.deviceName());
+    const QString &saved = state().SavedPrinterName;
+    const int chosen = printer.selectSaved(saved);
+    m_savedPrinterMissing = !saved.isEmpty() && !installed.contains(saved);
+    m_standInPrinter = printer.deviceName();
+    if (chosen >= 0) {
+        const QSignalBlocker quiet(Combo5);
+        Combo5->setCurrentIndex(chosen);
+    }
+}
+
+// Each activation: the printer box, the banner while no preview shows,
+// the once-per-run offer of the set-up wizard, the font name without its
+// "@", the summary. Each step that fails is skipped.
+void NoshiMain::activationSteps()
+{
+    skipOnFailure([this] { Combo5->setEditText(m_services.printer.deviceName()); });
+    skipOnFailure([this] {
+        if (RichTextBox1->isHidden())
+            DrawStartBanner();
+    });
+    skipOnFailure([this] {
+        if (Text4->text().isEmpty() && state().sizes.count() == 0) {
+            // Marked before the offer, so it comes once per run whatever the user does.
+            Text4->setText(QStringLiteral("Null"));
+            if (m_services.hooks.offerSetupWizard)
+                m_services.hooks.offerSetupWizard(*this);
+        }
+    });
+    skipOnFailure([this] {
+        if (Combo4->currentText().startsWith(u'@'))
+            Combo4->setEditText(Combo4->currentText().mid(1));
+    });
+    skipOnFailure([this] { ShowSettingsSummary(); });
+}
+
+void NoshiMain::ShowSettingsSummary()
+{
+    List1->clear();
+    const SummarySelection selection =
+        selectSummarySize(state().sizes, Combo1->currentText(), Combo3->currentIndex());
+    state().job.CurrentNameStyle = selection.nameStyle;
+    state().job.CurrentSizeIndex = selection.sizeIndex;
+    List1->addItems(settingsSummaryLines(state(), selection));
+    const QString objectFile =
+        m_services.hooks.insertedObjectFile ? m_services.hooks.insertedObjectFile(*this) : QString();
+    List1->addItem(objectSummaryLine(objectFile));
+}
+
+void NoshiMain::DrawStartBanner()
+{
+    Picture1->clearDrawing();
+    Picture1->setTextColor(palette().color(QPalette::WindowText));
+    for (const QString &line : startBannerLines(state().os, m_services.printer.device()))
+        Picture1->printLine(line);
+}
+
+void NoshiMain::setStatusText(const QString &text)
+{
+    if (auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")))
+        panel->setText(text);
+}
+
+QString NoshiMain::statusText() const
+{
+    const auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"));
+    return panel ? panel->text() : QString();
 }

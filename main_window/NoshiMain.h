@@ -1,10 +1,41 @@
 #pragma once
 
+#include "core/JobState.h"
+#include "core/MainWindowSettings.h"
+#include "layout/LayoutJob.h"
+#include "main_window/NoshiMainServices.h"
+
 #include <QMainWindow>
 
-class ProgramState;
+class DropDownComboBox;
+class PictureBox;
+class UpDownSpinner;
+class QAction;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStatusBar;
 
-// The main window: the program's start-up window; its life is the program's life.
+// The main window: the program's start-up window; its life is the
+// program's life. Constructing it is its load step: the settings, the
+// operating system, the data file, the lists, the printer and the paper
+// kinds. Every activation refreshes the printer box, the start banner and
+// the settings summary; every way of closing it runs the exit command,
+// which closes the program's other windows and then saves the settings and
+// the data file.
+//
+// The controls carry their design names as member and object names, so that
+// the program's other windows and the tests find what the user sees. A
+// control written from code runs its handler as the user's action does.
 class NoshiMain : public QMainWindow
 {
     Q_OBJECT
@@ -12,9 +43,192 @@ class NoshiMain : public QMainWindow
 public:
     static inline const QString Caption =
         QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
+    static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
+    static inline const QString NameStyleTexts[3] = {
+        QStringLiteral("１行印刷"), QStringLiteral("２行印刷"), QStringLiteral("連名印刷")};
+    static inline const QString PlainInscription = QStringLiteral("無　地");
 
-    explicit NoshiMain(ProgramState &state, QWidget *parent = nullptr);
+    // The program's other windows, closed in this order before the main
+    // window saves: the input forms, the settings dialog (which writes its
+    // size classes back into this window as it closes), the editor, the
+    // inscription reference, the set-up wizard's pages and the update dialog.
+    static const QStringList &windowsClosedBeforeExit();
+
+    explicit NoshiMain(NoshiMainServices services, QWidget *parent = nullptr);
+    ~NoshiMain() override;
+
+    ProgramState &state() const { return m_services.state; }
+    printing::CurrentPrinter &printer() const { return m_services.printer; }
+    // The working record of one composition; the previews use it too.
+    LayoutJob &layoutJob() { return m_layoutJob; }
+    // The settings values that travel from start-up to exit.
+    const MainWindowSettings &windowSettings() const { return m_windowSettings; }
+
+    // Rebuilds the settings summary List1 for the chosen size and name style
+    // and sets the current job's selection. A failure ends it and goes to
+    // the caller.
+    void ShowSettingsSummary();
+    // Writes the system, the program and the current printer onto Picture1.
+    void DrawStartBanner();
+
+    // Refill the size box with the registered sizes' names and the
+    // inscription box with "無　地" and the registered inscriptions, after
+    // the tables were edited; the boxes' texts stay, the inscription box's
+    // is emptied.
+    void fillSizeList();
+    void fillInscriptionList();
+
+    // Status bar panel 1.
+    void setStatusText(const QString &text);
+    QString statusText() const;
+
+    // The exit command (menu "終　　了(&X)"): asks the window to close.
+    void exitCommand();
+
+    // Job entries (see the controls' comments in the source).
+    DropDownComboBox *Combo1 = nullptr; // registered size, by its name
+    DropDownComboBox *Combo2 = nullptr; // heading inscription
+    DropDownComboBox *Combo3 = nullptr; // name style
+    QLineEdit *Text2 = nullptr;         // one-line name
+    DropDownComboBox *Combo4 = nullptr; // inscription font
+    QCheckBox *Check1 = nullptr;        // grey ink
+    DropDownComboBox *Combo5 = nullptr; // current printer
+    QLineEdit *Text1 = nullptr;         // copies
+    UpDownSpinner *UpDown2 = nullptr;   // copies spinner, 1..1000
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label7 = nullptr; // shown while a title or two-line heading is entered
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+
+    // Side panel: size classes, bold, strip placement, printer options.
+    QWidget *Picture2 = nullptr;
+    QScrollBar *FlatScrollBar1 = nullptr;
+    QWidget *Frame8 = nullptr;
+    QRadioButton *Option11 = nullptr;
+    QRadioButton *Option22 = nullptr;
+    QRadioButton *Option33 = nullptr;
+    QRadioButton *OptionOB = nullptr;
+    QCheckBox *CheckOBold = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QRadioButton *OptionNB = nullptr;
+    QCheckBox *CheckNBold = nullptr;
+    QRadioButton *Option4 = nullptr;
+    QRadioButton *Option5 = nullptr;
+    QRadioButton *Option6 = nullptr;
+    QCheckBox *Check3 = nullptr;
+    QCheckBox *Check4 = nullptr;
+
+    // Buttons.
+    QPushButton *Command7 = nullptr; // print
+    QPushButton *Command1 = nullptr; // edit
+    QPushButton *Command3 = nullptr; // cancel (also Esc)
+    QPushButton *Command5 = nullptr; // heading options
+    QPushButton *Command6 = nullptr; // name options
+    QPushButton *Command9 = nullptr; // hidden: the name preview
+
+    // Hidden values.
+    QLineEdit *Text3 = nullptr; // JointNameCount
+    QLineEdit *Text4 = nullptr; // WizardOfferedMarker
+    QLineEdit *Text5 = nullptr; // OsVersionText
+
+    // Surfaces.
+    QProgressBar *ProgressBar1 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    // The heading and name preview boxes. Plain stand-ins until the
+    // vertical rich-text box takes their place.
+    QWidget *RichTextBox1 = nullptr;
+    QWidget *RichTextBox2 = nullptr;
+    QCalendarWidget *MonthView1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QStatusBar *sbStatusBar = nullptr;
+
+    // Menu items the entry controls work with.
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFilePrintColor = nullptr;
+    QAction *mnuFileExit = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    ProgramState &m_state;
+    // Building the controls.
+    void createControls();
+    void createEntryControls(QWidget *area);
+    void createButtons(QWidget *area);
+    void createHiddenValues(QWidget *area);
+    void createPictureAndList(QWidget *area);
+    void createSidePanel(QWidget *area);
+    QGroupBox *createHeadingSizeFrame();
+    QGroupBox *createNameSizeFrame();
+    QGroupBox *createPlacementFrame();
+    QGroupBox *createPrinterFrame();
+    void createMenuAndStatusBar();
+    void connectHandlers();
+    void connectEntryHandlers();
+    void connectOptionHandlers();
+    void connectButtonHandlers();
+
+    // The load step.
+    void loadStep();
+    void loadSettingsIntoControls();
+    void applySettingsToControls();
+    void decideOperatingSystem();
+    void preparePreviewBoxes();
+    void selectSizeClasses();
+    void loadPreviewPicture();
+    void readDataFile();
+    void fillNameStyles();
+    void choosePrinter();
+
+    // Activation, frame and exit.
+    void activationSteps();
+    void frameRule();
+    void scrollSidePanel(int position);
+    bool closeOtherWindows();
+    void unloadStep();
+    void saveSettings();
+    void writeDataFile();
+    MainWindowSettings settingsFromControls();
+    QString printerNameToSave() const;
+
+    // Handlers of the entry controls.
+    void check1Click();
+    void check3Click();
+    void check4Click();
+    void combo1Click();
+    void combo3Click();
+    void combo4Click();
+    void combo4DropDown();
+    void combo5Click();
+    void command3Click();
+    void command5Click();
+    void command6Click();
+    void startJob(JobMode mode);
+    void text1Change();
+    void upDown2Change();
+    void mnuFilePrintColorClick();
+    void chooseNameStyle(int style);
+    void enableNameBox(bool enabled);
+
+    // Hooks of routines outside this window.
+    void headingPreview();
+    void namePreview();
+
+    NoshiMainServices m_services;
+    MainWindowSettings m_windowSettings;
+    LayoutJob m_layoutJob;
+    // The saved printer was not installed at start-up, and the first
+    // printer stood in for it.
+    bool m_savedPrinterMissing = false;
+    QString m_standInPrinter;
+    bool m_exitRunning = false;
+    bool m_unloaded = false;
 };

@@ -1,6 +1,6 @@
+#include "MainWindowRig.h"
+
 #include "app/Program.h"
-#include "core/ProgramState.h"
-#include "main_window/NoshiMain.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -46,10 +46,10 @@ class NoshiMainStartTest : public QObject
 private slots:
     void mainWindowHasItsNameAndCaption()
     {
-        ProgramState state;
-        NoshiMain window(state);
-        QCOMPARE(window.objectName(), QStringLiteral("NoshiMain"));
-        QCOMPARE(window.windowTitle(),
+        MainWindowRig rig;
+        NoshiMain *window = rig.load();
+        QCOMPARE(window->objectName(), QStringLiteral("NoshiMain"));
+        QCOMPARE(window->windowTitle(),
                  QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
     }
 
@@ -59,6 +59,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString channel = dir.filePath(QStringLiteral("channel"));
+        // The run keeps its settings and data in the temporary folder.
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
         int secondRun = -1;
         int windowsDuringSecondRun = -1;
         QString caption;

@@ -1,0 +1,15 @@
+#include "main_window/DropDownComboBox.h"
+
+DropDownComboBox::DropDownComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    // The program puts items into the list itself; typing never adds one.
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void DropDownComboBox::showPopup()
+{
+    emit dropDown();
+    QComboBox::showPopup();
+}

@@ -1,0 +1,176 @@
+// The main window's frame (resizing, the scrolling side panel), its
+// activation and its exit.
+
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "core/SetupDataFile.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/ScreenTwips.h"
+#include "main_window/StepFailures.h"
+#include "platform/base/VbNumbers.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+using screentwips::toPixels;
+using screentwips::toTwips;
+using screentwips::TwipsPerMm;
+
+void NoshiMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning
+        && !m_unloaded)
+        activationSteps();
+}
+
+void NoshiMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    frameRule();
+}
+
+// The side panel takes the width beyond 10000 twips; its scroll range is
+// that width in whole millimetres. The list below takes the window's width
+// less 6 mm and its height less 7755 twips. A size that comes out negative
+// is not set and the control keeps its size.
+void NoshiMain::frameRule()
+{
+    const double windowWidth = toTwips(width());
+    const double windowHeight = toTwips(height());
+    const double panelWidth = windowWidth - 10000;
+    if (panelWidth >= 0)
+        Picture2->resize(toPixels(panelWidth), Picture2->height());
+    FlatScrollBar1->resize(Picture2->width(), FlatScrollBar1->height());
+
+    const int range = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(Picture2->width()) / TwipsPerMm)));
+    FlatScrollBar1->setRange(0, range);
+    FlatScrollBar1->setPageStep(range / 10);
+    FlatScrollBar1->setSingleStep(range / 10);
+
+    const double listWidth = windowWidth - 6 * TwipsPerMm;
+    const double listHeight = windowHeight - 7755;
+    List1->resize(listWidth >= 0 ? toPixels(listWidth) : List1->width(),
+                  listHeight >= 0 ? toPixels(listHeight) : List1->height());
+}
+
+// Each unit of the scroll position moves the frame one millimetre left.
+void NoshiMain::scrollSidePanel(int position)
+{
+    Frame8->move(toPixels(200 - TwipsPerMm * position), Frame8->y());
+}
+
+void NoshiMain::exitCommand()
+{
+    close();
+}
+
+// Every way of closing comes here. The program's other windows close first,
+// each in turn; one that refuses (its user cancelled a save question) keeps
+// the main window open too, so that nothing it still holds is left behind
+// unsaved. Only then are the settings and the data file written.
+void NoshiMain::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // A second request while the exit runs is ignored; the first decides.
+    if (m_exitRunning) {
+        event->ignore();
+        return;
+    }
+    m_exitRunning = true;
+    const bool othersClosed = closeOtherWindows();
+    m_exitRunning = false;
+    if (!othersClosed) {
+        event->ignore();
+        return;
+    }
+    unloadStep();
+    event->accept();
+}
+
+bool NoshiMain::closeOtherWindows()
+{
+    bool allClosed = false;
+    skipOnFailure([&] { allClosed = m_services.windows.unloadInOrder(windowsClosedBeforeExit()).isEmpty(); });
+    return allClosed;
+}
+
+void NoshiMain::unloadStep()
+{
+    m_unloaded = true;
+    skipOnFailure([this] { saveSettings(); });
+    skipOnFailure([this] { writeDataFile(); });
+}
+
+void NoshiMain::saveSettings()
+{
+    m_windowSettings = settingsFromControls();
+    SaveSettings(m_services.settings, m_windowSettings, state());
+}
+
+MainWindowSettings NoshiMain::settingsFromControls()
+{
+    MainWindowSettings w = m_windowSettings;
+    w.windowState = isMinimized()   ? MainWindowSettings::Minimised
+                    : isMaximized() ? MainWindowSettings::Maximised
+                                    : MainWindowSettings::Normal;
+    w.mainLeft = toTwips(pos().x());
+    w.mainTop = toTwips(pos().y());
+    w.mainWidth = toTwips(width());
+    w.mainHeight = toTwips(height());
+    w.fontName = Combo4->currentText();
+    const auto chosenClass = [](std::initializer_list<QRadioButton *> group) {
+        int sizeClass = 1;
+        for (QRadioButton *option : group) {
+            if (option->isChecked())
+                return sizeClass;
+            ++sizeClass;
+        }
+        return 0;
+    };
+    w.nameSizeClass = chosenClass({Option1, Option2, Option3, OptionNB});
+    w.headingSizeClass = chosenClass({Option11, Option22, Option33, OptionOB});
+    w.option4 = Option4->isChecked();
+    w.option5 = Option5->isChecked();
+    w.option6 = Option6->isChecked();
+    w.check3 = Check3->isChecked();
+    w.check4 = Check4->isChecked();
+    w.checkOBold = CheckOBold->isChecked();
+    w.checkNBold = CheckNBold->isChecked();
+    w.currentPrinterName = printerNameToSave();
+    return w;
+}
+
+// The current printer's name; but while the first printer only stands in
+// for a saved printer that is missing in this run (a queue not set up
+// again yet), the saved name is kept for the next start.
+QString NoshiMain::printerNameToSave() const
+{
+    const QString current = m_services.printer.deviceName();
+    if (m_savedPrinterMissing && current == m_standInPrinter)
+        return state().SavedPrinterName;
+    return current;
+}
+
+// The tables are written whenever they were read whole or changed in this
+// run; a failed write leaves the old file and is reported.
+void NoshiMain::writeDataFile()
+{
+    if (!SetupDataFileNeedsWriting(state()))
+        return;
+    const QString error = WriteSetupDataFile(state(), setupdata::filePath(m_services.folders));
+    if (!error.isEmpty())
+        m_services.messages.tell(MsgIcon::Critical, ProgramState::ApplicationTitle, error, this);
+}

@@ -1,0 +1,298 @@
+// Handlers of the main window's entry controls. Each is connected to a
+// signal that fires for the user's action and for a write from code alike,
+// except the list choices, which run on the user's pick only.
+
+#include "core/ProgramState.h"
+#include "main_window/CopiesBox.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/PrinterFonts.h"
+#include "main_window/StepFailures.h"
+#include "main_window/UpDownSpinner.h"
+#include "platform/base/FontSubstitutes.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString CheckTitle = QStringLiteral("入力事項の確認");
+
+// The B5 sheets of several strips hold three joint names at most.
+bool isB5StripSheet(const QString &kindName)
+{
+    return kindName == QStringLiteral("短冊Ｂ５／５Ｐ") || kindName == QStringLiteral("短冊Ｂ５／６Ｐ")
+           || kindName == QStringLiteral("短冊Ｂ５／３Ｐ");
+}
+
+// The hourglass while a long step runs, back to normal at every end.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+void NoshiMain::connectHandlers()
+{
+    connectEntryHandlers();
+    connectOptionHandlers();
+    connectButtonHandlers();
+    connect(mnuFilePrintColor, &QAction::triggered, this, &NoshiMain::mnuFilePrintColorClick);
+    connect(mnuFileExit, &QAction::triggered, this, &NoshiMain::exitCommand);
+    connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &NoshiMain::scrollSidePanel);
+}
+
+void NoshiMain::connectEntryHandlers()
+{
+    connect(Combo1, &QComboBox::activated, this, &NoshiMain::combo1Click);
+    connect(Combo2, &QComboBox::editTextChanged, this, &NoshiMain::headingPreview);
+    connect(Combo3, &QComboBox::activated, this, &NoshiMain::combo3Click);
+    connect(Combo4, &QComboBox::activated, this, &NoshiMain::combo4Click);
+    connect(Combo4, &DropDownComboBox::dropDown, this, &NoshiMain::combo4DropDown);
+    connect(Combo5, &QComboBox::activated, this, &NoshiMain::combo5Click);
+    connect(Text1, &QLineEdit::textChanged, this, &NoshiMain::text1Change);
+    connect(UpDown2, &UpDownSpinner::valueChanged, this, &NoshiMain::upDown2Change);
+    connect(Text2, &QLineEdit::textChanged, this, &NoshiMain::namePreview);
+    connect(Check1, &QCheckBox::toggled, this, &NoshiMain::check1Click);
+    connect(Check3, &QCheckBox::toggled, this, &NoshiMain::check3Click);
+    connect(Check4, &QCheckBox::toggled, this, &NoshiMain::check4Click);
+    connect(CheckOBold, &QCheckBox::toggled, this, &NoshiMain::headingPreview);
+    connect(CheckNBold, &QCheckBox::toggled, this, &NoshiMain::namePreview);
+}
+
+void NoshiMain::connectOptionHandlers()
+{
+    // An option runs its handler when it becomes the chosen one of its group.
+    for (QRadioButton *option : {Option11, Option22, Option33, OptionOB}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                headingPreview();
+        });
+    }
+    for (QRadioButton *option : {Option1, Option2, Option3, OptionNB}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                namePreview();
+        });
+    }
+}
+
+void NoshiMain::connectButtonHandlers()
+{
+    connect(Command7, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(Command1, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(Command3, &QPushButton::clicked, this, &NoshiMain::command3Click);
+    connect(Command5, &QPushButton::clicked, this, &NoshiMain::command5Click);
+    connect(Command6, &QPushButton::clicked, this, &NoshiMain::command6Click);
+    connect(Command9, &QPushButton::clicked, this, &NoshiMain::namePreview);
+}
+
+void NoshiMain::headingPreview()
+{
+    if (m_services.hooks.headingPreview)
+        skipOnFailure([this] { m_services.hooks.headingPreview(*this); });
+}
+
+void NoshiMain::namePreview()
+{
+    if (m_services.hooks.namePreview)
+        skipOnFailure([this] { m_services.hooks.namePreview(*this); });
+}
+
+// Grey ink: the menu's check mark follows the box; both previews follow.
+void NoshiMain::check1Click()
+{
+    mnuFilePrintColor->setChecked(Check1->isChecked());
+    headingPreview();
+    namePreview();
+}
+
+void NoshiMain::mnuFilePrintColorClick()
+{
+    Check1->setChecked(mnuFilePrintColor->isChecked());
+    mnuFilePrintColor->setChecked(Check1->isChecked());
+}
+
+// Telling the driver the strip size and leaving the paper to the driver
+// exclude each other.
+void NoshiMain::check3Click()
+{
+    if (Check3->isChecked())
+        Check4->setChecked(false);
+}
+
+void NoshiMain::check4Click()
+{
+    if (Check4->isChecked())
+        Check3->setChecked(false);
+}
+
+void NoshiMain::combo1Click()
+{
+    setStatusText(QString());
+    headingPreview();
+    namePreview();
+    skipOnFailure([this] { ShowSettingsSummary(); });
+}
+
+void NoshiMain::combo3Click()
+{
+    skipOnFailure([this] { ShowSettingsSummary(); });
+    const int style = Combo3->currentIndex();
+    if (style < 0 || style >= NameStyleCount)
+        return;
+    ProgramState &s = state();
+    s.job.CurrentNameStyle = static_cast<int16_t>(style);
+    s.job.CurrentSizeIndex = static_cast<int16_t>(
+        FindRegisteredSize(s.sizes, Combo1->currentText(), style, SizeNameMatch::Trimmed));
+    if (s.job.CurrentSizeIndex >= s.sizes.count()) {
+        m_services.messages.tell(MsgIcon::Critical, CheckTitle,
+                                 QStringLiteral("選択された短冊サイズが見つかりません。"), this);
+        return;
+    }
+    chooseNameStyle(style);
+}
+
+void NoshiMain::chooseNameStyle(int style)
+{
+    const QString text = Combo3->currentText();
+    const NoshiMainHooks &hooks = m_services.hooks;
+    if (text == NameStyleTexts[0]) {
+        enableNameBox(true);
+        namePreview();
+        Text2->setFocus();
+    } else if (text == NameStyleTexts[1]) {
+        enableNameBox(false);
+        if (hooks.showTwoLineNameForm)
+            skipOnFailure([&] { hooks.showTwoLineNameForm(*this); });
+        namePreview();
+    } else if (text == NameStyleTexts[2]) {
+        const RegisteredSize &size = state().sizes.at(state().job.CurrentSizeIndex);
+        // A width of 0 is the kind's default width and counts as narrow.
+        const bool allSeven = !isB5StripSheet(size.style(style).KindName) && size.WidthMm > 99;
+        enableNameBox(false);
+        if (hooks.showJointNamesForm)
+            skipOnFailure([&] { hooks.showJointNamesForm(*this, allSeven); });
+        namePreview();
+    }
+}
+
+void NoshiMain::enableNameBox(bool enabled)
+{
+    Label4->setEnabled(enabled);
+    Text2->setEnabled(enabled);
+    QPalette palette = Text2->palette();
+    palette.setColor(QPalette::Base, enabled ? QApplication::palette(Text2).color(QPalette::Base)
+                                             : QColor(0xE0, 0xE0, 0xE0));
+    Text2->setPalette(palette);
+}
+
+void NoshiMain::combo4Click()
+{
+    if (Combo4->currentText().startsWith(u'@'))
+        Combo4->setEditText(Combo4->currentText().mid(1));
+    QFont previewFont(fonts::resolveFamily(Combo4->currentText()));
+    RichTextBox1->setFont(previewFont);
+    RichTextBox2->setFont(previewFont);
+    headingPreview();
+    namePreview();
+}
+
+// The font list is filled at its first opening in a run, from the fonts
+// of the printer current then.
+void NoshiMain::combo4DropDown()
+{
+    if (Combo4->count() > 0)
+        return;
+    BusyCursor busy;
+    const printing::PrinterDevice *device = m_services.printer.device();
+    const QStringList offered =
+        m_services.printerFonts ? m_services.printerFonts(device) : printerFontNames(device);
+    QStringList names;
+    for (const QString &name : offered) {
+        if (!name.startsWith(u'@') && !names.contains(name))
+            names << name;
+    }
+    names.sort();
+    const QString text = Combo4->currentText();
+    const QSignalBlocker quiet(Combo4);
+    Combo4->addItems(names);
+    Combo4->setCurrentIndex(-1);
+    Combo4->setEditText(text);
+}
+
+void NoshiMain::combo5Click()
+{
+    const QString name = Combo5->currentText();
+    if (name.isEmpty())
+        return;
+    if (m_services.printer.select(name))
+        m_savedPrinterMissing = false;
+}
+
+void NoshiMain::text1Change()
+{
+    if (const std::optional<int> value = copiesbox::spinnerValueFor(Text1->text()))
+        UpDown2->setValue(*value);
+}
+
+void NoshiMain::upDown2Change()
+{
+    Text1->setText(QString::number(UpDown2->value()));
+}
+
+void NoshiMain::startJob(JobMode mode)
+{
+    state().job.CurrentJobMode = mode;
+    if (m_services.hooks.dispatchJob)
+        skipOnFailure([this] { m_services.hooks.dispatchJob(*this); });
+}
+
+// Clears the job: the input forms and their entries go, grey ink off, the
+// boxes emptied, the previews hidden and the banner back.
+void NoshiMain::command3Click()
+{
+    m_services.windows.unloadInOrder({QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),
+                                      QStringLiteral("frmTextSub2"), QStringLiteral("frmTextSub3")});
+    Check1->setChecked(false);
+    for (QComboBox *box : {static_cast<QComboBox *>(Combo1), static_cast<QComboBox *>(Combo2),
+                           static_cast<QComboBox *>(Combo3)}) {
+        box->setEditText(QString());
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
+    }
+    Text2->clear();
+    RichTextBox1->hide();
+    RichTextBox2->hide();
+    setStatusText(QString());
+    DrawStartBanner();
+}
+
+void NoshiMain::command5Click()
+{
+    if (m_services.hooks.showHeadingOptionsForm)
+        skipOnFailure([this] { m_services.hooks.showHeadingOptionsForm(*this); });
+    headingPreview();
+}
+
+void NoshiMain::command6Click()
+{
+    if (m_services.hooks.showNameOptionsForm)
+        skipOnFailure([this] { m_services.hooks.showNameOptionsForm(*this); });
+    namePreview();
+}

@@ -1,0 +1,67 @@
+#include "main_window/PictureBox.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+    , m_textColor(palette().color(QPalette::WindowText))
+{
+}
+
+bool PictureBox::loadPicture(const QString &path)
+{
+    QImage image;
+    if (path.isEmpty() || !image.load(path))
+        return false;
+    m_picture = image;
+    update();
+    return true;
+}
+
+void PictureBox::clearDrawing()
+{
+    m_lines.clear();
+    update();
+}
+
+void PictureBox::printLine(const QString &text)
+{
+    m_lines.append(text);
+    update();
+}
+
+void PictureBox::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void PictureBox::paintBuiltInPicture(QPainter &painter) const
+{
+    // Plain paper with a red and white cord across the top, the look of a
+    // noshi sheet without its ornament.
+    painter.fillRect(rect(), QColor(0xfb, 0xf7, 0xec));
+    const int cordTop = height() / 20;
+    painter.fillRect(QRect(0, cordTop, width(), 3), QColor(0xc8, 0x28, 0x28));
+    painter.fillRect(QRect(0, cordTop + 4, width(), 3), QColor(0xd8, 0xd8, 0xd8));
+    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_picture.isNull())
+        paintBuiltInPicture(painter);
+    else
+        painter.drawImage(rect(), m_picture);
+    // Text is drawn without a background, so the picture shows between letters.
+    painter.setPen(m_textColor);
+    painter.setFont(font());
+    const int lineHeight = fontMetrics().lineSpacing();
+    int y = fontMetrics().ascent();
+    for (const QString &line : m_lines) {
+        painter.drawText(0, y, line);
+        y += lineHeight;
+    }
+}

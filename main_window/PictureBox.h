@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+// A picture with text printed over it line by line, as the main window's
+// preview surface shows the preview picture and the start banner. What is
+// printed stays until the drawing is cleared; the picture stays then too.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Replaces the picture with an image file; false, and the picture
+    // stays, when the file does not load as an image.
+    bool loadPicture(const QString &path);
+    bool hasOwnPicture() const { return !m_picture.isNull(); }
+
+    // Clears what was printed and puts the text position back to the
+    // top-left corner.
+    void clearDrawing();
+    // Prints one line at the text position and moves below it.
+    void printLine(const QString &text);
+    // The lines printed since the drawing was last cleared.
+    const QStringList &printedLines() const { return m_lines; }
+
+    void setTextColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintBuiltInPicture(class QPainter &painter) const;
+
+    QImage m_picture; // null: the built-in picture
+    QStringList m_lines;
+    QColor m_textColor;
+};

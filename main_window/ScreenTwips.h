@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+
+// Window geometry in twips, as the main window's design is measured: 1440
+// twips an inch on a screen of 96 logical pixels an inch, so 15 twips a
+// pixel; 56.7 twips a millimetre.
+namespace screentwips {
+
+constexpr double TwipsPerPixel = 15.0;
+constexpr double TwipsPerMm = 56.7;
+
+// Whole logical pixels of a length in twips (a half to the even neighbour).
+int toPixels(double twips);
+// Twips of a length in logical pixels.
+double toTwips(int pixels);
+// A rectangle given in twips, in logical pixels.
+QRect rect(double left, double top, double width, double height);
+
+} // namespace screentwips

@@ -1,0 +1,49 @@
+#include "main_window/SettingsSummary.h"
+
+#include "core/ProgramState.h"
+#include "core/RegisteredSizeTable.h"
+
+SummarySelection selectSummarySize(const RegisteredSizeTable &sizes, const QString &sizeBoxText,
+                                   int styleIndex)
+{
+    SummarySelection selection;
+    selection.nameStyle = static_cast<int16_t>(styleIndex < 0 ? 0 : styleIndex);
+    selection.sizeIndex = static_cast<int16_t>(
+        FindRegisteredSize(sizes, sizeBoxText, selection.nameStyle, SizeNameMatch::Trimmed));
+    selection.found = selection.sizeIndex < sizes.count();
+    return selection;
+}
+
+QStringList settingsSummaryLines(const ProgramState &state, const SummarySelection &selection)
+{
+    const RegisteredSize size = state.sizes.entryOrAbsent(selection.sizeIndex);
+    const SizeStyleSetting &names = size.style(0);
+    const SizeStyleSetting &shifts = size.style(selection.nameStyle);
+    QStringList lines;
+    if (!selection.found)
+        lines << QStringLiteral("　＊選択された短冊サイズが見つかりません。");
+    lines << QStringLiteral("　<< 短冊印刷の設定　<<")
+          << QStringLiteral("　短冊サイズ：　") + names.SizeName
+          << QStringLiteral("　使用するひながた：　") + names.KindName
+          << QStringLiteral("　短冊サイズ　横：　") + QString::number(size.WidthMm)
+          << QStringLiteral("　短冊サイズ　縦：　") + QString::number(size.HeightMm)
+          << QStringLiteral("　短冊サイズの印字位置の調整値：　横へ　%1 Point　表書きを下へ　%2 "
+                            "Point　名書きを下へ　%3 Point")
+                 .arg(shifts.SidewaysShift)
+                 .arg(shifts.HeadingDownShift)
+                 .arg(shifts.NameDownShift)
+          << QStringLiteral("　プリンタの印字位置調整値：　横方向 左へ%1㎜ 　縦方向 下へ%2㎜")
+                 .arg(state.PrinterOffsetXMm)
+                 .arg(state.PrinterOffsetYMm)
+          << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　")
+                 + state.CelebrationCompanyNameFile
+          << QStringLiteral("　社名印刷の使用するファイル名（仏のし）：　")
+                 + state.CondolenceCompanyNameFile
+          << QStringLiteral("　短冊ファイルの保存ディレクトリ：　") + state.VozovevFileFolder;
+    return lines;
+}
+
+QString objectSummaryLine(const QString &insertedObjectFile)
+{
+    return QStringLiteral("　オブジェクト：　") + insertedObjectFile;
+}

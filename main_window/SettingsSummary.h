@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class ProgramState;
+class RegisteredSizeTable;
+
+// The size and name style the main window's boxes name, as the settings
+// summary finds them.
+struct SummarySelection
+{
+    int16_t nameStyle = 0;  // the style box's position; no selection counts as 0
+    int16_t sizeIndex = 0;  // the size's index, or the size count when none matched
+    bool found = false;
+};
+
+// Finds the size named in the size box (ASCII blanks trimmed on both
+// sides) in the style at styleIndex (-1 for no selection).
+SummarySelection selectSummarySize(const RegisteredSizeTable &sizes, const QString &sizeBoxText,
+                                   int styleIndex);
+
+// The summary lines for a selection, from the not-found line (when the
+// size was not found) down to the folder line. A size that was not found
+// reads as empty texts and zeros.
+QStringList settingsSummaryLines(const ProgramState &state, const SummarySelection &selection);
+
+// The last line: the file the name options embed into the name half.
+QString objectSummaryLine(const QString &insertedObjectFile);

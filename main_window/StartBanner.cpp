@@ -1,0 +1,39 @@
+#include "main_window/StartBanner.h"
+
+#include "core/ProgramState.h"
+#include "platform/base/OsInfo.h"
+#include "platform/base/VbNumbers.h"
+#include "platform/printing/PrinterDevice.h"
+#include "platform/printing/Twips.h"
+
+namespace {
+
+// Whole millimetres of a page length in twips, a half to the even neighbour.
+long long wholeMillimetres(double twips)
+{
+    return static_cast<long long>(vb::roundHalfEven(twips / printing::TwipsPerMm));
+}
+
+} // namespace
+
+QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *printer)
+{
+    QStringList lines;
+    lines << QString();
+    lines << (os.isNt() ? QStringLiteral(" Windows NT/2000/XP") : QStringLiteral(" Windows 95/98/Me"));
+    lines << QStringLiteral(" ") + ProgramState::ApplicationTitle;
+    lines << QStringLiteral(" ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                 .arg(ProgramVersion::Major)
+                 .arg(ProgramVersion::Minor)
+                 .arg(ProgramVersion::Revision);
+    lines << QStringLiteral(" Printer : ");
+    if (printer)
+        lines << QStringLiteral(" ") + printer->deviceName();
+    lines << QStringLiteral(" Printer Paper Size : ");
+    if (printer) {
+        lines << QStringLiteral(" W %1㎜ ×H %2㎜")
+                     .arg(wholeMillimetres(printer->pageWidthTwips()))
+                     .arg(wholeMillimetres(printer->pageHeightTwips()));
+    }
+    return lines;
+}

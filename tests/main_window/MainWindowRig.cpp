@@ -1,0 +1,98 @@
+#include "MainWindowRig.h"
+
+#include "platform/printing/RecordingPrinter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &deviceName)
+{
+    printing::RecordingPrinter::Config config;
+    config.name = deviceName;
+    return std::make_unique<printing::RecordingPrinter>(config);
+}
+
+MainWindowRig::MainWindowRig()
+    : dataFolder(dir.filePath(QStringLiteral("data")))
+    , store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("config"))))
+    , settings(std::make_unique<SettingsSection>(*store))
+{
+    printers.names = {QStringLiteral("Recorder")};
+}
+
+MainWindowRig::~MainWindowRig()
+{
+    windows.reset();
+}
+
+void MainWindowRig::storeSettings(const QMap<QString, QString> &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        settings->save(it.key(), it.value());
+    settings->sync();
+}
+
+QString MainWindowRig::storedSetting(const QString &key) const
+{
+    SettingsStore fresh(dir.filePath(QStringLiteral("config")));
+    return SettingsSection(fresh).get(key, QStringLiteral("<none>"));
+}
+
+QString MainWindowRig::dataFilePath() const
+{
+    return dataFolder + QStringLiteral("/VozovevData.LOG");
+}
+
+void MainWindowRig::copyFixtureDataFile()
+{
+    QDir().mkpath(dataFolder);
+    QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFilePath());
+    QFile::setPermissions(dataFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+NoshiMain *MainWindowRig::load()
+{
+    folders = std::make_unique<ProgramFolders>(dir.filePath(QStringLiteral("program")), dataFolder);
+    printer = std::make_unique<printing::CurrentPrinter>(printers);
+    windows.define<NoshiMain>([this] {
+        NoshiMainServices services{
+            .state = state,
+            .settings = *settings,
+            .folders = *folders,
+            .printer = *printer,
+            .messages = messages,
+            .windows = windows,
+            .detectOs = [this] { return os; },
+            .printerFonts = [this](const printing::PrinterDevice *) { return printerFonts; },
+            .hooks = hooks,
+        };
+        return new NoshiMain(services);
+    });
+    return windows.touch<NoshiMain>();
+}
+
+NoshiMain *MainWindowRig::open()
+{
+    NoshiMain *window = load();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+void pick(QComboBox *box, const QString &item)
+{
+    const int index = box->findText(item);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Installed printers by name; each opens as a recording printer on A4.
+class FakePrinters : public printing::PrinterCatalogue
+{
+public:
+    QStringList names;
+    QString defaultName;
+
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinterName() const override { return defaultName; }
+    std::unique_ptr<printing::PrinterDevice> open(const QString &deviceName) override;
+};
+
+// One main window with everything it is handed, all in a temporary folder:
+// settings store, program and data folders, printers, message boxes and
+// the window registry. Set what the run starts with, then open().
+class MainWindowRig
+{
+public:
+    MainWindowRig();
+    ~MainWindowRig();
+
+    // Values in the settings store before the window opens.
+    void storeSettings(const QMap<QString, QString> &values);
+    // The value the store holds now ("<none>" when missing), read afresh.
+    QString storedSetting(const QString &key) const;
+
+    // The data file of the run.
+    QString dataFilePath() const;
+    void copyFixtureDataFile();
+
+    // Makes the main window through the registry (its load step runs),
+    // shows it and lets it become active (its activation runs).
+    NoshiMain *open();
+    // Makes the main window without showing it.
+    NoshiMain *load();
+    NoshiMain *main() const { return windows.loaded<NoshiMain>(); }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    FakePrinters printers;
+    ScriptedMessageBoxes messages;
+    OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
+    QStringList printerFonts;
+    NoshiMainHooks hooks;
+    // Where the data file lives; a test may point it elsewhere before open().
+    QString dataFolder;
+
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<SettingsSection> settings;
+    std::unique_ptr<ProgramFolders> folders;
+    std::unique_ptr<printing::CurrentPrinter> printer;
+    // Last, so that its windows go before what they were handed.
+    WindowRegistry windows;
+};
+
+// The items of a drop-down box's list.
+QStringList itemsOf(const QComboBox *box);
+// A choice from a box's list, as the user makes it.
+void pick(QComboBox *box, const QString &item);

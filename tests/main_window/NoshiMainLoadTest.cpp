@@ -1,0 +1,245 @@
+// The main window's load step, activation, summary and banner, driven on
+// the real window with a settings fixture and the original program's data file.
+
+#include "MainWindowRig.h"
+
+#include "main_window/PictureBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QStringList listLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+QStringList checkedOf(const NoshiMain *window)
+{
+    QStringList names;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable() && button->isChecked())
+            names << button->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class NoshiMainLoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadFillsTheControlsInOrder()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        rig.printers.names = {"Ink", "Laser", "PDF"};
+        rig.printers.defaultName = "PDF";
+        rig.storeSettings({{"Font", "ＭＳ ゴシック"},
+                           {"NFontSize", "3"},
+                           {"OFontSize", "2"},
+                           {"Toffset4", "True"},
+                           {"Toffset5", "False"},
+                           {"Printset", "1"},
+                           {"PrintUnset", "1"},
+                           {"OBold", "1"},
+                           {"PrinterName", "Laser"},
+                           {"PrOffsetX", "-2"},
+                           {"PrOffsetY", "3"}});
+        // The previews that the settings run see the lists still empty:
+        // the settings come before the data file.
+        QList<int> sizesListedAtPreview;
+        rig.hooks.headingPreview = [&](NoshiMain &w) { sizesListedAtPreview << w.Combo1->count(); };
+        rig.hooks.namePreview = rig.hooks.headingPreview;
+
+        NoshiMain *w = rig.load();
+        QCOMPARE(sizesListedAtPreview, QList<int>({0, 0, 0}));
+        QCOMPARE(w->windowTitle(), QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
+        QCOMPARE(itemsOf(w->Combo1), QStringList({"のし袋～標準", "ふつうの短冊"}));
+        QCOMPARE(w->Combo1->currentText(), QString());
+        QCOMPARE(itemsOf(w->Combo2), QStringList({"無　地", "御祝", "寿", "御霊前"}));
+        QCOMPARE(w->Combo2->currentText(), QString());
+        QCOMPARE(itemsOf(w->Combo3), QStringList({"１行印刷", "２行印刷", "連名印刷"}));
+        QCOMPARE(w->Combo3->currentIndex(), 0);
+        QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ ゴシック"));
+        // Both printer boxes stored checked: the later one wins.
+        QCOMPARE(checkedOf(w), QStringList({"Check4", "CheckOBold", "Option22", "Option3", "Option4"}));
+        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(-2));
+        QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(3));
+        QCOMPARE(w->Text3->text(), QStringLiteral("1"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("6.1"));
+        QVERIFY(w->RichTextBox1->isHidden());
+        QVERIFY(w->RichTextBox2->isHidden());
+        QCOMPARE(rig.state.catalogue.row(16).kindName(), QStringLiteral("短冊（特殊）　"));
+        QCOMPARE(itemsOf(w->Combo5), QStringList({"Ink", "Laser", "PDF"}));
+        QCOMPARE(rig.printer->deviceName(), QStringLiteral("Laser"));
+
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->Combo5->currentText(), QStringLiteral("Laser"));
+        QVERIFY(rig.messages.asked().isEmpty());
+    }
+
+    void printerChoice_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("listIndex");
+        QTest::addColumn<QString>("savedAtExit");
+        const QStringList three{"Ink", "Laser", "PDF"};
+        QTest::newRow("saved printer installed") << three << "Laser" << "Laser" << 1 << "Laser";
+        // Not the system's default ("PDF"): the first installed printer.
+        QTest::newRow("nothing saved") << three << "" << "Ink" << 0 << "Ink";
+        // The first printer stands in; the saved name waits for the printer's return.
+        QTest::newRow("saved printer gone") << three << "Gone" << "Ink" << 0 << "Gone";
+        QTest::newRow("saved name listed twice") << QStringList{"Ink", "Laser", "Ink"} << "Ink"
+                                                 << "Ink" << 2 << "Ink";
+        QTest::newRow("no printer at all") << QStringList{} << "Laser" << "" << -1 << "Laser";
+    }
+
+    void printerChoice()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, saved);
+        MainWindowRig rig;
+        rig.printers.names = installed;
+        rig.printers.defaultName = "PDF";
+        rig.storeSettings({{"PrinterName", saved}});
+        NoshiMain *w = rig.open();
+        QTEST(rig.printer->deviceName(), "current");
+        QTEST(w->Combo5->currentIndex(), "listIndex");
+        QTEST(w->Combo5->currentText(), "current");
+        QVERIFY(w->close());
+        QTEST(rig.storedSetting("PrinterName"), "savedAtExit");
+    }
+
+    void printerChosenByTheUserIsSaved()
+    {
+        MainWindowRig rig;
+        rig.printers.names = {"Ink", "Laser"};
+        rig.storeSettings({{"PrinterName", "Gone"}});
+        NoshiMain *w = rig.open();
+        pick(w->Combo5, "Laser");
+        QCOMPARE(rig.printer->deviceName(), QStringLiteral("Laser"));
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("PrinterName"), QStringLiteral("Laser"));
+    }
+
+    void summaryOfAChosenSize()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        rig.storeSettings({{"CoNameA", "/home/shop/祝.rtf"}, {"FileParth", "/home/shop/名書き"}});
+        rig.hooks.insertedObjectFile = [](NoshiMain &) { return QStringLiteral("/home/shop/印.png"); };
+        NoshiMain *w = rig.open();
+        w->Combo3->setCurrentIndex(1); // "２行印刷", without running its choice
+        w->Combo1->setEditText(" のし袋～標準 ");
+        emit w->Combo1->activated(-1);
+        QCOMPARE(listLines(w->List1),
+                 QStringList({
+                     "　<< 短冊印刷の設定　<<",
+                     "　短冊サイズ：　のし袋～標準",
+                     "　使用するひながた：　熨斗袋　　　　",
+                     "　短冊サイズ　横：　0",
+                     "　短冊サイズ　縦：　0",
+                     "　短冊サイズの印字位置の調整値：　横へ　1 Point　表書きを下へ　-2 Point　名書きを下へ　3 Point",
+                     "　プリンタの印字位置調整値：　横方向 左へ5㎜ 　縦方向 下へ0㎜",
+                     "　社名印刷の使用するファイル名（祝のし）：　/home/shop/祝.rtf",
+                     "　社名印刷の使用するファイル名（仏のし）：　",
+                     "　短冊ファイルの保存ディレクトリ：　/home/shop/名書き",
+                     "　オブジェクト：　/home/shop/印.png",
+                 }));
+        QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(0));
+        QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(1));
+    }
+
+    void summaryOfASizeNotFound()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        rig.os = OsInfo::win9x();
+        NoshiMain *w = rig.open();
+        w->Combo1->setEditText("のし袋");
+        w->ShowSettingsSummary();
+        QCOMPARE(listLines(w->List1),
+                 QStringList({
+                     "　＊選択された短冊サイズが見つかりません。",
+                     "　<< 短冊印刷の設定　<<",
+                     "　短冊サイズ：　",
+                     "　使用するひながた：　",
+                     "　短冊サイズ　横：　0",
+                     "　短冊サイズ　縦：　0",
+                     "　短冊サイズの印字位置の調整値：　横へ　0 Point　表書きを下へ　0 Point　名書きを下へ　0 Point",
+                     "　プリンタの印字位置調整値：　横方向 左へ0㎜ 　縦方向 下へ0㎜",
+                     "　社名印刷の使用するファイル名（祝のし）：　",
+                     "　社名印刷の使用するファイル名（仏のし）：　",
+                     "　短冊ファイルの保存ディレクトリ：　",
+                     "　オブジェクト：　",
+                 }));
+        QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(2));
+    }
+
+    void bannerOnActivation_data()
+    {
+        QTest::addColumn<bool>("nt");
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("NT, A4 printer")
+            << true << QStringList{"Recorder"}
+            << QStringList{"", " Windows NT/2000/XP", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
+                           " Printer : ", " Recorder", " Printer Paper Size : ", " W 210㎜ ×H 297㎜"};
+        QTest::newRow("98/Me, no printer")
+            << false << QStringList{}
+            << QStringList{"", " Windows 95/98/Me", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
+                           " Printer : ", " Printer Paper Size : "};
+    }
+
+    void bannerOnActivation()
+    {
+        QFETCH(bool, nt);
+        QFETCH(QStringList, printers);
+        MainWindowRig rig;
+        rig.os = nt ? OsInfo::nt() : OsInfo::win9x();
+        rig.printers.names = printers;
+        NoshiMain *w = rig.open();
+        QTEST(w->findChild<PictureBox *>("Picture1")->printedLines(), "lines");
+    }
+
+    void activationOffersTheWizardOnceAndDropsTheVerticalMark()
+    {
+        MainWindowRig rig; // no data file: no size registered
+        rig.storeSettings({{"Font", "@ＭＳ 明朝"}});
+        int offers = 0;
+        rig.hooks.offerSetupWizard = [&](NoshiMain &w) {
+            ++offers;
+            QCOMPARE(w.Text4->text(), QStringLiteral("Null"));
+        };
+        NoshiMain *w = rig.open();
+        QCOMPARE(offers, 1);
+        QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ 明朝"));
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(offers, 1);
+    }
+};
+
+QTEST_MAIN(NoshiMainLoadTest)
+#include "NoshiMainLoadTest.moc"
