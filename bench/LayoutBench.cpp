@@ -23,14 +23,16 @@ static void BM_ComposeJob(benchmark::State &state)
 }
 BENCHMARK(BM_ComposeJob)->DenseRange(0, 16)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// One job on the envelope in each name style (0 one name, 1 company, title
-// and name, 2 seven joint names), with a furigana and a full address block.
-static void BM_ComposeNameStyle(benchmark::State &state)
+namespace {
+
+const QString NameStyles[] = {QStringLiteral("１行印刷"), QStringLiteral("２行印刷"),
+                              QStringLiteral("連名印刷")};
+
+// A full job in one name style (0 one name, 1 company, title and name, 2
+// seven joint names), with a furigana and a full address block.
+void arrangeFullJob(LayoutRig &rig, int style)
 {
-    static const QString styles[] = {QStringLiteral("１行印刷"), QStringLiteral("２行印刷"),
-                                     QStringLiteral("連名印刷")};
-    LayoutRig rig(QStringLiteral("熨斗袋　　　　"));
-    rig.inputs.nameStyle = styles[state.range(0)];
+    rig.inputs.nameStyle = NameStyles[style];
     rig.inputs.name = QStringLiteral("山田太郎");
     rig.inputs.nameOptions.Text6 = QStringLiteral("やまだたろう");
     rig.inputs.twoLineName = {QStringLiteral("株式会社ほしふで"), QStringLiteral("代表取締役"),
@@ -41,6 +43,10 @@ static void BM_ComposeNameStyle(benchmark::State &state)
     rig.inputs.nameOptions.Text5 = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
     rig.inputs.nameOptions.Text1 = QStringLiteral("ＴＥＬ 03-1234-5678");
     rig.inputs.nameOptions.Text9 = QStringLiteral("ＦＡＸ 03-1234-5679");
+}
+
+void composeRepeatedly(benchmark::State &state, LayoutRig &rig)
+{
     const LayoutInputs inputs = rig.inputs;
     for (auto _ : state) {
         rig.inputs = inputs;
@@ -48,8 +54,35 @@ static void BM_ComposeNameStyle(benchmark::State &state)
         rig.nameHalf.clear();
         benchmark::DoNotOptimize(rig.compose());
     }
-    state.SetLabel(styles[state.range(0)].toStdString());
+}
+
+} // namespace
+
+// One full job on the envelope in each name style.
+static void BM_ComposeNameStyle(benchmark::State &state)
+{
+    LayoutRig rig(QStringLiteral("熨斗袋　　　　"));
+    arrangeFullJob(rig, int(state.range(0)));
+    composeRepeatedly(state, rig);
+    state.SetLabel(NameStyles[state.range(0)].toStdString());
 }
 BENCHMARK(BM_ComposeNameStyle)->DenseRange(0, 2)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One full job on each vertical sheet from A6 up (catalogue rows 0, 6, 8 to
+// 12) in each name style; these halves end with up to 70 padding breaks.
+static void BM_ComposeSheetNameStyle(benchmark::State &state)
+{
+    PaperKindCatalogue catalogue;
+    BuildPaperKindCatalogue(catalogue);
+    const QString kindName = catalogue.row(int(state.range(0))).kindName();
+    LayoutRig rig(kindName);
+    arrangeFullJob(rig, int(state.range(1)));
+    composeRepeatedly(state, rig);
+    state.SetLabel(kindName.trimmed().toStdString() + " " + NameStyles[state.range(1)].toStdString());
+}
+BENCHMARK(BM_ComposeSheetNameStyle)
+    ->ArgsProduct({{0, 6, 8, 9, 10, 11, 12}, {0, 1, 2}})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -88,6 +88,9 @@ struct JointNamesProfile
     int16_t JointTopBlankBase;
     int16_t JointFewNamesTopCut;   // three names or fewer
     int16_t JointFourNamesTopCut;  // exactly four names
+    // The joint-names form offers three names with narrow spacing only,
+    // whatever the registered width.
+    bool JointNamesHeldToThree = false;
 };
 
 struct AddressTailProfile

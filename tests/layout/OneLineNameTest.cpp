@@ -214,22 +214,25 @@ TEST(OneLineName, TrailingBlanksAreTrimmedAndWrittenBack)
 // whatever offset an earlier job left in the record.
 TEST(NameSizeClass, NoneSelectedLaysOutAsStandard)
 {
-    const struct { const char *style; double size; } cases[] = {
-        {"１行印刷", 44},  // a two-character name
-        {"２行印刷", 19},  // the company
-        {"連名印刷", 38},  // a joint name of three characters
+    const struct { const char *kind; const char *style; double size; } cases[] = {
+        {"Ｂ６判　縦　　", "１行印刷", 44},  // a two-character name
+        {"Ｂ６判　縦　　", "２行印刷", 19},  // the company
+        {"Ｂ６判　縦　　", "連名印刷", 38},  // a joint name of three characters
+        {"Ａ４判　縦　　", "１行印刷", 60},
+        {"Ａ４判　縦　　", "２行印刷", 26},
+        {"Ａ４判　縦　　", "連名印刷", 62},
     };
     for (const auto &c : cases) {
-        LayoutRig rig(SheetB6);
+        LayoutRig rig(QString::fromUtf8(c.kind));
         rig.job.NameSizeOffset = 12;
         rig.inputs.nameStyle = QString::fromUtf8(c.style);
         rig.inputs.name = QStringLiteral("山田");
         rig.inputs.twoLineName.Text7 = QStringLiteral("株式会社");
         rig.inputs.jointNames.txtName[0] = QStringLiteral("山 田");
         rig.inputs.nameSizeClass.reset();
-        ASSERT_TRUE(rig.compose().composed) << c.style;
-        EXPECT_EQ(rig.job.NameSizeOffset, 0) << c.style;
-        EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), c.size) << c.style;
+        ASSERT_TRUE(rig.compose().composed) << c.kind << c.style;
+        EXPECT_EQ(rig.job.NameSizeOffset, 0) << c.kind << c.style;
+        EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), c.size) << c.kind << c.style;
     }
 }
 
