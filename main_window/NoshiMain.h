@@ -215,7 +215,7 @@ private:
     void text1Change();
     void upDown2Change();
     void mnuFilePrintColorClick();
-    void chooseNameStyle(int style);
+    void chooseNameStyle();
     void enableNameBox(bool enabled);
 
     // Hooks of routines outside this window.

@@ -3,6 +3,7 @@
 // except the list choices, which run on the user's pick only.
 
 #include "core/ProgramState.h"
+#include "layout/JointNamesLimit.h"
 #include "main_window/CopiesBox.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
@@ -27,13 +28,6 @@
 namespace {
 
 const QString CheckTitle = QStringLiteral("入力事項の確認");
-
-// The B5 sheets of several strips hold three joint names at most.
-bool isB5StripSheet(const QString &kindName)
-{
-    return kindName == QStringLiteral("短冊Ｂ５／５Ｐ") || kindName == QStringLiteral("短冊Ｂ５／６Ｐ")
-           || kindName == QStringLiteral("短冊Ｂ５／３Ｐ");
-}
 
 // The hourglass while a long step runs, back to normal at every end.
 class BusyCursor
@@ -165,10 +159,10 @@ void NoshiMain::combo3Click()
                                  QStringLiteral("選択された短冊サイズが見つかりません。"), this);
         return;
     }
-    chooseNameStyle(style);
+    chooseNameStyle();
 }
 
-void NoshiMain::chooseNameStyle(int style)
+void NoshiMain::chooseNameStyle()
 {
     const QString text = Combo3->currentText();
     const NoshiMainHooks &hooks = m_services.hooks;
@@ -183,8 +177,7 @@ void NoshiMain::chooseNameStyle(int style)
         namePreview();
     } else if (text == NameStyleTexts[2]) {
         const RegisteredSize &size = state().sizes.at(state().job.CurrentSizeIndex);
-        // A width of 0 is the kind's default width and counts as narrow.
-        const bool allSeven = !isB5StripSheet(size.style(style).KindName) && size.WidthMm > 99;
+        const bool allSeven = !LimitsJointNamesToThree(state().catalogue, size);
         enableNameBox(false);
         if (hooks.showJointNamesForm)
             skipOnFailure([&] { hooks.showJointNamesForm(*this, allSeven); });

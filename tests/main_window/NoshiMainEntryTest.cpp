@@ -116,6 +116,9 @@ private slots:
         QTest::newRow("joint names, 100 mm") << large << 100 << " 大 " << "連名印刷" << "joint 7" << false;
         QTest::newRow("joint names, 99 mm") << large << 99 << "大" << "連名印刷" << "joint 3" << false;
         QTest::newRow("joint names, default width") << large << 0 << "大" << "連名印刷" << "joint 3" << false;
+        // A width of 0 stands for the kind's default width (106 mm here).
+        QTest::newRow("joint names, envelope default width")
+            << "熨斗袋　　　　" << 0 << "大" << "連名印刷" << "joint 7" << false;
         QTest::newRow("joint names, B5 six strips") << "短冊Ｂ５／６Ｐ" << 120 << "大" << "連名印刷"
                                                     << "joint 3" << false;
         QTest::newRow("one line") << large << 0 << "大" << "１行印刷" << "" << true;
