@@ -109,6 +109,8 @@ void frmNoshiPreView::fillPrinterBox()
 void frmNoshiPreView::showComposedPage()
 {
     m_page.clearChangedFlags();
+    // The new page may be of another width or height than the last.
+    layoutWindow();
     if (isMinimized())
         showMaximized();
     show();
