@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 using page::PageHalf;
@@ -34,7 +35,6 @@ using page::SaveOutcome;
 namespace {
 
 constexpr int ClockIntervalMs = 1000;
-constexpr int MaxCopies = 1000;
 
 // The kinds printed as strips on a B5 sheet, through their own dialogs.
 const std::array<QString, 3> StripSheetKinds = {QStringLiteral("短冊Ｂ５／５Ｐ"), QStringLiteral("短冊Ｂ５／６Ｐ"),
@@ -268,7 +268,7 @@ void frmNoshiPreView::copiesBoxChanged(const QString &text)
     if (text.isEmpty() || !vb::isNumeric(text))
         return;
     const double copies = vb::val(text);
-    if (copies == 0 || copies > MaxCopies)
+    if (copies == 0 || copies > page::plan::MaxCopies)
         return;
     try {
         const QSignalBlocker quiet(UpDown1);

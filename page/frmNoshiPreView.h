@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPalette>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
