@@ -2,6 +2,8 @@
 
 #include "core/ProgramState.h"
 
+#include <QSignalBlocker>
+
 namespace page {
 
 namespace {
@@ -34,8 +36,19 @@ PageModel::PageModel(ProgramState &state, QObject *parent)
 
 PageModel::~PageModel()
 {
+    // Nobody listens to a model on its way out.
+    const QSignalBlocker quiet(this);
+    unload();
+}
+
+void PageModel::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
     m_state.EditorKindName.clear();
     m_state.EditorSizeName.clear();
+    setText4(QString());
 }
 
 // A size or style outside the tables leaves the names as they were.
@@ -91,6 +104,16 @@ void PageModel::preparePage(const QString &kindName)
 
 RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)
 {
+    return prepareForNameFile([&nameFilePath](RichEdit &box) { return box.LoadFile(nameFilePath); });
+}
+
+RichTextStatus PageModel::preparePageForNameFile(const QByteArray &rtf)
+{
+    return prepareForNameFile([&rtf](RichEdit &box) { return box.setTextRTF(rtf); });
+}
+
+RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load)
+{
     const ColumnLengths lengths = nameFileColumnLengths(m_state.job.PaperHeightMm);
 
     m_heading.setVisible(false);
@@ -100,7 +123,7 @@ RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)
     m_name.setVisible(false);
     m_name.edit().setDefaultFontName(NameFileFontName);
     m_name.edit().setText(QString());
-    const RichTextStatus loaded = m_name.edit().LoadFile(nameFilePath);
+    const RichTextStatus loaded = load(m_name.edit());
     SetVerticalRichText(m_name.edit());
     resizeHalf(m_name, lengths.name);
     m_name.setVisible(true);

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ProgramState;
 
 namespace page {
@@ -17,9 +19,9 @@ namespace page {
 //
 // The model knows no window. It lives exactly as long as the editor object:
 // constructing it is that object's load step as far as the page goes (the
-// page's kind and size name are taken from the current job), destroying it
-// is the unload (they are emptied again). A direct print composes into a
-// model whose window is never shown.
+// page's kind and size name are taken from the current job), unloading it
+// empties them again. A direct print composes into a model whose window is
+// never shown.
 class PageModel : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,12 @@ public:
 
     explicit PageModel(ProgramState &state, QObject *parent = nullptr);
     ~PageModel() override;
+
+    // The editor's unload: the page's kind and size name and Text4 are
+    // emptied. Runs once, when the window is unloaded (its deletion may come
+    // later, after a new editor has already taken the current job's names),
+    // or else when the model is destroyed.
+    void unload();
 
     PageHalfBox &RichTextBox1() { return m_heading; }
     PageHalfBox &RichTextBox2() { return m_name; }
@@ -53,6 +61,8 @@ public:
     // read the name half stays empty; the page is resized and shown all the
     // same, and the failure is returned.
     RichTextStatus preparePageForNameFile(const QString &nameFilePath);
+    // The same with the file's rich text already read.
+    RichTextStatus preparePageForNameFile(const QByteArray &rtf);
 
     // --- where the halves stand on the editor's page surface
 
@@ -87,8 +97,8 @@ public:
     bool Option2() const { return m_lastClicked == PageHalf::Name; }
     void setLastClickedHalf(PageHalf which);
 
-    // Set by every change of that half's contents; cleared on every
-    // activation of the editor and by saving or opening that half's file.
+    // Set by every change of that half's contents; cleared when a composed
+    // page is shown in the editor and by saving or opening that half's file.
     bool HeadingChanged() const { return m_headingChanged; }
     bool NameChanged() const { return m_nameChanged; }
     void setHeadingChanged(bool changed);
@@ -111,6 +121,7 @@ signals:
 
 private:
     void takeKindAndSizeOfCurrentJob();
+    RichTextStatus prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load);
     void resizeHalf(PageHalfBox &box, float columnLengthMm);
     void setState(QString &member, const QString &value);
     void setFlag(bool &member, bool value);
@@ -119,6 +130,7 @@ private:
     PageHalfBox m_heading;
     PageHalfBox m_name;
     float m_centreMarkWidth = 0;
+    bool m_unloaded = false;
 
     QString m_text1 = DesignCopiesText;
     QString m_text3;

@@ -1,0 +1,257 @@
+#include "page/EditorFileCommands.h"
+
+#include "core/AsciiBlanks.h"
+#include "core/ProgramState.h"
+#include "page/NameFiles.h"
+#include "page/PageModel.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <algorithm>
+
+namespace page {
+
+namespace {
+
+const QString CheckTitle = QStringLiteral("入力事項の確認");
+const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
+const QString Unreadable = QStringLiteral("読み込めませんでした。");
+const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
+const QString SaveFailedTitle = QStringLiteral("ファイルに保存");
+const QString RecordNameRefused =
+    QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
+                   "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
+const QString OpenedCaption = QStringLiteral("編集  ");
+
+constexpr int BoxWidthLimitMm = 105;
+
+// The hourglass while a file is read; back to normal at every end.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+const FileFilter EditorFileCommands::AllFilesFilter{QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")};
+const FileFilter EditorFileCommands::Nd2Filter{QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), QStringLiteral("*.nd2")};
+
+// The registered size a record names and the paper it prints on.
+struct EditorFileCommands::SizeOfRecord
+{
+    QString kindName;
+    QString sizeName;
+    int sizeIndex = 0;
+    std::optional<int> paperKindIndex; // when the kind's defaults were used
+    int widthMm = 0;
+    int heightMm = 0;
+};
+
+struct EditorFileCommands::NameFileRead
+{
+    enum class Failure { None, Unreadable, SizeNotFound };
+    Failure failure = Failure::None;
+    std::optional<SizeOfRecord> size;
+    QByteArray rtf;
+};
+
+EditorFileCommands::EditorFileCommands(Context context)
+    : m_context(std::move(context))
+{
+}
+
+std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, const QString &startFolder)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.startFolder = startFolder;
+    request.fileName = m_context.page.DialogFileName();
+    if (mode == FileDialogRequest::Mode::Open) {
+        request.title = OpenTitle;
+        request.filters = {AllFilesFilter, Nd2Filter};
+        request.selectedFilter = 1;
+    } else {
+        request.title = SaveTitle;
+        request.filters = {Nd2Filter};
+        request.overwritePrompt = true;
+    }
+    const std::optional<QString> chosen = m_context.dialogs.chooseFile(request, m_context.owner);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    m_context.page.setDialogFileName(*chosen);
+    return chosen;
+}
+
+// ---- name files
+
+void EditorFileCommands::openNameFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open, m_context.state.VozovevFileFolder);
+    if (!path)
+        return;
+    const NameFileRead read = readNameFile(*path);
+    if (read.failure == NameFileRead::Failure::Unreadable) {
+        tellUnreadable();
+        return;
+    }
+    if (read.failure == NameFileRead::Failure::SizeNotFound) {
+        m_context.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFound, m_context.owner);
+        return;
+    }
+    takeSizeOfRecord(*read.size);
+    m_context.page.preparePageForNameFile(read.rtf);
+    m_context.page.setCaption(OpenedCaption + *path);
+    m_context.page.setNameChanged(false);
+    showOpenedSize();
+}
+
+// Everything the open needs, read before anything changes: the record, the
+// size it names, and the rich text, which must read as RTF.
+EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString &path)
+{
+    WaitCursor wait;
+    NameFileRead read;
+    const std::optional<namefiles::NameSizeRecord> record =
+        namefiles::readNameSizeRecord(namefiles::nameSizeRecordPath(path));
+    if (!record) {
+        read.failure = NameFileRead::Failure::Unreadable;
+        return read;
+    }
+    read.size = findSizeOfRecord(record->kindName, record->sizeName);
+    if (!read.size) {
+        read.failure = NameFileRead::Failure::SizeNotFound;
+        return read;
+    }
+    QFile file(path);
+    RichEdit scratch;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.failure = NameFileRead::Failure::Unreadable;
+        return read;
+    }
+    read.rtf = file.readAll();
+    if (!scratch.setTextRTF(read.rtf))
+        read.failure = NameFileRead::Failure::Unreadable;
+    return read;
+}
+
+std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRecord(const QString &kindName,
+                                                                                       const QString &sizeName)
+{
+    const ProgramState &state = m_context.state;
+    const int index = FindRegisteredSize(state.sizes, sizeName, 0, SizeNameMatch::Trimmed);
+    if (index >= state.sizes.count())
+        return std::nullopt;
+    const RegisteredSize &entry = state.sizes.at(index);
+    SizeOfRecord size{kindName, sizeName, index, std::nullopt, entry.WidthMm, entry.HeightMm};
+    if (size.widthMm == 0 || size.heightMm == 0) {
+        const int row = FindPaperKind(state.catalogue, kindName, 0, PaperKindLastIndex);
+        if (row > PaperKindLastIndex)
+            return std::nullopt;
+        size.paperKindIndex = row;
+        size.widthMm = state.catalogue.row(row).DefaultWidthMm;
+        size.heightMm = state.catalogue.row(row).DefaultHeightMm;
+    }
+    return size;
+}
+
+void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
+{
+    ProgramState &state = m_context.state;
+    state.EditorKindName = size.kindName;
+    state.EditorSizeName = size.sizeName;
+    state.job.CurrentSizeIndex = int16_t(size.sizeIndex);
+    if (size.paperKindIndex)
+        state.job.PaperKindIndex = int16_t(*size.paperKindIndex);
+    state.job.PaperWidthMm = int16_t(size.widthMm);
+    state.job.PaperHeightMm = int16_t(size.heightMm);
+    state.job.BoxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
+}
+
+// The status text names the size; a size other than the one shown before
+// lays the window out again and says so.
+void EditorFileCommands::showOpenedSize()
+{
+    const QString sizeName = m_context.state.EditorSizeName;
+    PageModel &page = m_context.page;
+    page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
+    if (asciiblanks::trimmedRight(sizeName) == asciiblanks::trimmedRight(page.Text4()))
+        return;
+    page.setText4(sizeName);
+    if (m_context.relayout)
+        m_context.relayout();
+    page.placeNameHalfBelowHeading();
+    m_context.messages.tell(MsgIcon::Information, CheckTitle,
+                            QStringLiteral("短冊サイズが、") + sizeName + QStringLiteral("に変更されました。"),
+                            m_context.owner);
+}
+
+SaveOutcome EditorFileCommands::saveNameFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Save, m_context.state.VozovevFileFolder);
+    if (!path)
+        return SaveOutcome::Cancelled;
+    if (namefiles::isRecordPath(*path)) {
+        m_context.messages.tell(MsgIcon::Exclamation, CheckTitle, RecordNameRefused, m_context.owner);
+        return SaveOutcome::Failed;
+    }
+    const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
+    if (!written)
+        return saveFailed(*path);
+    const QString recordPath = namefiles::nameSizeRecordPath(*path);
+    const QString recordError = namefiles::writeNameSizeRecord(
+        recordPath, {m_context.state.EditorKindName, m_context.state.EditorSizeName});
+    if (!recordError.isEmpty())
+        return saveFailed(recordPath);
+    m_context.page.setNameChanged(false);
+    return SaveOutcome::Saved;
+}
+
+// ---- heading files
+
+void EditorFileCommands::openHeadingFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open, m_context.programFolder);
+    if (!path)
+        return;
+    RichEdit &heading = m_context.page.RichTextBox1().edit();
+    // A file that does not read leaves the half as it was.
+    if (!heading.LoadFile(*path)) {
+        tellUnreadable();
+        return;
+    }
+    namefiles::useVerticalFaces(heading);
+    m_context.page.setHeadingChanged(false);
+}
+
+SaveOutcome EditorFileCommands::saveHeadingFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Save, m_context.programFolder);
+    if (!path)
+        return SaveOutcome::Cancelled;
+    const RichTextStatus written = m_context.page.RichTextBox1().edit().SaveFile(*path);
+    if (!written)
+        return saveFailed(*path);
+    m_context.page.setHeadingChanged(false);
+    return SaveOutcome::Saved;
+}
+
+// ---- messages
+
+SaveOutcome EditorFileCommands::saveFailed(const QString &path)
+{
+    m_context.messages.tell(MsgIcon::Exclamation, SaveFailedTitle, SaveFailed + u'\n' + path, m_context.owner);
+    return SaveOutcome::Failed;
+}
+
+void EditorFileCommands::tellUnreadable()
+{
+    m_context.messages.tell(MsgIcon::Information, CheckTitle, Unreadable, m_context.owner);
+}
+
+} // namespace page

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "page/EditorDialogs.h"
+
+#include <QString>
+
+#include <functional>
+
+class MessageBoxes;
+class ProgramState;
+class QWidget;
+
+namespace page {
+
+class PageModel;
+
+// How a save command ended.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// The editor's four file commands: the name half as a name file with its
+// size record, the heading half as a heading file. Opening a name file
+// switches the current job to the size its record names.
+//
+// A load reads the file whole before it touches anything, so a file that
+// fails leaves both halves and the job as they were. A save that fails says
+// so and leaves the changed flag set.
+class EditorFileCommands
+{
+public:
+    struct Context
+    {
+        ProgramState &state;
+        PageModel &page;
+        EditorDialogs &dialogs;
+        MessageBoxes &messages;
+        // Where the heading-file dialogs start.
+        QString programFolder;
+        // The window the dialogs and messages belong to; may be null.
+        QWidget *owner = nullptr;
+        // The editor's layout step, run when a name file brings another size.
+        std::function<void()> relayout;
+    };
+
+    explicit EditorFileCommands(Context context);
+
+    void openNameFile();
+    SaveOutcome saveNameFile();
+    void openHeadingFile();
+    SaveOutcome saveHeadingFile();
+
+    static inline const QString OpenTitle = QStringLiteral("開く");
+    static inline const QString SaveTitle = QStringLiteral("名前を付けて保存");
+    static const FileFilter AllFilesFilter;
+    static const FileFilter Nd2Filter;
+
+private:
+    struct SizeOfRecord;
+    struct NameFileRead;
+
+    std::optional<QString> choose(FileDialogRequest::Mode mode, const QString &startFolder);
+    NameFileRead readNameFile(const QString &path);
+    std::optional<SizeOfRecord> findSizeOfRecord(const QString &kindName, const QString &sizeName);
+    void takeSizeOfRecord(const SizeOfRecord &size);
+    void showOpenedSize();
+    SaveOutcome saveFailed(const QString &path);
+    void tellUnreadable();
+
+    Context m_context;
+};
+
+} // namespace page

@@ -1,0 +1,70 @@
+#include "page/NameFiles.h"
+
+#include "core/AsciiBlanks.h"
+#include "platform/base/TextFile.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <QStringList>
+
+namespace page::namefiles {
+
+namespace {
+
+const QString RecordExtension = QStringLiteral(".ndb");
+const QChar VerticalMark = u'@';
+
+// One item of the record: the whole line, as the setup data file reads it.
+QString recordItem(const QString &line)
+{
+    QString item = asciiblanks::trimmed(line);
+    if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
+        item = item.mid(1, item.size() - 2);
+    return item;
+}
+
+} // namespace
+
+QString nameSizeRecordPath(const QString &nameFilePath)
+{
+    const qsizetype nameStart = nameFilePath.lastIndexOf(u'/') + 1;
+    const qsizetype dot = nameFilePath.lastIndexOf(u'.');
+    const QString stem = dot >= nameStart ? nameFilePath.left(dot) : nameFilePath;
+    return stem + RecordExtension;
+}
+
+bool isRecordPath(const QString &nameFilePath)
+{
+    return nameSizeRecordPath(nameFilePath).compare(nameFilePath, Qt::CaseInsensitive) == 0;
+}
+
+QString writeNameSizeRecord(const QString &recordPath, const NameSizeRecord &record)
+{
+    return textfile::writeCp932Atomic(recordPath, textfile::joinCrLf({record.kindName, record.sizeName}));
+}
+
+std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath)
+{
+    const textfile::ReadResult read = textfile::readCp932(recordPath);
+    if (!read.text)
+        return std::nullopt;
+    const QStringList lines = textfile::splitLines(*read.text);
+    if (lines.size() < 2)
+        return std::nullopt;
+    return NameSizeRecord{recordItem(lines.at(0)), recordItem(lines.at(1))};
+}
+
+void useVerticalFaces(RichEdit &box)
+{
+    const int length = int(box.Text().size());
+    for (int position = 0; position <= length; ++position) {
+        box.setSelStart(position);
+        box.setSelLength(position < length ? 1 : 0);
+        const std::optional<QString> face = box.SelFontName();
+        if (face && !face->startsWith(VerticalMark))
+            box.setSelFontName(VerticalMark + *face);
+    }
+    box.setSelStart(length);
+    box.setSelLength(0);
+}
+
+} // namespace page::namefiles

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace page {
+
+// A spinner of two arrow buttons beside a box: a whole-number value within
+// a range, moved by a step. Setting a value outside the range is refused
+// and changes nothing. changed() follows every change of the value, from
+// the arrows or from code.
+class UpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    UpDown(int minimum, int maximum, int step, int value, QWidget *parent = nullptr);
+
+    int value() const { return m_value; }
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    int step() const { return m_step; }
+    // False, and nothing changes, outside the range.
+    bool setValue(int value);
+
+public slots:
+    void stepUp();
+    void stepDown();
+
+signals:
+    void changed(int value);
+
+private:
+    void stepBy(int steps);
+
+    int m_minimum;
+    int m_maximum;
+    int m_step;
+    int m_value;
+    QToolButton *m_up = nullptr;
+    QToolButton *m_down = nullptr;
+};
+
+} // namespace page

@@ -1,0 +1,460 @@
+#include "page/frmNoshiPreView.h"
+
+#include "core/ProgramState.h"
+#include "page/EditorLayout.h"
+#include "page/PageHalfRenderer.h"
+#include "page/PagePrinter.h"
+#include "page/PageSurface.h"
+#include "page/UpDown.h"
+#include "platform/base/VbNumbers.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QToolBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+
+using page::PageHalf;
+using page::PageLayoutKind;
+using page::SaveOutcome;
+
+namespace {
+
+constexpr int ClockIntervalMs = 1000;
+
+// The kinds printed as strips on a B5 sheet, through their own dialogs.
+const std::array<QString, 3> StripSheetKinds = {QStringLiteral("短冊Ｂ５／５Ｐ"), QStringLiteral("短冊Ｂ５／６Ｐ"),
+                                                QStringLiteral("短冊Ｂ５／３Ｐ")};
+
+const QString SaveTitle = QStringLiteral("ファイルに保存");
+const QString HeadingChangedQuestion = QStringLiteral("表書きは変更されています。ファイルに保存しますか？");
+
+// The kind of the program's current size and name style; empty when they
+// name no entry of the table.
+QString currentKindName(const ProgramState &state)
+{
+    const int index = state.job.CurrentSizeIndex;
+    const int style = state.job.CurrentNameStyle;
+    if (index < 0 || index >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
+        return {};
+    return state.sizes.entryOrAbsent(index).style(style).KindName;
+}
+
+MsgIcon iconOf(page::UserMessage::Icon icon)
+{
+    return icon == page::UserMessage::Icon::Stop ? MsgIcon::Critical : MsgIcon::Exclamation;
+}
+
+} // namespace
+
+frmNoshiPreView::frmNoshiPreView(const page::EditorServices &services, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_state(services.state)
+    , m_page(services.state)
+    , m_files({services.state, m_page, services.dialogs, services.messages, services.programFolder, this,
+               [this] { layoutWindow(); }})
+{
+    setObjectName(QStringLiteral("frmNoshiPreView"));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    buildControls();
+    connectControls();
+    loadStep();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmNoshiPreView::watchActivation);
+    m_clock.start(ClockIntervalMs);
+    showClock();
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmNoshiPreView::~frmNoshiPreView()
+{
+    // The views go before the page they show.
+    delete m_client;
+}
+
+// ---- load, activation, showing
+
+// Each step that fails is skipped.
+void frmNoshiPreView::loadStep()
+{
+    layoutWindow();
+    fillPrinterBox();
+    if (m_services.hooks.mainFontName)
+        Combo2->setEditText(m_services.hooks.mainFontName());
+    showEditorState();
+}
+
+void frmNoshiPreView::fillPrinterBox()
+{
+    const QSignalBlocker quiet(Combo1);
+    Combo1->clear();
+    Combo1->addItems(m_services.printer.installedPrinters());
+    Combo1->setCurrentIndex(Combo1->findText(m_services.printer.deviceName()));
+}
+
+void frmNoshiPreView::showComposedPage()
+{
+    m_page.clearChangedFlags();
+    // The new page may be of another width or height than the last.
+    layoutWindow();
+    if (isMinimized())
+        showMaximized();
+    show();
+    raise();
+    activateWindow();
+}
+
+// The changed flags stay as they are: an edit is asked about at the close
+// until it is saved or the user lets it go.
+void frmNoshiPreView::activation()
+{
+    {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(Combo1->findText(m_services.printer.deviceName()));
+    }
+    Toolbar1->update();
+    Toolbar2->update();
+    m_page.placeNameHalfBelowHeading();
+    m_page.RichTextBox1().edit().setSelStart(0);
+    m_page.RichTextBox2().edit().setSelStart(0);
+    for (PageHalf half : {PageHalf::Heading, PageHalf::Name})
+        Picture1->view(half)->update();
+}
+
+// The window becomes the program's active window when the focus comes to
+// it from another window of the program; coming back from one of its own
+// modal dialogs or from another program is no new activation.
+void frmNoshiPreView::watchActivation(QWindow *focusWindow)
+{
+    if (!focusWindow)
+        return;
+    const bool here = focusWindow == windowHandle();
+    if (here && m_lastFocus == FocusOrigin::OtherWindow)
+        activation();
+    if (here)
+        m_lastFocus = FocusOrigin::ThisWindow;
+    else if (focusWindow->modality() != Qt::NonModal)
+        m_lastFocus = FocusOrigin::ModalDialog;
+    else
+        m_lastFocus = FocusOrigin::OtherWindow;
+}
+
+bool frmNoshiPreView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        layoutWindow();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- layout and scrolling
+
+void frmNoshiPreView::layoutWindow()
+{
+    const int toolBarsHeight = Toolbar1->sizeHint().height() + Toolbar2->sizeHint().height();
+    const int width = m_client->width();
+    Toolbar1->setGeometry(0, 0, width, Toolbar1->sizeHint().height());
+    Toolbar2->setGeometry(0, Toolbar1->sizeHint().height(), width, Toolbar2->sizeHint().height());
+    const int statusHeight = StatusBar1->sizeHint().height();
+    StatusBar1->setGeometry(0, m_client->height() - statusHeight, width, statusHeight);
+
+    const int scrollExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    page::EditorLayoutInput in;
+    in.innerWidthMm = Picture1->millimetres(width);
+    in.innerHeightMm = Picture1->millimetres(m_client->height());
+    in.toolBarsHeightMm = Picture1->millimetres(toolBarsHeight);
+    in.vScrollWidthMm = Picture1->millimetres(scrollExtent);
+    in.hScrollHeightMm = Picture1->millimetres(scrollExtent);
+    in.bottomMarkHeightMm = page::PageSurface::CentreMarkHeightMm;
+    in.headingWidthMm = m_page.RichTextBox1().Width();
+    in.paperHeightMm = m_state.job.PaperHeightMm;
+    in.boxWidthMm = m_state.job.BoxWidthMm;
+    const page::EditorLayout layout = page::computeEditorLayout(in);
+
+    const auto place = [this](QWidget *widget, const QRectF &mm) {
+        widget->setGeometry(Picture1->pixels(mm.left()), Picture1->pixels(mm.top()),
+                            std::max(0, Picture1->pixels(mm.width())), std::max(0, Picture1->pixels(mm.height())));
+    };
+    place(Picture1, layout.surface);
+    m_page.setHalvesLeft(float(layout.halvesLeft));
+    Picture1->setMarksLeft(layout.halvesLeft);
+    Picture1->setBottomMarkTop(layout.bottomMarkTop);
+    place(VScroll1, layout.vScroll);
+    place(HScroll1, layout.hScroll);
+    VScroll1->raise();
+    HScroll1->raise();
+    applyScrollRange(VScroll1, layout.vRange.max, layout.vRange.step);
+    applyScrollRange(HScroll1, layout.hRange.max, layout.hRange.step);
+}
+
+// A range whose end lies below 0 runs from 0 at the top down to that end.
+void frmNoshiPreView::applyScrollRange(QScrollBar *bar, int max, std::optional<int> step)
+{
+    if (max >= 0) {
+        bar->setInvertedAppearance(false);
+        bar->setInvertedControls(false);
+        bar->setRange(0, max);
+    } else {
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setRange(max, 0);
+    }
+    if (step) {
+        bar->setPageStep(*step);
+        bar->setSingleStep(*step);
+    }
+}
+
+void frmNoshiPreView::horizontalScroll(int value)
+{
+    const double left = page::halvesLeftForScroll(value);
+    m_page.setHalvesLeft(float(left));
+    Picture1->setMarksLeft(left);
+}
+
+void frmNoshiPreView::verticalScroll(int value)
+{
+    m_page.scrollVertically(value);
+}
+
+// ---- the editor's state on screen
+
+void frmNoshiPreView::showEditorState()
+{
+    setWindowTitle(m_page.Caption().isEmpty() ? DesignCaption : m_page.Caption());
+    m_panels[0]->setText(m_page.StatusText());
+    if (Text1->text() != m_page.Text1())
+        Text1->setText(m_page.Text1());
+}
+
+void frmNoshiPreView::showClock()
+{
+    m_panels[1]->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    m_panels[2]->setText(QTime::currentTime().toString(QStringLiteral("H:mm")));
+}
+
+void frmNoshiPreView::statusBarToggled(bool shown)
+{
+    StatusBar1->setVisible(shown);
+}
+
+// ---- printer and copies
+
+void frmNoshiPreView::printerChosen()
+{
+    const QString name = Combo1->currentText();
+    if (!name.isEmpty())
+        m_services.printer.select(name);
+}
+
+// A spinner that follows its box does not write back into it, so the
+// text being typed stays as typed.
+void frmNoshiPreView::copiesBoxChanged(const QString &text)
+{
+    m_page.setText1(text);
+    if (text.isEmpty() || !vb::isNumeric(text))
+        return;
+    const double copies = vb::val(text);
+    if (copies == 0 || copies > page::plan::MaxCopies)
+        return;
+    try {
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setValue(vb::cint(copies));
+    } catch (const vb::VbError &) {
+    }
+}
+
+void frmNoshiPreView::copiesSpinnerChanged(int value)
+{
+    Text1->setText(QString::number(value));
+}
+
+void frmNoshiPreView::printCommand()
+{
+    if (Text1->text().isEmpty())
+        Text1->setText(QStringLiteral("1"));
+    const QString kind = currentKindName(m_state);
+    if (std::find(StripSheetKinds.begin(), StripSheetKinds.end(), kind) != StripSheetKinds.end()) {
+        printStripSheet(kind);
+        return;
+    }
+    printPage(kind == page::SpecialStripKindName ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves);
+    Text1->setText(QStringLiteral("1"));
+}
+
+void frmNoshiPreView::printStripSheet(const QString &kindName)
+{
+    if (m_services.hooks.hideProgressBar)
+        m_services.hooks.hideProgressBar();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (m_services.hooks.printStripSheet)
+        m_services.hooks.printStripSheet(kindName);
+    // The sheet was printed from here: closing no longer asks to save.
+    m_page.setText3(QString());
+}
+
+void frmNoshiPreView::printPage(PageLayoutKind kind)
+{
+    page::PageHalfRenderer halves(m_page, m_services.fonts);
+    page::PrintFeedback feedback;
+    feedback.message = [this](const page::UserMessage &message) {
+        m_services.messages.tell(iconOf(message.icon), message.title, message.text, this);
+    };
+    feedback.progress = m_services.hooks.progress;
+    page::PagePrinter printer(m_services.printer.device(), halves, feedback);
+    const page::PagePrintInput input = printInput();
+    const page::PagePrintResult result =
+        kind == PageLayoutKind::SpecialStrip ? printer.printPageHalvesSpecial(input) : printer.printPageHalves(input);
+    m_state.job.CopyCounter = int16_t(result.copyCounter);
+}
+
+page::PagePrintInput frmNoshiPreView::printInput() const
+{
+    const page::EditorPrintOptions options =
+        m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
+    page::PagePrintInput input;
+    input.paperWidthMm = m_state.job.PaperWidthMm;
+    input.paperHeightMm = m_state.job.PaperHeightMm;
+    input.boxWidthMm = m_state.job.BoxWidthMm;
+    input.printerOffsetXMm = m_state.PrinterOffsetXMm;
+    input.printerOffsetYMm = m_state.PrinterOffsetYMm;
+    input.jobMode = m_state.job.CurrentJobMode == JobMode::OpenEditor ? page::JobMode::OpenEditor
+                                                                        : page::JobMode::PrintDirect;
+    input.mainCopiesText = options.mainCopiesText;
+    input.editorCopiesText = Text1->text();
+    input.leaveDriverPaper = options.leaveDriverPaper;
+    input.tellPaperSize = options.tellPaperSize;
+    input.placement = options.placement;
+    return input;
+}
+
+// ---- tool bar and other commands
+
+void frmNoshiPreView::toolBarButton(QAction *button)
+{
+    const QString key = button->data().toString();
+    if (key == QStringLiteral("開く"))
+        m_files.openNameFile();
+    else if (key == QStringLiteral("上書き保存"))
+        m_files.saveNameFile();
+    else if (key == QStringLiteral("印刷"))
+        printCommand();
+    else if (key == QStringLiteral("切り取り"))
+        cutCommand();
+    else if (key == QStringLiteral("ｺﾋﾟｰ"))
+        copyCommand();
+    else if (key == QStringLiteral("貼り付け"))
+        pasteCommand();
+    else if (key == QStringLiteral("元に戻す"))
+        undoFocusedControl();
+}
+
+void frmNoshiPreView::refreshCommand()
+{
+    m_page.RichTextBox1().edit().setSelStart(0);
+    m_page.RichTextBox2().edit().setSelStart(0);
+    focusHalf(PageHalf::Heading);
+}
+
+void frmNoshiPreView::printerSetup()
+{
+    if (m_services.hooks.showPrinterSetup)
+        m_services.hooks.showPrinterSetup(this);
+}
+
+void frmNoshiPreView::helpContents()
+{
+    if (m_services.hooks.showHelp)
+        m_services.hooks.showHelp(this);
+}
+
+void frmNoshiPreView::editingHints()
+{
+    if (m_services.hooks.showEditingHints)
+        m_services.hooks.showEditingHints(this);
+}
+
+void frmNoshiPreView::aboutBox()
+{
+    if (m_services.hooks.showAbout)
+        m_services.hooks.showAbout(this);
+}
+
+// ---- closing
+
+void frmNoshiPreView::closeCommand()
+{
+    m_page.RichTextBox1().edit().setSelLength(0);
+    m_page.RichTextBox2().edit().setSelLength(0);
+    close();
+    if (m_services.hooks.showMainWindow)
+        m_services.hooks.showMainWindow();
+}
+
+void frmNoshiPreView::closeEvent(QCloseEvent *event)
+{
+    if (!closePrompts()) {
+        event->ignore();
+        return;
+    }
+    m_page.unload();
+    event->accept();
+}
+
+// While the page comes from an edit job, each changed half is offered for
+// saving. Cancel keeps the window; so does a save that did not happen, so
+// that no edit is lost on the way out.
+bool frmNoshiPreView::closePrompts()
+{
+    if (m_page.Text3().isEmpty())
+        return true;
+    if (m_page.NameChanged()) {
+        const QString question = QStringLiteral("名書き「　") + m_page.DialogFileName()
+                                 + QStringLiteral("　」をファイルに保存しますか？");
+        if (!askToSave(question, &page::EditorFileCommands::saveNameFile, QStringLiteral("名書き")))
+            return false;
+    }
+    if (m_page.HeadingChanged()) {
+        if (!askToSave(HeadingChangedQuestion, &page::EditorFileCommands::saveHeadingFile, QStringLiteral("表書き")))
+            return false;
+    }
+    return true;
+}
+
+bool frmNoshiPreView::askToSave(const QString &question, SaveOutcome (page::EditorFileCommands::*save)(),
+                                const QString &half)
+{
+    const MsgAnswer answer = m_services.messages.askYesNoCancel(MsgIcon::Information, SaveTitle, question, this);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::No)
+        return true;
+    if ((m_files.*save)() == SaveOutcome::Saved)
+        return true;
+    m_services.messages.tell(MsgIcon::Exclamation, SaveTitle,
+                             half + QStringLiteral("は保存されていません。編集画面は閉じずに残します。"), this);
+    return false;
+}
+
+namespace page {
+
+void defineEditorWindow(WindowRegistry &windows, const EditorServices &services)
+{
+    windows.define<frmNoshiPreView>([services] { return new frmNoshiPreView(services); });
+}
+
+} // namespace page

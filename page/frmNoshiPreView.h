@@ -1,0 +1,182 @@
+#pragma once
+
+#include "page/EditorDialogs.h"
+#include "page/EditorFileCommands.h"
+#include "page/EditorServices.h"
+#include "page/PageModel.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPalette>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QToolBar;
+class QWindow;
+class VerticalRichTextBox;
+class WindowRegistry;
+
+namespace page {
+class PageSurface;
+class UpDown;
+enum class PageLayoutKind;
+} // namespace page
+
+// The editor window: the page of two vertical halves on a grey surface, to
+// restyle, save, reopen and print before the page goes to the printer. One
+// object, made by the first touch (its constructor is the load step) and
+// destroyed when it is unloaded; the page model lives and dies with it.
+//
+// The dispatcher works on page(): it prepares and fills the halves, sets the
+// caption, the file name offered, Text3, Text4 and the status text, and then
+// shows an edit job with showComposedPage(). The controls carry their names
+// as objectName, so the window is driven as a user would drive it.
+class frmNoshiPreView : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QString DesignCaption = QStringLiteral("編　集");
+
+    explicit frmNoshiPreView(const page::EditorServices &services, QWidget *parent = nullptr);
+    ~frmNoshiPreView() override;
+
+    page::PageModel &page() { return m_page; }
+
+    // Shows a page an edit job has just composed. What the job wrote is not
+    // an edit of the user's: the page starts unchanged.
+    void showComposedPage();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class FocusAfter { Unchanged, HeadingHalf };
+
+    // ---- building (frmNoshiPreViewControls.cpp)
+    void buildControls();
+    void buildToolBar1();
+    void buildToolBar2();
+    void buildStatusBar();
+    void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildFormatMenu();
+    void buildHelpMenu();
+    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, std::function<void()> run,
+                        const QKeySequence &shortcut = {});
+    QLineEdit *makeLabelBox(const QString &name, const QString &text);
+    void connectControls();
+
+    // ---- the window (frmNoshiPreView.cpp)
+    void loadStep();
+    void fillPrinterBox();
+    void activation();
+    void watchActivation(QWindow *focusWindow);
+    void layoutWindow();
+    void applyScrollRange(QScrollBar *bar, int max, std::optional<int> step);
+    void horizontalScroll(int value);
+    void verticalScroll(int value);
+    void showEditorState();
+    void showClock();
+    void printerChosen();
+    void copiesBoxChanged(const QString &text);
+    void copiesSpinnerChanged(int value);
+    void printCommand();
+    void printPage(page::PageLayoutKind kind);
+    void printStripSheet(const QString &kindName);
+    page::PagePrintInput printInput() const;
+    void closeCommand();
+    bool closePrompts();
+    bool askToSave(const QString &question, page::SaveOutcome (page::EditorFileCommands::*save)(),
+                   const QString &half);
+    void toolBarButton(QAction *button);
+    void refreshCommand();
+    void printerSetup();
+    void helpContents();
+    void editingHints();
+    void aboutBox();
+    void statusBarToggled(bool shown);
+
+    // ---- formatting (frmNoshiPreViewFormat.cpp)
+    void boldCommand();
+    void italicCommand();
+    void underlineCommand();
+    void strikeThruCommand();
+    void standardCommand();
+    void fontDialogCommand();
+    void colorDialogCommand();
+    void grayInkCommand();
+    void sizeCommand();
+    void undoCommand();
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+    void undoFocusedControl();
+    void runOnLastClickedHalf(void (VerticalRichTextBox::*command)());
+    bool selectionChecked();
+    void focusHalf(page::PageHalf half);
+    void halfClicked(page::PageHalf half);
+    void fontChosen();
+    void fillFontList();
+    void sizeBoxChanged(const QString &text);
+    void offsetBoxChanged(const QString &text);
+    void syncSizeSpinner(const QString &text);
+    void setSizeBoxColors(QPalette::ColorRole text, QPalette::ColorRole background);
+    void hideTinySize();
+    void beep();
+    QStringList printerFonts() const;
+
+    page::EditorServices m_services;
+    ProgramState &m_state;
+    page::PageModel m_page;
+    page::EditorFileCommands m_files;
+    page::FontDialogValues m_fontDialog;
+    bool m_showingSize = false;
+    // What the program's focus window was before this one got the focus:
+    // activation counts only when it comes from another window of the
+    // program, not from a dialog of this one or from another program.
+    enum class FocusOrigin { Elsewhere, ThisWindow, ModalDialog, OtherWindow };
+    FocusOrigin m_lastFocus = FocusOrigin::OtherWindow;
+    QTimer m_clock;
+
+    QWidget *m_client = nullptr;
+    page::PageSurface *Picture1 = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QToolBar *Toolbar2 = nullptr;
+    QLineEdit *Text9 = nullptr;
+    QLineEdit *Text5 = nullptr;
+    page::UpDown *UpDown2 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    page::UpDown *UpDown1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QLineEdit *Text7 = nullptr;
+    page::UpDown *UpDown3 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *m_panels[3] = {};
+    QAction *mnuViewStatusBar = nullptr;
+};
+
+namespace page {
+
+// Defines how the registry makes the editor window: with these services,
+// under the class name "frmNoshiPreView".
+void defineEditorWindow(WindowRegistry &windows, const EditorServices &services);
+
+} // namespace page
