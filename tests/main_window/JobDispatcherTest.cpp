@@ -4,17 +4,19 @@
 
 #include "DispatchRig.h"
 
-#include "layout/FontMeasuringSurface.h"
-#include "main_window/dispatch/SpacerLineWidth.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+
+#include <bit>
+#include <cstdint>
 
 namespace {
 
