@@ -31,7 +31,7 @@ const QString SizeNotFoundText = QStringLiteral("選択された短冊サイズ�
 const QString StoppedTitle = QStringLiteral("処理の中止");
 const QString DiscardTitle = QStringLiteral("印刷の確認");
 const QString DiscardText =
-    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄して印刷しますか？");
+    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
 const QString NotAvailableTitle = QStringLiteral("お知らせ");
 
 const QString OneLineStyle = QStringLiteral("１行印刷");

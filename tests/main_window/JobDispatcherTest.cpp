@@ -30,7 +30,7 @@ const QString NoSizeChosen = QStringLiteral("短冊サイズが選択されて�
 const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
 const QString CopiesRefused = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
 const QString DiscardQuestion =
-    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄して印刷しますか？");
+    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
 const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
 constexpr quint32 Grey = 0xC0C0C0;
 
