@@ -3,6 +3,8 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/dispatch/JobDispatcher.h"
+#include "page/PageModel.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/CurrentPrinter.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/FontLibrary.h"
 
 #include <QApplication>
 
@@ -35,6 +38,32 @@ int runProgram(const QString &instanceChannel)
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
     printing::CurrentPrinter printer(printers);
+    FontLibrary fonts;
+
+    // Wiring point of the jobs: the input forms (readInputForms,
+    // writeFormControl, insertedObjectFile) and the editor window
+    // (touchPage, unloadEditor, showEditor, editorHasUnsavedChanges) and the
+    // B5 strip-sheet dialogs connect here. Until the editor window exists, an
+    // unseen page stands in for it, so that a direct print works; an edit
+    // job tells the user the window is not available yet.
+    std::unique_ptr<page::PageModel> unseenPage;
+    JobDispatcherHooks jobHooks;
+    jobHooks.touchPage = [&]() -> page::PageModel & {
+        if (!unseenPage)
+            unseenPage = std::make_unique<page::PageModel>(state);
+        return *unseenPage;
+    };
+    jobHooks.unloadEditor = [&] { unseenPage.reset(); };
+    JobDispatcher dispatcher(JobDispatcherServices{
+        .state = state,
+        .printer = printer,
+        .messages = messages,
+        .folders = folders,
+        .fonts = fonts,
+        .hooks = jobHooks,
+    });
+    NoshiMainHooks mainHooks;
+    mainHooks.dispatchJob = [&dispatcher](NoshiMain &main) { dispatcher.DispatchJob(main); };
 
     windows.define<NoshiMain>([&] {
         return new NoshiMain(NoshiMainServices{
@@ -44,6 +73,7 @@ int runProgram(const QString &instanceChannel)
             .printer = printer,
             .messages = messages,
             .windows = windows,
+            .hooks = mainHooks,
         });
     });
     guard.setActivationHandler([&windows] {
@@ -55,5 +85,6 @@ int runProgram(const QString &instanceChannel)
     const int status = QApplication::exec();
     // The windows go before the printers and settings they were handed.
     windows.reset();
+    unseenPage.reset();
     return status;
 }

@@ -85,6 +85,14 @@ public:
     // The exit command (menu "終　　了(&X)"): asks the window to close.
     void exitCommand();
 
+    // Previews held while a job runs: a control write that would rebuild a
+    // preview only marks it, so the job's record and ink stay as the job set
+    // them; when the last hold is released each marked preview runs once,
+    // the heading's first.
+    void holdPreviews();
+    void releasePreviews();
+    bool previewsHeld() const { return m_previewHolds > 0; }
+
     // Job entries (see the controls' comments in the source).
     DropDownComboBox *Combo1 = nullptr; // registered size, by its name
     DropDownComboBox *Combo2 = nullptr; // heading inscription
@@ -150,6 +158,8 @@ public:
 
     // Menu items the entry controls work with.
     QMenu *mnuFile = nullptr;
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuEditNew = nullptr;
     QAction *mnuFilePrintColor = nullptr;
     QAction *mnuFileExit = nullptr;
 
@@ -231,4 +241,7 @@ private:
     QString m_standInPrinter;
     bool m_exitRunning = false;
     bool m_unloaded = false;
+    int m_previewHolds = 0;
+    bool m_headingPreviewPending = false;
+    bool m_namePreviewPending = false;
 };

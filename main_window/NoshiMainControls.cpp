@@ -264,6 +264,12 @@ void NoshiMain::createMenuAndStatusBar()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFilePrint = mnuFile->addAction(QStringLiteral("印刷(&P)..."));
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuBar7"));
+    mnuEditNew = mnuFile->addAction(QStringLiteral("編集印刷(&I)"));
+    mnuEditNew->setObjectName(QStringLiteral("mnuEditNew"));
     mnuFilePrintColor = mnuFile->addAction(QStringLiteral("薄墨印刷(&G)"));
     mnuFilePrintColor->setObjectName(QStringLiteral("mnuFilePrintColor"));
     mnuFilePrintColor->setCheckable(true);

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 const QString CheckTitle = QStringLiteral("入力事項の確認");
@@ -46,6 +48,8 @@ void NoshiMain::connectHandlers()
     connectEntryHandlers();
     connectOptionHandlers();
     connectButtonHandlers();
+    connect(mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
     connect(mnuFilePrintColor, &QAction::triggered, this, &NoshiMain::mnuFilePrintColorClick);
     connect(mnuFileExit, &QAction::triggered, this, &NoshiMain::exitCommand);
     connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &NoshiMain::scrollSidePanel);
@@ -98,14 +102,37 @@ void NoshiMain::connectButtonHandlers()
 
 void NoshiMain::headingPreview()
 {
+    if (previewsHeld()) {
+        m_headingPreviewPending = true;
+        return;
+    }
     if (m_services.hooks.headingPreview)
         skipOnFailure([this] { m_services.hooks.headingPreview(*this); });
 }
 
 void NoshiMain::namePreview()
 {
+    if (previewsHeld()) {
+        m_namePreviewPending = true;
+        return;
+    }
     if (m_services.hooks.namePreview)
         skipOnFailure([this] { m_services.hooks.namePreview(*this); });
+}
+
+void NoshiMain::holdPreviews()
+{
+    ++m_previewHolds;
+}
+
+void NoshiMain::releasePreviews()
+{
+    if (m_previewHolds == 0 || --m_previewHolds > 0)
+        return;
+    if (std::exchange(m_headingPreviewPending, false))
+        headingPreview();
+    if (std::exchange(m_namePreviewPending, false))
+        namePreview();
 }
 
 // Grey ink: the menu's check mark follows the box; both previews follow.

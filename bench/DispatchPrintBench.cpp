@@ -1,0 +1,167 @@
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/dispatch/JobDispatcher.h"
+#include "page/PageModel.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/SaveFileChooser.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/FontLibrary.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+// A whole job from the main window's "印　　刷" to the last page of 1,000
+// copies of a strip on the built-in PDF printer: the entries checked and
+// confirmed, the size resolved, the page composed with the program's fonts,
+// every copy drawn and the file written. Time per job and the peak memory
+// of the job, which should not grow with the copies.
+
+namespace {
+
+class FixedFile : public printing::SaveFileChooser
+{
+public:
+    explicit FixedFile(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// Only the PDF printer is installed.
+class PdfOnly : public printing::PrinterCatalogue
+{
+public:
+    explicit PdfOnly(printing::SaveFileChooser &chooser)
+        : m_chooser(chooser)
+    {
+    }
+    QStringList printerNames() const override { return {printing::PdfFileDevice::Name}; }
+    QString defaultPrinterName() const override { return printing::PdfFileDevice::Name; }
+    std::unique_ptr<printing::PrinterDevice> open(const QString &) override
+    {
+        return std::make_unique<printing::PdfFileDevice>(m_chooser);
+    }
+
+private:
+    printing::SaveFileChooser &m_chooser;
+};
+
+// Peak resident memory since the last reset, in kilobytes (Linux).
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void resetPeakResident()
+{
+    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+void BM_PrintCommandToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pdfPath = dir.filePath(QStringLiteral("job.pdf"));
+    FixedFile chooser(pdfPath);
+    PdfOnly printers(chooser);
+    printing::CurrentPrinter printer(printers);
+    ProgramState program;
+    SettingsStore store(dir.filePath(QStringLiteral("config")));
+    SettingsSection settings(store);
+    const ProgramFolders folders(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("data")));
+    ScriptedMessageBoxes messages;
+    WindowRegistry windows;
+    FontLibrary fonts;
+
+    std::unique_ptr<page::PageModel> page;
+    JobDispatcherHooks jobHooks;
+    jobHooks.touchPage = [&]() -> page::PageModel & {
+        if (!page)
+            page = std::make_unique<page::PageModel>(program);
+        return *page;
+    };
+    jobHooks.unloadEditor = [&] { page.reset(); };
+    JobDispatcher dispatcher({program, printer, messages, folders, fonts, jobHooks});
+    NoshiMainHooks mainHooks;
+    mainHooks.dispatchJob = [&](NoshiMain &main) { dispatcher.DispatchJob(main); };
+    NoshiMain main(NoshiMainServices{
+        .state = program,
+        .settings = settings,
+        .folders = folders,
+        .printer = printer,
+        .messages = messages,
+        .windows = windows,
+        .detectOs = [] { return OsInfo::nt(QStringLiteral("6.1")); },
+        .printerFonts = {},
+        .hooks = mainHooks,
+    });
+    program.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
+    main.fillSizeList();
+    main.Combo1->setEditText(QStringLiteral("大"));
+    main.Combo2->setEditText(QStringLiteral("御祝"));
+    main.Text2->setText(QStringLiteral("山田太郎"));
+    const QString copies = QString::number(state.range(0));
+
+    long peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.Text1->setText(copies);
+        messages.clear();
+        messages.script({MsgAnswer::Yes}); // the question above 100 copies
+        QFile::remove(pdfPath);
+        resetPeakResident();
+        state.ResumeTiming();
+        main.Command7->click();
+        state.PauseTiming();
+        peakKb = std::max(peakKb, peakResidentKb());
+        if (!QFileInfo::exists(pdfPath))
+            state.SkipWithError("no PDF was written");
+        state.ResumeTiming();
+    }
+    state.counters["copies"] = double(state.range(0));
+    state.counters["file_KB"] = double(QFileInfo(pdfPath).size()) / 1024;
+    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+}
+BENCHMARK(BM_PrintCommandToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

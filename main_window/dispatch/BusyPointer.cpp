@@ -1,0 +1,24 @@
+#include "main_window/dispatch/BusyPointer.h"
+
+#include <QApplication>
+
+BusyPointer::~BusyPointer()
+{
+    restore();
+}
+
+void BusyPointer::show()
+{
+    if (m_shown)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_shown = true;
+}
+
+void BusyPointer::restore()
+{
+    if (!m_shown)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_shown = false;
+}

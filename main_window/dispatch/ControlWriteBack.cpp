@@ -1,0 +1,30 @@
+#include "main_window/dispatch/ControlWriteBack.h"
+
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+
+#include <QLineEdit>
+
+void ControlWriteBack::write(LayoutControl control, const QString &text)
+{
+    m_writes.emplace_back(control, text);
+}
+
+void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormControl)
+{
+    const auto writes = std::exchange(m_writes, {});
+    for (const auto &[control, text] : writes) {
+        switch (control) {
+        case LayoutControl::InscriptionBox:
+            main.Combo2->setEditText(text);
+            break;
+        case LayoutControl::NameBox:
+            main.Text2->setText(text);
+            break;
+        default:
+            if (writeFormControl)
+                writeFormControl(control, text);
+            break;
+        }
+    }
+}

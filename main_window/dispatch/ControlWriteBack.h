@@ -1,0 +1,27 @@
+#pragma once
+
+#include "layout/LayoutWriteBack.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class NoshiMain;
+
+// The texts a composition writes back, kept in order while the layout runs
+// and then written into the controls: the inscription and name boxes of
+// the main window, every other box through the input forms.
+class ControlWriteBack : public LayoutWriteBack
+{
+public:
+    using FormWriter = std::function<void(LayoutControl, const QString &)>;
+
+    void write(LayoutControl control, const QString &text) override;
+
+    // Writes what was kept, once; a form box is skipped when there is no
+    // form writer.
+    void applyTo(NoshiMain &main, const FormWriter &writeFormControl);
+
+private:
+    std::vector<std::pair<LayoutControl, QString>> m_writes;
+};

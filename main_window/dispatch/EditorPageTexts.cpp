@@ -1,0 +1,38 @@
+#include "main_window/dispatch/EditorPageTexts.h"
+
+namespace editortexts {
+
+QString editorCaption(const QString &name)
+{
+    return CaptionPrefix + name;
+}
+
+QString editorStatusText(const QString &sizeName)
+{
+    return StatusPrefix + sizeName;
+}
+
+QString defaultFileName(const QString &caption)
+{
+    QString name = caption.mid(CaptionPrefix.size());
+    name.replace(u'/', u'_');
+    name.replace(u'\\', u'_');
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+std::optional<QString> samplePageFile(const QString &inscription, const QString &osFamily)
+{
+    QString stem;
+    if (inscription == QStringLiteral("タオル"))
+        stem = QStringLiteral("Sample1");
+    else if (inscription == QStringLiteral("お手拭"))
+        stem = QStringLiteral("Sample2");
+    else
+        return std::nullopt;
+    const bool win9x = osFamily == QLatin1String("98/Me");
+    return stem + (win9x ? QStringLiteral(".nd2") : QStringLiteral("xp.nd2"));
+}
+
+} // namespace editortexts

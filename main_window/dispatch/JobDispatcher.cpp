@@ -1,0 +1,14 @@
+#include "main_window/dispatch/JobDispatcher.h"
+
+#include "main_window/dispatch/JobRun.h"
+
+JobDispatcher::JobDispatcher(JobDispatcherServices services)
+    : m_services(std::move(services))
+    , m_surface(m_services.fonts)
+{
+}
+
+void JobDispatcher::DispatchJob(NoshiMain &main)
+{
+    JobRun(m_services, m_surface, main).execute();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "layout/LayoutInputs.h"
+#include "layout/LayoutWriteBack.h"
+
+#include <QString>
+
+#include <functional>
+
+class FontLibrary;
+class MessageBoxes;
+class ProgramFolders;
+class ProgramState;
+
+namespace page {
+class PageModel;
+}
+
+namespace printing {
+class CurrentPrinter;
+}
+
+// What a job does through windows that live outside the main window: the
+// input forms and the editor window. A form hook left empty reads the
+// forms' design contents and drops what would be written back into them;
+// an editor hook left empty ends the job with a message that the window is
+// not available.
+struct JobDispatcherHooks
+{
+    // Copies the input forms' boxes as they stand now into the inputs
+    // (design contents for a form that is not loaded).
+    std::function<void(LayoutInputs &)> readInputForms;
+    // Writes a text into a box of an input form.
+    std::function<void(LayoutControl, const QString &)> writeFormControl;
+    // The file the name options form embeds into the name half; empty for none.
+    std::function<QString()> insertedObjectFile;
+
+    // The editor's page, the editor object made (unseen) when there is none.
+    std::function<page::PageModel &()> touchPage;
+    // Destroys the editor object without any question.
+    std::function<void()> unloadEditor;
+    // Shows the editor window modeless.
+    std::function<void()> showEditor;
+    // The editor is open with changes the user has not saved.
+    std::function<bool()> editorHasUnsavedChanges;
+    // The print dialog of a B5 sheet of strips, shown modal, with the
+    // main window's copies.
+    std::function<void(const QString &kindName, const QString &copiesText)> showStripSheetDialog;
+};
+
+// Everything the job dispatcher works with, owned by the application.
+struct JobDispatcherServices
+{
+    ProgramState &state;
+    printing::CurrentPrinter &printer;
+    MessageBoxes &messages;
+    const ProgramFolders &folders;
+    FontLibrary &fonts;
+    JobDispatcherHooks hooks = {};
+};

@@ -1,0 +1,473 @@
+#include "main_window/dispatch/JobRun.h"
+
+#include "core/ProgramState.h"
+#include "layout/LayoutEntries.h"
+#include "main_window/DropDownComboBox.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/dispatch/EditorPageTexts.h"
+#include "main_window/dispatch/JobCopies.h"
+#include "main_window/dispatch/JobFailure.h"
+#include "main_window/dispatch/JobInputs.h"
+#include "main_window/dispatch/SpacerLineWidth.h"
+#include "page/PageHalfRenderer.h"
+#include "page/PageModel.h"
+#include "page/PagePrinter.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString CheckTitle = QStringLiteral("入力事項の確認");
+const QString NoSizeChosenText = QStringLiteral("短冊サイズが選択されていません。");
+const QString SizeNotFoundText = QStringLiteral("選択された短冊サイズが見つかりません。");
+const QString StoppedTitle = QStringLiteral("処理の中止");
+const QString DiscardTitle = QStringLiteral("印刷の確認");
+const QString DiscardText =
+    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
+const QString NotAvailableTitle = QStringLiteral("お知らせ");
+
+const QString OneLineStyle = QStringLiteral("１行印刷");
+const QString TwoLineStyle = QStringLiteral("２行印刷");
+const QString JointNamesStyle = QStringLiteral("連名印刷");
+const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
+const QString EditMarker = QStringLiteral("Load");
+
+constexpr int WidestBoxMm = 105;
+constexpr float SpacerSizePoints = 4.0f;
+constexpr int ProgressPrepared = 5;
+constexpr int ProgressPrinting = 10;
+constexpr double ObjectLeadSizePoints = 12;
+constexpr int ObjectLeadLines = 10;
+
+// The three B5 sheets of several strips print through their own dialogs.
+bool isStripSheetKind(const QString &kindName)
+{
+    return kindName == QStringLiteral("短冊Ｂ５／５Ｐ") || kindName == QStringLiteral("短冊Ｂ５／６Ｐ")
+           || kindName == QStringLiteral("短冊Ｂ５／３Ｐ");
+}
+
+MsgIcon iconOf(page::UserMessage::Icon icon)
+{
+    return icon == page::UserMessage::Icon::Stop ? MsgIcon::Critical : MsgIcon::Exclamation;
+}
+
+QString withDetail(const QString &text, const char *detail)
+{
+    const QString shown = QString::fromUtf8(detail).trimmed();
+    return shown.isEmpty() ? text : text + QStringLiteral("\n（") + shown + QStringLiteral("）");
+}
+
+} // namespace
+
+JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main)
+    : m_services(services)
+    , m_surface(surface)
+    , m_main(main)
+    , m_state(services.state)
+    , m_job(main.layoutJob())
+{
+}
+
+JobRun::~JobRun() = default;
+
+void JobRun::execute()
+{
+    m_main.holdPreviews();
+    Ending ending = Ending::CleanUp;
+    std::optional<QString> failure;
+    try {
+        ending = runSteps();
+    } catch (const JobFailure &stopped) {
+        failure = stopped.text();
+    } catch (const std::exception &error) {
+        failure = withDetail(QStringLiteral("処理の途中で問題が起きました。"), error.what());
+    }
+    if (failure)
+        clearHalves();
+    if (failure || ending == Ending::CleanUp)
+        cleanUp();
+    // Outside a job the ink is black, however the job ended.
+    m_job.InkColor = 0;
+    m_main.releasePreviews();
+    if (failure)
+        tellFailure(*failure);
+}
+
+JobRun::Ending JobRun::runSteps()
+{
+    if (!sizeIsChosen() || !copiesAreConfirmed())
+        return Ending::Refused;
+    showProgress();
+    completeEntries();
+    setInk();
+    if (!resolveSize() || !resolvePaperKind() || !mayDiscardEditorChanges()) {
+        endRefused();
+        return Ending::Refused;
+    }
+    m_pointer.show();
+    measureAndPreparePage();
+    compose();
+    replaceHeadingBySamplePage();
+    turnIntoEditJobForObjectFile();
+    if (m_state.job.CurrentJobMode == JobMode::PrintDirect)
+        return printDirect();
+    openEditor();
+    return Ending::CleanUp;
+}
+
+// ---- checks before anything changes
+
+bool JobRun::sizeIsChosen()
+{
+    if (!m_main.Combo1->currentText().isEmpty())
+        return true;
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle, NoSizeChosenText, &m_main);
+    return false;
+}
+
+// An empty box reads "1". Anything but a number from 1 to 1000 is refused
+// with a message and stays in the box to be corrected; above 100 the user
+// confirms the number.
+bool JobRun::copiesAreConfirmed()
+{
+    if (m_main.Text1->text().isEmpty())
+        m_main.Text1->setText(QStringLiteral("1"));
+    const QString text = m_main.Text1->text();
+    const jobcopies::CopiesCheck check = jobcopies::checkCopies(text);
+    switch (check.verdict) {
+    case jobcopies::CopiesCheck::Verdict::Refuse:
+        m_services.messages.tell(MsgIcon::Exclamation, jobcopies::RefusalTitle, jobcopies::RefusalText, &m_main);
+        return false;
+    case jobcopies::CopiesCheck::Verdict::Confirm:
+        if (m_services.messages.askYesNo(MsgIcon::Exclamation, jobcopies::ConfirmTitle,
+                                         jobcopies::confirmationText(text), &m_main)
+            != MsgAnswer::Yes)
+            return false;
+        break;
+    case jobcopies::CopiesCheck::Verdict::Accept:
+        break;
+    }
+    m_copies = check.copies;
+    return true;
+}
+
+void JobRun::showProgress()
+{
+    QProgressBar *bar = m_main.ProgressBar1;
+    bar->setRange(1, m_copies + 10);
+    bar->setValue(1);
+    bar->show();
+}
+
+// ---- entries and ink
+
+void JobRun::completeEntries()
+{
+    // No name style chosen: the first, as the user's pick would choose it.
+    if (m_main.Combo3->currentIndex() < 0) {
+        m_main.Combo3->setCurrentIndex(0);
+        emit m_main.Combo3->activated(0);
+    }
+    if (m_main.Combo2->currentText().isEmpty())
+        m_main.Combo2->setEditText(ThreeFullWidthBlanks);
+    // The name box is given its own text again, which rebuilds the name
+    // preview; an unchanged text fires no change, so the preview is asked
+    // for directly.
+    m_main.Command9->click();
+}
+
+void JobRun::setInk()
+{
+    m_job.InkColor = m_main.Check1->isChecked() ? m_state.GrayInkColor : 0;
+}
+
+// ---- size, paper kind and paper
+
+bool JobRun::resolveSize()
+{
+    CurrentJobState &job = m_state.job;
+    job.CurrentNameStyle = static_cast<int16_t>(m_main.Combo3->currentIndex());
+    const int index = FindRegisteredSize(m_state.sizes, m_main.Combo1->currentText(), job.CurrentNameStyle,
+                                         SizeNameMatch::Trimmed);
+    job.CurrentSizeIndex = static_cast<int16_t>(index);
+    if (index >= m_state.sizes.count()) {
+        refuseUnknownSize();
+        return false;
+    }
+    m_size = m_state.sizes.at(index);
+    const SizeStyleSetting &setting = m_size.style(job.CurrentNameStyle);
+    m_job.SidewaysShift = setting.SidewaysShift;
+    m_job.HeadingDownShift = setting.HeadingDownShift;
+    m_job.NameDownShift = setting.NameDownShift;
+    job.PaperWidthMm = m_size.WidthMm;
+    job.PaperHeightMm = m_size.HeightMm;
+    m_kindName = setting.KindName;
+    return true;
+}
+
+bool JobRun::resolvePaperKind()
+{
+    CurrentJobState &job = m_state.job;
+    const int row = FindPaperKind(m_state.catalogue, m_kindName, 0, PaperKindLastIndex);
+    job.PaperKindIndex = static_cast<int16_t>(row);
+    if (row > PaperKindLastIndex) {
+        refuseUnknownSize();
+        return false;
+    }
+    // A width or height of 0 takes both of the kind's defaults.
+    if (job.PaperWidthMm == 0 || job.PaperHeightMm == 0) {
+        const PaperKind &kind = m_state.catalogue.row(row);
+        job.PaperWidthMm = kind.DefaultWidthMm;
+        job.PaperHeightMm = kind.DefaultHeightMm;
+    }
+    job.BoxWidthMm = std::min<int16_t>(job.PaperWidthMm, WidestBoxMm);
+    return true;
+}
+
+void JobRun::refuseUnknownSize()
+{
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, &m_main);
+}
+
+void JobRun::endRefused()
+{
+    m_main.ProgressBar1->hide();
+    m_job.InkColor = 0;
+}
+
+// A direct print composes into the editor's page and closes the editor:
+// changes the user made there and has not saved would be gone unasked.
+bool JobRun::mayDiscardEditorChanges()
+{
+    if (m_state.job.CurrentJobMode != JobMode::PrintDirect)
+        return true;
+    const auto &unsaved = m_services.hooks.editorHasUnsavedChanges;
+    if (!unsaved || !unsaved())
+        return true;
+    return m_services.messages.askYesNo(MsgIcon::Exclamation, DiscardTitle, DiscardText, &m_main) == MsgAnswer::Yes;
+}
+
+// ---- the page
+
+page::PageModel &JobRun::touchPage()
+{
+    if (!m_services.hooks.touchPage)
+        throw JobFailure(QStringLiteral("編集画面を用意できませんでした。"));
+    return m_services.hooks.touchPage();
+}
+
+void JobRun::measureAndPreparePage()
+{
+    // The first touch makes the editor object, which takes the job's size.
+    m_page = &touchPage();
+    m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox1().edit());
+    m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
+
+    m_job.MeasuringChar = QStringLiteral("\u3000");
+    m_state.SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    m_job.SpacerFontSize = SpacerSizePoints;
+    m_inputs.SpacerFontName = m_state.SpacerFontName;
+    m_inputs.OsFamily = m_state.os.family;
+    m_context = std::make_unique<LayoutContext>(LayoutContext{m_job, m_inputs, m_state.catalogue, m_surface,
+                                                              *m_headingHalf, *m_nameHalf, m_writeBack});
+    m_job.SpacerLineWidth = spacerLineWidth(*m_context, m_state.os.versionText);
+
+    m_page->preparePage(m_kindName);
+    m_main.ProgressBar1->setValue(ProgressPrepared);
+}
+
+// The entries and forms as they stand now, with the job's paper.
+void JobRun::takeInputs()
+{
+    LayoutInputs inputs = jobinputs::mainWindowEntries(m_main);
+    const JobDispatcherHooks &hooks = m_services.hooks;
+    if (hooks.readInputForms)
+        hooks.readInputForms(inputs);
+    if (hooks.insertedObjectFile)
+        inputs.nameOptions.Text3 = hooks.insertedObjectFile();
+    const CurrentJobState &job = m_state.job;
+    inputs.kindName = m_kindName;
+    inputs.PaperKindIndex = job.PaperKindIndex;
+    inputs.PaperWidthMm = job.PaperWidthMm;
+    inputs.PaperHeightMm = job.PaperHeightMm;
+    inputs.BoxWidthMm = job.BoxWidthMm;
+    inputs.OsFamily = m_state.os.family;
+    inputs.SpacerFontName = m_state.SpacerFontName;
+    m_inputs = inputs;
+}
+
+// The layout of the kind writes the halves; what it writes back reaches
+// the controls once it is done, with the previews still held.
+void JobRun::compose()
+{
+    takeInputs();
+    const LayoutOutcome outcome = composeInscription(*m_context);
+    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
+    if (outcome.failure) {
+        throw JobFailure(withDetail(
+            QStringLiteral("文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
+            outcome.failure->toUtf8().constData()));
+    }
+    m_pointer.restore();
+}
+
+void JobRun::replaceHeadingBySamplePage()
+{
+    const std::optional<QString> file =
+        editortexts::samplePageFile(m_main.Combo2->currentText(), m_state.os.family);
+    if (!file)
+        return;
+    const RichTextStatus loaded =
+        m_page->RichTextBox1().edit().LoadFile(m_services.folders.programFolderFile(*file));
+    if (!loaded)
+        throw JobFailure(QStringLiteral("見本ページ「%1」を読み込めませんでした。").arg(*file));
+}
+
+// A file to embed is placed in the editor, whatever the command was.
+void JobRun::turnIntoEditJobForObjectFile()
+{
+    if (!m_inputs.nameOptions.Text3.isEmpty())
+        m_state.job.CurrentJobMode = JobMode::OpenEditor;
+}
+
+// ---- direct print
+
+JobRun::Ending JobRun::printDirect()
+{
+    m_main.ProgressBar1->setValue(ProgressPrinting);
+    if (isStripSheetKind(m_kindName))
+        return showStripSheetDialog();
+    printPage();
+    // The editor goes without a save offer: the user agreed before.
+    m_page->setText3(QString());
+    unloadEditor();
+    return Ending::CleanUp;
+}
+
+void JobRun::printPage()
+{
+    page::PageHalfRenderer halves(*m_page, m_services.fonts);
+    page::PrintFeedback feedback{
+        [this](const page::UserMessage &message) {
+            m_services.messages.tell(iconOf(message.icon), message.title, message.text, &m_main);
+        },
+        [this](int value) { m_main.ProgressBar1->setValue(value); },
+    };
+    page::PagePrinter printer(m_services.printer.device(), halves, feedback);
+    const page::PagePrintInput input = jobinputs::pagePrintInput(m_main, m_state, m_page->Text1());
+    const page::PagePrintResult result = m_kindName == page::SpecialStripKindName
+                                             ? printer.printPageHalvesSpecial(input)
+                                             : printer.printPageHalves(input);
+    m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+}
+
+// The sheet's dialog prints the composed strip at the places the user
+// picks; the editor keeps the page and the copies box its text.
+JobRun::Ending JobRun::showStripSheetDialog()
+{
+    m_main.ProgressBar1->hide();
+    m_pointer.restore();
+    if (m_services.hooks.showStripSheetDialog)
+        m_services.hooks.showStripSheetDialog(m_kindName, m_main.Text1->text());
+    else
+        tellNotAvailable(QStringLiteral("短冊Ｂ５シートの印刷画面"));
+    m_page->setText3(QString());
+    m_job.InkColor = 0;
+    return Ending::StripSheet;
+}
+
+void JobRun::unloadEditor()
+{
+    m_headingHalf.reset();
+    m_nameHalf.reset();
+    m_context.reset();
+    m_page = nullptr;
+    if (m_services.hooks.unloadEditor)
+        m_services.hooks.unloadEditor();
+}
+
+// ---- edit job
+
+void JobRun::openEditor()
+{
+    const QString caption = editortexts::editorCaption(nameForCaption());
+    m_page->setCaption(caption);
+    m_page->setDialogFileName(editortexts::defaultFileName(caption));
+    m_page->setText3(EditMarker);
+    const QString sizeName = m_size.style(m_state.job.CurrentNameStyle).SizeName;
+    m_page->setText4(sizeName);
+    m_page->setStatusText(editortexts::editorStatusText(sizeName));
+    if (!m_inputs.nameOptions.Text3.isEmpty())
+        embedObjectFile(m_inputs.nameOptions.Text3);
+    if (m_services.hooks.showEditor)
+        m_services.hooks.showEditor();
+    else
+        tellNotAvailable(QStringLiteral("編集画面"));
+}
+
+// The name the style list's text selects: the name box, the company of the
+// two-line name, or the first joint name.
+QString JobRun::nameForCaption() const
+{
+    const QString style = m_main.Combo3->currentText();
+    if (style == OneLineStyle)
+        return m_main.Text2->text();
+    if (style == TwoLineStyle)
+        return m_inputs.twoLineName.Text7;
+    if (style == JointNamesStyle)
+        return m_inputs.jointNames.txtName[0];
+    return {};
+}
+
+// At the end of the name half, below ten empty lines and three blanks.
+void JobRun::embedObjectFile(const QString &path)
+{
+    RichEdit &half = m_page->RichTextBox2().edit();
+    half.setSelStart(static_cast<int>(half.Text().size()));
+    half.setSelFontSize(ObjectLeadSizePoints);
+    half.setSelText(QStringLiteral("\r\n").repeated(ObjectLeadLines));
+    half.setSelText(QStringLiteral("   "));
+    if (!half.embedFile(path))
+        throw JobFailure(QStringLiteral("挿入するファイル「%1」を読み込めませんでした。").arg(path));
+}
+
+// ---- endings
+
+void JobRun::cleanUp()
+{
+    m_pointer.restore();
+    m_job.InkColor = 0;
+    m_main.Text1->setText(QStringLiteral("1"));
+    m_main.ProgressBar1->hide();
+}
+
+// Nothing half-composed stays in the page after a failure.
+void JobRun::clearHalves()
+{
+    if (!m_page)
+        return;
+    m_page->RichTextBox1().edit().setText(QString());
+    m_page->RichTextBox2().edit().setText(QString());
+}
+
+void JobRun::tellFailure(const QString &reason)
+{
+    const QString what = m_state.job.CurrentJobMode == JobMode::PrintDirect
+                             ? QStringLiteral("印刷できませんでした。")
+                             : QStringLiteral("編集画面を開けませんでした。");
+    m_services.messages.tell(MsgIcon::Critical, StoppedTitle, what + u'\n' + reason, &m_main);
+}
+
+void JobRun::tellNotAvailable(const QString &what)
+{
+    m_services.messages.tell(MsgIcon::Information, NotAvailableTitle,
+                             what + QStringLiteral("は、このバージョンではまだ使えません。"), &m_main);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/RegisteredSizeTable.h"
+#include "layout/LayoutContext.h"
+#include "layout/RichEditPageHalf.h"
+#include "main_window/dispatch/BusyPointer.h"
+#include "main_window/dispatch/ControlWriteBack.h"
+#include "main_window/dispatch/JobDispatcherServices.h"
+
+#include <memory>
+
+class NoshiMain;
+
+namespace page {
+class PageModel;
+}
+
+// One job of the dispatcher, step by step, from the checks of the main
+// window's entries to the printed page or the opened editor. Made for one
+// job and dropped after it.
+class JobRun
+{
+public:
+    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main);
+    ~JobRun();
+    JobRun(const JobRun &) = delete;
+    JobRun &operator=(const JobRun &) = delete;
+
+    // The whole job with its ending: the previews held until it is over,
+    // the ink black afterwards whatever happened, a failure reported.
+    void execute();
+
+private:
+    // How a job ends besides a failure: refused by a message (nothing more
+    // to undo), after a strip-sheet dialog (the copies stay), or through
+    // the clean-up.
+    enum class Ending { Refused, StripSheet, CleanUp };
+
+    Ending runSteps();
+
+    // Checks before anything changes.
+    bool sizeIsChosen();
+    bool copiesAreConfirmed();
+    void showProgress();
+    // The entries a job needs, completed as the user would.
+    void completeEntries();
+    void setInk();
+    // The registered size, its paper kind and the job's paper.
+    bool resolveSize();
+    bool resolvePaperKind();
+    void refuseUnknownSize();
+    void endRefused();
+    bool mayDiscardEditorChanges();
+    // The page, composed.
+    void measureAndPreparePage();
+    void takeInputs();
+    void compose();
+    void replaceHeadingBySamplePage();
+    void turnIntoEditJobForObjectFile();
+    // The endings.
+    Ending printDirect();
+    void printPage();
+    Ending showStripSheetDialog();
+    void unloadEditor();
+    void openEditor();
+    QString nameForCaption() const;
+    void embedObjectFile(const QString &path);
+    void cleanUp();
+    void clearHalves();
+    void tellFailure(const QString &reason);
+    void tellNotAvailable(const QString &what);
+
+    page::PageModel &touchPage();
+
+    JobDispatcherServices &m_services;
+    MeasuringSurface &m_surface;
+    NoshiMain &m_main;
+    ProgramState &m_state;
+    LayoutJob &m_job;
+    BusyPointer m_pointer;
+
+    int m_copies = 0;
+    RegisteredSize m_size;
+    QString m_kindName;
+
+    // The editor's page once this job has touched it; null again after the
+    // editor was unloaded.
+    page::PageModel *m_page = nullptr;
+    std::unique_ptr<RichEditPageHalf> m_headingHalf;
+    std::unique_ptr<RichEditPageHalf> m_nameHalf;
+    LayoutInputs m_inputs;
+    ControlWriteBack m_writeBack;
+    std::unique_ptr<LayoutContext> m_context;
+};

@@ -1,0 +1,246 @@
+#include "DispatchRig.h"
+
+#include "main_window/DropDownComboBox.h"
+#include "platform/vertical/FontLibrary.h"
+
+#include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPushButton>
+
+#include <climits>
+
+namespace {
+
+// Loading the fonts is the slow part; every rig of a test program shares them.
+FontLibrary &sharedFonts()
+{
+    static FontLibrary fonts;
+    return fonts;
+}
+
+// Takes every path painted, with the brush it was filled with.
+class PathRecordingEngine : public QPaintEngine
+{
+public:
+    PathRecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyBrush)
+            m_brush = state.brush().color().rgb();
+    }
+    void drawPath(const QPainterPath &path) override
+    {
+        if (!path.isEmpty())
+            colours.append(m_brush);
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<QRgb> colours;
+
+private:
+    QRgb m_brush = 0;
+};
+
+class PathRecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QList<QRgb> colours() const { return m_engine.colours; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 100000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 2540;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 1000;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable PathRecordingEngine m_engine;
+};
+
+} // namespace
+
+DispatchRig::DispatchRig()
+    : fonts(sharedFonts())
+{
+    rig.hooks.dispatchJob = [this](NoshiMain &window) { dispatcher->DispatchJob(window); };
+}
+
+DispatchRig::~DispatchRig()
+{
+    rig.windows.reset();
+}
+
+JobDispatcherHooks DispatchRig::hooks()
+{
+    JobDispatcherHooks hooks;
+    hooks.readInputForms = [this](LayoutInputs &inputs) {
+        inputs.headingOptions = headingOptions;
+        inputs.nameOptions = nameOptions;
+        inputs.twoLineName = twoLineName;
+        inputs.jointNames = jointNames;
+    };
+    hooks.writeFormControl = [this](LayoutControl control, const QString &text) {
+        formWrites.append({control, text});
+        switch (control) {
+        case LayoutControl::TitleRight: headingOptions.Text4 = text; break;
+        case LayoutControl::TitleLeft: headingOptions.Text5 = text; break;
+        case LayoutControl::TwoLineHeadingRight: headingOptions.Text1 = text; break;
+        case LayoutControl::TwoLineHeadingLeft: headingOptions.Text2 = text; break;
+        case LayoutControl::CompanyName: twoLineName.Text7 = text; break;
+        case LayoutControl::TwoLinePersonalName: twoLineName.Text8 = text; break;
+        default: break;
+        }
+    };
+    hooks.insertedObjectFile = [this] { return nameOptions.Text3; };
+    hooks.touchPage = [this]() -> page::PageModel & {
+        if (!editorLoaded) {
+            page = std::make_unique<page::PageModel>(rig.state);
+            editorLoaded = true;
+            ++editorsMade;
+        }
+        return *page;
+    };
+    hooks.unloadEditor = [this] {
+        editorLoaded = false;
+        editorShown = false;
+        ++editorUnloads;
+    };
+    hooks.showEditor = [this] { editorShown = true; };
+    hooks.editorHasUnsavedChanges = [this] { return editorLoaded && unsavedChanges; };
+    if (stripDialogsAvailable) {
+        hooks.showStripSheetDialog = [this](const QString &kindName, const QString &copies) {
+            stripDialogs << kindName + u' ' + copies;
+        };
+    }
+    return hooks;
+}
+
+NoshiMain *DispatchRig::load()
+{
+    NoshiMain *window = rig.load();
+    dispatcher = std::make_unique<JobDispatcher>(JobDispatcherServices{
+        .state = rig.state,
+        .printer = *rig.printer,
+        .messages = rig.messages,
+        .folders = *rig.folders,
+        .fonts = fonts,
+        .hooks = hooks(),
+    });
+    return window;
+}
+
+void DispatchRig::registerSize(const RegisteredSize &size)
+{
+    rig.state.sizes.append(size);
+    main()->fillSizeList();
+}
+
+void DispatchRig::registerSize(const QString &kindName, const QString &sizeName, int widthMm, int heightMm)
+{
+    registerSize(RegisteredSize::make(kindName, sizeName, int16_t(widthMm), int16_t(heightMm)));
+}
+
+void DispatchRig::enter(const QString &sizeName, const QString &style, const QString &inscription,
+                        const QString &name)
+{
+    NoshiMain *w = main();
+    w->Combo1->setEditText(sizeName);
+    w->Combo2->setEditText(inscription);
+    pick(w->Combo3, style);
+    w->Text2->setText(name);
+}
+
+void DispatchRig::print()
+{
+    main()->Command7->click();
+}
+
+void DispatchRig::edit()
+{
+    main()->Command1->click();
+}
+
+printing::RecordingPrinter &DispatchRig::recorder() const
+{
+    return dynamic_cast<printing::RecordingPrinter &>(*rig.printer->device());
+}
+
+int DispatchRig::pagesPrinted() const
+{
+    int pages = 0;
+    for (const auto &document : recorder().documents()) {
+        if (document.state == printing::RecordingPrinter::Document::State::Sent)
+            pages += int(document.pages.size());
+    }
+    return pages;
+}
+
+QStringList DispatchRig::messageTexts() const
+{
+    QStringList texts;
+    for (const MessageBoxRequest &box : rig.messages.asked())
+        texts << box.text;
+    return texts;
+}
+
+void fillNames(DispatchRig &rig, const QString &style)
+{
+    if (style == QStringLiteral("２行印刷")) {
+        rig.twoLineName.Text7 = QStringLiteral("株式会社星筆");
+        rig.twoLineName.Combo2 = QStringLiteral("代表取締役");
+        rig.twoLineName.Text8 = DispatchRig::Name;
+    } else if (style == QStringLiteral("連名印刷")) {
+        rig.jointNames.txtName = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
+        rig.main()->Text3->setText(QStringLiteral("3"));
+    }
+}
+
+QString inked(const QString &text)
+{
+    QString ink;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != u'\u3000')
+            ink += c;
+    }
+    return ink;
+}
+
+QList<QRgb> glyphColours(const QPicture &band)
+{
+    PathRecordingDevice device;
+    QPainter painter(&device);
+    QPicture replay(band); // playing is not const
+    replay.play(&painter);
+    painter.end();
+    return device.colours();
+}

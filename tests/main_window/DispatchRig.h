@@ -1,0 +1,94 @@
+#pragma once
+
+#include "MainWindowRig.h"
+
+#include "layout/LayoutInputs.h"
+#include "main_window/dispatch/JobDispatcher.h"
+#include "page/PageModel.h"
+#include "platform/printing/RecordingPrinter.h"
+
+#include <QList>
+#include <QPicture>
+
+#include <memory>
+#include <utility>
+
+class FontLibrary;
+
+// The main window with the job dispatcher behind its print and edit
+// commands. The input forms and the editor window are plain values here:
+// the test sets the forms' boxes and reads what was written back, and the
+// editor is a page model that a job touches, shows or unloads. An unloaded
+// editor's page stays readable until the next job makes a new one.
+class DispatchRig
+{
+public:
+    static inline const QString Inscription = QStringLiteral("御祝");
+    static inline const QString Name = QStringLiteral("山田太郎");
+
+    DispatchRig();
+    ~DispatchRig();
+
+    // Makes the main window (its load step runs), unseen, and the
+    // dispatcher behind it. Set what the dispatcher is handed first.
+    NoshiMain *load();
+    NoshiMain *main() const { return rig.main(); }
+
+    // Registers a size and lists it in the size box.
+    void registerSize(const RegisteredSize &size);
+    void registerSize(const QString &kindName, const QString &sizeName, int widthMm = 0, int heightMm = 0);
+
+    // The entries of a job, as a user makes them: size, inscription, name
+    // style (picked from its list) and one-line name; the two-line and joint
+    // names go into their forms.
+    void enter(const QString &sizeName, const QString &style = QStringLiteral("１行印刷"),
+               const QString &inscription = Inscription, const QString &name = Name);
+
+    void print(); // "印　　刷(&P)"
+    void edit();  // "編　　集(&W)"
+
+    // The current printer, which records what it prints.
+    printing::RecordingPrinter &recorder() const;
+    // Pages printed, over every document sent.
+    int pagesPrinted() const;
+    // The messages shown, by their texts.
+    QStringList messageTexts() const;
+
+    MainWindowRig rig;
+    FontLibrary &fonts;
+
+    // The input forms' boxes, read by a job and written back by it.
+    HeadingOptionsForm headingOptions;
+    NameOptionsForm nameOptions;
+    TwoLineNameForm twoLineName;
+    JointNamesForm jointNames;
+    QList<std::pair<LayoutControl, QString>> formWrites;
+
+    // The editor: its page, whether it is loaded and shown, how often it was
+    // made and unloaded, and whether it holds unsaved changes.
+    std::unique_ptr<page::PageModel> page;
+    bool editorLoaded = false;
+    bool editorShown = false;
+    int editorsMade = 0;
+    int editorUnloads = 0;
+    bool unsavedChanges = false;
+
+    // The strip-sheet dialogs shown, "kind copies"; without the dialogs
+    // (set before load) the job says they are not available.
+    QStringList stripDialogs;
+    bool stripDialogsAvailable = true;
+
+    std::unique_ptr<JobDispatcher> dispatcher;
+
+private:
+    JobDispatcherHooks hooks();
+};
+
+// A whole name-style job's names in the forms and the main window.
+void fillNames(DispatchRig &rig, const QString &style);
+
+// The characters of a text that leave ink: no blanks, no line ends.
+QString inked(const QString &text);
+
+// The fill colours of the glyph outlines drawn into a recorded band, one a glyph.
+QList<QRgb> glyphColours(const QPicture &band);

@@ -1,0 +1,482 @@
+// The job dispatcher driven through the main window's print and edit
+// commands: its checks and refusals, the job's paper, the edit job's texts,
+// the sample pages, the embedded file and the endings of a job.
+
+#include "DispatchRig.h"
+
+#include "platform/richtext/RichEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+const QString Strip = QStringLiteral("短冊（大）　　");
+const QString Special = QStringLiteral("短冊（特殊）　");
+const QString Envelope = QStringLiteral("熨斗袋　　　　");
+const QString FiveStrips = QStringLiteral("短冊Ｂ５／５Ｐ");
+const QString SizeName = QStringLiteral("大判");
+
+const QString NoSizeChosen = QStringLiteral("短冊サイズが選択されていません。");
+const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
+const QString CopiesRefused = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
+const QString DiscardQuestion =
+    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
+const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
+constexpr quint32 Grey = 0xC0C0C0;
+
+// A rig with one registered strip size chosen and the one-line name entered.
+struct StripJob
+{
+    DispatchRig rig;
+    NoshiMain *w = nullptr;
+
+    explicit StripJob(const QString &kind = Strip, int widthMm = 60, int heightMm = 191)
+    {
+        w = rig.load();
+        rig.registerSize(kind, SizeName, widthMm, heightMm);
+        rig.enter(SizeName);
+    }
+};
+
+// How a job is set up to end.
+enum class WayOut {
+    DirectPrint,
+    EditJob,
+    SizeBoxEmpty,
+    SizeNotRegistered,
+    SizeNotRegisteredNoStyle,
+    KindNotInCatalogue,
+    CopiesDeclined,
+    StripSheet,
+    StripSheetNotAvailable,
+    FailingLayout,
+    EditorChangesKept,
+    EditorChangesDiscarded,
+    SamplePageMissing,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WayOut)
+
+class JobDispatcherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copiesAndTheirConfirmation_data()
+    {
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<QList<MsgAnswer>>("answers");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ran");
+        QTest::addColumn<QString>("copiesAfter");
+        const QString none;
+        const QString confirm101 = QStringLiteral("印刷部数は、101枚です。印刷してもよろしいですか？");
+        QTest::newRow("1") << "1" << QList<MsgAnswer>{} << none << true << "1";
+        QTest::newRow("empty reads 1") << "" << QList<MsgAnswer>{} << none << true << "1";
+        QTest::newRow("2.5 rounds to 2") << "2.5" << QList<MsgAnswer>{} << none << true << "1";
+        QTest::newRow("100 asks nothing") << "100" << QList<MsgAnswer>{} << none << true << "1";
+        QTest::newRow("100.5 rounds to 100") << "100.5" << QList<MsgAnswer>{} << none << true << "1";
+        QTest::newRow("101 confirmed") << "101" << QList<MsgAnswer>{MsgAnswer::Yes} << confirm101 << true << "1";
+        QTest::newRow("101 declined") << "101" << QList<MsgAnswer>{MsgAnswer::No} << confirm101 << false << "101";
+        QTest::newRow("1000 confirmed") << "1000" << QList<MsgAnswer>{MsgAnswer::Yes}
+                                        << QStringLiteral("印刷部数は、1000枚です。印刷してもよろしいですか？")
+                                        << true << "1";
+        // Outside 1 to 1000 the box keeps what was typed, to be corrected.
+        for (const char *refused : {"1001", "0", "-2", "abc", "40000"})
+            QTest::newRow(refused) << refused << QList<MsgAnswer>{} << CopiesRefused << false << refused;
+    }
+
+    void copiesAndTheirConfirmation()
+    {
+        QFETCH(QString, copies);
+        QFETCH(QList<MsgAnswer>, answers);
+        StripJob job;
+        job.w->Text1->setText(copies);
+        job.rig.rig.messages.script(answers);
+        job.rig.edit();
+
+        const QList<MessageBoxRequest> &asked = job.rig.rig.messages.asked();
+        QFETCH(QString, message);
+        QCOMPARE(asked.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(asked[0].text, message);
+            QCOMPARE(asked[0].icon, MsgIcon::Exclamation);
+            QCOMPARE(asked[0].buttons, answers.isEmpty() ? MsgButtons::Ok : MsgButtons::YesNo);
+            QCOMPARE(asked[0].title, answers.isEmpty() ? QStringLiteral("入力事項の確認")
+                                                       : QStringLiteral("印刷部数の確認"));
+        }
+        QTEST(job.rig.editorShown, "ran");
+        QFETCH(bool, ran);
+        // A refused job has touched nothing.
+        QCOMPARE(job.rig.editorsMade, ran ? 1 : 0);
+        QTEST(job.w->Text1->text(), "copiesAfter");
+        QVERIFY(job.w->ProgressBar1->isHidden());
+    }
+
+    void everyWayOutLeavesTheInkBlack_data()
+    {
+        QTest::addColumn<WayOut>("wayOut");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("copiesAfter");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("direct print") << WayOut::DirectPrint << QStringList{} << "1" << 3;
+        QTest::newRow("edit job") << WayOut::EditJob << QStringList{} << "1" << 0;
+        QTest::newRow("size box empty") << WayOut::SizeBoxEmpty << QStringList{NoSizeChosen} << "3" << 0;
+        QTest::newRow("size not registered") << WayOut::SizeNotRegistered << QStringList{SizeNotFound} << "3" << 0;
+        // The style list's own handler finds no size first.
+        QTest::newRow("no style either") << WayOut::SizeNotRegisteredNoStyle
+                                         << QStringList{SizeNotFound, SizeNotFound} << "3" << 0;
+        QTest::newRow("kind not in catalogue") << WayOut::KindNotInCatalogue << QStringList{SizeNotFound} << "3" << 0;
+        QTest::newRow("copies declined") << WayOut::CopiesDeclined
+                                         << QStringList{QStringLiteral("印刷部数は、101枚です。印刷してもよろしいですか？")}
+                                         << "101" << 0;
+        QTest::newRow("strip sheet") << WayOut::StripSheet << QStringList{} << "3" << 0;
+        QTest::newRow("strip sheet not available")
+            << WayOut::StripSheetNotAvailable
+            << QStringList{QStringLiteral("短冊Ｂ５シートの印刷画面は、このバージョンではまだ使えません。")} << "3" << 0;
+        QTest::newRow("failing layout") << WayOut::FailingLayout << QStringList{QStringLiteral("<failure>")} << "1" << 0;
+        QTest::newRow("editor changes kept") << WayOut::EditorChangesKept << QStringList{DiscardQuestion} << "3" << 0;
+        QTest::newRow("editor changes discarded") << WayOut::EditorChangesDiscarded << QStringList{DiscardQuestion}
+                                                  << "1" << 3;
+        QTest::newRow("sample page missing") << WayOut::SamplePageMissing << QStringList{QStringLiteral("<failure>")}
+                                             << "1" << 0;
+    }
+
+    void everyWayOutLeavesTheInkBlack()
+    {
+        QFETCH(WayOut, wayOut);
+        DispatchRig rig;
+        NoshiMain *w = rig.load();
+        rig.rig.state.GrayInkColor = Grey;
+        RegisteredSize size = RegisteredSize::make(Strip, SizeName, 60, 191);
+        if (wayOut == WayOut::FailingLayout)
+            size.style(0).SidewaysShift = 32767; // the spacer count overflows
+        rig.registerSize(size);
+        rig.registerSize(FiveStrips, QStringLiteral("５枚"));
+        rig.registerSize(QStringLiteral("封筒　　　　　"), QStringLiteral("封筒"));
+        rig.enter(SizeName);
+        w->Check1->setChecked(true);
+        w->Text1->setText(QStringLiteral("3"));
+
+        bool editJob = false;
+        switch (wayOut) {
+        case WayOut::DirectPrint:
+        case WayOut::FailingLayout:
+            break;
+        case WayOut::EditJob:
+            editJob = true;
+            break;
+        case WayOut::SizeBoxEmpty:
+            w->Combo1->setEditText(QString());
+            break;
+        case WayOut::SizeNotRegistered:
+            w->Combo1->setEditText(QStringLiteral("小判"));
+            break;
+        case WayOut::SizeNotRegisteredNoStyle:
+            w->Combo1->setEditText(QStringLiteral("小判"));
+            w->Combo3->setCurrentIndex(-1);
+            break;
+        case WayOut::KindNotInCatalogue:
+            rig.enter(QStringLiteral("封筒"));
+            break;
+        case WayOut::CopiesDeclined:
+            w->Text1->setText(QStringLiteral("101"));
+            rig.rig.messages.script({MsgAnswer::No});
+            break;
+        case WayOut::StripSheetNotAvailable:
+            rig.stripDialogsAvailable = false;
+            rig.load();
+            [[fallthrough]];
+        case WayOut::StripSheet:
+            rig.enter(QStringLiteral("５枚"));
+            break;
+        case WayOut::EditorChangesKept:
+        case WayOut::EditorChangesDiscarded:
+            rig.edit();
+            rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
+            rig.unsavedChanges = true;
+            w->Text1->setText(QStringLiteral("3"));
+            w->Check1->setChecked(true);
+            rig.rig.messages.script({wayOut == WayOut::EditorChangesKept ? MsgAnswer::No : MsgAnswer::Yes});
+            break;
+        case WayOut::SamplePageMissing:
+            w->Combo2->setEditText(QStringLiteral("タオル"));
+            break;
+        }
+        const int editorsBefore = rig.editorsMade;
+        editJob ? rig.edit() : rig.print();
+
+        QCOMPARE(w->layoutJob().InkColor, quint32(0));
+        QVERIFY(w->ProgressBar1->isHidden());
+        QTEST(w->Text1->text(), "copiesAfter");
+        QTEST(rig.pagesPrinted(), "pages");
+        QFETCH(QStringList, messages);
+        const QStringList shown = rig.messageTexts();
+        if (messages == QStringList{QStringLiteral("<failure>")}) {
+            // Reported, and nothing half-composed stays in the page.
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("処理の中止"));
+            QVERIFY(shown.first().startsWith(QStringLiteral("印刷できませんでした。\n")));
+            const QString reason = wayOut == WayOut::FailingLayout ? QStringLiteral("文字の配置を計算できませんでした。")
+                                                                   : QStringLiteral("見本ページ「Sample1xp.nd2」");
+            QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
+            QCOMPARE(rig.page->RichTextBox1().edit().Text(), QString());
+            QCOMPARE(rig.page->RichTextBox2().edit().Text(), QString());
+            QVERIFY(!rig.editorShown);
+        } else {
+            QCOMPARE(shown, messages);
+        }
+
+        switch (wayOut) {
+        case WayOut::DirectPrint:
+        case WayOut::EditorChangesDiscarded:
+            // The editor closes unasked after the print, its marker cleared.
+            QCOMPARE(rig.editorUnloads, 1);
+            QCOMPARE(rig.page->Text3(), QString());
+            break;
+        case WayOut::EditJob:
+            QVERIFY(rig.editorShown);
+            QCOMPARE(rig.page->Text3(), QStringLiteral("Load"));
+            break;
+        case WayOut::StripSheet:
+            QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
+            [[fallthrough]];
+        case WayOut::StripSheetNotAvailable:
+            // The strip stays composed in the loaded editor.
+            QVERIFY(rig.editorLoaded);
+            QCOMPARE(rig.editorUnloads, 0);
+            QCOMPARE(rig.page->Text3(), QString());
+            QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
+            break;
+        case WayOut::EditorChangesKept:
+            QCOMPARE(rig.editorUnloads, 0);
+            QCOMPARE(rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+            break;
+        case WayOut::FailingLayout:
+        case WayOut::SamplePageMissing:
+            break; // the page was made, and cleared above
+        default:
+            QCOMPARE(rig.editorsMade, editorsBefore);
+            break;
+        }
+    }
+
+    void theJobsPaper_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("paperWidth");
+        QTest::addColumn<int>("paperHeight");
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<float>("headingLength");
+        QTest::addColumn<float>("nameLength");
+        // A width or height of 0 takes both of the kind's defaults.
+        QTest::newRow("width 0") << Envelope << 0 << 150 << 106 << 190 << 105 << 95.f << 95.f;
+        QTest::newRow("height 0") << Strip << 60 << 0 << 60 << 265 << 60 << 132.f << 132.f;
+        QTest::newRow("106 wide") << Strip << 106 << 200 << 106 << 200 << 105 << 100.f << 100.f;
+        QTest::newRow("105 wide") << Strip << 105 << 191 << 105 << 191 << 105 << 95.f << 95.f;
+        QTest::newRow("297 high") << Strip << 60 << 297 << 60 << 297 << 60 << 148.f << 148.f;
+        QTest::newRow("special 300") << Special << 60 << 300 << 60 << 300 << 60 << 120.f << 180.f;
+        QTest::newRow("special defaults") << Special << 0 << 0 << 60 << 300 << 60 << 120.f << 180.f;
+    }
+
+    void theJobsPaper()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        StripJob job(kind, width, height);
+        job.rig.edit();
+
+        const CurrentJobState &state = job.rig.rig.state.job;
+        QTEST(int(state.PaperWidthMm), "paperWidth");
+        QTEST(int(state.PaperHeightMm), "paperHeight");
+        QTEST(int(state.BoxWidthMm), "boxWidth");
+        QCOMPARE(state.PaperKindIndex, int16_t(FindPaperKind(job.rig.rig.state.catalogue, kind, 0, 16)));
+        const page::PageModel &page = *job.rig.page;
+        QCOMPARE(page.RichTextBox1().Width(), float(state.BoxWidthMm));
+        QCOMPARE(page.RichTextBox2().Width(), float(state.BoxWidthMm));
+        QTEST(page.RichTextBox1().Height(), "headingLength");
+        QTEST(page.RichTextBox2().Height(), "nameLength");
+        QCOMPARE(page.RichTextBox2().edit().RightMargin(), double(page.RichTextBox2().Height()));
+    }
+
+    void theSpacerLineWidth_data()
+    {
+        QTest::addColumn<OsInfo>("os");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("5.0") << OsInfo::nt(QStringLiteral("5.0")) << true;
+        QTest::newRow("5.1") << OsInfo::nt(QStringLiteral("5.1")) << false;
+        QTest::newRow("98/Me") << OsInfo::win9x() << false;
+    }
+
+    void theSpacerLineWidth()
+    {
+        QFETCH(OsInfo, os);
+        DispatchRig rig;
+        rig.rig.os = os;
+        rig.load();
+        rig.registerSize(Strip, SizeName, 60, 191);
+        rig.enter(SizeName);
+        rig.edit();
+
+        QFETCH(bool, fixed);
+        const float width = rig.main()->layoutJob().SpacerLineWidth;
+        if (fixed) {
+            QCOMPARE(width, 1.587502f);
+            QCOMPARE(std::bit_cast<uint32_t>(width), uint32_t(0x3FCB3344));
+        } else {
+            // A full-width blank at 4 points, across or down alike.
+            QVERIFY(qAbs(width - 4 * 25.4f / 72) < 0.001f);
+        }
+        QCOMPARE(rig.main()->layoutJob().SpacerFontSize, 4.0f);
+        QCOMPARE(rig.main()->layoutJob().MeasuringChar, QStringLiteral("\u3000"));
+    }
+
+    void anEditJobDescribesItsPage_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("one-line") << "１行印刷" << "山田太郎" << "山田太郎";
+        QTest::newRow("separators") << "１行印刷" << "山田/太郎\\様" << "山田_太郎_様";
+        QTest::newRow("dots") << "１行印刷" << ".." << "";
+        QTest::newRow("two-line: the company") << "２行印刷" << "株式会社星筆" << "株式会社星筆";
+        QTest::newRow("joint: the first name") << "連名印刷" << "山田太郎" << "山田太郎";
+    }
+
+    void anEditJobDescribesItsPage()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, name);
+        StripJob job;
+        fillNames(job.rig, style);
+        job.rig.enter(SizeName, style, DispatchRig::Inscription, name);
+        job.rig.edit();
+
+        const page::PageModel &page = *job.rig.page;
+        QVERIFY(job.rig.editorShown);
+        QCOMPARE(page.Caption(), CaptionPrefix + name);
+        QTEST(page.DialogFileName(), "fileName");
+        QCOMPARE(page.Text3(), QStringLiteral("Load"));
+        QCOMPARE(page.Text4(), SizeName);
+        QCOMPARE(page.StatusText(), QStringLiteral("短冊サイズ　") + SizeName);
+        QVERIFY(job.rig.rig.messages.asked().isEmpty());
+    }
+
+    void samplePagesReplaceTheHeading_data()
+    {
+        QTest::addColumn<QString>("inscription");
+        QTest::addColumn<OsInfo>("os");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("タオル") << "タオル" << OsInfo::nt() << "Sample1xp.nd2";
+        QTest::newRow("お手拭") << "お手拭" << OsInfo::nt() << "Sample2xp.nd2";
+        QTest::newRow("タオル 98/Me") << "タオル" << OsInfo::win9x() << "Sample1.nd2";
+        QTest::newRow("お手拭 98/Me") << "お手拭" << OsInfo::win9x() << "Sample2.nd2";
+    }
+
+    void samplePagesReplaceTheHeading()
+    {
+        QFETCH(QString, inscription);
+        QFETCH(OsInfo, os);
+        QFETCH(QString, file);
+        DispatchRig rig;
+        rig.rig.os = os;
+        rig.load();
+        const QString sample = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
+        QDir().mkpath(rig.rig.folders->programFolder());
+        QVERIFY(QFile::copy(sample, rig.rig.folders->programFolderFile(file)));
+        rig.registerSize(Strip, SizeName, 60, 191);
+        rig.enter(SizeName, QStringLiteral("１行印刷"), inscription);
+        rig.edit();
+
+        RichEdit expected;
+        QVERIFY(expected.LoadFile(sample));
+        QVERIFY(rig.rig.messages.asked().isEmpty());
+        QCOMPARE(rig.page->RichTextBox1().edit().TextRTF(), expected.TextRTF());
+        QVERIFY(rig.page->RichTextBox1().edit().isVertical());
+        QCOMPARE(inked(rig.page->RichTextBox2().edit().Text()), DispatchRig::Name);
+    }
+
+    void anObjectFileTurnsAPrintIntoAnEditJob()
+    {
+        StripJob job;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = job.rig.rig.dir.filePath(QStringLiteral("mark.png"));
+        QVERIFY(picture.save(path));
+        job.rig.nameOptions.Text3 = path;
+        job.rig.print();
+
+        QCOMPARE(job.rig.pagesPrinted(), 0);
+        QVERIFY(job.rig.editorShown);
+        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
+        QCOMPARE(inked(job.rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
+        // The name half holds only the object, below ten empty lines.
+        const RichEdit &name = job.rig.page->RichTextBox2().edit();
+        QCOMPARE(name.Text(), QStringLiteral("\r\n").repeated(10) + QStringLiteral("   \uFFFC"));
+        QCOMPARE(name.formattedText().runs.first().format.sizePt, 12.0);
+
+        // A file that cannot be read stops the job with a message.
+        job.rig.nameOptions.Text3 = job.rig.rig.dir.filePath(QStringLiteral("gone.png"));
+        job.rig.editorShown = false;
+        job.rig.edit();
+        QVERIFY(!job.rig.editorShown);
+        QCOMPARE(job.rig.rig.messages.asked().size(), 1);
+        QVERIFY(job.rig.messageTexts().first().contains(QStringLiteral("gone.png")));
+        QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QString());
+    }
+
+    void thePreviewsRunOnceWhenTheJobIsDone()
+    {
+        DispatchRig rig;
+        QStringList previews;
+        const auto preview = [&](const char *which) {
+            return [&, which](NoshiMain &) {
+                previews << QString::fromLatin1(which) + QStringLiteral(" after ")
+                                + QString::number(rig.pagesPrinted()) + QStringLiteral(" page(s)");
+            };
+        };
+        rig.rig.hooks.headingPreview = preview("heading");
+        rig.rig.hooks.namePreview = preview("name");
+        NoshiMain *w = rig.load();
+        rig.registerSize(Strip, SizeName, 60, 191);
+        rig.enter(SizeName, QStringLiteral("１行印刷"), QString(), QStringLiteral("山田太郎　 "));
+        previews.clear();
+        rig.print();
+
+        // The empty inscription box, the name box given its text again and
+        // the trimmed name each asked for a preview during the job.
+        QCOMPARE(previews, QStringList({"heading after 1 page(s)", "name after 1 page(s)"}));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("　　　"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("山田太郎　"));
+        QVERIFY(!w->previewsHeld());
+    }
+
+    void theMenuCommandsStartJobs()
+    {
+        StripJob job;
+        job.w->mnuEditNew->trigger();
+        QVERIFY(job.rig.editorShown);
+        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
+        job.w->mnuFilePrint->trigger();
+        QCOMPARE(job.rig.pagesPrinted(), 1);
+        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::PrintDirect);
+    }
+};
+
+QTEST_MAIN(JobDispatcherTest)
+#include "JobDispatcherTest.moc"

@@ -1,0 +1,271 @@
+// Jobs from the main window's print and edit commands to the page: every
+// paper kind reaching its layout, every kind and name style printed on the
+// recording printer with the heading and the name on the page, the ink of
+// a job kept through the layout's write-backs, and the halves' places.
+
+#include "DispatchRig.h"
+
+#include "layout/FontMeasuringSurface.h"
+#include "layout/LayoutEntries.h"
+#include "layout/LayoutMeasure.h"
+#include "layout/RichEditPageHalf.h"
+#include "layout/testsupport/RecordingWriteBack.h"
+#include "main_window/DropDownComboBox.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <iterator>
+
+namespace {
+
+struct KindEntry
+{
+    const char16_t *kind;
+    LayoutEntry entry;
+};
+
+// Which layout each paper kind's name selects.
+const KindEntry KindEntries[] = {
+    {u"短冊小　　　　", LayoutVozovevMini},
+    {u"短冊（大）　　", LayoutVozovevLarge},
+    {u"短冊（小）　　", LayoutVozovevSmall},
+    {u"短冊（特大）　", LayoutVozovevExtraLarge},
+    {u"熨斗袋　　　　", LayoutNoshiEnvelope},
+    {u"Ａ６判　縦　　", LayoutSheetA6},
+    {u"Ｂ６判　縦　　", LayoutSheetB6},
+    {u"Ａ５判　縦　　", LayoutSheetA5},
+    {u"Ｂ５判　縦　　", LayoutSheetB5},
+    {u"Ａ４判　縦　　", LayoutSheetA4},
+    {u"Ａ４　テスト用", LayoutSheetA4},
+    {u"Ｂ４判　縦　　", LayoutSheetB4A3},
+    {u"Ａ３判　縦　　", LayoutSheetB4A3},
+    {u"短冊Ｂ５／５Ｐ", LayoutVozovevB5FiveSix},
+    {u"短冊Ｂ５／６Ｐ", LayoutVozovevB5FiveSix},
+    {u"短冊Ｂ５／３Ｐ", LayoutVozovevB5Three},
+    {u"短冊（特殊）　", LayoutVozovevSpecial},
+};
+
+const QString SizeName = QStringLiteral("登録");
+const QStringList Styles = {QStringLiteral("１行印刷"), QStringLiteral("２行印刷"), QStringLiteral("連名印刷")};
+
+bool isStripSheet(const QString &kind)
+{
+    return kind.startsWith(QStringLiteral("短冊Ｂ５"));
+}
+
+// The names a style's job puts into the name half.
+QStringList namesOf(const DispatchRig &rig, const QString &style)
+{
+    if (style == Styles[1])
+        return {rig.twoLineName.Text7, rig.twoLineName.Combo2, rig.twoLineName.Text8};
+    if (style == Styles[2])
+        return {rig.jointNames.txtName[0], rig.jointNames.txtName[1], rig.jointNames.txtName[2]};
+    return {DispatchRig::Name};
+}
+
+// A half prepared as a job prepares it.
+void prepare(RichEdit &half, float columnLength)
+{
+    half.setVertical(true);
+    half.setRightMargin(columnLength);
+    half.setDefaultFontName(QStringLiteral("ＭＳ 明朝"));
+    half.setText(QString());
+}
+
+} // namespace
+
+class JobPrintingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyKindReachesItsLayout_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(KindEntries)); ++row)
+            QTest::newRow(QString::fromUtf16(KindEntries[row].kind).toUtf8()) << row;
+    }
+
+    // The page an edit job composes is the one the kind's own layout
+    // writes from the same entries.
+    void everyKindReachesItsLayout()
+    {
+        QFETCH(int, row);
+        const QString kind = QString::fromUtf16(KindEntries[row].kind);
+        DispatchRig rig;
+        NoshiMain *w = rig.load();
+        rig.registerSize(kind, SizeName);
+        rig.enter(SizeName);
+        rig.edit();
+        QVERIFY(rig.rig.messages.asked().isEmpty());
+
+        const ProgramState &state = rig.rig.state;
+        LayoutJob job;
+        LayoutInputs inputs;
+        inputs.inscription = DispatchRig::Inscription;
+        inputs.nameStyle = Styles[0];
+        inputs.fontName = w->Combo4->currentText();
+        inputs.name = DispatchRig::Name;
+        inputs.nameSizeClass = SizeClass::Standard;
+        inputs.kindName = kind;
+        inputs.PaperKindIndex = int16_t(FindPaperKind(state.catalogue, kind, 0, PaperKindLastIndex));
+        const PaperKind &paper = state.catalogue.row(inputs.PaperKindIndex);
+        inputs.PaperWidthMm = paper.DefaultWidthMm;
+        inputs.PaperHeightMm = paper.DefaultHeightMm;
+        inputs.BoxWidthMm = std::min<int16_t>(paper.DefaultWidthMm, 105);
+        RichEdit headingBox;
+        RichEdit nameBox;
+        const page::PageModel &page = *rig.page;
+        prepare(headingBox, page.RichTextBox1().Height());
+        prepare(nameBox, page.RichTextBox2().Height());
+        RichEditPageHalf heading(headingBox);
+        RichEditPageHalf name(nameBox);
+        FontMeasuringSurface surface(rig.fonts);
+        RecordingWriteBack writeBack;
+        LayoutContext context{job, inputs, state.catalogue, surface, heading, name, writeBack};
+        job.SpacerLineWidth = MeasureCharExtent(context, 4);
+        KindEntries[row].entry(context);
+
+        QCOMPARE(page.RichTextBox1().edit().TextRTF(), headingBox.TextRTF());
+        QCOMPARE(page.RichTextBox2().edit().TextRTF(), nameBox.TextRTF());
+        QCOMPARE(inked(headingBox.Text()), DispatchRig::Inscription);
+    }
+
+    // A kind found in the catalogue (trailing ASCII blanks aside) whose
+    // name is not exactly a kind's has no layout: the job goes on with
+    // both halves empty.
+    void aKindWithoutLayoutLeavesThePageEmpty()
+    {
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(QStringLiteral("熨斗袋　　　　 "), SizeName);
+        rig.enter(SizeName);
+        rig.edit();
+        QVERIFY(rig.rig.messages.asked().isEmpty());
+        QVERIFY(rig.editorShown);
+        QCOMPARE(rig.page->RichTextBox1().edit().Text(), QString());
+        QCOMPARE(rig.page->RichTextBox2().edit().Text(), QString());
+    }
+
+    void everyKindAndStylePrints_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("style");
+        for (const KindEntry &entry : KindEntries) {
+            const QString kind = QString::fromUtf16(entry.kind);
+            if (isStripSheet(kind))
+                continue; // printed through their own dialogs
+            for (const QString &style : Styles)
+                QTest::newRow((kind + u' ' + style).toUtf8()) << kind << style;
+        }
+    }
+
+    void everyKindAndStylePrints()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, style);
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(kind, SizeName);
+        fillNames(rig, style);
+        rig.enter(SizeName, style);
+        rig.print();
+
+        QVERIFY2(rig.rig.messages.asked().isEmpty(), qPrintable(rig.messageTexts().join(u'\n')));
+        const auto &documents = rig.recorder().documents();
+        QCOMPARE(documents.size(), size_t(1));
+        QCOMPARE(documents[0].pages.size(), size_t(1));
+        const auto &bands = documents[0].pages[0].bands;
+        QCOMPARE(bands.size(), size_t(2));
+
+        // What the halves hold is what reaches the paper, glyph for glyph.
+        const QString heading = inked(rig.page->RichTextBox1().edit().Text());
+        const QString name = inked(rig.page->RichTextBox2().edit().Text());
+        QCOMPARE(heading, DispatchRig::Inscription);
+        for (const QString &part : namesOf(rig, style))
+            QVERIFY2(name.contains(inked(part)), qPrintable(name + QStringLiteral(" / ") + part));
+        const QList<QRgb> headingInk = glyphColours(bands[0].picture);
+        const QList<QRgb> nameInk = glyphColours(bands[1].picture);
+        QCOMPARE(headingInk.size(), heading.size());
+        QCOMPARE(nameInk.size(), name.size());
+        for (QRgb ink : headingInk + nameInk)
+            QCOMPARE(ink, qRgb(0, 0, 0));
+    }
+
+    void theInkOfAJobSurvivesItsWriteBacks_data()
+    {
+        QTest::addColumn<bool>("twoLineHeading");
+        QTest::newRow("trimmed name written back") << false;
+        QTest::newRow("blank inscription written back") << true;
+    }
+
+    // A write-back into the name or inscription box would rebuild a preview,
+    // which keeps an ink of its own; the job's ink stays on both halves.
+    void theInkOfAJobSurvivesItsWriteBacks()
+    {
+        QFETCH(bool, twoLineHeading);
+        DispatchRig rig;
+        int previews = 0;
+        const auto blackPreview = [&](NoshiMain &window) {
+            window.layoutJob().InkColor = 0;
+            ++previews;
+        };
+        rig.rig.hooks.headingPreview = blackPreview;
+        rig.rig.hooks.namePreview = blackPreview;
+        NoshiMain *w = rig.load();
+        rig.rig.state.GrayInkColor = 0x00A0B0C0; // 0x00BBGGRR
+        rig.registerSize(QStringLiteral("短冊（大）　　"), SizeName);
+        rig.enter(SizeName, Styles[0], DispatchRig::Inscription, DispatchRig::Name + QStringLiteral("  "));
+        if (twoLineHeading) {
+            rig.headingOptions.Text1 = QStringLiteral("内祝");
+            rig.headingOptions.Text2 = QStringLiteral("御礼");
+        }
+        w->Check1->setChecked(true);
+        previews = 0;
+        rig.print();
+
+        QCOMPARE(w->Text2->text(), DispatchRig::Name);
+        QCOMPARE(w->Combo2->currentText(), twoLineHeading ? QStringLiteral("　　　") : DispatchRig::Inscription);
+        QVERIFY(previews > 0);
+        const auto &bands = rig.recorder().documents().at(0).pages.at(0).bands;
+        for (const auto &band : bands) {
+            const QList<QRgb> ink = glyphColours(band.picture);
+            QVERIFY(!ink.isEmpty());
+            for (QRgb colour : ink)
+                QCOMPARE(colour, qRgb(0xC0, 0xB0, 0xA0));
+        }
+    }
+
+    void theNameHalfStandsWhereTheKindPutsIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("nameTopTwips");
+        // Half of 191 mm keeps its fraction (95.5 mm); the special strip's
+        // name half starts at 0.4 of the height.
+        QTest::newRow("strip") << QStringLiteral("短冊（大）　　") << 191 << 5415;
+        QTest::newRow("special strip") << QStringLiteral("短冊（特殊）　") << 300 << 6804;
+    }
+
+    void theNameHalfStandsWhereTheKindPutsIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, height);
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(kind, SizeName, 60, height);
+        rig.enter(SizeName);
+        rig.print();
+
+        const auto &bands = rig.recorder().documents().at(0).pages.at(0).bands;
+        const int topMargin = rig.recorder().physicalOffsetYTwips();
+        QCOMPARE(bands.at(0).rc.top, -topMargin);
+        QTEST(bands.at(1).rc.top + topMargin, "nameTopTwips");
+    }
+};
+
+QTEST_MAIN(JobPrintingTest)
+#include "JobPrintingTest.moc"
