@@ -2,6 +2,7 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
@@ -36,6 +37,12 @@ int runProgram(const QString &instanceChannel)
     printing::SystemPrinters printers(pdfChooser);
     printing::CurrentPrinter printer(printers);
 
+    NoshiMainHooks hooks;
+    wireInputFormHooks(hooks, windows, folders);
+    defineInputForms(windows, InputFormServices{
+                                  .openEnlargedView = {},
+                                  .chooseObjectFile = &chooseObjectFileWithDialog,
+                              });
     windows.define<NoshiMain>([&] {
         return new NoshiMain(NoshiMainServices{
             .state = state,
@@ -44,6 +51,7 @@ int runProgram(const QString &instanceChannel)
             .printer = printer,
             .messages = messages,
             .windows = windows,
+            .hooks = hooks,
         });
     });
     guard.setActivationHandler([&windows] {

@@ -1,5 +1,6 @@
 #include "MainWindowRig.h"
 
+#include "main_window/InputForms.h"
 #include "platform/printing/RecordingPrinter.h"
 
 #include <QComboBox>
@@ -55,6 +56,10 @@ NoshiMain *MainWindowRig::load()
 {
     folders = std::make_unique<ProgramFolders>(dir.filePath(QStringLiteral("program")), dataFolder);
     printer = std::make_unique<printing::CurrentPrinter>(printers);
+    if (withInputForms) {
+        wireInputFormHooks(hooks, windows, *folders);
+        defineInputForms(windows, formServices);
+    }
     windows.define<NoshiMain>([this] {
         NoshiMainServices services{
             .state = state,

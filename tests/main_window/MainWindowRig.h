@@ -3,6 +3,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
+#include "main_window/forms/InputFormServices.h"
 #include "main_window/NoshiMain.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
@@ -10,6 +11,8 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -60,6 +63,11 @@ public:
     OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
     QStringList printerFonts;
     NoshiMainHooks hooks;
+    // Set before open(): the input forms and the two previews are the real
+    // ones (the hooks they take are wired over those set above), and the
+    // forms get these services.
+    bool withInputForms = false;
+    InputFormServices formServices;
     // Where the data file lives; a test may point it elsewhere before open().
     QString dataFolder;
 
