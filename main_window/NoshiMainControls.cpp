@@ -171,9 +171,11 @@ void NoshiMain::createPictureAndList(QWidget *area)
     constexpr double height = 5265;
     Picture1 = make<PictureBox>(area, "Picture1", twipsRect(60, 60, width, height));
     // The heading half above, the name half below, each a view over a
-    // rich-text box of this window. The user corrects a job in the editor,
-    // so the previews take no typing.
+    // rich-text box of this window, as wide as a strip and centred on the
+    // picture. The user corrects a job in the editor, so the previews take
+    // no typing.
     using screentwips::TwipsPerMm;
+    constexpr double boxWidthMm = 22;
     const double topMm[] = {0, height / 2 / TwipsPerMm};
     const char *names[] = {"RichTextBox1", "RichTextBox2"};
     VerticalRichTextBox *boxes[2] = {};
@@ -183,9 +185,9 @@ void NoshiMain::createPictureAndList(QWidget *area)
         boxes[i] = new VerticalRichTextBox(*text, *m_fonts, Picture1);
         boxes[i]->setObjectName(QLatin1String(names[i]));
         boxes[i]->setPixelsPerMm(TwipsPerMm / screentwips::TwipsPerPixel);
-        boxes[i]->setWidthMm(width / TwipsPerMm);
+        boxes[i]->setWidthMm(boxWidthMm);
         boxes[i]->setHeightMm(height / 2 / TwipsPerMm);
-        boxes[i]->setLeftMm(0);
+        boxes[i]->setLeftMm((width / TwipsPerMm - boxWidthMm) / 2);
         boxes[i]->setTopMm(topMm[i]);
         boxes[i]->setFocusPolicy(Qt::NoFocus);
         boxes[i]->setToolTip(QStringLiteral("編集へ進み修正してください"));
