@@ -5,7 +5,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &deviceName)
 {
@@ -100,4 +103,21 @@ void pick(QComboBox *box, const QString &item)
     const int index = box->findText(item);
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &inside)
+{
+    bool came = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        came = true;
+        inside(modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    trigger();
+    QCoreApplication::processEvents();
+    return came;
 }

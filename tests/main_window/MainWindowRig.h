@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Installed printers by name; each opens as a recording printer on A4.
@@ -78,6 +79,11 @@ public:
     // Last, so that its windows go before what they were handed.
     WindowRegistry windows;
 };
+
+// Runs `trigger`, which shows a window modal, and `inside` on that window
+// while its modal wait runs; a window that `inside` leaves open is closed.
+// False when no modal window came.
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &inside);
 
 // The items of a drop-down box's list.
 QStringList itemsOf(const QComboBox *box);
