@@ -11,9 +11,9 @@
 #include "main_window/StepFailures.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 

@@ -54,12 +54,9 @@ void InputFormDialog::setSizeTwips(double width, double height)
     setFixedSize(twips(0, 0, width, height).size());
 }
 
-void InputFormDialog::connectEnlargedView(QWidget *button, QLineEdit *box)
+void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)
 {
-    auto *tool = qobject_cast<QToolButton *>(button);
-    if (!tool)
-        return;
-    connect(tool, &QToolButton::clicked, this, [this, box] {
+    connect(button, &QToolButton::clicked, this, [this, box] {
         if (m_services.openEnlargedView)
             m_services.openEnlargedView(box->text());
     });

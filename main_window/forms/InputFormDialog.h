@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class NoshiMain;
+class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // What the four input forms share: a fixed caption without maximise and
 // minimise boxes, centred on the screen, owned by the main window, Enter
@@ -36,7 +38,7 @@ protected:
     // The form's size in twips, fixed.
     void setSizeTwips(double width, double height);
     // A small picture button that opens the enlarged view of a box's text.
-    void connectEnlargedView(QWidget *button, class QLineEdit *box);
+    void connectEnlargedView(QToolButton *button, QLineEdit *box);
 
     // "OK": the form's own steps, then hidden.
     virtual void okClick();

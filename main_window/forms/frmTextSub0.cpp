@@ -62,8 +62,12 @@ void frmTextSub0::createTitleFrame()
     const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
     const BoxRow right = makeRow(Frame1, 0, QStringLiteral("肩書（右）"), "Text4", "Label1", "Picture1", font);
     const BoxRow left = makeRow(Frame1, 1, QStringLiteral("肩書（左）"), "Text5", "Label2", "Picture2", font);
-    Label1 = right.label, Text4 = right.box, Picture1 = right.picture;
-    Label2 = left.label, Text5 = left.box, Picture2 = left.picture;
+    Label1 = right.label;
+    Text4 = right.box;
+    Picture1 = right.picture;
+    Label2 = left.label;
+    Text5 = left.box;
+    Picture2 = left.picture;
     connectEnlargedView(Picture1, Text4);
     connectEnlargedView(Picture2, Text5);
 }
@@ -75,8 +79,12 @@ void frmTextSub0::createTwoLineFrame()
     const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
     const BoxRow right = makeRow(Frame2, 0, QStringLiteral("表書き（右）"), "Text1", "Label3", "Picture3", font);
     const BoxRow left = makeRow(Frame2, 1, QStringLiteral("表書き（左）"), "Text2", "Label4", "Picture4", font);
-    Label3 = right.label, Text1 = right.box, Picture3 = right.picture;
-    Label4 = left.label, Text2 = left.box, Picture4 = left.picture;
+    Label3 = right.label;
+    Text1 = right.box;
+    Picture3 = right.picture;
+    Label4 = left.label;
+    Text2 = left.box;
+    Picture4 = left.picture;
     connectEnlargedView(Picture3, Text1);
     connectEnlargedView(Picture4, Text2);
 }

@@ -11,6 +11,7 @@
 #include "main_window/forms/frmTextSub2.h"
 #include "main_window/forms/frmTextSub3.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,6 +120,11 @@ private slots:
     {
         w->Combo2->setEditText("御祝");
         onForm<frmTextSub0>(w->Command5, [](frmTextSub0 &form) {
+            // Enter moves on like Tab.
+            QApplication::setActiveWindow(&form);
+            form.Text4->setFocus();
+            QTest::keyClick(form.Text4, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), form.Text5);
             form.Text4->setText("代表");
             form.Text5->setText("取締役");
             form.Text1->setText("寿");
