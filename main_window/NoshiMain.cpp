@@ -11,8 +11,11 @@
 #include "main_window/StepFailures.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +41,7 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
 NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
+    , m_fonts(std::make_unique<FontLibrary>())
 {
     setObjectName(QStringLiteral("NoshiMain"));
     setWindowTitle(DesignCaption);
@@ -49,7 +53,12 @@ NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     loadStep();
 }
 
-NoshiMain::~NoshiMain() = default;
+NoshiMain::~NoshiMain()
+{
+    // The preview boxes lay out with the fonts, which go before the child widgets.
+    delete RichTextBox1;
+    delete RichTextBox2;
+}
 
 // The load step. The single-instance guard has run before the window is
 // made; PaperKindLastIndex is the catalogue's constant 16. Each step that
@@ -104,10 +113,10 @@ void NoshiMain::decideOperatingSystem()
 
 void NoshiMain::preparePreviewBoxes()
 {
-    // The stand-ins have no text direction to switch; the vertical
-    // rich-text boxes that replace them start in vertical mode.
     RichTextBox1->hide();
     RichTextBox2->hide();
+    RichTextBox1->model()->setVertical(true);
+    RichTextBox2->model()->setVertical(true);
 }
 
 void NoshiMain::selectSizeClasses()

@@ -7,8 +7,13 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class DropDownComboBox;
+class FontLibrary;
 class PictureBox;
+class RichEdit;
+class VerticalRichTextBox;
 class UpDownSpinner;
 class QAction;
 class QCalendarWidget;
@@ -63,6 +68,8 @@ public:
     LayoutJob &layoutJob() { return m_layoutJob; }
     // The settings values that travel from start-up to exit.
     const MainWindowSettings &windowSettings() const { return m_windowSettings; }
+    // The fonts this window lays out and measures text with.
+    FontLibrary &fonts() const { return *m_fonts; }
 
     // Rebuilds the settings summary List1 for the chosen size and name style
     // and sets the current job's selection. A failure ends it and goes to
@@ -148,10 +155,10 @@ public:
     // Surfaces.
     QProgressBar *ProgressBar1 = nullptr;
     PictureBox *Picture1 = nullptr;
-    // The heading and name preview boxes. Plain stand-ins until the
-    // vertical rich-text box takes their place.
-    QWidget *RichTextBox1 = nullptr;
-    QWidget *RichTextBox2 = nullptr;
+    // The heading and name preview boxes: vertical views over the two
+    // rich-text boxes this window owns (model() is the box).
+    VerticalRichTextBox *RichTextBox1 = nullptr;
+    VerticalRichTextBox *RichTextBox2 = nullptr;
     QCalendarWidget *MonthView1 = nullptr;
     QListWidget *List1 = nullptr;
     QStatusBar *sbStatusBar = nullptr;
@@ -233,6 +240,7 @@ private:
     void namePreview();
 
     NoshiMainServices m_services;
+    std::unique_ptr<FontLibrary> m_fonts;
     MainWindowSettings m_windowSettings;
     LayoutJob m_layoutJob;
     // The saved printer was not installed at start-up, and the first

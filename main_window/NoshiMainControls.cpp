@@ -6,6 +6,8 @@
 #include "main_window/ScreenTwips.h"
 #include "main_window/UpDownSpinner.h"
 #include "platform/base/FontSubstitutes.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -168,13 +170,31 @@ void NoshiMain::createPictureAndList(QWidget *area)
     constexpr double width = 2865;
     constexpr double height = 5265;
     Picture1 = make<PictureBox>(area, "Picture1", twipsRect(60, 60, width, height));
-    // The heading half above, the name half below.
-    RichTextBox1 = make<QWidget>(Picture1, "RichTextBox1", twipsRect(0, 0, width, height / 2));
-    RichTextBox2 = make<QWidget>(Picture1, "RichTextBox2", twipsRect(0, height / 2, width, height / 2));
-    for (QWidget *box : {RichTextBox1, RichTextBox2}) {
-        box->setToolTip(QStringLiteral("編集へ進み修正してください"));
-        box->hide();
+    // The heading half above, the name half below, each a view over a
+    // rich-text box of this window, as wide as a strip and centred on the
+    // picture. The user corrects a job in the editor, so the previews take
+    // no typing.
+    using screentwips::TwipsPerMm;
+    constexpr double boxWidthMm = 22;
+    const double topMm[] = {0, height / 2 / TwipsPerMm};
+    const char *names[] = {"RichTextBox1", "RichTextBox2"};
+    VerticalRichTextBox *boxes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto *text = new RichEdit(this);
+        text->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Text"));
+        boxes[i] = new VerticalRichTextBox(*text, *m_fonts, Picture1);
+        boxes[i]->setObjectName(QLatin1String(names[i]));
+        boxes[i]->setPixelsPerMm(TwipsPerMm / screentwips::TwipsPerPixel);
+        boxes[i]->setWidthMm(boxWidthMm);
+        boxes[i]->setHeightMm(height / 2 / TwipsPerMm);
+        boxes[i]->setLeftMm((width / TwipsPerMm - boxWidthMm) / 2);
+        boxes[i]->setTopMm(topMm[i]);
+        boxes[i]->setFocusPolicy(Qt::NoFocus);
+        boxes[i]->setToolTip(QStringLiteral("編集へ進み修正してください"));
+        boxes[i]->hide();
     }
+    RichTextBox1 = boxes[0];
+    RichTextBox2 = boxes[1];
     MonthView1 = make<QCalendarWidget>(Picture1, "MonthView1", twipsRect(0, 0, 2325, 2160));
     MonthView1->hide();
 

@@ -10,10 +10,11 @@
 #include "main_window/PrinterFonts.h"
 #include "main_window/StepFailures.h"
 #include "main_window/UpDownSpinner.h"
-#include "platform/base/FontSubstitutes.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,9 +227,8 @@ void NoshiMain::combo4Click()
 {
     if (Combo4->currentText().startsWith(u'@'))
         Combo4->setEditText(Combo4->currentText().mid(1));
-    QFont previewFont(fonts::resolveFamily(Combo4->currentText()));
-    RichTextBox1->setFont(previewFont);
-    RichTextBox2->setFont(previewFont);
+    RichTextBox1->model()->setDefaultFontName(Combo4->currentText());
+    RichTextBox2->model()->setDefaultFontName(Combo4->currentText());
     headingPreview();
     namePreview();
 }

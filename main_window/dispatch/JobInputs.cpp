@@ -77,4 +77,14 @@ page::PagePrintInput pagePrintInput(const NoshiMain &main, const ProgramState &s
     return input;
 }
 
+page::EditorPrintOptions editorPrintOptions(const NoshiMain &main)
+{
+    page::EditorPrintOptions options;
+    options.leaveDriverPaper = main.Check4->isChecked();
+    options.tellPaperSize = main.Check3->isChecked();
+    options.placement = placement(main);
+    options.mainCopiesText = main.Text1->text();
+    return options;
+}
+
 } // namespace jobinputs

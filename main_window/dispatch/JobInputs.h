@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/LayoutInputs.h"
+#include "page/EditorServices.h"
 #include "page/PagePrintPlan.h"
 
 class NoshiMain;
@@ -18,5 +19,9 @@ LayoutInputs mainWindowEntries(const NoshiMain &main);
 // printer offsets, the printing options and the copies boxes.
 page::PagePrintInput pagePrintInput(const NoshiMain &main, const ProgramState &state,
                                     const QString &editorCopiesText);
+
+// The printing options and copies box the editor's print reads of the main
+// window.
+page::EditorPrintOptions editorPrintOptions(const NoshiMain &main);
 
 } // namespace jobinputs

@@ -1,10 +1,14 @@
 #include "MainWindowRig.h"
 
+#include "main_window/InputForms.h"
 #include "platform/printing/RecordingPrinter.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &deviceName)
 {
@@ -55,6 +59,10 @@ NoshiMain *MainWindowRig::load()
 {
     folders = std::make_unique<ProgramFolders>(dir.filePath(QStringLiteral("program")), dataFolder);
     printer = std::make_unique<printing::CurrentPrinter>(printers);
+    if (withInputForms) {
+        wireInputFormHooks(hooks, windows, *folders);
+        defineInputForms(windows, formServices);
+    }
     windows.define<NoshiMain>([this] {
         NoshiMainServices services{
             .state = state,
@@ -95,4 +103,21 @@ void pick(QComboBox *box, const QString &item)
     const int index = box->findText(item);
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &inside)
+{
+    bool came = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        came = true;
+        inside(modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    trigger();
+    QCoreApplication::processEvents();
+    return came;
 }

@@ -3,6 +3,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
+#include "main_window/forms/InputFormServices.h"
 #include "main_window/NoshiMain.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
@@ -10,10 +11,13 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Installed printers by name; each opens as a recording printer on A4.
@@ -60,6 +64,11 @@ public:
     OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
     QStringList printerFonts;
     NoshiMainHooks hooks;
+    // Set before open(): the input forms and the two previews are the real
+    // ones (the hooks they take are wired over those set above), and the
+    // forms get these services.
+    bool withInputForms = false;
+    InputFormServices formServices;
     // Where the data file lives; a test may point it elsewhere before open().
     QString dataFolder;
 
@@ -70,6 +79,11 @@ public:
     // Last, so that its windows go before what they were handed.
     WindowRegistry windows;
 };
+
+// Runs `trigger`, which shows a window modal, and `inside` on that window
+// while its modal wait runs; a window that `inside` leaves open is closed.
+// False when no modal window came.
+bool whileModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &inside);
 
 // The items of a drop-down box's list.
 QStringList itemsOf(const QComboBox *box);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "main_window/ScreenTwips.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+// Helpers that place a form's controls as designed: positions in twips,
+// each control with its design name as object name.
+namespace formcontrols {
+
+template <class W, class... Args>
+W *make(QWidget *parent, const QString &name, const QRect &geometry, Args &&...args)
+{
+    auto *widget = new W(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+inline QRect twips(double left, double top, double width, double height)
+{
+    return screentwips::rect(left, top, width, height);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
+              const QRect &geometry);
+
+// A font of the program's Japanese faces at a size in points.
+QFont japaneseFont(const QString &faceName, double points);
+
+} // namespace formcontrols

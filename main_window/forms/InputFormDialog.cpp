@@ -1,0 +1,92 @@
+#include "main_window/forms/InputFormDialog.h"
+
+#include "main_window/NoshiMain.h"
+#include "main_window/forms/FormControls.h"
+#include "platform/ui/EnterAsTab.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+using formcontrols::make;
+using formcontrols::twips;
+
+QString chooseObjectFileWithDialog(QWidget *owner)
+{
+    const QString docFiles = QStringLiteral("ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)");
+    QString chosenFilter = docFiles;
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("開く"), QString(),
+                                        QStringLiteral("すべてのファイル (*.*);;") + docFiles,
+                                        &chosenFilter);
+}
+
+InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_main(main)
+    , m_services(std::move(services))
+{
+    setWindowTitle(caption);
+    EnterAsTab::installOn(this);
+}
+
+void InputFormDialog::createButtons(double left, double top)
+{
+    Command1 = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
+                                 QStringLiteral("OK"));
+    Command2 = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
+                                 QStringLiteral("ｷｬﾝｾﾙ"));
+    // Enter moves on like Tab, so no button is pressed by it.
+    for (QPushButton *button : {Command1, Command2}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &InputFormDialog::okClick);
+    connect(Command2, &QPushButton::clicked, this, &InputFormDialog::close);
+}
+
+void InputFormDialog::setSizeTwips(double width, double height)
+{
+    setFixedSize(twips(0, 0, width, height).size());
+}
+
+void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)
+{
+    connect(button, &QToolButton::clicked, this, [this, box] {
+        if (m_services.openEnlargedView)
+            m_services.openEnlargedView(box->text());
+    });
+}
+
+void InputFormDialog::okClick()
+{
+    accept();
+}
+
+void InputFormDialog::reject()
+{
+    close();
+}
+
+// Every way of unloading comes here: the form's own unload step runs, a
+// modal wait for it ends, and the registry that made the form forgets it.
+void InputFormDialog::closeEvent(QCloseEvent *event)
+{
+    unloadStep();
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+void InputFormDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main_window/forms/InputFormServices.h"
+
+#include <QDialog>
+
+class NoshiMain;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// What the four input forms share: a fixed caption without maximise and
+// minimise boxes, centred on the screen, owned by the main window, Enter
+// moving on like Tab, and the two buttons at the right. "OK" (Command1)
+// hides the form, whose entries stay in force for every later preview and
+// job; "ｷｬﾝｾﾙ" (Command2), Esc and the close box unload it, and its entries
+// are lost: the window registry destroys it and the next touch makes it
+// anew with its design contents.
+class InputFormDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    QPushButton *Command1 = nullptr; // "OK"
+    QPushButton *Command2 = nullptr; // "ｷｬﾝｾﾙ"
+
+    // Esc: as "ｷｬﾝｾﾙ".
+    void reject() override;
+
+protected:
+    InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption);
+
+    NoshiMain &mainWindow() const { return m_main; }
+    const InputFormServices &services() const { return m_services; }
+
+    // Places the two buttons at the right edge, from the given top (twips).
+    void createButtons(double left, double top);
+    // The form's size in twips, fixed.
+    void setSizeTwips(double width, double height);
+    // A small picture button that opens the enlarged view of a box's text.
+    void connectEnlargedView(QToolButton *button, QLineEdit *box);
+
+    // "OK": the form's own steps, then hidden.
+    virtual void okClick();
+    // What the form does as it unloads, whatever unloads it.
+    virtual void unloadStep() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    NoshiMain &m_main;
+    InputFormServices m_services;
+    bool m_centred = false;
+};

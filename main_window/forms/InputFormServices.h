@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the input forms do through routines outside them. A hook left empty
+// does nothing.
+struct InputFormServices
+{
+    // The enlarged-character view of a text (the small picture buttons).
+    std::function<void(const QString &text)> openEnlargedView;
+    // The open-file dialog of the name options form: the chosen path, or
+    // the empty text when the user cancelled. The path is only kept as
+    // text; nothing chosen is ever opened or run here.
+    std::function<QString(QWidget *owner)> chooseObjectFile;
+};
+
+// The standard open dialog, titled "開く", with the filters "すべてのファイル
+// (*.*)" and "ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)", the second one chosen.
+QString chooseObjectFileWithDialog(QWidget *owner);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/base/ProgramFolders.h"
+
+#include <QString>
+
+class NoshiMain;
+class WindowRegistry;
+
+// The heading preview: the inscription with its title columns, or the
+// two-line heading in its place, rebuilt from nothing in the main window's
+// upper preview box from the entries and the heading options form as they
+// stand. It has constants and an ink of its own, and writes nothing into
+// the page or a file. The inscriptions "タオル" and "お手拭" show a sample
+// page from the program's folder instead.
+//
+// Run as the main window's headingPreview hook; a step that fails is
+// skipped and the next one runs.
+class HeadingPreview
+{
+public:
+    static inline const QString TowelSamplePage = QStringLiteral("SampleT1.nd2");
+    static inline const QString HandTowelSamplePage = QStringLiteral("SampleT2.nd2");
+
+    HeadingPreview(WindowRegistry &windows, ProgramFolders folders);
+
+    void operator()(NoshiMain &main) const;
+
+    // The sample page an inscription shows, or the empty text.
+    static QString samplePageFor(const QString &inscription);
+
+private:
+    WindowRegistry *m_windows;
+    ProgramFolders m_folders;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class NoshiMain;
+class ProgramState;
+class WindowRegistry;
+
+// The name preview: the name in the chosen name style (with furigana for
+// one name), then the postal code, address, TEL and FAX lines, rebuilt from
+// nothing in the main window's lower preview box from the entries and the
+// name input forms as they stand. It has constants and an ink of its own
+// and writes nothing into the page or a file. A file named for insertion is
+// shown by its path alone.
+//
+// Run as the main window's namePreview hook.
+class NamePreview
+{
+public:
+    explicit NamePreview(WindowRegistry &windows);
+
+    void operator()(NoshiMain &main) const;
+
+    // Whether the current size, under the current name style, is of the
+    // kind "短冊（特殊）　". An index that names no registered size (none
+    // matched the size box) is no such size; nothing outside the table is read.
+    static bool currentSizeIsSpecialStrip(const ProgramState &state);
+
+private:
+    WindowRegistry *m_windows;
+};
