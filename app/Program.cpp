@@ -2,6 +2,7 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -71,7 +72,7 @@ JobDispatcherHooks jobHooks(WindowRegistry &windows)
             editor->showComposedPage();
     };
     hooks.editorHasUnsavedChanges = [&windows] {
-        const frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();
+        frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();
         return editor && editor->isVisible()
                && (editor->page().HeadingChanged() || editor->page().NameChanged());
     };
