@@ -1,7 +1,7 @@
 // Prints through a real CUPS scheduler started by the test itself.
 #include "CupsTestServer.h"
 #include "tests/platform/printing/GuiTestApp.h"
-#include "tests/platform/printing/PdfInspection.h"
+#include "tests/platform/printing/PdfReadback.h"
 
 #include "page/PagePrinter.h"
 #include "platform/printing/CurrentPrinter.h"

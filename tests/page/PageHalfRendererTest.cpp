@@ -1,6 +1,6 @@
 // The page printer drawing a real page of two vertical rich-text halves.
 #include "tests/platform/printing/GuiTestApp.h"
-#include "tests/platform/printing/PdfInspection.h"
+#include "tests/platform/printing/PdfReadback.h"
 
 #include "core/ProgramState.h"
 #include "page/PageHalfRenderer.h"

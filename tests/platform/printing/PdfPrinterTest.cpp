@@ -1,5 +1,5 @@
 #include "GuiTestApp.h"
-#include "PdfInspection.h"
+#include "PdfReadback.h"
 
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
