@@ -1,0 +1,134 @@
+#include "app/ProgramWiring.h"
+
+#include "main_window/DropDownComboBox.h"
+#include "main_window/InputForms.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/dispatch/JobInputs.h"
+#include "page/EditorServices.h"
+#include "page/frmNoshiPreView.h"
+
+#include <QProgressBar>
+
+ProgramWiring::ProgramWiring(ProgramEnvironment environment)
+    : m_env(std::move(environment))
+    , m_store(m_env.settingsFolder)
+    , m_settings(m_store)
+    , m_printer(m_env.printers)
+    , m_dispatcher(JobDispatcherServices{
+          .state = m_state,
+          .printer = m_printer,
+          .messages = m_env.messages,
+          .folders = m_env.folders,
+          .fonts = m_fonts,
+          .hooks = jobHooks(),
+      })
+{
+    defineWindows();
+}
+
+ProgramWiring::~ProgramWiring()
+{
+    m_windows.reset();
+}
+
+NoshiMain *ProgramWiring::start()
+{
+    NoshiMain *main = m_windows.touch<NoshiMain>();
+    if (main) {
+        main->show();
+        main->activateWindow();
+    }
+    return main;
+}
+
+NoshiMain *ProgramWiring::mainWindow() const
+{
+    return m_windows.loaded<NoshiMain>();
+}
+
+void ProgramWiring::defineWindows()
+{
+    page::defineEditorWindow(m_windows, page::EditorServices{
+                                            .state = m_state,
+                                            .printer = m_printer,
+                                            .fonts = m_fonts,
+                                            .messages = m_env.messages,
+                                            .dialogs = m_env.editorDialogs,
+                                            .programFolder = m_env.folders.programFolder(),
+                                            .hooks = editorHooks(),
+                                        });
+    defineInputForms(m_windows, InputFormServices{
+                                    .openEnlargedView = {},
+                                    .chooseObjectFile = m_env.chooseObjectFile,
+                                });
+    m_windows.define<NoshiMain>([this] {
+        return new NoshiMain(NoshiMainServices{
+            .state = m_state,
+            .settings = m_settings,
+            .folders = m_env.folders,
+            .printer = m_printer,
+            .messages = m_env.messages,
+            .windows = m_windows,
+            .hooks = mainHooks(),
+        });
+    });
+}
+
+NoshiMainHooks ProgramWiring::mainHooks()
+{
+    NoshiMainHooks hooks;
+    wireInputFormHooks(hooks, m_windows, m_env.folders);
+    hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
+    return hooks;
+}
+
+// What the editor reads of, and does to, the main window.
+page::EditorHooks ProgramWiring::editorHooks()
+{
+    page::EditorHooks hooks;
+    hooks.mainFontName = [this] {
+        const NoshiMain *main = mainWindow();
+        return main ? main->Combo4->currentText() : QString();
+    };
+    hooks.printOptions = [this] {
+        const NoshiMain *main = mainWindow();
+        return main ? jobinputs::editorPrintOptions(*main) : page::EditorPrintOptions{};
+    };
+    hooks.progress = [this](int value) {
+        if (NoshiMain *main = mainWindow())
+            main->ProgressBar1->setValue(value);
+    };
+    hooks.hideProgressBar = [this] {
+        if (NoshiMain *main = mainWindow())
+            main->ProgressBar1->setVisible(false);
+    };
+    hooks.showMainWindow = [this] {
+        if (NoshiMain *main = mainWindow())
+            main->show();
+    };
+    return hooks;
+}
+
+// The job's way to the page: the editor window owns it, made unseen on the
+// first touch; the input forms are read and written through the registry.
+JobDispatcherHooks ProgramWiring::jobHooks()
+{
+    WindowRegistry &windows = m_windows;
+    JobDispatcherHooks hooks;
+    hooks.readInputForms = [&windows](LayoutInputs &inputs) { readInputForms(windows, inputs); };
+    hooks.writeFormControl = [&windows](LayoutControl control, const QString &text) {
+        writeFormControl(windows, control, text);
+    };
+    hooks.insertedObjectFile = [&windows] { return insertedObjectFile(windows); };
+    hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<frmNoshiPreView>()->page(); };
+    hooks.unloadEditor = [&windows] { windows.unload(WindowRegistry::nameOf<frmNoshiPreView>()); };
+    hooks.showEditor = [&windows] {
+        if (frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>())
+            editor->showComposedPage();
+    };
+    hooks.editorHasUnsavedChanges = [&windows] {
+        frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();
+        return editor && editor->isVisible() && (editor->page().HeadingChanged() || editor->page().NameChanged());
+    };
+    return hooks;
+}

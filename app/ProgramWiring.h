@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "main_window/dispatch/JobDispatcher.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/FontLibrary.h"
+
+#include <QString>
+
+#include <functional>
+
+class MessageBoxes;
+class NoshiMain;
+class QWidget;
+struct NoshiMainHooks;
+
+namespace page {
+class EditorDialogs;
+struct EditorHooks;
+} // namespace page
+
+namespace printing {
+class PrinterCatalogue;
+}
+
+// What the program takes from the system it runs on: where its files live,
+// its printers, and the boxes and dialogs that ask the user. The installed
+// program hands in the real ones; a test hands in a temporary folder, the
+// recording printer and answered boxes.
+struct ProgramEnvironment
+{
+    // The settings store's folder; empty for the user's configuration folder.
+    QString settingsFolder;
+    ProgramFolders folders;
+    printing::PrinterCatalogue &printers;
+    MessageBoxes &messages;
+    page::EditorDialogs &editorDialogs;
+    // The name options form's open dialog for the file to embed.
+    std::function<QString(QWidget *owner)> chooseObjectFile;
+};
+
+// The program's shared state, services and windows, wired to one another:
+// the main window, the input forms, the job dispatcher and the editor
+// window meet here and nowhere else.
+class ProgramWiring
+{
+public:
+    explicit ProgramWiring(ProgramEnvironment environment);
+    // The windows go before the printer, settings and state they were handed.
+    ~ProgramWiring();
+    ProgramWiring(const ProgramWiring &) = delete;
+    ProgramWiring &operator=(const ProgramWiring &) = delete;
+
+    // Makes the main window (its load step runs), shows it and makes it the
+    // active window.
+    NoshiMain *start();
+    // The main window while it is loaded, else null.
+    NoshiMain *mainWindow() const;
+
+    ProgramState &state() { return m_state; }
+    WindowRegistry &windows() { return m_windows; }
+    printing::CurrentPrinter &printer() { return m_printer; }
+
+private:
+    page::EditorHooks editorHooks();
+    JobDispatcherHooks jobHooks();
+    NoshiMainHooks mainHooks();
+    void defineWindows();
+
+    ProgramEnvironment m_env;
+    ProgramState m_state;
+    WindowRegistry m_windows;
+    SettingsStore m_store;
+    SettingsSection m_settings;
+    printing::CurrentPrinter m_printer;
+    FontLibrary m_fonts;
+    JobDispatcher m_dispatcher;
+};

@@ -1,0 +1,331 @@
+// The whole program as a user drives it: entries in the main window, the
+// input forms, the editor and both ways of printing, to the recording
+// printer, then the exit that writes the settings and the data file.
+
+#include "tests/main_window/DispatchRig.h"
+#include "tests/main_window/MainWindowRig.h"
+
+#include "app/ProgramWiring.h"
+#include "core/SetupDataFile.h"
+#include "page/EditorDialogs.h"
+#include "page/frmNoshiPreView.h"
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/RecordingPrinter.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QString SizeName = QStringLiteral("ふつうの短冊"); // a 短冊（大） size of the data file
+const QString Inscription = QStringLiteral("御祝");
+const QString Name = QStringLiteral("山田太郎");
+const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
+
+// The editor's file, font and colour dialogs, each cancelled.
+class CancelledDialogs : public page::EditorDialogs
+{
+public:
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
+                                                     QWidget *) override
+    {
+        return {};
+    }
+    std::optional<QRgb> chooseColor(QRgb, QWidget *) override { return {}; }
+};
+
+// One run of the program in a temporary folder: its settings folder, the
+// resources as its program folder, a data folder holding a copy of a data
+// file with two sizes, the recording printer and answered message boxes.
+class ProgramRun
+{
+public:
+    ProgramRun()
+    {
+        QDir().mkpath(dataFolder());
+        QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile());
+        QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
+        printers.names = {QStringLiteral("Recorder")};
+        program = std::make_unique<ProgramWiring>(ProgramEnvironment{
+            .settingsFolder = settingsFolder(),
+            .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
+            .printers = printers,
+            .messages = messages,
+            .editorDialogs = dialogs,
+            .chooseObjectFile = {},
+        });
+    }
+
+    QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
+    QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
+
+    printing::RecordingPrinter &recorder() const
+    {
+        return dynamic_cast<printing::RecordingPrinter &>(*program->printer().device());
+    }
+
+    QTemporaryDir dir;
+    FakePrinters printers;
+    ScriptedMessageBoxes messages;
+    CancelledDialogs dialogs;
+    std::unique_ptr<ProgramWiring> program;
+};
+
+// A control of a window by its name, as the tests find what the user sees.
+template <class T>
+T *control(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
+// The main window's entry area, where its own controls live (the input
+// forms it owns have boxes of the same names).
+QWidget *entryArea(const QWidget *main)
+{
+    return control<QWidget>(main, "mainArea");
+}
+
+// The program's top-level window of that name on screen; null when none is.
+QWidget *shownWindow(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList shownWindows()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    return names;
+}
+
+// Japanese text arrives as the input method's committed string.
+void typeJapanese(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+void retype(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The size, inscription and one-line name, as the user enters them.
+void enterJob(const QWidget *area, const QString &name)
+{
+    pick(control<QComboBox>(area, "Combo1"), SizeName);
+    typeJapanese(control<QComboBox>(area, "Combo2")->lineEdit(), Inscription);
+    if (!name.isEmpty())
+        typeJapanese(control<QLineEdit>(area, "Text2"), name);
+}
+
+QString inkedText(const VerticalRichTextBox *box)
+{
+    return inked(box->model()->Text());
+}
+
+QString inkedHalf(frmNoshiPreView &editor, page::PageHalf half)
+{
+    return inked(editor.page().half(half).edit().Text());
+}
+
+// The editor's print command, from its tool bar.
+void clickEditorPrint(frmNoshiPreView &editor)
+{
+    auto *bar = control<QToolBar>(&editor, "Toolbar1");
+    auto *print = control<QAction>(&editor, "Toolbar1_印刷");
+    QTest::mouseClick(bar->widgetForAction(print), Qt::LeftButton);
+}
+
+// Checks the last document sent: its pages, both bands on each, the
+// heading's and the name's glyphs in the ink.
+void verifyLastDocument(const printing::RecordingPrinter &recorder, int pages, const QString &heading,
+                        const QString &name, QRgb ink)
+{
+    QVERIFY(!recorder.documents().empty());
+    const auto &document = recorder.documents().back();
+    QCOMPARE(document.state, printing::RecordingPrinter::Document::State::Sent);
+    QCOMPARE(int(document.pages.size()), pages);
+    for (const auto &page : document.pages) {
+        QCOMPARE(page.bands.size(), size_t(2));
+        const QList<QRgb> headingInk = glyphColours(page.bands[0].picture);
+        const QList<QRgb> nameInk = glyphColours(page.bands[1].picture);
+        QCOMPARE(headingInk.size(), inked(heading).size());
+        QCOMPARE(nameInk.size(), inked(name).size());
+        for (QRgb colour : headingInk + nameInk)
+            QCOMPARE(colour, ink);
+    }
+}
+
+} // namespace
+
+class ProgramRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aOneLineJobFromEntryToExit()
+    {
+        ProgramRun run;
+        QPointer<QWidget> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(shownWindow(QStringLiteral("NoshiMain")), main.data());
+        const QWidget *area = entryArea(main);
+
+        // Entries: the previews show heading and name.
+        enterJob(area, Name);
+        auto *headingPreview = control<VerticalRichTextBox>(area, "RichTextBox1");
+        auto *namePreview = control<VerticalRichTextBox>(area, "RichTextBox2");
+        QVERIFY(!headingPreview->isHidden());
+        QVERIFY(!namePreview->isHidden());
+        QCOMPARE(inkedText(headingPreview), Inscription);
+        QCOMPARE(inkedText(namePreview), Name);
+
+        // "編　　集": the composed page in the editor, nothing changed yet.
+        control<QPushButton>(area, "Command1")->click();
+        QPointer<frmNoshiPreView> editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
+        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
+        QVERIFY(!editor->page().HeadingChanged());
+        QVERIFY(!editor->page().NameChanged());
+        QCOMPARE(control<QComboBox>(editor, "Combo2")->currentText(),
+                 control<QComboBox>(area, "Combo4")->currentText());
+
+        // The editor's print: one page a copy of the editor's copies box, on
+        // the paper the main window's printing options ask for.
+        control<QCheckBox>(area, "Check3")->click(); // tell the driver the strip's size
+        retype(control<QLineEdit>(editor, "Text1"), QStringLiteral("2"));
+        clickEditorPrint(*editor);
+        verifyLastDocument(run.recorder(), 2, Inscription, Name, Black);
+        const auto &paper = run.recorder().documents().back().pages.front().paper;
+        QCOMPARE(paper.code, printing::PaperCode::User);
+        QCOMPARE(paper.userHeightTwips, 14175); // 250 mm
+        QVERIFY(editor->isVisible());
+
+        // "印　　刷" in grey ink: printed, the editor gone without a question,
+        // the ink black again and the copies box back to "1".
+        auto *copies = control<QLineEdit>(area, "Text1");
+        control<QCheckBox>(area, "Check1")->click();
+        retype(copies, QStringLiteral("3"));
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.recorder().documents().size(), size_t(2));
+        verifyLastDocument(run.recorder(), 3, Inscription, Name, DefaultGrey);
+        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!editor);
+        QCOMPARE(run.program->mainWindow()->layoutJob().InkColor, 0u);
+        QCOMPARE(copies->text(), QStringLiteral("1"));
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+
+        // The tables are held from the start on; the exit writes them out
+        // again, and the settings beside them.
+        ProgramState asRead;
+        QVERIFY(ReadSetupDataFile(asRead, run.dataFile()).ok);
+        QVERIFY(QFile::remove(run.dataFile()));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!run.program->mainWindow());
+        QCOMPARE(shownWindows(), QStringList());
+
+        ProgramState written;
+        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.count(), asRead.sizes.count());
+        for (int i = 0; i < asRead.sizes.count(); ++i)
+            QVERIFY(written.sizes.at(i) == asRead.sizes.at(i));
+        SettingsStore store(run.settingsFolder());
+        QVERIFY(QFile::exists(store.filePath(ProgramState::ApplicationTitle)));
+        const SettingsSection settings(store);
+        QCOMPARE(settings.get(QStringLiteral("PrinterName"), {}), QStringLiteral("Recorder"));
+        QCOMPARE(settings.get(QStringLiteral("Font"), {}), QStringLiteral("ＭＳ 明朝"));
+    }
+
+    void namesFromTheFormsReachThePaper_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("entries"); // by the form's box names
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("captionName");
+
+        QTest::newRow("２行印刷") << QStringLiteral("２行印刷") << QStringList{"Text7", "Combo2", "Text8"}
+                                 << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
+        QTest::newRow("連名印刷") << QStringLiteral("連名印刷")
+                                 << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
+                                 << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
+    }
+
+    // The style's form opens on the user's pick and keeps its names on
+    // "OK"; the edit job composes them into the name half, and the editor
+    // prints that page.
+    void namesFromTheFormsReachThePaper()
+    {
+        QFETCH(QString, style);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, texts);
+        ProgramRun run;
+        const QWidget *area = entryArea(run.program->start());
+        enterJob(area, QString());
+        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), style); },
+                                         [&](QWidget *form) {
+                                             for (int i = 0; i < entries.size(); ++i) {
+                                                 const QByteArray box = entries[i].toLatin1();
+                                                 if (auto *title = form->findChild<QComboBox *>(box))
+                                                     pick(title, texts[i]);
+                                                 else
+                                                     typeJapanese(control<QLineEdit>(form, box), texts[i]);
+                                             }
+                                             control<QPushButton>(form, "Command1")->click();
+                                         });
+        QVERIFY(formCame);
+
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        QTEST(editor->windowTitle().mid(CaptionPrefix.size()), "captionName");
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), inked(texts.join(QString())));
+
+        clickEditorPrint(*editor);
+        verifyLastDocument(run.recorder(), 1, Inscription, texts.join(QString()), Black);
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+};
+
+QTEST_MAIN(ProgramRunTest)
+#include "ProgramRunTest.moc"
