@@ -1,5 +1,6 @@
 #include "layout/InscriptionLayout.h"
 
+#include "core/RegisteredSizeTable.h"
 #include "layout/AddressAndTailLines.h"
 #include "layout/JointNames.h"
 #include "layout/LayoutMeasure.h"
@@ -18,9 +19,9 @@ using namespace layouttext;
 namespace {
 
 const QString NoInscription = QStringLiteral("無　地");
-const QString OneLineStyle = QStringLiteral("１行印刷");
-const QString TwoLineStyle = QStringLiteral("２行印刷");
-const QString JointNamesStyle = QStringLiteral("連名印刷");
+const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
+const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
+const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 
 int classIndex(SizeClass sizeClass)
 {

@@ -2,6 +2,7 @@
 
 #include "core/JobState.h"
 #include "core/MainWindowSettings.h"
+#include "core/RegisteredSizeTable.h"
 #include "layout/LayoutJob.h"
 #include "main_window/NoshiMainServices.h"
 
@@ -49,8 +50,7 @@ public:
     static inline const QString Caption =
         QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
-    static inline const QString NameStyleTexts[3] = {
-        QStringLiteral("１行印刷"), QStringLiteral("２行印刷"), QStringLiteral("連名印刷")};
+    static inline const QString NameStyleTexts[3] = {nameStyleText(0), nameStyleText(1), nameStyleText(2)};
     static inline const QString PlainInscription = QStringLiteral("無　地");
 
     // The program's other windows, closed in this order before the main

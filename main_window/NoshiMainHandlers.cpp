@@ -3,6 +3,7 @@
 // except the list choices, which run on the user's pick only.
 
 #include "core/ProgramState.h"
+#include "core/CommonTexts.h"
 #include "layout/JointNamesLimit.h"
 #include "main_window/CopiesBox.h"
 #include "main_window/DropDownComboBox.h"
@@ -10,8 +11,8 @@
 #include "main_window/PrinterFonts.h"
 #include "main_window/StepFailures.h"
 #include "main_window/UpDownSpinner.h"
-#include "platform/richtext/RichEdit.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-const QString CheckTitle = QStringLiteral("入力事項の確認");
+const QString &CheckTitle = commontexts::InputCheckTitle;
 
 // The hourglass while a long step runs, back to normal at every end.
 class BusyCursor
@@ -184,7 +185,7 @@ void NoshiMain::combo3Click()
         FindRegisteredSize(s.sizes, Combo1->currentText(), style, SizeNameMatch::Trimmed));
     if (s.job.CurrentSizeIndex >= s.sizes.count()) {
         m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                                 QStringLiteral("選択された短冊サイズが見つかりません。"), this);
+                                 commontexts::SizeNotFound, this);
         return;
     }
     chooseNameStyle();

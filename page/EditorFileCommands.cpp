@@ -1,6 +1,7 @@
 #include "page/EditorFileCommands.h"
 
 #include "core/AsciiBlanks.h"
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "page/NameFiles.h"
 #include "page/PageModel.h"
@@ -15,8 +16,8 @@ namespace page {
 
 namespace {
 
-const QString CheckTitle = QStringLiteral("入力事項の確認");
-const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
+const QString &CheckTitle = commontexts::InputCheckTitle;
+const QString &SizeNotFound = commontexts::SizeNotFound;
 const QString Unreadable = QStringLiteral("読み込めませんでした。");
 const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
 const QString SaveFailedTitle = QStringLiteral("ファイルに保存");

@@ -1,5 +1,6 @@
 #include "page/PagePrinter.h"
 
+#include "core/CommonTexts.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 
@@ -12,7 +13,7 @@ using printing::TwipsRect;
 
 namespace {
 
-const QString CopiesTitle = QStringLiteral("入力事項の確認");
+const QString &CopiesTitle = commontexts::InputCheckTitle;
 const QString CopiesText = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
 const QString FailureTitle = QStringLiteral("印刷");
 const QString FailureText = QStringLiteral("印刷できませんでした。");

@@ -3,6 +3,7 @@
 #include "page/frmNoshiPreView.h"
 
 #include "core/ColorValue.h"
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "page/EditorFontNames.h"
 #include "page/EditorFormatting.h"
@@ -22,7 +23,7 @@ namespace formatting = page::formatting;
 
 namespace {
 
-const QString CheckTitle = QStringLiteral("入力事項の確認");
+const QString &CheckTitle = commontexts::InputCheckTitle;
 const QString NothingSelected = QStringLiteral("変更する文字が選択されていません。");
 constexpr QRgb ColorDialogStart = qRgb(0, 0, 255);
 constexpr double LargestSize = 500;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 
 // The copies of a job, read from the main window's copies box before
@@ -27,7 +29,7 @@ struct CopiesCheck
 CopiesCheck checkCopies(const QString &copiesText);
 
 inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
-inline const QString RefusalTitle = QStringLiteral("入力事項の確認");
+inline const QString &RefusalTitle = commontexts::InputCheckTitle;
 inline const QString RefusalText = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
 
 // The question before a large number of copies, with the box's text as typed.

@@ -1,6 +1,8 @@
 #include "main_window/dispatch/JobRun.h"
 
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
+#include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
@@ -25,18 +27,18 @@
 
 namespace {
 
-const QString CheckTitle = QStringLiteral("入力事項の確認");
+const QString &CheckTitle = commontexts::InputCheckTitle;
 const QString NoSizeChosenText = QStringLiteral("短冊サイズが選択されていません。");
-const QString SizeNotFoundText = QStringLiteral("選択された短冊サイズが見つかりません。");
+const QString &SizeNotFoundText = commontexts::SizeNotFound;
 const QString StoppedTitle = QStringLiteral("処理の中止");
 const QString DiscardTitle = QStringLiteral("印刷の確認");
 const QString DiscardText =
     QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
 const QString NotAvailableTitle = QStringLiteral("お知らせ");
 
-const QString OneLineStyle = QStringLiteral("１行印刷");
-const QString TwoLineStyle = QStringLiteral("２行印刷");
-const QString JointNamesStyle = QStringLiteral("連名印刷");
+const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
+const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
+const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
 const QString EditMarker = QStringLiteral("Load");
 
