@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JobState.h"
 #include "page/PageGeometry.h"
 
 #include <QString>
@@ -11,8 +12,9 @@
 // half rounded to the even neighbour).
 namespace page {
 
-// Which copies box a print reads and whether it moves the progress bar.
-enum class JobMode { PrintDirect = 0, OpenEditor = 1 };
+// The job's mode (core's JobMode) decides which copies box a print reads and
+// whether it moves the progress bar.
+using ::JobMode;
 
 // Where the strip lies in the paper tray (one option group).
 enum class StripPlacement {

@@ -332,8 +332,7 @@ page::PagePrintInput frmNoshiPreView::printInput() const
     input.boxWidthMm = m_state.job.BoxWidthMm;
     input.printerOffsetXMm = m_state.PrinterOffsetXMm;
     input.printerOffsetYMm = m_state.PrinterOffsetYMm;
-    input.jobMode = m_state.job.CurrentJobMode == JobMode::OpenEditor ? page::JobMode::OpenEditor
-                                                                        : page::JobMode::PrintDirect;
+    input.jobMode = m_state.job.CurrentJobMode;
     input.mainCopiesText = options.mainCopiesText;
     input.editorCopiesText = Text1->text();
     input.leaveDriverPaper = options.leaveDriverPaper;

@@ -67,8 +67,7 @@ page::PagePrintInput pagePrintInput(const NoshiMain &main, const ProgramState &s
     input.boxWidthMm = state.job.BoxWidthMm;
     input.printerOffsetXMm = state.PrinterOffsetXMm;
     input.printerOffsetYMm = state.PrinterOffsetYMm;
-    input.jobMode = state.job.CurrentJobMode == JobMode::OpenEditor ? page::JobMode::OpenEditor
-                                                                     : page::JobMode::PrintDirect;
+    input.jobMode = state.job.CurrentJobMode;
     input.mainCopiesText = main.Text1->text();
     input.editorCopiesText = editorCopiesText;
     input.leaveDriverPaper = main.Check4->isChecked();
