@@ -69,6 +69,7 @@ void ProgramWiring::defineWindows()
             .printer = m_printer,
             .messages = m_env.messages,
             .windows = m_windows,
+            .fonts = m_fonts,
             .hooks = mainHooks(),
         });
     });

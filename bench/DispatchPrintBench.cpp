@@ -120,6 +120,7 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         .printer = printer,
         .messages = messages,
         .windows = windows,
+        .fonts = fonts,
         .detectOs = [] { return OsInfo::nt(QStringLiteral("6.1")); },
         .printerFonts = {},
         .hooks = mainHooks,

@@ -41,7 +41,6 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
 NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
-    , m_fonts(std::make_unique<FontLibrary>())
 {
     setObjectName(QStringLiteral("NoshiMain"));
     setWindowTitle(DesignCaption);

@@ -69,7 +69,6 @@ public:
     // The settings values that travel from start-up to exit.
     const MainWindowSettings &windowSettings() const { return m_windowSettings; }
     // The fonts this window lays out and measures text with.
-    FontLibrary &fonts() const { return *m_fonts; }
 
     // Rebuilds the settings summary List1 for the chosen size and name style
     // and sets the current job's selection. A failure ends it and goes to
@@ -240,7 +239,6 @@ private:
     void namePreview();
 
     NoshiMainServices m_services;
-    std::unique_ptr<FontLibrary> m_fonts;
     MainWindowSettings m_windowSettings;
     LayoutJob m_layoutJob;
     // The saved printer was not installed at start-up, and the first

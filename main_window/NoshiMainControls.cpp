@@ -182,7 +182,7 @@ void NoshiMain::createPictureAndList(QWidget *area)
     for (int i = 0; i < 2; ++i) {
         auto *text = new RichEdit(this);
         text->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Text"));
-        boxes[i] = new VerticalRichTextBox(*text, *m_fonts, Picture1);
+        boxes[i] = new VerticalRichTextBox(*text, m_services.fonts, Picture1);
         boxes[i]->setObjectName(QLatin1String(names[i]));
         boxes[i]->setPixelsPerMm(TwipsPerMm / screentwips::TwipsPerPixel);
         boxes[i]->setWidthMm(boxWidthMm);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class FontLibrary;
 class MessageBoxes;
 class NoshiMain;
 class ProgramFolders;
@@ -55,6 +56,8 @@ struct NoshiMainServices
     printing::CurrentPrinter &printer;
     MessageBoxes &messages;
     WindowRegistry &windows;
+    // The fonts the preview boxes lay out and draw with.
+    FontLibrary &fonts;
     // The operating system, decided at start-up.
     std::function<OsInfo()> detectOs = &OsInfo::detect;
     // The fonts the current printer offers.

@@ -71,6 +71,7 @@ NoshiMain *MainWindowRig::load()
             .printer = *printer,
             .messages = messages,
             .windows = windows,
+            .fonts = fonts,
             .detectOs = [this] { return os; },
             .printerFonts = [this](const printing::PrinterDevice *) { return printerFonts; },
             .hooks = hooks,

@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QMap>
@@ -63,6 +64,7 @@ public:
     ScriptedMessageBoxes messages;
     OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
     QStringList printerFonts;
+    FontLibrary fonts;
     NoshiMainHooks hooks;
     // Set before open(): the input forms and the two previews are the real
     // ones (the hooks they take are wired over those set above), and the
