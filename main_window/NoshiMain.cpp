@@ -14,7 +14,6 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QCheckBox>

@@ -8,10 +8,8 @@
 
 #include <QMainWindow>
 
-#include <memory>
 
 class DropDownComboBox;
-class FontLibrary;
 class PictureBox;
 class RichEdit;
 class VerticalRichTextBox;
