@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-
 class DropDownComboBox;
 class PictureBox;
 class RichEdit;
