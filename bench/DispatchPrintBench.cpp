@@ -1,3 +1,5 @@
+#include "PrintBenchSupport.h"
+
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
@@ -23,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 // A whole job from the main window's "印　　刷" to the last page of 1,000
@@ -33,19 +34,6 @@
 // of the job, which should not grow with the copies.
 
 namespace {
-
-class FixedFile : public printing::SaveFileChooser
-{
-public:
-    explicit FixedFile(QString path)
-        : m_path(std::move(path))
-    {
-    }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return m_path; }
-
-private:
-    QString m_path;
-};
 
 // Only the PDF printer is installed.
 class PdfOnly : public printing::PrinterCatalogue
@@ -66,32 +54,11 @@ private:
     printing::SaveFileChooser &m_chooser;
 };
 
-// Peak resident memory since the last reset, in kilobytes (Linux).
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
 void BM_PrintCommandToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString pdfPath = dir.filePath(QStringLiteral("job.pdf"));
-    FixedFile chooser(pdfPath);
+    benchsupport::FixedFile chooser(pdfPath);
     PdfOnly printers(chooser);
     printing::CurrentPrinter printer(printers);
     ProgramState program;
@@ -139,11 +106,11 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         messages.clear();
         messages.script({MsgAnswer::Yes}); // the question above 100 copies
         QFile::remove(pdfPath);
-        resetPeakResident();
+        benchsupport::resetPeakResident();
         state.ResumeTiming();
         main.Command7->click();
         state.PauseTiming();
-        peakKb = std::max(peakKb, peakResidentKb());
+        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
         if (!QFileInfo::exists(pdfPath))
             state.SkipWithError("no PDF was written");
         state.ResumeTiming();

@@ -1,3 +1,5 @@
+#include "PrintBenchSupport.h"
+
 #include "page/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -10,26 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 // Copies of a strip page printed to the built-in PDF printer: the time per
 // run, the file size and the peak memory of the run, which should stay
 // flat as the copies grow.
 
 namespace {
-
-class FixedFile : public printing::SaveFileChooser
-{
-public:
-    explicit FixedFile(QString path)
-        : m_path(std::move(path))
-    {
-    }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return m_path; }
-
-private:
-    QString m_path;
-};
 
 // A stand-in for the rich-text halves: a few characters and a frame.
 class StandInHalves : public page::HalfRenderer
@@ -47,32 +34,11 @@ public:
     }
 };
 
-// Peak resident memory since the last reset, in kilobytes (Linux).
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
 void BM_StripPageCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copies.pdf"));
-    FixedFile chooser(path);
+    benchsupport::FixedFile chooser(path);
     StandInHalves halves;
     page::PagePrintInput input;
     input.paperWidthMm = 60;
@@ -83,13 +49,13 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
     long peakKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        resetPeakResident();
+        benchsupport::resetPeakResident();
         state.ResumeTiming();
         printing::PdfFileDevice pdf(chooser);
         const page::PagePrintResult result = page::PagePrinter(&pdf, halves, {}).printPageHalves(input);
         if (!result.printed())
             state.SkipWithError("the print failed");
-        peakKb = std::max(peakKb, peakResidentKb());
+        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
     }
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024;

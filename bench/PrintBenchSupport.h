@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/printing/SaveFileChooser.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the printing benchmarks share: a save dialog that always answers the
+// same file, and the process's peak resident memory.
+namespace benchsupport {
+
+class FixedFile : public printing::SaveFileChooser
+{
+public:
+    explicit FixedFile(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// Peak resident memory since the last reset, in kilobytes (Linux).
+long peakResidentKb();
+// Starts a new peak measurement.
+void resetPeakResident();
+
+} // namespace benchsupport
