@@ -1,12 +1,12 @@
 # One helper registers every test executable, so that every test runs
-# headless (offscreen Qt platform) and finds the shared fixtures.
+# headless (offscreen Qt platform) and finds the fixtures in tests/fixtures.
 #
 #   hf_add_test(NAME name SOURCES a.cpp b.cpp LIBS hf_core [QT])
 #
 # QT makes it a Qt Test executable; otherwise it links GoogleTest's main.
 find_package(GTest REQUIRED)
 
-get_filename_component(HF_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/../shared/fixtures" ABSOLUTE)
+set(HF_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 function(hf_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})

@@ -13,7 +13,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_rtf_reader
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp ../shared/fixtures/*.nd2 "$corpus"/
+cp tests/fixtures/*.nd2 "$corpus"/
 if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/rtf.dict \
     -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz_rtf_reader.log; then
   tail -n 60 build-fuzz/fuzz_rtf_reader.log
