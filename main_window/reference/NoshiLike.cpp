@@ -59,6 +59,26 @@ void focusInMainWindow(NoshiMain *main, QWidget *control)
     control->setFocus();
 }
 
+// The two search tabs: the keyword search over the inscriptions and the
+// word search over the descriptions.
+struct SearchTabDesign
+{
+    QString caption;
+    QString prompt;
+    QString buttonText;
+    QString gridLabel;
+    const char *button;
+    const char *label;
+    const char *grid;
+};
+
+const SearchTabDesign SearchTabs[2] = {
+    {QStringLiteral("表書きの検索　"), QStringLiteral("探したい表書きのｷｰﾜｰﾄﾞを入力してください。(&K)"),
+     QStringLiteral("検索開始(&L)"), QStringLiteral("表書きを選択して下さい。(&C)"), "Command1", "Label2", "MSFlexGrid2"},
+    {QStringLiteral("語句の検索　"), QStringLiteral("探したい説明の語句を入力してください。(&W)"),
+     QStringLiteral("検索開始(&M)"), QStringLiteral("表書きを選択して下さい。(&E)"), "Command2", "Label11", "MSFlexGrid3"},
+};
+
 } // namespace
 
 NoshiLike::NoshiLike(NoshiMain &main)
@@ -75,20 +95,7 @@ NoshiLike::NoshiLike(NoshiMain &main)
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(rect());
     createListTab();
-    const char *keywordNames[3] = {"Command1", "Label2", "MSFlexGrid2"};
-    const SearchTabControls keyword =
-        createSearchTab(0, QStringLiteral("表書きの検索　"), QStringLiteral("探したい表書きのｷｰﾜｰﾄﾞを入力してください。(&K)"),
-                        QStringLiteral("検索開始(&L)"), QStringLiteral("表書きを選択して下さい。(&C)"), keywordNames);
-    Command1 = keyword.search;
-    Label2 = keyword.gridLabel;
-    MSFlexGrid2 = keyword.grid;
-    const char *wordNames[3] = {"Command2", "Label11", "MSFlexGrid3"};
-    const SearchTabControls word =
-        createSearchTab(1, QStringLiteral("語句の検索　"), QStringLiteral("探したい説明の語句を入力してください。(&W)"),
-                        QStringLiteral("検索開始(&M)"), QStringLiteral("表書きを選択して下さい。(&E)"), wordNames);
-    Command2 = word.search;
-    Label11 = word.gridLabel;
-    MSFlexGrid3 = word.grid;
+    createSearchTabs();
     SSTab1->setCurrentIndex(0);
     m_cancelButton = Command8[0];
 
@@ -117,25 +124,35 @@ void NoshiLike::createListTab()
     createTabButtons(page, 0);
 }
 
-NoshiLike::SearchTabControls NoshiLike::createSearchTab(int index, const QString &caption, const QString &prompt,
-                                                        const QString &buttonText, const QString &gridLabel,
-                                                        const char *names[3])
+void NoshiLike::createSearchTabs()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("SSTab1(%1)").arg(index + 1));
-    SSTab1->addTab(page, caption);
-    Text1[index] = make<QLineEdit>(page, QStringLiteral("Text1(%1)").arg(index), twips(Left, 420, 3600, ButtonHeight));
-    Text1[index]->setFont(boxFont());
-    Label1[index] = formcontrols::label(page, QStringLiteral("Label1(%1)").arg(index), prompt, Text1[index],
-                                        twips(Left, 120, 5340, 300));
-    Label1[index]->setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    SearchTabControls controls;
-    controls.search = button(page, QLatin1String(names[0]), twips(3780, 420, ButtonWidth, ButtonHeight), buttonText);
-    controls.grid = make<InscriptionGrid>(page, QLatin1String(names[2]), twips(GridLeft, GridTop, GridWidth, ResultGridHeight));
-    controls.gridLabel = formcontrols::label(page, QLatin1String(names[1]), gridLabel, controls.grid,
-                                             twips(Left, 900, 4200, 300));
-    createTabButtons(page, index + 1);
-    return controls;
+    QPushButton *search[2] = {};
+    QLabel *gridLabel[2] = {};
+    InscriptionGrid *grid[2] = {};
+    for (int index = 0; index < 2; ++index) {
+        const SearchTabDesign &design = SearchTabs[index];
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("SSTab1(%1)").arg(index + 1));
+        SSTab1->addTab(page, design.caption);
+        Text1[index] = make<QLineEdit>(page, QStringLiteral("Text1(%1)").arg(index), twips(Left, 420, 3600, ButtonHeight));
+        Text1[index]->setFont(boxFont());
+        Label1[index] = formcontrols::label(page, QStringLiteral("Label1(%1)").arg(index), design.prompt, Text1[index],
+                                            twips(Left, 120, 5340, 300));
+        Label1[index]->setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+        search[index] = button(page, QLatin1String(design.button), twips(3780, 420, ButtonWidth, ButtonHeight),
+                               design.buttonText);
+        grid[index] = make<InscriptionGrid>(page, QLatin1String(design.grid),
+                                            twips(GridLeft, GridTop, GridWidth, ResultGridHeight));
+        gridLabel[index] = formcontrols::label(page, QLatin1String(design.label), design.gridLabel, grid[index],
+                                               twips(Left, 900, 4200, 300));
+        createTabButtons(page, index + 1);
+    }
+    Command1 = search[0];
+    Command2 = search[1];
+    Label2 = gridLabel[0];
+    Label11 = gridLabel[1];
+    MSFlexGrid2 = grid[0];
+    MSFlexGrid3 = grid[1];
 }
 
 void NoshiLike::createTabButtons(QWidget *page, int index)

@@ -65,14 +65,7 @@ protected:
 
 private:
     void createListTab();
-    struct SearchTabControls
-    {
-        QPushButton *search;
-        QLabel *gridLabel;
-        InscriptionGrid *grid;
-    };
-    SearchTabControls createSearchTab(int index, const QString &caption, const QString &prompt,
-                                      const QString &buttonText, const QString &gridLabel, const char *names[3]);
+    void createSearchTabs();
     void createTabButtons(QWidget *page, int index);
     void centreOnScreen();
     void connectHandlers();

@@ -110,8 +110,11 @@ private slots:
         QCOMPARE(w->MSFlexGrid2->item(0, 1)->text(), u"検索結果4件見つかりました。"_s);
         QCOMPARE(w->focusWidget(), w->MSFlexGrid2);
 
-        w->MSFlexGrid2->setCurrentCell(0, 0);
-        QCOMPARE(main->Combo2->currentText(), QString());
+        // The count line, a description and the note choose nothing.
+        for (const QPoint cell : {QPoint(0, 1), QPoint(1, 1), QPoint(6, 1), QPoint(0, 0)}) {
+            clickCell(w->MSFlexGrid2, cell.x(), cell.y());
+            QCOMPARE(main->Combo2->currentText(), QString());
+        }
         QTest::keyClick(w->MSFlexGrid2, Qt::Key_Down);
         QCOMPARE(main->Combo2->currentText(), u"寿"_s);
         QCOMPARE(w->Text1[0]->text(), u"寿"_s);
