@@ -18,6 +18,9 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <initializer_list>
+
 using formcontrols::make;
 using formcontrols::twips;
 namespace ref = inscriptionreference;
@@ -47,6 +50,22 @@ QPushButton *button(QWidget *page, const QString &name, const QRect &geometry, c
     result->setAutoDefault(false);
     result->setDefault(false);
     return result;
+}
+
+// Widens a control its text would overflow under a larger scale: to the
+// right, or to the left for the buttons at the window's right edge.
+void growToFit(QWidget *control, bool keepRightEdge = false)
+{
+    const QSize hint = control->sizeHint();
+    QRect geometry = control->geometry();
+    geometry.setHeight(std::max(geometry.height(), hint.height()));
+    if (hint.width() > geometry.width()) {
+        if (keepRightEdge)
+            geometry.setLeft(geometry.right() + 1 - hint.width());
+        else
+            geometry.setWidth(hint.width());
+    }
+    control->setGeometry(geometry);
 }
 
 // The focus goes into the main window only where it can take it: the main
@@ -88,6 +107,9 @@ NoshiLike::NoshiLike(NoshiMain &main)
 {
     setObjectName(QStringLiteral("NoshiLike"));
     setWindowTitle(Caption);
+    // The design's own font, so that the design's geometry holds whatever
+    // font the desktop uses.
+    setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setFixedSize(twips(0, 0, 6975, 6120).size());
     EnterAsTab::installOn(this);
 
@@ -99,6 +121,7 @@ NoshiLike::NoshiLike(NoshiMain &main)
     SSTab1->setCurrentIndex(0);
     m_cancelButton = Command8[0];
 
+    fitControlsToText();
     connectHandlers();
     LoadInscriptionTable();
     centreOnScreen();
@@ -161,6 +184,16 @@ void NoshiLike::createTabButtons(QWidget *page, int index)
                              twips(ButtonLeft, 120, ButtonWidth, ButtonHeight), QStringLiteral("閉じる(&X)"));
     Command8[index] = button(page, QStringLiteral("Command8(%1)").arg(index),
                              twips(ButtonLeft, 540, ButtonWidth, ButtonHeight), QStringLiteral("ｷｬﾝｾﾙ"));
+}
+
+void NoshiLike::fitControlsToText()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{Label3, Label1[0], Label1[1], Label2, Label11, Command1, Command2})
+        growToFit(control);
+    for (int i = 0; i < TabCount; ++i) {
+        growToFit(Command4[i], true);
+        growToFit(Command8[i], true);
+    }
 }
 
 void NoshiLike::centreOnScreen()

@@ -67,6 +67,7 @@ private:
     void createListTab();
     void createSearchTabs();
     void createTabButtons(QWidget *page, int index);
+    void fitControlsToText();
     void centreOnScreen();
     void connectHandlers();
 
