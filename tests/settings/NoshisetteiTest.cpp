@@ -16,6 +16,7 @@
 #include "core/CommonTexts.h"
 #include "page/UpDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -390,6 +391,22 @@ private slots:
         QCOMPARE(d->inscriptionTab->Text10->text(), QStringLiteral("表書き"));
         QCOMPARE(d->sizeRegistrationTab->Combo10->count(), 0);
         d->close();
+    }
+
+    void theFirstThreeTabsOpenUnderTheHourglass()
+    {
+        for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
+            SettingsDialogRig rig;
+            bool busy = false;
+            rig.makePrintPositionTab = [&busy](QWidget *page) -> PrintPositionTab * {
+                busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                return new PrintPositionPlaceholder(page);
+            };
+            openSettingsDialog(rig.windows, tab);
+            QCOMPARE(busy, tab <= 2);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(rig.loadedDialog()->SSTab1->currentIndex(), tab);
+        }
     }
 
     void writeBackReplacesTheMainWindowsClasses()

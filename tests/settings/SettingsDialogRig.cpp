@@ -12,6 +12,7 @@ SettingsDialogRig::SettingsDialogRig()
             .messages = messages,
             .dialogs = dialogs,
             .inputs = inputs,
+            .makePrintPositionTab = makePrintPositionTab,
         });
     });
 }

@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 // The colour dialog answered by a script: each call takes the next answer
@@ -52,5 +54,7 @@ struct SettingsDialogRig
     ScriptedMessageBoxes messages;
     ScriptedColourDialogs dialogs;
     ScriptedInputBoxes inputs;
+    // Tab 0 as the dialog makes it; empty for the stand-in.
+    std::function<PrintPositionTab *(QWidget *)> makePrintPositionTab;
     WindowRegistry windows;
 };
