@@ -20,8 +20,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace settings {
-
 using page::FileFilter;
 
 namespace {
@@ -62,7 +60,7 @@ QLabel *label(const QString &name, const QString &text, bool enabled, QWidget *p
 
 } // namespace
 
-std::optional<int> companyNameFontSize(const QString &text)
+std::optional<int> settings::companyNameFontSize(const QString &text)
 {
     if (!vb::isNumeric(text))
         return std::nullopt;
@@ -284,7 +282,7 @@ void CompanyNameTab::boxClicked(bool celebration)
 
 void CompanyNameTab::fontSizeChanged()
 {
-    if (const std::optional<int> size = companyNameFontSize(Text1->text()))
+    if (const std::optional<int> size = settings::companyNameFontSize(Text1->text()))
         box(currentEnvelope()).edit.setSelFontSize(*size);
 }
 
@@ -351,4 +349,3 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     return SaveOutcome::Saved;
 }
 
-} // namespace settings

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class FontLibrary;
@@ -26,6 +27,8 @@ namespace settings {
 // to 500, a fraction rounded half to even; nothing for an empty text, no
 // number or a size beyond that, which leaves the selection as it was.
 std::optional<int> companyNameFontSize(const QString &text);
+
+} // namespace settings
 
 // Tab "社名の登録　　" of the settings dialog: the company names for
 // celebration (祝のし, RichTextBox2, left) and condolence (仏のし,
@@ -51,7 +54,6 @@ public:
     explicit CompanyNameTab(Services services, QWidget *parent = nullptr);
     ~CompanyNameTab() override;
 
-    static inline const QString Caption = QStringLiteral("社名の登録　　");
     static inline const QString DefaultFace = QStringLiteral("ＭＳ Ｐ明朝");
 
     // The dialog's last load step: places both boxes and fills them from
@@ -119,5 +121,3 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *Label6 = nullptr;
 };
-
-} // namespace settings

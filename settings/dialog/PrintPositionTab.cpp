@@ -17,9 +17,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace settings {
-
-namespace pp = printposition;
+namespace pp = settings::printposition;
 
 namespace {
 
@@ -234,27 +232,27 @@ void PrintPositionTab::boxChanged(int rowIndex)
 
 // ---- lists
 
-void PrintPositionTab::fillStyleList()
+void PrintPositionTab::fillNameStyleList()
 {
     Combo7->clear();
     Combo7->addItems(pp::styleListEntries());
     Combo7->setCurrentIndex(-1);
 }
 
-void PrintPositionTab::fillSizeList(bool withAllSizesEntry)
+void PrintPositionTab::refillSizeList(const QStringList &names, bool allSizesFirst)
 {
     Combo9->clear();
-    if (withAllSizesEntry)
+    if (allSizesFirst)
         Combo9->addItem(pp::AllSizesEntry);
-    for (int i = 0; i < m_state.sizes.count(); ++i)
-        Combo9->addItem(m_state.sizes.at(i).style(0).SizeName);
+    Combo9->addItems(names);
     Combo9->setCurrentIndex(-1);
+    Combo9->setEditText(QString());
 }
 
-void PrintPositionTab::appendSize(const QString &sizeName)
+void PrintPositionTab::appendSizeName(const QString &name)
 {
     const QString shown = Combo9->currentText();
-    Combo9->addItem(sizeName);
+    Combo9->addItem(name);
     Combo9->setEditText(shown);
 }
 
@@ -325,7 +323,6 @@ void PrintPositionTab::registerShifts()
     }
     if (Combo9->currentText() == pp::AllSizesEntry && pp::styleOfText(styleText) == pp::AllStyles && m_okButton)
         m_okButton->setFocus();
-    emit shiftsStored();
 }
 
 void PrintPositionTab::backToStandard()
@@ -355,4 +352,3 @@ void PrintPositionTab::printerSetup()
     QApplication::restoreOverrideCursor();
 }
 
-} // namespace settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -15,8 +16,6 @@ namespace page {
 class UpDown;
 }
 
-namespace settings {
-
 // Tab "　印字位置の調整　" of the settings dialog: the three print-position
 // corrections of each registered size under each name style. What is
 // registered goes straight into the size table, where the next job and the
@@ -31,14 +30,13 @@ public:
     PrintPositionTab(ProgramState &state, MessageBoxes &messages,
                      std::function<void(QWidget *owner)> showPrinterSetup = {}, QWidget *parent = nullptr);
 
-    static inline const QString Caption = QStringLiteral("　印字位置の調整　");
-
-    // The dialog's load fills the style list and the size list; the size
-    // registration refills the size list, with "全ての短冊サイズ" first
-    // after a deletion.
-    void fillStyleList();
-    void fillSizeList(bool withAllSizesEntry = false);
-    void appendSize(const QString &sizeName);
+    // The dialog's load fills the name-style list and the size list. The
+    // size list is cleared (entries and text) and refilled in table order
+    // after a change, with "全ての短冊サイズ" first after a deletion; a
+    // newly registered size is added at its end.
+    void fillNameStyleList();
+    void refillSizeList(const QStringList &names, bool allSizesFirst);
+    void appendSizeName(const QString &name);
 
     // The tab's "OK" button, which takes the focus after a registration
     // into every size and style.
@@ -51,10 +49,6 @@ public:
     void backToStandard(); // Command22
     void clearEntries();   // Command18
     void printerSetup();   // Command15
-
-signals:
-    // Corrections were stored into the size table.
-    void shiftsStored();
 
 private:
     struct RowControls
@@ -100,5 +94,3 @@ public:
     QPushButton *Command15 = nullptr; // "プリンタの設定(&U)"
 
 };
-
-} // namespace settings

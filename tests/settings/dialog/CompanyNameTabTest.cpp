@@ -19,7 +19,6 @@
 
 #include <unistd.h>
 
-using settings::CompanyNameTab;
 
 namespace {
 

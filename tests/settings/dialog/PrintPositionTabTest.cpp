@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using settings::PrintPositionTab;
 
 namespace {
 
@@ -95,8 +94,8 @@ void PrintPositionTabTest::init()
         m_printerCursors << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                                             : Qt::ArrowCursor);
     });
-    m_tab->fillStyleList();
-    m_tab->fillSizeList();
+    m_tab->fillNameStyleList();
+    m_tab->refillSizeList({SmallSize, SheetSize}, false);
 }
 
 void PrintPositionTabTest::sizeChoiceZeroesTheBoxesAndSetsTheSpinnerEnds()
@@ -130,7 +129,7 @@ void PrintPositionTabTest::sizeChoiceZeroesTheBoxesAndSetsTheSpinnerEnds()
     choose(control<QComboBox>(tab, "Combo9"), SheetSize);
     QCOMPARE(runToEnd(name, true), -3);
 
-    tab.fillSizeList(true);
+    tab.refillSizeList({SmallSize, SheetSize}, true);
     choose(control<QComboBox>(tab, "Combo9"), AllSizes);
     QCOMPARE(runToEnd(heading, true), 0);
     QCOMPARE(runToEnd(name, true), 0);
@@ -172,7 +171,6 @@ void PrintPositionTabTest::styleChoiceShowsStoredValuesEvenBeyondTheSpinners()
 void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPress()
 {
     PrintPositionTab &tab = *m_tab;
-    QSignalSpy stored(&tab, &PrintPositionTab::shiftsStored);
     choose(control<QComboBox>(tab, "Combo9"), SmallSize);
     choose(control<QComboBox>(tab, "Combo7"), QStringLiteral("連名印刷"));
     control<QLineEdit>(tab, "Text14")->setText(QStringLiteral("1.5"));
@@ -184,7 +182,6 @@ void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPres
     QCOMPARE(joint.SidewaysShift, 2);
     QCOMPARE(joint.HeadingDownShift, -4);
     QCOMPARE(joint.NameDownShift, 0);
-    QCOMPARE(stored.count(), 1);
     QVERIFY(m_messages.asked().isEmpty());
     for (const char *box : {"Text14", "Text2", "Text8"})
         QCOMPARE(control<QLineEdit>(tab, box)->text(), QString());
@@ -197,7 +194,6 @@ void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPres
     QCOMPARE(m_messages.asked().size(), 1);
     QCOMPARE(m_messages.asked().at(0).text, QStringLiteral("調整値を入力してください。"));
     QCOMPARE(m_state->sizes.at(0).style(2).HeadingDownShift, -4);
-    QCOMPARE(stored.count(), 1);
 
     // The main window's choice is not the tab's to change.
     QCOMPARE(m_state->job.CurrentSizeIndex, 1);
