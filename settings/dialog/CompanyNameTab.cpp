@@ -62,16 +62,10 @@ QLabel *label(const QString &name, const QString &text, bool enabled, QWidget *p
 
 std::optional<int> settings::companyNameFontSize(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    const std::optional<int16_t> size = vb::cintOrNothing(text);
+    if (!size || *size < SmallestFontSize || *size > LargestFontSize)
         return std::nullopt;
-    try {
-        const int size = vb::cint(text);
-        if (size < SmallestFontSize || size > LargestFontSize)
-            return std::nullopt;
-        return size;
-    } catch (const vb::VbError &) {
-        return std::nullopt;
-    }
+    return *size;
 }
 
 // One company-name box: its text and its view.

@@ -59,25 +59,14 @@ struct Shifts
     int16_t name = 0;
 };
 
-// A box's value as stored: a number within 16 bits, rounded half to even.
-std::optional<int16_t> storedValue(const QString &text)
-{
-    if (!vb::isNumeric(text))
-        return std::nullopt;
-    try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
-        return std::nullopt;
-    }
-}
-
 std::optional<Shifts> readBoxes(const ShiftBoxes &boxes, MessageBoxes &messages, QWidget *owner)
 {
     const std::array<std::pair<ShiftRow, const QString *>, 3> rows{
         {{ShiftRow::Sideways, &boxes.sideways}, {ShiftRow::Heading, &boxes.heading}, {ShiftRow::Name, &boxes.name}}};
     std::array<int16_t, 3> values{};
     for (size_t i = 0; i < rows.size(); ++i) {
-        const std::optional<int16_t> value = storedValue(*rows[i].second);
+        // Stored as a number within 16 bits, rounded half to even.
+        const std::optional<int16_t> value = vb::cintOrNothing(*rows[i].second);
         if (!value) {
             messages.tell(MsgIcon::Critical, CheckTitle,
                           QStringLiteral("「") + rowName(rows[i].first) +

@@ -13,15 +13,22 @@
 
 #include <optional>
 
-// The colour dialog answered by a script: each call takes the next answer
-// (nothing for Cancel) and records where it started.
-class ScriptedColourDialogs : public page::EditorDialogs
+// The colour and file dialogs answered by a script: each call takes the
+// next answer (nothing for Cancel, also when none is left) and records what
+// it was asked.
+class ScriptedSettingsDialogs : public page::EditorDialogs
 {
 public:
     QList<std::optional<QRgb>> answers;
     QList<QRgb> starts;
+    QList<std::optional<QString>> files;
+    QList<page::FileDialogRequest> fileRequests;
 
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
+    {
+        fileRequests << request;
+        return files.isEmpty() ? std::nullopt : files.takeFirst();
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -51,7 +58,7 @@ struct SettingsDialogRig
     ProgramState state;
     RecordingMainWindowLink mainWindow;
     ScriptedMessageBoxes messages;
-    ScriptedColourDialogs dialogs;
+    ScriptedSettingsDialogs dialogs;
     ScriptedInputBoxes inputs;
     FontLibrary fonts;
     QString documentsFolder;

@@ -1,5 +1,7 @@
 // The company-name tab: loading the two boxes, the font-size box and the
 // read-outs, the questions before closing and the save.
+#include "tests/settings/SettingsDialogRig.h"
+
 #include "core/ProgramState.h"
 #include "page/EditorDialogs.h"
 #include "page/UpDown.h"
@@ -35,24 +37,6 @@ FontLibrary &fonts()
     return library;
 }
 
-class ScriptedDialogs : public page::EditorDialogs
-{
-public:
-    QList<std::optional<QString>> files;
-    QList<page::FileDialogRequest> requests;
-
-    std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
-    {
-        requests << request;
-        return files.isEmpty() ? std::nullopt : files.takeFirst();
-    }
-    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
-                                                     QWidget *) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QRgb> chooseColor(QRgb, QWidget *) override { return std::nullopt; }
-};
 
 MessageBoxRequest question(const QString &text)
 {
@@ -109,14 +93,14 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ProgramState> m_state;
     ScriptedMessageBoxes m_messages;
-    ScriptedDialogs m_dialogs;
+    ScriptedSettingsDialogs m_dialogs;
 };
 
 void CompanyNameTabTest::init()
 {
     m_state = std::make_unique<ProgramState>();
     m_messages.clear();
-    m_dialogs = ScriptedDialogs();
+    m_dialogs = ScriptedSettingsDialogs();
 }
 
 std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
@@ -334,15 +318,15 @@ void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
 
     m_state->VozovevFileFolder = m_dir.path();
     tab->saveCurrentBox();
-    QCOMPARE(m_dialogs.requests.size(), 2);
-    const page::FileDialogRequest &first = m_dialogs.requests.at(0);
+    QCOMPARE(m_dialogs.fileRequests.size(), 2);
+    const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
     QCOMPARE(first.mode, page::FileDialogRequest::Mode::Save);
     QCOMPARE(first.title, QStringLiteral("名前を付けて保存"));
     QCOMPARE(first.filters,
              (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
     QVERIFY(first.overwritePrompt);
     QCOMPARE(first.startFolder, m_dir.filePath(QStringLiteral("docs")));
-    QCOMPARE(m_dialogs.requests.at(1).startFolder, m_dir.path());
+    QCOMPARE(m_dialogs.fileRequests.at(1).startFolder, m_dir.path());
 }
 
 void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
