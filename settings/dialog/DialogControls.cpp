@@ -44,6 +44,18 @@ QLabel *hint(QWidget *parent, const QString &text)
     return coloured(parent, text, QColor(0, 0, 0xC0));
 }
 
+QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSize(9);
+    label->setFont(bold);
+    label->setVisible(false);
+    return label;
+}
+
 QFont japaneseFont(const QString &faceName, double points)
 {
     QFont font(fonts::resolveFamily(faceName));

@@ -27,6 +27,8 @@ QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
 // A hidden warning in red, or a hint in dark blue.
 QLabel *warning(QWidget *parent, const QString &name, const QString &text);
 QLabel *hint(QWidget *parent, const QString &text);
+// The hidden bold label that says a registration is done.
+QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
 
 // A font of the program's Japanese faces at a size in points.
 QFont japaneseFont(const QString &faceName, double points);

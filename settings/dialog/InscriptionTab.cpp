@@ -46,12 +46,7 @@ QWidget *InscriptionTab::createRegistrationFrame()
     Combo1->setFont(japaneseFont(BoxFace, BoxPoints));
     Text10 = make<QLineEdit>(frame, QStringLiteral("Text10"));
     Text10->setFont(japaneseFont(BoxFace, BoxPoints));
-    Label17 = make<QLabel>(frame, QStringLiteral("Label17"));
-    QFont bold = Label17->font();
-    bold.setBold(true);
-    bold.setPointSize(9);
-    Label17->setFont(bold);
-    Label17->setVisible(false);
+    Label17 = doneLabel(frame, QStringLiteral("Label17"));
     Command11 = make<QPushButton>(frame, QStringLiteral("Command11"), QStringLiteral("登　　　録(&I)"));
     Command12 = make<QPushButton>(frame, QStringLiteral("Command12"), QStringLiteral("ｷｬﾝｾﾙ"));
 

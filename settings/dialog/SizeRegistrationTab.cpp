@@ -78,12 +78,7 @@ QWidget *SizeRegistrationTab::createRegistrationFrame()
     grid->addWidget(Text5, 5, 0, 1, 3);
     grid->addWidget(hint(frame, QStringLiteral("オリジナル仏事用大等、全角２５文字以内で入力して下さい。")), 6, 0, 1, 3);
 
-    Label12 = make<QLabel>(frame, QStringLiteral("Label12"), Done);
-    QFont bold = Label12->font();
-    bold.setBold(true);
-    bold.setPointSize(9);
-    Label12->setFont(bold);
-    Label12->setVisible(false);
+    Label12 = doneLabel(frame, QStringLiteral("Label12"), Done);
     Command7 = make<QPushButton>(frame, QStringLiteral("Command7"), QStringLiteral("登　　　録(&I)"));
     Command20 = make<QPushButton>(frame, QStringLiteral("Command20"), QStringLiteral("ｷｬﾝｾﾙ"));
     auto *buttons = new QHBoxLayout;

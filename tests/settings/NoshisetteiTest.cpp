@@ -18,6 +18,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "page/UpDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -456,6 +457,21 @@ private slots:
         QCOMPARE(d->inscriptionTab->Text10->text(), QStringLiteral("表書き"));
         QCOMPARE(d->sizeRegistrationTab->Combo10->count(), 0);
         d->close();
+    }
+
+    void theFirstThreeTabsOpenUnderTheHourglass()
+    {
+        for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
+            SettingsDialogRig rig;
+            bool busy = false;
+            rig.whileMaking = [&busy] {
+                busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            };
+            openSettingsDialog(rig.windows, tab);
+            QCOMPARE(busy, tab <= 2);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(rig.loadedDialog()->SSTab1->currentIndex(), tab);
+        }
     }
 
     void writeBackReplacesTheMainWindowsClasses()

@@ -6,6 +6,8 @@ SettingsDialogRig::SettingsDialogRig()
 {
     BuildPaperKindCatalogue(state.catalogue);
     windows.define<Noshisettei>([this] {
+        if (whileMaking)
+            whileMaking();
         return new Noshisettei(NoshisetteiServices{
             .state = state,
             .mainWindow = mainWindow,

@@ -11,6 +11,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 // The colour and file dialogs answered by a script: each call takes the
@@ -62,5 +64,7 @@ struct SettingsDialogRig
     ScriptedInputBoxes inputs;
     FontLibrary fonts;
     QString documentsFolder;
+    // Runs as the dialog is made, before its load; empty does nothing.
+    std::function<void()> whileMaking;
     WindowRegistry windows;
 };
