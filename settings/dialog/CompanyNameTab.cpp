@@ -10,6 +10,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/SpinnerBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,7 +98,7 @@ CompanyNameTab::CompanyNameTab(Services services, QWidget *parent)
     connect(RichTextBox2, &VerticalRichTextBox::clicked, this, [this] { boxClicked(true); });
     connect(RichTextBox1, &VerticalRichTextBox::clicked, this, [this] { boxClicked(false); });
     connect(Text1, &QLineEdit::textChanged, this, &CompanyNameTab::fontSizeChanged);
-    connect(UpDown1, &page::UpDown::changed, Text1, [this](int value) { Text1->setText(QString::number(value)); });
+    tieSpinnerToBox(UpDown1, Text1, this, [] {});
 }
 
 CompanyNameTab::~CompanyNameTab()

@@ -5,6 +5,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
+#include "settings/dialog/DialogControls.h"
 
 #include <array>
 #include <cmath>
@@ -20,7 +21,6 @@ constexpr double DownwardStepMm = 1.75;
 constexpr int FirstKindRow = 1;
 constexpr int LastKindRow = 56;
 
-const QString &CheckTitle = commontexts::InputCheckTitle;
 const QString ChangeTitle = QStringLiteral("変更の確認");
 const QString ChooseStyle = QStringLiteral("名書スタイルを選択して下さい。");
 const QString ChooseSize = QStringLiteral("短冊サイズを選択して下さい。");
@@ -68,10 +68,10 @@ std::optional<Shifts> readBoxes(const ShiftBoxes &boxes, MessageBoxes &messages,
         // Stored as a number within 16 bits, rounded half to even.
         const std::optional<int16_t> value = vb::cintOrNothing(*rows[i].second);
         if (!value) {
-            messages.tell(MsgIcon::Critical, CheckTitle,
-                          QStringLiteral("「") + rowName(rows[i].first) +
-                              QStringLiteral("」の調整値は、-32768から32767までの数値で入力してください。"),
-                          owner);
+            dialogcontrols::refuse(messages,
+                                   QStringLiteral("「") + rowName(rows[i].first) +
+                                       QStringLiteral("」の調整値は、-32768から32767までの数値で入力してください。"),
+                                   owner);
             return std::nullopt;
         }
         values[i] = *value;
@@ -144,15 +144,15 @@ RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeTex
 {
     const std::optional<int> style = styleOfText(styleText);
     if (!style) {
-        messages.tell(MsgIcon::Critical, CheckTitle, ChooseStyle, owner);
+        dialogcontrols::refuse(messages, ChooseStyle, owner);
         return RegisterResult::Refused;
     }
     if (sizeText.isEmpty()) {
-        messages.tell(MsgIcon::Critical, CheckTitle, ChooseSize, owner);
+        dialogcontrols::refuse(messages, ChooseSize, owner);
         return RegisterResult::Refused;
     }
     if (boxes.sideways.isEmpty() && boxes.heading.isEmpty() && boxes.name.isEmpty()) {
-        messages.tell(MsgIcon::Critical, CheckTitle, EnterValues, owner);
+        dialogcontrols::refuse(messages, EnterValues, owner);
         return RegisterResult::Refused;
     }
     for (QString *box : {&boxes.sideways, &boxes.heading, &boxes.name}) {
@@ -176,7 +176,7 @@ RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeTex
     } else {
         const int index = FindRegisteredSize(sizes, sizeText, allStyles ? 0 : *style, SizeNameMatch::Exact);
         if (index >= sizes.count()) {
-            messages.tell(MsgIcon::Critical, CheckTitle, allStyles ? SizeNotFound : CheckSizeAndStyle, owner);
+            dialogcontrols::refuse(messages, allStyles ? SizeNotFound : CheckSizeAndStyle, owner);
             return RegisterResult::Refused;
         }
         targets.push_back(index);

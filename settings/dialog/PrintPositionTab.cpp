@@ -3,8 +3,9 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "page/UpDown.h"
-#include "platform/ui/MessageBoxes.h"
+#include "settings/dialog/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
+#include "settings/dialog/SpinnerBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,16 +41,6 @@ void setRangeQuietly(page::UpDown &spinner, int minimum, int maximum)
 {
     const QSignalBlocker quiet(spinner);
     spinner.setRange(minimum, maximum);
-}
-
-// A box that holds a whole number the spinner can take: the arrows go on from it.
-std::optional<int> spinnerValueOf(const QString &text, const page::UpDown &spinner)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < spinner.minimum() || value > spinner.maximum())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -123,9 +114,16 @@ void PrintPositionTab::buildControls()
     auto *rows = new QVBoxLayout;
     for (int i = 0; i < 3; ++i)
         rows->addWidget(buildRow(specs[i], made[i]));
-    Label13 = made[0].current, Text14 = made[0].input, UpDown4 = made[0].spinner, Label20 = made[0].readOut;
-    Label14 = made[1].current, Text2 = made[1].input, UpDown5 = made[1].spinner, Label5 = made[1].readOut;
-    Label15 = made[2].current, Text8 = made[2].input, UpDown6 = made[2].spinner, Label9 = made[2].readOut;
+    const auto take = [](const RowControls &row, QLabel *&current, QLineEdit *&input, page::UpDown *&spinner,
+                         QLabel *&readOut) {
+        current = row.current;
+        input = row.input;
+        spinner = row.spinner;
+        readOut = row.readOut;
+    };
+    take(made[0], Label13, Text14, UpDown4, Label20);
+    take(made[1], Label14, Text2, UpDown5, Label5);
+    take(made[2], Label15, Text8, UpDown6, Label9);
 
     auto makeButton = [this](const QString &name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -209,25 +207,20 @@ PrintPositionTab::RowControls PrintPositionTab::row(int rowIndex) const
     }
 }
 
+// The box's read-out follows every change of its text, typed or stepped.
 void PrintPositionTab::connectRow(int rowIndex)
 {
     const RowControls controls = row(rowIndex);
-    QLineEdit *input = controls.input;
-    connect(controls.spinner, &page::UpDown::changed, input,
-            [input](int value) { input->setText(QString::number(value)); });
-    connect(input, &QLineEdit::textChanged, this, [this, rowIndex] { boxChanged(rowIndex); });
+    tieSpinnerToBox(controls.spinner, controls.input, this, [] {});
+    connect(controls.input, &QLineEdit::textChanged, this, [this, rowIndex] { boxChanged(rowIndex); });
 }
 
-// The read-out follows the box; a number the spinner can hold becomes its value.
 void PrintPositionTab::boxChanged(int rowIndex)
 {
     static constexpr pp::ShiftRow Rows[3] = {pp::ShiftRow::Sideways, pp::ShiftRow::Heading, pp::ShiftRow::Name};
     const RowControls controls = row(rowIndex);
-    const QString text = controls.input->text();
-    if (const std::optional<QString> readOut = pp::shiftReadOut(Rows[rowIndex], text))
+    if (const std::optional<QString> readOut = pp::shiftReadOut(Rows[rowIndex], controls.input->text()))
         controls.readOut->setText(*readOut);
-    if (const std::optional<int> value = spinnerValueOf(text, *controls.spinner))
-        setQuietly(*controls.spinner, *value);
 }
 
 // ---- lists
@@ -290,8 +283,8 @@ void PrintPositionTab::styleChosen()
         return;
     const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
     if (index >= m_state.sizes.count()) {
-        m_messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
-                        commontexts::SizeNotFound + QStringLiteral("確認してください。"), window());
+        dialogcontrols::refuse(m_messages, commontexts::SizeNotFound + QStringLiteral("確認してください。"),
+                               window());
         return;
     }
     const SizeStyleSetting &setting = m_state.sizes.at(index).style(*style);

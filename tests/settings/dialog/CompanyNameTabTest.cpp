@@ -206,6 +206,8 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
         size->setText(typed.text);
         QCOMPARE(box.SelFontSize(), typed.size);
     }
+    // The arrows go on from a size typed into the box.
+    size->setText(QStringLiteral("10"));
     tab->findChild<page::UpDown *>(QStringLiteral("UpDown1"))->stepUp();
     QCOMPARE(size->text(), QStringLiteral("11"));
     QCOMPARE(box.SelFontSize(), 11.0);
