@@ -3,6 +3,11 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/aux/DialogDoc.h"
+#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/frmTip.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
@@ -58,9 +63,14 @@ void ProgramWiring::defineWindows()
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{
-                                    .openEnlargedView = {},
+                                    .openEnlargedView =
+                                        [this](QWidget *owner, const QString &text) {
+                                            const NoshiMain *main = mainWindow();
+                                            OpenEnlargedView(owner, text, main ? main->Combo4->currentText() : QString());
+                                        },
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,
@@ -71,6 +81,8 @@ void ProgramWiring::defineWindows()
             .windows = m_windows,
             .fonts = m_fonts,
             .hooks = mainHooks(),
+            .desktop = m_env.desktop,
+            .choosePictureFile = m_env.choosePictureFile,
         });
     });
 }
@@ -103,6 +115,9 @@ page::EditorHooks ProgramWiring::editorHooks()
         if (NoshiMain *main = mainWindow())
             main->ProgressBar1->setVisible(false);
     };
+    hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
+    hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
+    hooks.showAbout = [this](QWidget *owner) { ShowAboutBox(owner, m_env.desktop.programs, m_env.messages); };
     hooks.showMainWindow = [this] {
         if (NoshiMain *main = mainWindow())
             main->show();
