@@ -9,6 +9,7 @@
 #include "main_window/aux/frmTip.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
+#include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
 
@@ -71,6 +72,7 @@ void ProgramWiring::defineWindows()
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
     defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
+    defineInscriptionReference(m_windows);
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,
@@ -92,6 +94,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     NoshiMainHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
+    hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
     return hooks;
 }
 

@@ -178,7 +178,8 @@ void MainMenuCommands::createDesktopLauncher()
     const desktop::DesktopServices &desk = m_services.desktop;
     if (desk.executablePath.isEmpty())
         return;
-    const desktop::LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath};
+    const desktop::LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath,
+                                       QStringLiteral("jp.hoshifude.hoshifudekan")};
     if (desktop::writeDesktopLauncher(desk.desktopFolder, entry))
         m_services.messages.tell(MsgIcon::Information, QStringLiteral("ショートカットの作成"),
                                  QStringLiteral("デスクトップにショートカットを作成しました。"), &m_main);

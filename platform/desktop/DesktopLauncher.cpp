@@ -46,13 +46,16 @@ QString quoteExecArgument(const QString &argument)
 
 QString desktopEntryText(const LauncherEntry &entry)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Version=1.0\n"
-                          "Name=%1\n"
-                          "Exec=%2\n"
-                          "Terminal=false\n")
-        .arg(escapeValue(entry.name), quoteExecArgument(entry.executablePath));
+    QString text = QStringLiteral("[Desktop Entry]\n"
+                                  "Type=Application\n"
+                                  "Version=1.0\n"
+                                  "Name=%1\n"
+                                  "Exec=%2\n")
+                       .arg(escapeValue(entry.name), quoteExecArgument(entry.executablePath));
+    if (!entry.iconName.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(escapeValue(entry.iconName));
+    text += QStringLiteral("Terminal=false\n");
+    return text;
 }
 
 bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry)

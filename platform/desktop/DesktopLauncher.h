@@ -10,6 +10,8 @@ struct LauncherEntry
     QString fileName; // "Name.desktop"
     QString name;
     QString executablePath;
+    // A name of the icon theme; none when empty.
+    QString iconName = {};
 };
 
 // Writes the launcher into a folder, replacing one of the same name. It is
