@@ -200,7 +200,12 @@ void NoshiMain::createPictureAndList(QWidget *area)
     }
     RichTextBox1 = boxes[0];
     RichTextBox2 = boxes[1];
-    MonthView1 = make<QCalendarWidget>(Picture1, "MonthView1", twipsRect(0, 0, 2325, 2160));
+    MonthView1 = make<QCalendarWidget>(area, "MonthView1", twipsRect(60, 60, 2325, 2160));
+    // A Japanese calendar without week numbers, as large as its dates need
+    // under the desktop's font.
+    MonthView1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->resize(MonthView1->size().expandedTo(MonthView1->sizeHint()));
     MonthView1->hide();
 
     List1 = make<QListWidget>(area, "List1", twipsRect(120, 6240, 15015, 3735));
