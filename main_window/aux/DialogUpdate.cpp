@@ -58,12 +58,8 @@ DialogUpdate::DialogUpdate(DialogUpdateServices services, QWidget *parent)
     grey.setColor(QPalette::Text, Qt::white);
     Text1->setPalette(grey);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setAutoDefault(false);
+    OKButton = dialogButton(this, "OKButton", QStringLiteral("OK"), true);
+    CancelButton = dialogButton(this, "CancelButton", QStringLiteral("ｷｬﾝｾﾙ"), false);
     connect(OKButton, &QPushButton::clicked, this, &DialogUpdate::okClick);
     connect(CancelButton, &QPushButton::clicked, this, &DialogUpdate::cancelClick);
 

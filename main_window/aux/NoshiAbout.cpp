@@ -53,12 +53,8 @@ NoshiAbout::NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, Messag
     lblDescription = label(this, "lblDescription",
                            QStringLiteral("短冊の表書き、名前書きをスピーティに印刷するソフトウエアです"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("ｼｽﾃﾑ情報(&S)..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
+    cmdOK = dialogButton(this, "cmdOK", QStringLiteral("OK"), true);
+    cmdSysInfo = dialogButton(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), false);
     // Esc rejects the dialog, which closes it as OK does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &NoshiAbout::StartSystemInfo);
