@@ -11,6 +11,7 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/ui/BringToFront.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
@@ -31,6 +32,7 @@ int runProgram(const QString &instanceChannel)
     desktop::SystemUrlOpener urls;
     desktop::SystemProgramStarter programs;
     desktop::SystemClipboard clipboard;
+    QtInputBoxes inputBoxes;
     // Settings in the user's configuration folder, the data file in the
     // user's data folder.
     ProgramWiring program(ProgramEnvironment{
@@ -39,6 +41,7 @@ int runProgram(const QString &instanceChannel)
         .printers = printers,
         .messages = messages,
         .editorDialogs = editorDialogs,
+        .inputBoxes = inputBoxes,
         .chooseObjectFile = &chooseObjectFileWithDialog,
         .desktop =
             desktop::DesktopServices{

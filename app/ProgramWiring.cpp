@@ -12,6 +12,8 @@
 #include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
 
 #include <QProgressBar>
 
@@ -28,6 +30,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     defineWindows();
 }
@@ -52,6 +55,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -73,6 +81,16 @@ void ProgramWiring::defineWindows()
                                 });
     defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
     defineInscriptionReference(m_windows);
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+            .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,
@@ -95,6 +113,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     wireInputFormHooks(hooks, m_windows, m_env.folders);
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
     hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
+    hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
     return hooks;
 }
 
