@@ -5,8 +5,11 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "page/EditorServices.h"
+#include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
+#include "settings/wizard/SetupWizard.h"
 
+#include <QFontDatabase>
 #include <QProgressBar>
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
@@ -73,6 +76,28 @@ void ProgramWiring::defineWindows()
             .hooks = mainHooks(),
         });
     });
+    defineSetupWizard();
+}
+
+void ProgramWiring::defineSetupWizard()
+{
+    settings::defineSetupWizard(m_windows, settings::WizardServices{
+                                               .state = m_state,
+                                               .printer = m_printer,
+                                               .messages = m_env.messages,
+                                               .windows = m_windows,
+                                               .dialogs = m_env.editorDialogs,
+                                               .mainWindow = m_mainLink,
+                                               // The printer's fonts and the screen's.
+                                               .fontNames =
+                                                   [this] {
+                                                       return page::fontBoxList(
+                                                           page::editorFontNames(m_printer.device())
+                                                           + QFontDatabase::families());
+                                                   },
+                                               // The help file comes with the menus.
+                                               .showHelpFile = {},
+                                           });
 }
 
 NoshiMainHooks ProgramWiring::mainHooks()
@@ -80,6 +105,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     NoshiMainHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
+    hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WizardNoshiMainLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -70,10 +71,12 @@ private:
     JobDispatcherHooks jobHooks();
     NoshiMainHooks mainHooks();
     void defineWindows();
+    void defineSetupWizard();
 
     ProgramEnvironment m_env;
     ProgramState m_state;
     WindowRegistry m_windows;
+    WizardNoshiMainLink m_mainLink{m_windows};
     SettingsStore m_store;
     SettingsSection m_settings;
     printing::CurrentPrinter m_printer;
