@@ -7,6 +7,8 @@
 #include "page/EditorServices.h"
 #include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
 
 #include <QFontDatabase>
@@ -25,6 +27,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     defineWindows();
 }
@@ -49,6 +52,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -64,6 +72,15 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView = {},
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,

@@ -12,6 +12,7 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev
+  qt6-translations-l10n
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include "platform/ui/EnterAsTab.h"
 #include "settings/wizard/HeadingBand.h"
-#include "settings/wizard/WizardMainLink.h"
+#include "settings/MainWindowLink.h"
 
 #include <QCloseEvent>
 #include <QFrame>

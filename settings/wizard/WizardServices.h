@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class MainWindowLink;
 class MessageBoxes;
 class ProgramState;
 class QWidget;
@@ -20,8 +21,6 @@ class CurrentPrinter;
 
 namespace settings {
 
-class WizardMainLink;
-
 // Everything the set-up wizard's pages work with, owned by the application.
 // The pages open one another through the window registry and reach the
 // main window only through the link.
@@ -33,7 +32,7 @@ struct WizardServices
     WindowRegistry &windows;
     // The font dialog of the font page.
     page::EditorDialogs &dialogs;
-    WizardMainLink &mainWindow;
+    MainWindowLink &mainWindow;
     // The fonts the font dialog lists: the printer's and the screen's.
     std::function<QStringList()> fontNames;
     // "ﾍﾙﾌﾟ(&H)": opens the program's help; empty does nothing.

@@ -7,7 +7,7 @@
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/wizard/ColorSwatch.h"
-#include "settings/wizard/WizardMainLink.h"
+#include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardText.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/wizard/HeadingBand.h"
-#include "settings/wizard/WizardMainLink.h"
+#include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardText.h"
 
 #include <QGridLayout>

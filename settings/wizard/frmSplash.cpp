@@ -2,7 +2,7 @@
 
 #include "platform/base/FontSubstitutes.h"
 #include "settings/wizard/WizardFlow.h"
-#include "settings/wizard/WizardMainLink.h"
+#include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 #include <QCloseEvent>

@@ -7,6 +7,7 @@
 #include "app/ProgramWiring.h"
 #include "main_window/NoshiMain.h"
 #include "page/EditorDialogs.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
@@ -86,6 +87,7 @@ public:
             .printers = printers,
             .messages = messages,
             .editorDialogs = dialogs,
+            .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
         });
     }
@@ -112,6 +114,7 @@ public:
     FakePrinters printers;
     ScriptedMessageBoxes messages;
     NoDialogs dialogs;
+    ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
 

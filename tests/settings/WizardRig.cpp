@@ -5,27 +5,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-void FakeMainLink::setFontName(const QString &name)
-{
-    if (loaded)
-        font = name;
-}
-
-void FakeMainLink::setPaperSizeNotice(bool checked)
-{
-    if (!loaded)
-        return;
-    check3 = checked;
-    if (checked)
-        check4 = false;
-}
-
-void FakeMainLink::setStatusText(const QString &text)
-{
-    if (loaded)
-        status = text;
-}
-
 std::optional<page::FontDialogValues> ScriptedFontDialog::chooseFont(const page::FontDialogValues &start,
                                                                      const QStringList &names, QWidget *)
 {

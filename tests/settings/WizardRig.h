@@ -8,30 +8,11 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "settings/wizard/WizardFlow.h"
-#include "settings/wizard/WizardMainLink.h"
+#include "settings/testsupport/RecordingMainWindowLink.h"
 #include "settings/wizard/WizardServices.h"
 
 #include <memory>
 #include <optional>
-
-// The main window as the wizard sees it: its font box, its two paper
-// boxes (setting the notice clears the other, as there), its status text.
-class FakeMainLink : public settings::WizardMainLink
-{
-public:
-    bool loaded = true;
-    QString font;
-    bool check3 = false;
-    bool check4 = false;
-    QString status;
-
-    bool isMainWindowLoaded() const override { return loaded; }
-    QString fontName() const override { return loaded ? font : QString(); }
-    void setFontName(const QString &name) override;
-    bool paperSizeNotice() const override { return loaded && check3; }
-    void setPaperSizeNotice(bool checked) override;
-    void setStatusText(const QString &text) override;
-};
 
 // The font dialog answers with the face scripted (nothing: cancelled) and
 // keeps the list it was offered.
@@ -73,7 +54,7 @@ public:
     FakePrinters printers;
     std::unique_ptr<printing::CurrentPrinter> printer;
     ScriptedMessageBoxes messages;
-    FakeMainLink link;
+    RecordingMainWindowLink link;
     ScriptedFontDialog dialogs;
     int helpShown = 0;
     WindowRegistry windows;
