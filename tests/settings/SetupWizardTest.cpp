@@ -7,11 +7,14 @@
 #include "core/ColorValue.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
+#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSetupWiz7.h"
 #include "settings/wizard/frmSplash.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -62,6 +65,13 @@ private slots:
     void paperSizeNoticeAndPrinterKind();
     void printerShownIsTheCurrentOne();
 
+    void sizePageListsWholeTemplates();
+    void sizePageKeepsTheTemplateOnCancel();
+    void sizePageAfterRegistrationAndDeletion();
+    void inscriptionPageCopiesOnLeavingTheSuggestionBox_data();
+    void inscriptionPageCopiesOnLeavingTheSuggestionBox();
+    void inscriptionPageRegistersAndDeletes();
+
     void summaryWithoutSizes();
     void summaryWithTwoSizes();
 };
@@ -86,6 +96,18 @@ void SetupWizardTest::flow_data()
     QTest::newRow("2: back") << WizardPage::PrinterInk << "Command2" << QStringList{page1} << Running << 0;
     QTest::newRow("2: cancel") << WizardPage::PrinterInk << "Command16" << QStringList{} << QString() << 0;
     QTest::newRow("2: help") << WizardPage::PrinterInk << "Command9" << QStringList{page2} << Running << 1;
+    const QString page3 = QStringLiteral("frmSetupWiz2");
+    const QString page4 = QStringLiteral("frmSetupWiz3");
+    const QString page5 = QStringLiteral("frmSetupWiz5");
+    QTest::newRow("2: next") << WizardPage::PrinterInk << "Command1" << QStringList{page3} << Running << 0;
+    QTest::newRow("3: back") << WizardPage::Sizes << "Command15" << QStringList{page2} << Running << 0;
+    QTest::newRow("3: next") << WizardPage::Sizes << "Command1" << QStringList{page4} << Running << 0;
+    QTest::newRow("3: cancel") << WizardPage::Sizes << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("3: help") << WizardPage::Sizes << "Command9" << QStringList{page3} << Running << 1;
+    QTest::newRow("4: back") << WizardPage::Inscriptions << "Command2" << QStringList{page3} << Running << 0;
+    QTest::newRow("4: next") << WizardPage::Inscriptions << "Command1" << QStringList{page5} << Running << 0;
+    QTest::newRow("4: cancel") << WizardPage::Inscriptions << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("5: back") << WizardPage::Summary << "Command2" << QStringList{page4} << Running << 0;
     QTest::newRow("5: finish") << WizardPage::Summary << "Command1" << QStringList{} << QString() << 0;
 }
 
@@ -179,6 +201,8 @@ void SetupWizardTest::pageTexts()
     } pages[] = {
         {WizardPage::Font, "Label3", QStringLiteral("初期設定ウィザード　１／５")},
         {WizardPage::PrinterInk, "Label3", QStringLiteral("初期設定ウィザード　２／５")},
+        {WizardPage::Sizes, "Label2", QStringLiteral("初期設定ウィザード　３／５")},
+        {WizardPage::Inscriptions, "Label3", QStringLiteral("初期設定ウィザード　４／５")},
         {WizardPage::Summary, "Label3", QStringLiteral("初期設定ウィザード　５／５")},
     };
     for (const auto &each : pages) {
@@ -347,6 +371,129 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
     page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
     QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
+}
+
+// The whole catalogue texts: the B5 strip sheets show their page counts.
+void SetupWizardTest::sizePageListsWholeTemplates()
+{
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    QStringList expected;
+    for (int row = 1; row <= PaperKindLastIndex; ++row) {
+        if (!rig.state.catalogue.row(row).isEmpty())
+            expected << rig.state.catalogue.row(row).DisplayText;
+    }
+    QCOMPARE(itemsOf(page->Combo1), expected);
+    QVERIFY(expected.filter(QStringLiteral(" * 5p")).size() == 1);
+    QCOMPARE(page->Combo1->currentText(), QString());
+}
+
+// Registering under the kind's own name asks; Cancel empties the entries
+// but keeps the picked template.
+void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
+{
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    const QString picked = page->Combo1->itemText(2);
+    pick(page->Combo1, picked);
+    QCOMPARE(page->Text20->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
+    rig.messages.script({MsgAnswer::Cancel});
+    page->Command5->click();
+
+    QCOMPARE(rig.messages.asked().size(), 1);
+    QCOMPARE(rig.messages.asked().first().title, QStringLiteral("短冊サイズ名登録"));
+    QCOMPARE(page->Combo1->currentText(), picked);
+    for (QLineEdit *box : {page->Text4, page->Text5, page->Text20, page->Text21})
+        QCOMPARE(box->text(), QString());
+    QCOMPARE(rig.state.sizes.count(), 0);
+}
+
+void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
+{
+    WizardRig rig;
+    rig.link.sizeItems = {};
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const int templates = page->Combo1->count();
+    pick(page->Combo1, page->Combo1->itemText(0));
+    page->Text5->setText(QStringLiteral("わが家の短冊"));
+    page->Command5->click();
+
+    QCOMPARE(rig.state.sizes.count(), 1);
+    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, page->Combo1->itemText(0).left(7));
+    QCOMPARE(rig.link.sizeItems, QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(itemsOf(page->Combo10), QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(page->Combo1->count(), templates);
+    QCOMPARE(page->Combo1->currentText(), QString());
+    QCOMPARE(QApplication::focusWidget(), page->Combo1);
+    QVERIFY(page->Label6->isVisible());
+
+    page->Combo10->setEditText(QStringLiteral("わが家の短冊"));
+    page->Command7->click();
+    QCOMPARE(rig.state.sizes.count(), 0);
+    QCOMPARE(rig.link.sizeItems, QStringList{});
+    QCOMPARE(page->Combo10->currentText(), QStringLiteral("　削除しました。"));
+    page->Command7->click();
+    QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
+}
+
+void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("registrationBox");
+
+    QTest::newRow("blank first") << QStringLiteral("　御祝") << QStringLiteral("御祝");
+    QTest::newRow("six after the blank") << QStringLiteral("　一二三四五六") << QStringLiteral("一二三四五");
+    QTest::newRow("trailing blanks") << QStringLiteral("　寿　　　　") << QStringLiteral("寿");
+    QTest::newRow("no blank first") << QStringLiteral("御祝") << QStringLiteral("前から");
+}
+
+void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, registrationBox);
+
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    page->Text10->setText(QStringLiteral("前から"));
+    page->Label16->setVisible(true);
+    page->Combo2->setFocus();
+    page->Combo2->setEditText(typed);
+    page->Text10->setFocus();
+    QCOMPARE(page->Text10->text(), registrationBox);
+    QVERIFY(!page->Label16->isVisible());
+}
+
+void SetupWizardTest::inscriptionPageRegistersAndDeletes()
+{
+    WizardRig rig;
+    rig.state.inscriptions.append(QStringLiteral("御礼"));
+    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御礼")});
+    QCOMPARE(page->Combo2->count(), 95);
+    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz3::HintNote);
+
+    // Typed with a leading blank and registered with a click: the focus
+    // leaves the box first.
+    page->Combo2->setFocus();
+    page->Combo2->setEditText(QStringLiteral("　御祝"));
+    QTest::mouseClick(page->Command11, Qt::LeftButton);
+    QCOMPARE(rig.state.inscriptions.count(), 2);
+    QCOMPARE(rig.state.inscriptions.at(1), QStringLiteral("御祝"));
+    QCOMPARE(rig.link.inscriptionItems.last(), QStringLiteral("御祝"));
+    QCOMPARE(page->Label16->text(), QStringLiteral("御祝　登録完了"));
+
+    page->Command12->click();
+    QCOMPARE(page->Text10->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), page->Combo2);
+
+    page->Combo1->setEditText(QStringLiteral("御礼"));
+    page->Command13->click();
+    QCOMPARE(rig.state.inscriptions.count(), 1);
+    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御祝")});
+    QCOMPARE(page->Combo1->currentText(), QStringLiteral("　　　削除しました。"));
 }
 
 void SetupWizardTest::summaryWithoutSizes()
