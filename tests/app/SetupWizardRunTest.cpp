@@ -11,6 +11,10 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
+#include "core/SetupDataFile.h"
+#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSplash.h"
 
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -234,15 +239,57 @@ private slots:
         WizardProgramRun run;
         QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command2"); }));
         press(run.page("frmSetupWiz7"), "Command2"); // the start page, modeless
-        settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk);
-        QVERIFY(run.page("frmSplash") && run.page("frmSetupWiz6"));
+        settings::openWizardPage(run.program->windows(), settings::WizardPage::Sizes);
+        QVERIFY(run.page("frmSplash") && run.page("frmSetupWiz2"));
 
         QVERIFY(run.main()->close());
         QCoreApplication::processEvents();
         QVERIFY(!run.program->mainWindow());
         QVERIFY(!run.page("frmSplash"));
-        QVERIFY(!run.page("frmSetupWiz6"));
+        QVERIFY(!run.page("frmSetupWiz2"));
         QCOMPARE(shownWindows(), QStringList{});
+    }
+
+    // A first start goes through every page, registers a size and an
+    // inscription, finishes, and the exit keeps both in the data file.
+    void firstRunThroughTheWholeWizard()
+    {
+        WizardProgramRun run;
+        QVERIFY(!QFile::exists(run.dataFile()));
+        QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command2"); }));
+        press(run.page("frmSetupWiz7"), "Command4"); // the font box's font
+        press(run.page("frmSetupWiz6"), "Command1"); // the default grey
+
+        auto *page3 = qobject_cast<frmSetupWiz2 *>(run.page("frmSetupWiz2"));
+        QVERIFY(page3);
+        pick(page3->Combo1, page3->Combo1->itemText(0));
+        page3->Text5->setText(QStringLiteral("わが家の短冊"));
+        press(page3, "Command5");
+        QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
+        press(page3, "Command1");
+
+        auto *page4 = qobject_cast<frmSetupWiz3 *>(run.page("frmSetupWiz3"));
+        QVERIFY(page4);
+        pick(page4->Combo2, QStringLiteral("御霊前"));
+        press(page4, "Command11");
+        QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
+        press(page4, "Command1");
+
+        auto *page5 = qobject_cast<frmSetupWiz5 *>(run.page("frmSetupWiz5"));
+        QVERIFY(page5);
+        QCOMPARE(page5->MSFlexGrid1->rowCount(), 1);
+        QCOMPARE(page5->Text2->text(), run.main()->Combo4->currentText());
+        press(page5, "Command1");
+        QCOMPARE(run.main()->statusText(), QString());
+        QVERIFY(run.messages.asked().isEmpty());
+
+        QVERIFY(run.main()->close());
+        ProgramState saved;
+        ReadSetupDataFile(saved, run.dataFile());
+        QCOMPARE(saved.sizes.count(), 1);
+        QCOMPARE(saved.sizes.at(0).style(0).SizeName, QStringLiteral("わが家の短冊"));
+        QCOMPARE(saved.inscriptions.count(), 1);
+        QCOMPARE(saved.inscriptions.at(0), QStringLiteral("御霊前"));
     }
 };
 
