@@ -4,6 +4,7 @@
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobInputs.h"
+#include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
@@ -72,6 +73,7 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView = {},
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineInscriptionReference(m_windows);
     m_windows.define<Noshisettei>([this] {
         return new Noshisettei(NoshisetteiServices{
             .state = m_state,

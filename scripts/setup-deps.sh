@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   qt6-translations-l10n
+  desktop-file-utils appstream libxml2-utils dpkg-dev file
 )
 
 missing=()
