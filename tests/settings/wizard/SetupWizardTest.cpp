@@ -2,7 +2,7 @@
 // flow between pages, the font page, the printer and grey-ink page and the
 // summary page, over a fake main window.
 
-#include "tests/settings/WizardRig.h"
+#include "tests/settings/wizard/WizardRig.h"
 
 #include "core/ColorValue.h"
 #include "settings/wizard/ColorSwatch.h"

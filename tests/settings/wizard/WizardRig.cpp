@@ -1,4 +1,4 @@
-#include "tests/settings/WizardRig.h"
+#include "tests/settings/wizard/WizardRig.h"
 
 #include "settings/wizard/SetupWizard.h"
 
