@@ -4,12 +4,11 @@
 
 class QToolButton;
 
-namespace page {
-
-// A spinner of two arrow buttons beside a box: a whole-number value within
-// a range, moved by a step. Setting a value outside the range is refused
-// and changes nothing. changed() follows every change of the value, from
-// the arrows or from code.
+// The program's spinner: two arrow buttons ("up", "down") beside the box
+// they serve, holding a whole-number value within a range, moved by a step.
+// The arrows never take the focus from the box. Setting a value outside the
+// range is refused and changes nothing. changed() follows every change of
+// the value, from the arrows or from code.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -23,6 +22,9 @@ public:
     int step() const { return m_step; }
     // False, and nothing changes, outside the range.
     bool setValue(int value);
+
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
 
 public slots:
     void stepUp();
@@ -41,5 +43,3 @@ private:
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
 };
-
-} // namespace page
