@@ -12,14 +12,10 @@ ProgramFolders::ProgramFolders(QString programFolder, QString dataFolder)
 
 ProgramFolders ProgramFolders::standard()
 {
-    // Installed layout: bin/hoshifudekan with share/hoshifudekan beside it;
-    // a build tree keeps the resources in the source tree's resources/.
+    // bin/hoshifudekan with share/hoshifudekan beside it, installed and in
+    // the build tree alike: no path of the build machine is compiled in.
     const QString appDir = QCoreApplication::applicationDirPath();
-    QString resources = QDir(appDir).absoluteFilePath(QStringLiteral("../share/hoshifudekan"));
-#ifdef HF_RESOURCE_DIR
-    if (!QDir(resources).exists())
-        resources = QStringLiteral(HF_RESOURCE_DIR);
-#endif
+    const QString resources = QDir(appDir).absoluteFilePath(QStringLiteral("../share/hoshifudekan"));
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (data.isEmpty())
         data = QDir::home().absoluteFilePath(QStringLiteral(".local/share/hoshifudekan"));
@@ -41,4 +37,15 @@ QString ProgramFolders::programFolderFile(const QString &fileName) const
 QString ProgramFolders::dataFolderFile(const QString &fileName) const
 {
     return joinFolderFile(m_dataFolder, fileName);
+}
+
+QString userDocumentsFolder(const QString &documentsLocation, const QString &homeFolder)
+{
+    const QString documents = documentsLocation.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : documentsLocation;
+    const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return home;
 }
