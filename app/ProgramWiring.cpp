@@ -6,13 +6,18 @@
 #include "main_window/dispatch/JobInputs.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
+#include "page/printer/PrinterDialog.h"
+#include "page/stripsheet/StripSheetDialog.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     : m_env(std::move(environment))
     , m_store(m_env.settingsFolder)
     , m_settings(m_store)
+    , m_paperChoices(m_store, SettingsSection::defaultAppName())
+    , m_printControls(m_windows)
     , m_printer(m_env.printers)
     , m_dispatcher(JobDispatcherServices{
           .state = m_state,
@@ -23,6 +28,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .hooks = jobHooks(),
       })
 {
+    m_printer.setPaperChoices(&m_paperChoices);
     defineWindows();
 }
 
@@ -41,6 +47,11 @@ NoshiMain *ProgramWiring::start()
     return main;
 }
 
+void ProgramWiring::showPrinterSetup(QWidget *owner)
+{
+    page::showPrinterDialog(m_windows, owner);
+}
+
 NoshiMain *ProgramWiring::mainWindow() const
 {
     return m_windows.loaded<NoshiMain>();
@@ -57,6 +68,25 @@ void ProgramWiring::defineWindows()
                                             .programFolder = m_env.folders.programFolder(),
                                             .hooks = editorHooks(),
                                         });
+    page::definePrinterDialog(m_windows, page::PrinterDialogServices{
+                                             .state = m_state,
+                                             .printer = m_printer,
+                                             .papers = m_paperChoices,
+                                             .main = m_printControls,
+                                         });
+    page::defineStripSheetDialogs(m_windows, page::StripSheetServices{
+                                                 .state = m_state,
+                                                 .printer = m_printer,
+                                                 .fonts = m_fonts,
+                                                 .messages = m_env.messages,
+                                                 .settings = m_settings,
+                                                 .main = m_printControls,
+                                                 .page = [this]() -> const page::PageModel * {
+                                                     frmNoshiPreView *editor = m_windows.touch<frmNoshiPreView>();
+                                                     return editor ? &editor->page() : nullptr;
+                                                 },
+                                                 .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
+                                             });
     defineInputForms(m_windows, InputFormServices{
                                     .openEnlargedView = {},
                                     .chooseObjectFile = m_env.chooseObjectFile,
@@ -103,6 +133,12 @@ page::EditorHooks ProgramWiring::editorHooks()
         if (NoshiMain *main = mainWindow())
             main->ProgressBar1->setVisible(false);
     };
+    hooks.showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); };
+    // The sheet dialog takes the main window's copies box, as from a job.
+    hooks.printStripSheet = [this](const QString &kindName) {
+        const NoshiMain *main = mainWindow();
+        page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
+    };
     hooks.showMainWindow = [this] {
         if (NoshiMain *main = mainWindow())
             main->show();
@@ -126,6 +162,9 @@ JobDispatcherHooks ProgramWiring::jobHooks()
     hooks.showEditor = [&windows] {
         if (frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>())
             editor->showComposedPage();
+    };
+    hooks.showStripSheetDialog = [&windows](const QString &kindName, const QString &copiesText) {
+        page::showStripSheetDialog(windows, kindName, copiesText);
     };
     hooks.editorHasUnsavedChanges = [&windows] {
         frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/MainWindowPrintControls.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterPaperChoices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 
@@ -61,6 +63,10 @@ public:
     // The main window while it is loaded, else null.
     NoshiMain *mainWindow() const;
 
+    // The printer dialog, modal, for every window that offers it (the main
+    // menu, the editor, the sheet dialogs, the settings dialog).
+    void showPrinterSetup(QWidget *owner = nullptr);
+
     ProgramState &state() { return m_state; }
     WindowRegistry &windows() { return m_windows; }
     printing::CurrentPrinter &printer() { return m_printer; }
@@ -76,6 +82,8 @@ private:
     WindowRegistry m_windows;
     SettingsStore m_store;
     SettingsSection m_settings;
+    printing::PrinterPaperChoices m_paperChoices;
+    MainWindowPrintControls m_printControls;
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;

@@ -24,6 +24,24 @@ const QString OpeningText = QStringLiteral(" ");
 
 } // namespace
 
+UserMessage copiesRefusedMessage()
+{
+    return {UserMessage::Icon::Exclamation, CopiesTitle, CopiesText};
+}
+
+UserMessage noPrinterMessage()
+{
+    return {UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText};
+}
+
+std::optional<UserMessage> printFailureMessage(const PrintFailure &failure)
+{
+    if (failure.kind == PrintFailure::Kind::Cancelled)
+        return std::nullopt;
+    const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
+    return UserMessage{UserMessage::Icon::Stop, FailureTitle, FailureText + detail};
+}
+
 HalfRenderer::~HalfRenderer() = default;
 
 void HalfRenderer::releaseFormatting(PageHalf)
@@ -60,7 +78,7 @@ PagePrintResult PagePrinter::printPageHalvesSpecial(const PagePrintInput &input)
 PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind kind)
 {
     if (!m_printer) {
-        tell(UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText);
+        tell(noPrinterMessage());
         return finish({PagePrintResult::Outcome::Failed, 0, 1});
     }
     choosePaper(input);
@@ -69,7 +87,7 @@ PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind k
 
     const std::optional<int> copies = plan::copiesOf(plan::copiesText(input));
     if (!copies || *copies < plan::MinCopies || *copies > plan::MaxCopies) {
-        tell(UserMessage::Icon::Exclamation, CopiesTitle, CopiesText);
+        tell(copiesRefusedMessage());
         return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
 
@@ -141,10 +159,10 @@ PagePrintResult PagePrinter::fail(int copyCounter)
 {
     const PrintFailure failure = m_printer->lastFailure();
     m_printer->abortDoc();
-    if (failure.kind == PrintFailure::Kind::Cancelled)
+    const std::optional<UserMessage> message = printFailureMessage(failure);
+    if (!message)
         return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
-    const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
-    tell(UserMessage::Icon::Stop, FailureTitle, FailureText + detail);
+    tell(*message);
     return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
 }
 
@@ -155,10 +173,10 @@ PagePrintResult PagePrinter::finish(PagePrintResult result)
     return result;
 }
 
-void PagePrinter::tell(UserMessage::Icon icon, const QString &title, const QString &text)
+void PagePrinter::tell(const UserMessage &message)
 {
     if (m_feedback.message)
-        m_feedback.message({icon, title, text});
+        m_feedback.message(message);
 }
 
 } // namespace page

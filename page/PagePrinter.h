@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -42,11 +43,18 @@ struct PrintFeedback
     std::function<void(int value)> progress;
 };
 
+// The messages a print shows: the copies refused, no printer, and a
+// failed print (none for one the user cancelled).
+UserMessage copiesRefusedMessage();
+UserMessage noPrinterMessage();
+std::optional<UserMessage> printFailureMessage(const printing::PrintFailure &failure);
+
 struct PagePrintResult
 {
     enum class Outcome {
         Printed,       // every copy reached the printer
         CopiesRefused, // the copies text is no number from 1 to 1000
+        RangeRefused,  // the strips asked for are not on the sheet
         Cancelled,     // the user cancelled (the PDF printer's save dialog)
         Failed,        // the printer or the print system failed
     };
@@ -86,7 +94,7 @@ private:
     bool printHalf(PageHalf half, const PagePrintInput &input, PageLayoutKind kind, const PageFrame &frame);
     PagePrintResult fail(int copyCounter);
     PagePrintResult finish(PagePrintResult result);
-    void tell(UserMessage::Icon icon, const QString &title, const QString &text);
+    void tell(const UserMessage &message);
 
     printing::PrinterDevice *m_printer;
     HalfRenderer &m_halves;

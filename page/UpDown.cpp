@@ -46,6 +46,12 @@ bool UpDown::setValue(int value)
     return true;
 }
 
+void UpDown::setMinimum(int minimum)
+{
+    m_minimum = std::min(minimum, m_maximum);
+    m_value = std::max(m_value, m_minimum);
+}
+
 void UpDown::stepUp()
 {
     stepBy(1);

@@ -23,6 +23,9 @@ public:
     int step() const { return m_step; }
     // False, and nothing changes, outside the range.
     bool setValue(int value);
+    // A new lower end, at most the upper end; a value below it is raised to
+    // it quietly, as the box beside the spinner keeps its own text.
+    void setMinimum(int minimum);
 
 public slots:
     void stepUp();
