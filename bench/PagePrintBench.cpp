@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,28 +17,12 @@
 
 namespace {
 
-// A stand-in for the rich-text halves: a few characters and a frame.
-class StandInHalves : public page::HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override
-    {
-        const double mm = target.dpiX / 25.4;
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(24 * mm / 2.83)); // about 24 points
-        painter.setFont(font);
-        painter.drawRect(QRectF(target.rect.topLeft(), QSizeF(60 * mm, 90 * mm)));
-        painter.drawText(target.rect.topLeft() + QPointF(20 * mm, 30 * mm),
-                         half == page::PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
-    }
-};
-
 void BM_StripPageCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copies.pdf"));
     benchsupport::FixedFile chooser(path);
-    StandInHalves halves;
+    benchsupport::StandInHalves halves;
     page::PagePrintInput input;
     input.paperWidthMm = 60;
     input.paperHeightMm = 191;

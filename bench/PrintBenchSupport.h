@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QString>
@@ -21,6 +22,13 @@ public:
 
 private:
     QString m_path;
+};
+
+// A stand-in for the rich-text halves: a few characters and a frame.
+class StandInHalves : public page::HalfRenderer
+{
+public:
+    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override;
 };
 
 // Peak resident memory since the last reset, in kilobytes (Linux).

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,28 +15,12 @@
 
 namespace {
 
-// A stand-in for the rich-text halves: a few characters and a frame.
-class StandInHalves : public page::HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override
-    {
-        const double mm = target.dpiX / 25.4;
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(18 * mm / 2.83)); // about 18 points
-        painter.setFont(font);
-        painter.drawRect(QRectF(target.rect.topLeft(), QSizeF(36 * mm, 75 * mm)));
-        painter.drawText(target.rect.topLeft() + QPointF(10 * mm, 20 * mm),
-                         half == page::PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
-    }
-};
-
 void BM_SixStripSheetCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     benchsupport::FixedFile chooser(path);
-    StandInHalves halves;
+    benchsupport::StandInHalves halves;
     page::StripSheetPrintInput input;
     input.copiesText = QString::number(state.range(0));
     input.firstText = QStringLiteral("1");

@@ -58,10 +58,56 @@ struct PagePrinter::PageFrame
     int pageHeight = 0;
 };
 
-PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
+HalvesPrintRun::HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
     : m_printer(printer)
     , m_halves(halves)
     , m_feedback(std::move(feedback))
+{
+}
+
+void HalvesPrintRun::progress(int value) const
+{
+    if (m_feedback.progress)
+        m_feedback.progress(value);
+}
+
+void HalvesPrintRun::tell(const UserMessage &message) const
+{
+    if (m_feedback.message)
+        m_feedback.message(message);
+}
+
+bool HalvesPrintRun::drawHalf(PageHalf half, const TwipsRect &band, const TwipsRect &page)
+{
+    return m_printer->drawBand(band, page, [this, half](QPainter &painter, const printing::BandTarget &target) {
+        try {
+            m_halves.drawHalf(painter, half, target);
+        } catch (const std::exception &) {
+            // A half that fails to draw is missing from this band only.
+        }
+    });
+}
+
+PagePrintResult HalvesPrintRun::fail(int copyCounter)
+{
+    const std::optional<UserMessage> message = printFailureMessage(m_printer->lastFailure());
+    m_printer->abortDoc();
+    if (!message)
+        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
+    tell(*message);
+    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
+}
+
+PagePrintResult HalvesPrintRun::finish(PagePrintResult result)
+{
+    m_halves.releaseFormatting(PageHalf::Heading);
+    m_halves.releaseFormatting(PageHalf::Name);
+    return result;
+}
+
+PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
+    : m_printer(printer)
+    , m_run(printer, halves, std::move(feedback))
 {
 }
 
@@ -78,8 +124,8 @@ PagePrintResult PagePrinter::printPageHalvesSpecial(const PagePrintInput &input)
 PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind kind)
 {
     if (!m_printer) {
-        tell(noPrinterMessage());
-        return finish({PagePrintResult::Outcome::Failed, 0, 1});
+        m_run.tell(noPrinterMessage());
+        return m_run.finish({PagePrintResult::Outcome::Failed, 0, 1});
     }
     choosePaper(input);
     m_printer->setOrientation(printing::Orientation::Portrait);
@@ -87,21 +133,21 @@ PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind k
 
     const std::optional<int> copies = plan::copiesOf(plan::copiesText(input));
     if (!copies || *copies < plan::MinCopies || *copies > plan::MaxCopies) {
-        tell(copiesRefusedMessage());
-        return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
+        m_run.tell(copiesRefusedMessage());
+        return m_run.finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
 
     for (int copy = 1; copy <= *copies; ++copy) {
         if (!printHalf(PageHalf::Heading, input, kind, frame) || !printHalf(PageHalf::Name, input, kind, frame))
-            return fail(copy);
+            return m_run.fail(copy);
         m_printer->newPage();
-        if (input.jobMode == JobMode::PrintDirect && m_feedback.progress)
-            m_feedback.progress(copy + 10);
+        if (input.jobMode == JobMode::PrintDirect)
+            m_run.progress(copy + 10);
     }
     // The page was ended after the last copy, so the end adds no blank page.
     if (!m_printer->endDoc())
-        return fail(*copies + 1);
-    return finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
+        return m_run.fail(*copies + 1);
+    return m_run.finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
 }
 
 void PagePrinter::choosePaper(const PagePrintInput &input)
@@ -146,37 +192,7 @@ bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, PageLayo
     } catch (const vb::VbError &) {
         return true; // this half is missing from the page; the rest prints
     }
-    return m_printer->drawBand(band, frame.page, [this, half](QPainter &painter, const printing::BandTarget &target) {
-        try {
-            m_halves.drawHalf(painter, half, target);
-        } catch (const std::exception &) {
-            // A half that fails to draw is missing from this page only.
-        }
-    });
-}
-
-PagePrintResult PagePrinter::fail(int copyCounter)
-{
-    const PrintFailure failure = m_printer->lastFailure();
-    m_printer->abortDoc();
-    const std::optional<UserMessage> message = printFailureMessage(failure);
-    if (!message)
-        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
-    tell(*message);
-    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
-}
-
-PagePrintResult PagePrinter::finish(PagePrintResult result)
-{
-    m_halves.releaseFormatting(PageHalf::Heading);
-    m_halves.releaseFormatting(PageHalf::Name);
-    return result;
-}
-
-void PagePrinter::tell(const UserMessage &message)
-{
-    if (m_feedback.message)
-        m_feedback.message(message);
+    return m_run.drawHalf(half, band, frame.page);
 }
 
 } // namespace page

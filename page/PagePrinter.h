@@ -67,6 +67,31 @@ struct PagePrintResult
     bool printed() const { return outcome == Outcome::Printed; }
 };
 
+// What every print of the page's halves does around its layout: draws a
+// half into a band, tells the user, and ends the print however it ends,
+// a failed one dropped and reported and the halves' formatting freed.
+class HalvesPrintRun
+{
+public:
+    // printer may be null (no printer installed).
+    HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
+
+    printing::PrinterDevice *printer() const { return m_printer; }
+    void progress(int value) const;
+    void tell(const UserMessage &message) const;
+    // A half that fails to draw is missing from its band only; false when
+    // the output failed.
+    bool drawHalf(PageHalf half, const printing::TwipsRect &band, const printing::TwipsRect &page);
+    // Drops the open document and reports why (quietly when cancelled).
+    PagePrintResult fail(int copyCounter);
+    PagePrintResult finish(PagePrintResult result);
+
+private:
+    printing::PrinterDevice *m_printer;
+    HalfRenderer &m_halves;
+    PrintFeedback m_feedback;
+};
+
 // Prints the page of two halves on a printer, one page per copy: the
 // heading half at the top edge of the paper, the name half below it, both
 // moved across the paper by the strip's placement and by the printer
@@ -92,13 +117,8 @@ private:
     void choosePaper(const PagePrintInput &input);
     PageFrame readFrame() const;
     bool printHalf(PageHalf half, const PagePrintInput &input, PageLayoutKind kind, const PageFrame &frame);
-    PagePrintResult fail(int copyCounter);
-    PagePrintResult finish(PagePrintResult result);
-    void tell(const UserMessage &message);
-
     printing::PrinterDevice *m_printer;
-    HalfRenderer &m_halves;
-    PrintFeedback m_feedback;
+    HalvesPrintRun m_run;
 };
 
 } // namespace page

@@ -4,7 +4,6 @@
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 
-#include <exception>
 
 namespace page {
 
@@ -61,8 +60,7 @@ struct StripSheetPrinter::Sheet
 
 StripSheetPrinter::StripSheetPrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
     : m_printer(printer)
-    , m_halves(halves)
-    , m_feedback(std::move(feedback))
+    , m_run(printer, halves, std::move(feedback))
 {
 }
 
@@ -88,37 +86,36 @@ PagePrintResult StripSheetPrinter::print(const StripSheetRow &row, const StripSh
 {
     const std::optional<int> copies = copiesOf(input.copiesText);
     if (!copies) {
-        tell(copiesRefusedMessage());
-        return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
+        m_run.tell(copiesRefusedMessage());
+        return m_run.finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
     const std::optional<Range> range = rangeOf(row, input);
     if (!range) {
-        tell(rangeRefusedMessage());
-        return finish({PagePrintResult::Outcome::RangeRefused, 0, 1});
+        m_run.tell(rangeRefusedMessage());
+        return m_run.finish({PagePrintResult::Outcome::RangeRefused, 0, 1});
     }
     if (!m_printer) {
-        tell(noPrinterMessage());
-        return finish({PagePrintResult::Outcome::Failed, 0, 1});
+        m_run.tell(noPrinterMessage());
+        return m_run.finish({PagePrintResult::Outcome::Failed, 0, 1});
     }
     setPaper(row, input.tellPaperSize);
     const Sheet sheet = readSheet();
 
     for (int copy = 1; copy <= *copies; ++copy) {
-        if (m_feedback.progress)
-            m_feedback.progress(copy);
+        m_run.progress(copy);
         for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
             for (int strip = range->first; strip <= range->last; ++strip) {
                 const bool opensPage = half == PageHalf::Heading && strip == range->first;
                 if (!printStrip(row, input, sheet, half, strip, opensPage))
-                    return fail(copy);
+                    return m_run.fail(copy);
             }
         }
         m_printer->newPage();
     }
     // The page was ended after the last copy, so the end adds no blank page.
     if (!m_printer->endDoc())
-        return fail(*copies + 1);
-    return finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
+        return m_run.fail(*copies + 1);
+    return m_run.finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
 }
 
 // B5 always, told to the printer as a size of its own when the main window
@@ -158,36 +155,7 @@ bool StripSheetPrinter::printStrip(const StripSheetRow &row, const StripSheetPri
 
     if (opensPage && !m_printer->printText(OpeningText))
         return false;
-    return m_printer->drawBand(band, page, [this, half](QPainter &painter, const printing::BandTarget &target) {
-        try {
-            m_halves.drawHalf(painter, half, target);
-        } catch (const std::exception &) {
-            // A half that fails to draw is missing from this strip only.
-        }
-    });
-}
-
-PagePrintResult StripSheetPrinter::fail(int copyCounter)
-{
-    const std::optional<UserMessage> message = printFailureMessage(m_printer->lastFailure());
-    m_printer->abortDoc();
-    if (!message)
-        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
-    tell(*message);
-    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
-}
-
-PagePrintResult StripSheetPrinter::finish(PagePrintResult result)
-{
-    m_halves.releaseFormatting(PageHalf::Heading);
-    m_halves.releaseFormatting(PageHalf::Name);
-    return result;
-}
-
-void StripSheetPrinter::tell(const UserMessage &message)
-{
-    if (m_feedback.message)
-        m_feedback.message(message);
+    return m_run.drawHalf(half, band, page);
 }
 
 } // namespace page

@@ -54,13 +54,9 @@ private:
     Sheet readSheet() const;
     bool printStrip(const StripSheetRow &row, const StripSheetPrintInput &input, const Sheet &sheet,
                     PageHalf half, int strip, bool opensPage);
-    PagePrintResult fail(int copyCounter);
-    PagePrintResult finish(PagePrintResult result);
-    void tell(const UserMessage &message);
 
     printing::PrinterDevice *m_printer;
-    HalfRenderer &m_halves;
-    PrintFeedback m_feedback;
+    HalvesPrintRun m_run;
 };
 
 } // namespace page

@@ -1,16 +1,15 @@
 // Prints through a real CUPS scheduler started by the test itself.
 #include "CupsTestServer.h"
+#include "tests/page/CupsTestDoubles.h"
 #include "tests/platform/printing/GuiTestApp.h"
 #include "tests/platform/printing/PdfReadback.h"
 
 #include "page/PagePrinter.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
-#include "platform/printing/SaveFileChooser.h"
 
 #include <QFile>
 #include <QList>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -21,27 +20,6 @@ using namespace page;
 namespace {
 
 const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
-
-class NoDialog : public printing::SaveFileChooser
-{
-public:
-    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return std::nullopt; }
-};
-
-// Stands in for the rich-text halves: a line of text a little inside the band.
-class TextHalves : public HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) override
-    {
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(target.dpiY * 16 / 72)); // 16 points
-        painter.setFont(font);
-        const double mm = target.dpiX / 25.4;
-        const QPointF at = target.rect.topLeft() + QPointF(10 * mm, 30 * mm);
-        painter.drawText(at, half == PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
-    }
-};
 
 class PageCupsTest : public ::testing::Test
 {
@@ -86,8 +64,8 @@ protected:
     }
 
     static hf_test::CupsTestServer *server;
-    NoDialog chooser;
-    TextHalves halves;
+    hf_test::NoSaveDialog chooser;
+    hf_test::TextHalves halves;
     QStringList messages;
 };
 

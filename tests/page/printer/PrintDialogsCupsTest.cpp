@@ -3,15 +3,14 @@
 // runs side by side never meet).
 #include "PrintDialogRig.h"
 #include "tests/page/CupsTestServer.h"
+#include "tests/page/CupsTestDoubles.h"
 #include "tests/platform/printing/PdfReadback.h"
 
 #include "page/printer/frmPrinterP.h"
 #include "page/stripsheet/StripSheetPrinter.h"
-#include "platform/printing/SaveFileChooser.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -40,27 +39,6 @@ private:
 };
 
 const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
-
-class NoDialog : public printing::SaveFileChooser
-{
-public:
-    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return std::nullopt; }
-};
-
-// One short text per half, a little inside its band.
-class TextHalves : public HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) override
-    {
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(target.dpiY * 14 / 72));
-        painter.setFont(font);
-        const double mm = target.dpiX / 25.4;
-        painter.drawText(target.rect.topLeft() + QPointF(5 * mm, 20 * mm),
-                         half == PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田"));
-    }
-};
 
 QString lpoptions(const QString &queue)
 {
@@ -98,7 +76,7 @@ protected:
     }
 
     static hf_test::CupsTestServer *server;
-    NoDialog chooser;
+    hf_test::NoSaveDialog chooser;
 };
 
 hf_test::CupsTestServer *PrintDialogsCupsTest::server = nullptr;
@@ -110,7 +88,7 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     printing::SystemPrinters printers(chooser);
     printing::CurrentPrinter current(printers);
     ASSERT_TRUE(current.select("hf_sheet"));
-    TextHalves halves;
+    hf_test::TextHalves halves;
     QStringList messages;
     StripSheetPrintInput input;
     input.copiesText = "1";
@@ -133,7 +111,7 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     EXPECT_NEAR(std::min(size.width(), size.height()), 182, 1);
     const QString text = hf_test::pdfPageText(arrived, 1);
     EXPECT_EQ(text.count(QStringLiteral("御祝")), 5) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("山田")), 5) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("山田太郎")), 5) << text.toStdString();
 }
 
 // The dialog lists the queue's papers with their codes; choosing one makes
