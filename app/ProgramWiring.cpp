@@ -4,10 +4,13 @@
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobInputs.h"
+#include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,7 +20,6 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     , m_store(m_env.settingsFolder)
     , m_settings(m_store)
     , m_paperChoices(m_store, SettingsSection::defaultAppName())
-    , m_printControls(m_windows)
     , m_printer(m_env.printers)
     , m_dispatcher(JobDispatcherServices{
           .state = m_state,
@@ -27,6 +29,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     m_printer.setPaperChoices(&m_paperChoices);
     defineWindows();
@@ -57,6 +60,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -72,7 +80,7 @@ void ProgramWiring::defineWindows()
                                              .state = m_state,
                                              .printer = m_printer,
                                              .papers = m_paperChoices,
-                                             .main = m_printControls,
+                                             .main = m_mainLink,
                                          });
     page::defineStripSheetDialogs(m_windows, page::StripSheetServices{
                                                  .state = m_state,
@@ -80,7 +88,7 @@ void ProgramWiring::defineWindows()
                                                  .fonts = m_fonts,
                                                  .messages = m_env.messages,
                                                  .settings = m_settings,
-                                                 .main = m_printControls,
+                                                 .main = m_mainLink,
                                                  .page = [this]() -> const page::PageModel * {
                                                      frmNoshiPreView *editor = m_windows.touch<frmNoshiPreView>();
                                                      return editor ? &editor->page() : nullptr;
@@ -91,6 +99,16 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView = {},
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineInscriptionReference(m_windows);
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,

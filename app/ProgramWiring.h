@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainWindowPrintControls.h"
+#include "app/NoshiMainLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class InputBoxes;
 class MessageBoxes;
 class NoshiMain;
 class QWidget;
@@ -41,6 +42,8 @@ struct ProgramEnvironment
     printing::PrinterCatalogue &printers;
     MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
+    // The settings dialog's input box (the name of a new folder).
+    InputBoxes &inputBoxes;
     // The name options form's open dialog for the file to embed.
     std::function<QString(QWidget *owner)> chooseObjectFile;
 };
@@ -62,6 +65,8 @@ public:
     NoshiMain *start();
     // The main window while it is loaded, else null.
     NoshiMain *mainWindow() const;
+    // The settings menu's commands: "詳細設定" on a tab (0..5).
+    void openSettingsDialog(int tab);
 
     // The printer dialog, modal, for every window that offers it (the main
     // menu, the editor, the sheet dialogs, the settings dialog).
@@ -83,8 +88,8 @@ private:
     SettingsStore m_store;
     SettingsSection m_settings;
     printing::PrinterPaperChoices m_paperChoices;
-    MainWindowPrintControls m_printControls;
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;
+    NoshiMainLink m_mainLink;
 };
