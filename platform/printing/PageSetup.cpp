@@ -1,6 +1,7 @@
 #include "platform/printing/PageSetup.h"
 
 #include "platform/printing/PaperSizes.h"
+#include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/QtPaperSizes.h"
 
@@ -30,6 +31,10 @@ std::optional<int> codeOnPrinter(const PrinterDevice &device, const QPageSize &s
 
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner)
 {
+    // The built-in "PDF" printer has no driver, even where a queue of that
+    // name exists.
+    if (device.deviceName() == PdfFileDevice::Name)
+        return {};
     const QPrinterInfo info = QPrinterInfo::printerInfo(device.deviceName());
     if (info.isNull())
         return {};

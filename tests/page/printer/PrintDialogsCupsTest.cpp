@@ -139,6 +139,7 @@ TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
     EXPECT_FALSE(dialog->Combo2->itemText(b5).isEmpty());
 
     const QString before = lpoptions("hf_sheet");
+    EXPECT_TRUE(before.contains("device-uri")) << before.toStdString();
     dialog->Combo2->setCurrentIndex(b5);
     emit dialog->Combo2->activated(b5);
     EXPECT_EQ(current.device()->paperSize(), 13);

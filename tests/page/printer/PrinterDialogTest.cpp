@@ -3,6 +3,8 @@
 
 #include "page/UpDown.h"
 #include "page/printer/frmPrinterP.h"
+#include "platform/printing/PdfFileDevice.h"
+#include "tests/page/CupsTestDoubles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,6 +273,14 @@ private slots:
         QTest::mouseClick(dialog->Command3, Qt::LeftButton);
         QCOMPARE(dialog->Label4->text(), QStringLiteral("表示できません。"));
         QCOMPARE(asked, (QStringList{"Alpha", "Beta"}));
+    }
+
+    // The built-in PDF printer has no driver settings to show.
+    void thePdfPrinterHasNoDriverSettings()
+    {
+        hf_test::NoSaveDialog chooser;
+        printing::PdfFileDevice pdf(chooser);
+        QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome, printing::PageSetupResult::Outcome::NotAvailable);
     }
 
     void placementIsWrittenAtOnce()
