@@ -2,10 +2,7 @@
 
 #include "page/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
-#include "platform/printing/SaveFileChooser.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -21,7 +18,6 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copies.pdf"));
-    benchsupport::FixedFile chooser(path);
     benchsupport::StandInHalves halves;
     page::PagePrintInput input;
     input.paperWidthMm = 60;
@@ -29,20 +25,9 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
     input.boxWidthMm = 60;
     input.mainCopiesText = QString::number(state.range(0));
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        printing::PdfFileDevice pdf(chooser);
-        const page::PagePrintResult result = page::PagePrinter(&pdf, halves, {}).printPageHalves(input);
-        if (!result.printed())
-            state.SkipWithError("the print failed");
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-    }
-    state.counters["copies"] = double(state.range(0));
-    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+    benchsupport::measureCopiesToPdf(state, path, [&](printing::PdfFileDevice &pdf) {
+        return page::PagePrinter(&pdf, halves, {}).printPageHalves(input).printed();
+    });
 }
 BENCHMARK(BM_StripPageCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

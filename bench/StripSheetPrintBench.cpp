@@ -3,7 +3,6 @@
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -19,7 +18,6 @@ void BM_SixStripSheetCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
-    benchsupport::FixedFile chooser(path);
     benchsupport::StandInHalves halves;
     page::StripSheetPrintInput input;
     input.copiesText = QString::number(state.range(0));
@@ -29,20 +27,9 @@ void BM_SixStripSheetCopiesToPdf(benchmark::State &state)
     input.correctionYMm = 0;
     const page::StripSheetRow &row = page::stripSheetRow(page::StripSheetKind::Six);
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        printing::PdfFileDevice pdf(chooser);
-        const page::PagePrintResult result = page::StripSheetPrinter(&pdf, halves, {}).print(row, input);
-        if (!result.printed())
-            state.SkipWithError("the print failed");
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-    }
-    state.counters["copies"] = double(state.range(0));
-    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+    benchsupport::measureCopiesToPdf(state, path, [&](printing::PdfFileDevice &pdf) {
+        return page::StripSheetPrinter(&pdf, halves, {}).print(row, input).printed();
+    });
 }
 BENCHMARK(BM_SixStripSheetCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -21,33 +21,17 @@ namespace {
 
 const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
 
-class PageCupsTest : public ::testing::Test
+class PageCupsTest : public hf_test::CupsSuite<PageCupsTest>
 {
+public:
+    static void addQueues(hf_test::CupsTestServer &server)
+    {
+        if (server.addFileQueue("hf_strip", server.outputPath("strip.pdf"))
+            && server.addFileQueue("hf_refusing", server.outputPath("refused.pdf")))
+            server.rejectJobs("hf_refusing");
+    }
+
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new hf_test::CupsTestServer;
-        if (server->start() && server->addFileQueue("hf_strip", server->outputPath("strip.pdf"))
-            && server->addFileQueue("hf_refusing", server->outputPath("refused.pdf")))
-            server->rejectJobs("hf_refusing");
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (server->running() && server->reason().isEmpty())
-            return;
-        // CI runs as root, where the scheduler must start: there a failure
-        // to start is a failure, elsewhere a skip.
-        if (::geteuid() == 0)
-            FAIL() << "no CUPS scheduler: " << server->reason().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler: " << server->reason().toStdString();
-    }
-
     PagePrintResult printOn(const QString &queue, const QString &copies)
     {
         printing::SystemPrinters printers(chooser);
@@ -63,13 +47,9 @@ protected:
         return printer.printPageHalves(input);
     }
 
-    static hf_test::CupsTestServer *server;
-    hf_test::NoSaveDialog chooser;
     hf_test::TextHalves halves;
     QStringList messages;
 };
-
-hf_test::CupsTestServer *PageCupsTest::server = nullptr;
 
 } // namespace
 

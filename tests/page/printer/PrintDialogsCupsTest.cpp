@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using namespace page;
 
@@ -51,35 +50,14 @@ QString lpoptions(const QString &queue)
     return QString::fromLocal8Bit(run.readAllStandardOutput());
 }
 
-class PrintDialogsCupsTest : public ::testing::Test
+class PrintDialogsCupsTest : public hf_test::CupsSuite<PrintDialogsCupsTest>
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    static void addQueues(hf_test::CupsTestServer &server)
     {
-        server = new hf_test::CupsTestServer;
-        if (server->start())
-            server->addFileQueue("hf_sheet", server->outputPath("sheet.pdf"));
+        server.addFileQueue("hf_sheet", server.outputPath("sheet.pdf"));
     }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (server->running() && server->reason().isEmpty())
-            return;
-        if (::geteuid() == 0)
-            FAIL() << "no CUPS scheduler: " << server->reason().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler: " << server->reason().toStdString();
-    }
-
-    static hf_test::CupsTestServer *server;
-    hf_test::NoSaveDialog chooser;
 };
-
-hf_test::CupsTestServer *PrintDialogsCupsTest::server = nullptr;
 
 } // namespace
 
