@@ -1,5 +1,7 @@
 #include "page/UpDown.h"
 
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,6 +52,19 @@ void UpDown::setMinimum(int minimum)
 {
     m_minimum = std::min(minimum, m_maximum);
     m_value = std::max(m_value, m_minimum);
+}
+
+void UpDown::setBuddy(QLineEdit *box)
+{
+    connect(this, &UpDown::changed, box, [box](int value) { box->setText(QString::number(value)); });
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+        bool whole = false;
+        const int typed = text.toInt(&whole);
+        if (!whole)
+            return;
+        const QSignalBlocker quiet(this);
+        setValue(typed);
+    });
 }
 
 void UpDown::stepUp()

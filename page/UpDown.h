@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QToolButton;
 
 namespace page {
@@ -26,6 +27,11 @@ public:
     // A new lower end, at most the upper end; a value below it is raised to
     // it quietly, as the box beside the spinner keeps its own text.
     void setMinimum(int minimum);
+
+    // Attaches the spinner to its box: each new value is written into the
+    // box, and a whole number typed into the box within the range becomes
+    // the value the arrows go on from (quietly: the box keeps its text).
+    void setBuddy(QLineEdit *box);
 
 public slots:
     void stepUp();

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "page/UpDown.h"
 #include "page/printer/MainPrintControls.h"
+#include "page/printer/OffsetFrame.h"
 #include "page/printer/PaperInfo.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
@@ -22,15 +23,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using page::StripPlacement;
 
 namespace {
 
-constexpr int OffsetMin = -100;
-constexpr int OffsetMax = 100;
 const QString NotShownText = QStringLiteral("表示できません。");
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
@@ -161,35 +159,21 @@ QGroupBox *frmPrinterP::buildPaperFrame()
 
 QGroupBox *frmPrinterP::buildOffsetFrame()
 {
-    Frame3 = new QGroupBox(QStringLiteral("出力位置の調整"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Label21 = makeLabel(QStringLiteral("Label21"), QStringLiteral("印字位置を調整します"), Frame3);
-    Label25 = makeLabel(QStringLiteral("Label25"), QStringLiteral("横方向 左へ"), Frame3);
-    Text1 = new QLineEdit(Frame3);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    UpDown1 = new page::UpDown(OffsetMin, OffsetMax, 1, 0, Frame3);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    Label27 = makeLabel(QStringLiteral("Label27"), QStringLiteral("㎜"), Frame3);
-    Label26 = makeLabel(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), Frame3);
-    Text3 = new QLineEdit(Frame3);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    UpDown2 = new page::UpDown(OffsetMin, OffsetMax, 1, 0, Frame3);
-    UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    Label28 = makeLabel(QStringLiteral("Label28"), QStringLiteral("㎜"), Frame3);
-    for (QLineEdit *box : {Text1, Text3})
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + 12);
-
-    auto *grid = new QGridLayout(Frame3);
-    grid->addWidget(Label21, 0, 0, 1, 4);
-    grid->addWidget(Label25, 1, 0);
-    grid->addWidget(Text1, 1, 1);
-    grid->addWidget(UpDown1, 1, 2);
-    grid->addWidget(Label27, 1, 3);
-    grid->addWidget(Label26, 2, 0);
-    grid->addWidget(Text3, 2, 1);
-    grid->addWidget(UpDown2, 2, 2);
-    grid->addWidget(Label28, 2, 3);
-    grid->setRowStretch(3, 1);
+    auto *frame = new page::OffsetFrame({QStringLiteral("Text1"), QStringLiteral("UpDown1"), QStringLiteral("Text3"),
+                                         QStringLiteral("UpDown2")},
+                                        this);
+    frame->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = frame;
+    Label21 = makeLabel(QStringLiteral("Label21"), QStringLiteral("印字位置を調整します"), frame);
+    frame->addNote(Label21);
+    Label25 = frame->Label25;
+    Text1 = frame->across;
+    UpDown1 = frame->acrossSpinner;
+    Label27 = frame->Label27;
+    Label26 = frame->Label26;
+    Text3 = frame->down;
+    UpDown2 = frame->downSpinner;
+    Label28 = frame->Label28;
     return Frame3;
 }
 
@@ -242,8 +226,6 @@ void frmPrinterP::connectControls()
     connect(Combo2, &QComboBox::activated, this, &frmPrinterP::paperChosen);
     connect(Text1, &QLineEdit::textChanged, this, &frmPrinterP::offsetChanged);
     connect(Text3, &QLineEdit::textChanged, this, &frmPrinterP::offsetChanged);
-    connect(UpDown1, &page::UpDown::changed, this, [this](int value) { Text1->setText(QString::number(value)); });
-    connect(UpDown2, &page::UpDown::changed, this, [this](int value) { Text3->setText(QString::number(value)); });
     const std::pair<QRadioButton *, StripPlacement> placements[] = {
         {Option4, StripPlacement::TrayCentre},
         {Option5, StripPlacement::GuideRight},
@@ -269,8 +251,6 @@ void frmPrinterP::loadStep()
     const ProgramState &state = m_services.state;
     Text1->setText(QString::number(state.PrinterOffsetXMm));
     Text3->setText(QString::number(state.PrinterOffsetYMm));
-    UpDown1->setValue(std::clamp<int>(state.PrinterOffsetXMm, OffsetMin, OffsetMax));
-    UpDown2->setValue(std::clamp<int>(state.PrinterOffsetYMm, OffsetMin, OffsetMax));
 
     const StripPlacement placement = m_services.main.placement();
     if (placement == StripPlacement::None) {
@@ -420,18 +400,13 @@ void frmPrinterP::offsetChanged()
         Text1->setText(QStringLiteral("0"));
     if (Text3->text().isEmpty())
         Text3->setText(QStringLiteral("0"));
-    const std::pair<QLineEdit *, std::pair<int16_t *, page::UpDown *>> boxes[] = {
-        {Text1, {&m_services.state.PrinterOffsetXMm, UpDown1}},
-        {Text3, {&m_services.state.PrinterOffsetYMm, UpDown2}},
+    const std::pair<QLineEdit *, int16_t *> boxes[] = {
+        {Text1, &m_services.state.PrinterOffsetXMm},
+        {Text3, &m_services.state.PrinterOffsetYMm},
     };
-    for (const auto &[box, target] : boxes) {
-        const std::optional<int16_t> value = offsetOf(box->text());
-        if (!value)
-            continue;
-        *target.first = *value;
-        // The arrows go on from the number in the box.
-        const QSignalBlocker quiet(target.second);
-        target.second->setValue(*value);
+    for (const auto &[box, offset] : boxes) {
+        if (const std::optional<int16_t> value = offsetOf(box->text()))
+            *offset = *value;
     }
 }
 

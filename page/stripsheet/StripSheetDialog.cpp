@@ -6,6 +6,7 @@
 #include "page/UpDown.h"
 #include "page/UserMessageBox.h"
 #include "page/printer/MainPrintControls.h"
+#include "page/printer/OffsetFrame.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/base/VbNumbers.h"
@@ -22,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace page {
@@ -31,8 +31,6 @@ namespace {
 
 const QString CorrectionXKey = QStringLiteral("PrOffsetT3X");
 const QString CorrectionYKey = QStringLiteral("PrOffsetT3Y");
-constexpr int CorrectionMin = -100;
-constexpr int CorrectionMax = 100;
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -197,23 +195,21 @@ QGroupBox *StripSheetDialog::buildCopiesFrame()
 
 QGroupBox *StripSheetDialog::buildCorrectionFrame()
 {
-    Frame3 = new QGroupBox(QStringLiteral("出力位置の調整"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Label25 = makeLabel(QStringLiteral("Label25"), QStringLiteral("横方向 左へ"), Frame3);
-    Text4 = makeBox(QStringLiteral("Text4"), QStringLiteral("0"), Frame3);
-    UpDown4 = makeSpinner(QStringLiteral("UpDown4"), CorrectionMin, CorrectionMax, 0, Frame3);
-    Label27 = makeLabel(QStringLiteral("Label27"), QStringLiteral("㎜"), Frame3);
-    Label26 = makeLabel(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), Frame3);
-    Text5 = makeBox(QStringLiteral("Text5"), QStringLiteral("0"), Frame3);
-    UpDown5 = makeSpinner(QStringLiteral("UpDown5"), CorrectionMin, CorrectionMax, 0, Frame3);
-    Label28 = makeLabel(QStringLiteral("Label28"), QStringLiteral("㎜"), Frame3);
-    auto *grid = new QGridLayout(Frame3);
-    const QWidget *rows[2][4] = {{Label25, Text4, UpDown4, Label27}, {Label26, Text5, UpDown5, Label28}};
-    for (int r = 0; r < 2; ++r) {
-        for (int c = 0; c < 4; ++c)
-            grid->addWidget(const_cast<QWidget *>(rows[r][c]), r, c);
-    }
-    grid->setColumnStretch(4, 1);
+    auto *frame = new OffsetFrame({QStringLiteral("Text4"), QStringLiteral("UpDown4"), QStringLiteral("Text5"),
+                                   QStringLiteral("UpDown5")},
+                                  this);
+    frame->setObjectName(QStringLiteral("Frame3"));
+    Frame3 = frame;
+    Label25 = frame->Label25;
+    Text4 = frame->across;
+    UpDown4 = frame->acrossSpinner;
+    Label27 = frame->Label27;
+    Label26 = frame->Label26;
+    Text5 = frame->down;
+    UpDown5 = frame->downSpinner;
+    Label28 = frame->Label28;
+    Text4->setText(QStringLiteral("0"));
+    Text5->setText(QStringLiteral("0"));
     return Frame3;
 }
 
@@ -224,28 +220,9 @@ void StripSheetDialog::connectControls()
     connect(Command3, &QPushButton::clicked, this, &StripSheetDialog::printerSetupCommand);
     connect(Option2, &QRadioButton::toggled, this, &StripSheetDialog::rangeChosen);
     connect(Text1, &QLineEdit::textChanged, this, &StripSheetDialog::text1Change);
-    bindSpinner(UpDown1, Text1);
-    bindSpinner(UpDown3, Text3);
-    bindSpinner(UpDown2, Text2);
-    if (ownCorrection()) {
-        bindSpinner(UpDown4, Text4);
-        bindSpinner(UpDown5, Text5);
-    }
-}
-
-// The spinner writes its value into its box; a whole number typed into the
-// box within the spinner's range is where the arrows go on from.
-void StripSheetDialog::bindSpinner(UpDown *spinner, QLineEdit *box)
-{
-    connect(spinner, &UpDown::changed, box, [box](int value) { box->setText(QString::number(value)); });
-    connect(box, &QLineEdit::textChanged, spinner, [spinner](const QString &text) {
-        bool whole = false;
-        const int value = text.toInt(&whole);
-        if (!whole)
-            return;
-        const QSignalBlocker quiet(spinner);
-        spinner->setValue(value);
-    });
+    UpDown1->setBuddy(Text1);
+    UpDown3->setBuddy(Text3);
+    UpDown2->setBuddy(Text2);
 }
 
 // ---- handlers

@@ -104,7 +104,6 @@ private:
     QGroupBox *buildCopiesFrame();
     QGroupBox *buildCorrectionFrame();
     void connectControls();
-    void bindSpinner(UpDown *spinner, QLineEdit *box);
     bool ownCorrection() const;
 
     void PrintStripSheet();
