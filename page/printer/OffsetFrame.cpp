@@ -1,6 +1,7 @@
 #include "page/printer/OffsetFrame.h"
 
 #include "page/UpDown.h"
+#include "page/printer/NamedControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int OffsetMin = -100;
 constexpr int OffsetMax = 100;
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QLineEdit *makeBox(const QString &name, QWidget *parent)
 {
@@ -41,14 +35,14 @@ UpDown *makeSpinner(const QString &name, QLineEdit *box, QWidget *parent)
 OffsetFrame::OffsetFrame(const Names &names, QWidget *parent)
     : QGroupBox(QStringLiteral("出力位置の調整"), parent)
 {
-    Label25 = makeLabel(QStringLiteral("Label25"), QStringLiteral("横方向 左へ"), this);
+    Label25 = namedControl<QLabel>(QStringLiteral("Label25"), QStringLiteral("横方向 左へ"), this);
     across = makeBox(names.across, this);
     acrossSpinner = makeSpinner(names.acrossSpinner, across, this);
-    Label27 = makeLabel(QStringLiteral("Label27"), QStringLiteral("㎜"), this);
-    Label26 = makeLabel(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), this);
+    Label27 = namedControl<QLabel>(QStringLiteral("Label27"), QStringLiteral("㎜"), this);
+    Label26 = namedControl<QLabel>(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), this);
     down = makeBox(names.down, this);
     downSpinner = makeSpinner(names.downSpinner, down, this);
-    Label28 = makeLabel(QStringLiteral("Label28"), QStringLiteral("㎜"), this);
+    Label28 = namedControl<QLabel>(QStringLiteral("Label28"), QStringLiteral("㎜"), this);
     Label25->setBuddy(across);
     Label26->setBuddy(down);
 

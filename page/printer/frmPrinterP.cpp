@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "page/UpDown.h"
+#include "page/printer/NamedControl.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/printer/PaperInfo.h"
@@ -30,13 +31,6 @@ using page::StripPlacement;
 namespace {
 
 const QString NotShownText = QStringLiteral("表示できません。");
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QComboBox *makeEditableList(const QString &name, QWidget *parent)
 {
@@ -115,13 +109,13 @@ QGroupBox *frmPrinterP::buildPrinterFrame()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral(
         "プリンタのプロパティ：Windows2000/XPの場合は、コントロールパネル・プリンタとＦＡＸから設定してください。"));
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("名前(&N)："), Frame1);
+    Label1 = page::namedControl<QLabel>(QStringLiteral("Label1"), QStringLiteral("名前(&N)："), Frame1);
     Combo3 = makeEditableList(QStringLiteral("Combo3"), Frame1);
     Label1->setBuddy(Combo3);
     Command3 = new QPushButton(QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."), Frame1);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Label4 = makeLabel(QStringLiteral("Label4"), QString(), Frame1);
-    Label6 = makeLabel(QStringLiteral("Label6"), QString(), Frame1);
+    Label4 = page::namedControl<QLabel>(QStringLiteral("Label4"), QString(), Frame1);
+    Label6 = page::namedControl<QLabel>(QStringLiteral("Label6"), QString(), Frame1);
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setVisible(false);
@@ -140,12 +134,12 @@ QGroupBox *frmPrinterP::buildPaperFrame()
 {
     Frame2 = new QGroupBox(QStringLiteral("プリンタの用紙"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("サイズ(&Z)："), Frame2);
+    Label2 = page::namedControl<QLabel>(QStringLiteral("Label2"), QStringLiteral("サイズ(&Z)："), Frame2);
     Combo2 = makeEditableList(QStringLiteral("Combo2"), Frame2);
     Label2->setBuddy(Combo2);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("給紙方法："), Frame2);
-    Label7 = makeLabel(QStringLiteral("Label7"), QString(), Frame2);
-    Label8 = makeLabel(QStringLiteral("Label8"), QString(), Frame2);
+    Label3 = page::namedControl<QLabel>(QStringLiteral("Label3"), QStringLiteral("給紙方法："), Frame2);
+    Label7 = page::namedControl<QLabel>(QStringLiteral("Label7"), QString(), Frame2);
+    Label8 = page::namedControl<QLabel>(QStringLiteral("Label8"), QString(), Frame2);
 
     auto *grid = new QGridLayout(Frame2);
     grid->addWidget(Label2, 0, 0);
@@ -164,7 +158,7 @@ QGroupBox *frmPrinterP::buildOffsetFrame()
                                         this);
     frame->setObjectName(QStringLiteral("Frame3"));
     Frame3 = frame;
-    Label21 = makeLabel(QStringLiteral("Label21"), QStringLiteral("印字位置を調整します"), frame);
+    Label21 = page::namedControl<QLabel>(QStringLiteral("Label21"), QStringLiteral("印字位置を調整します"), frame);
     frame->addNote(Label21);
     Label25 = frame->Label25;
     Text1 = frame->across;
@@ -205,7 +199,7 @@ QGroupBox *frmPrinterP::buildPaperNoticeFrame()
     Check3->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
     Check1 = new QCheckBox(QStringLiteral("プリンタドライバに依存する"), Frame5);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Label5 = makeLabel(QStringLiteral("Label5"),
+    Label5 = page::namedControl<QLabel>(QStringLiteral("Label5"),
                        QStringLiteral("設定の結果はプリンタ メーカーが提供するドライバによって異なります"), Frame5);
     Label5->setWordWrap(true);
     // A quiet note: the palette's dimmed text, readable on any palette.

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "page/PageHalfRenderer.h"
 #include "page/UpDown.h"
+#include "page/printer/NamedControl.h"
 #include "page/UserMessageBox.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/OffsetFrame.h"
@@ -31,13 +32,6 @@ namespace {
 
 const QString CorrectionXKey = QStringLiteral("PrOffsetT3X");
 const QString CorrectionYKey = QStringLiteral("PrOffsetT3Y");
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QLineEdit *makeBox(const QString &name, const QString &text, QWidget *parent)
 {
@@ -153,12 +147,12 @@ QGroupBox *StripSheetDialog::buildRangeFrame(const Design &design)
     Option2->setObjectName(QStringLiteral("Option2"));
     Text1 = makeBox(QStringLiteral("Text1"), design.rangeText, Frame1);
     UpDown1 = makeSpinner(QStringLiteral("UpDown1"), 1, m_row.strips, 1, Frame1);
-    Label1 = makeLabel(QStringLiteral("Label1"), design.label1Caption, Frame1);
+    Label1 = namedControl<QLabel>(QStringLiteral("Label1"), design.label1Caption, Frame1);
     Label1->setBuddy(Text1);
-    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("～"), Frame1);
+    Label3 = namedControl<QLabel>(QStringLiteral("Label3"), QStringLiteral("～"), Frame1);
     Text3 = makeBox(QStringLiteral("Text3"), design.rangeText, Frame1);
     UpDown3 = makeSpinner(QStringLiteral("UpDown3"), 1, m_row.strips, 1, Frame1);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("行目(&E)"), Frame1);
+    Label2 = namedControl<QLabel>(QStringLiteral("Label2"), QStringLiteral("行目(&E)"), Frame1);
     Label2->setBuddy(Text3);
 
     auto *range = new QHBoxLayout;
@@ -177,7 +171,7 @@ QGroupBox *StripSheetDialog::buildCopiesFrame()
 {
     Frame2 = new QGroupBox(QStringLiteral("印刷部数"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("印刷部数(&C)"), Frame2);
+    Label9 = namedControl<QLabel>(QStringLiteral("Label9"), QStringLiteral("印刷部数(&C)"), Frame2);
     Text2 = makeBox(QStringLiteral("Text2"), QStringLiteral("1"), Frame2);
     QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(11.25);
