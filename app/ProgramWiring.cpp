@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStandardPaths>
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     : m_env(std::move(environment))
@@ -107,6 +108,8 @@ void ProgramWiring::defineWindows()
             .messages = m_env.messages,
             .dialogs = m_env.editorDialogs,
             .inputs = m_env.inputBoxes,
+            .fonts = m_fonts,
+            .documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         });
     });
     m_windows.define<NoshiMain>([this] {

@@ -48,10 +48,11 @@ bool UpDown::setValue(int value)
     return true;
 }
 
-void UpDown::setMinimum(int minimum)
+void UpDown::setRange(int minimum, int maximum)
 {
-    m_minimum = std::min(minimum, m_maximum);
-    m_value = std::max(m_value, m_minimum);
+    m_minimum = minimum;
+    m_maximum = maximum;
+    setValue(std::clamp(m_value, minimum, maximum));
 }
 
 void UpDown::setBuddy(QLineEdit *box)
@@ -69,12 +70,12 @@ void UpDown::setBuddy(QLineEdit *box)
 
 void UpDown::stepUp()
 {
-    stepBy(1);
+    stepBy(m_upDecreases ? -1 : 1);
 }
 
 void UpDown::stepDown()
 {
-    stepBy(-1);
+    stepBy(m_upDecreases ? 1 : -1);
 }
 
 // The arrows stop at the ends of the range.

@@ -24,9 +24,12 @@ public:
     int step() const { return m_step; }
     // False, and nothing changes, outside the range.
     bool setValue(int value);
-    // A new lower end, at most the upper end; a value below it is raised to
-    // it quietly, as the box beside the spinner keeps its own text.
-    void setMinimum(int minimum);
+    // A value outside the new range moves to its nearer end.
+    void setRange(int minimum, int maximum);
+    // Spinners whose up arrow moves toward the negative end, as an upward
+    // shift on the page is a negative number.
+    void setUpArrowDecreases(bool decreases) { m_upDecreases = decreases; }
+    bool upArrowDecreases() const { return m_upDecreases; }
 
     // Attaches the spinner to its box: each new value is written into the
     // box, and a whole number typed into the box within the range becomes
@@ -47,6 +50,7 @@ private:
     int m_maximum;
     int m_step;
     int m_value;
+    bool m_upDecreases = false;
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
 };

@@ -241,7 +241,8 @@ void StripSheetDialog::text1Change()
     if (Text3->text() < Text1->text())
         Text3->setText(Text1->text());
     try {
-        UpDown3->setMinimum(vb::cint(Text1->text()));
+        const int first = vb::cint(Text1->text());
+        UpDown3->setRange(std::min(first, UpDown3->maximum()), UpDown3->maximum());
     } catch (const vb::VbError &) {
         // No number: the spinner keeps its lower end.
     }

@@ -47,11 +47,19 @@ const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
 
-// The editor's file, font and colour dialogs, each cancelled.
-class CancelledDialogs : public page::EditorDialogs
+// The program's file dialogs answer the paths given, in turn, and are
+// cancelled when none is left; the font and colour dialogs are cancelled.
+class AnsweredDialogs : public page::EditorDialogs
 {
 public:
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    QStringList files;
+
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override
+    {
+        if (files.isEmpty())
+            return {};
+        return files.takeFirst();
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -95,7 +103,7 @@ public:
     QTemporaryDir dir;
     FakePrinters printers;
     ScriptedMessageBoxes messages;
-    CancelledDialogs dialogs;
+    AnsweredDialogs dialogs;
     ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
@@ -408,6 +416,44 @@ private slots:
         ProgramState written;
         QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
         QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
+    }
+
+    // An unsaved 仏のし name at the exit: Yes saves it and keeps the program
+    // open; the next exit asks nothing and saves that path with the settings.
+    void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
+    {
+        ProgramRun run;
+        QPointer<NoshiMain> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run.program->openSettingsDialog(3);
+        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 3);
+        typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        const QString path = run.dir.filePath(QStringLiteral("仏のし社名.rtf"));
+        run.dialogs.files << path;
+        run.messages.clear();
+        run.messages.script({MsgAnswer::Yes, MsgAnswer::Ok});
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main && main->isVisible());
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(run.messages.asked().size(), 2);
+        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QVERIFY(QFile::exists(path));
+
+        run.messages.clear();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        QVERIFY(run.messages.asked().isEmpty());
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
     }
 
     void namesFromTheFormsReachThePaper_data()
