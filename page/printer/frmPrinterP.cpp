@@ -464,13 +464,13 @@ void definePrinterDialog(WindowRegistry &windows, PrinterDialogServices services
 
 void showPrinterDialog(WindowRegistry &windows, QWidget *owner)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool waiting = true;
-    const auto normalPointer = [&waiting] {
-        if (waiting)
+    // The pointer is normal once the dialog shows, whoever set the hourglass
+    // (the menus set their own around this call).
+    const auto normalPointer = [] {
+        while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        waiting = false;
     };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QPointer<frmPrinterP> dialog = windows.touch<frmPrinterP>();
     if (dialog) {
         if (owner)
