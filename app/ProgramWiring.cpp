@@ -11,12 +11,14 @@
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
+#include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/OpenSettingsDialog.h"
+#include "settings/wizard/SetupWizard.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -137,6 +139,23 @@ void ProgramWiring::defineWindows()
             .choosePictureFile = m_env.choosePictureFile,
         });
     });
+    defineSetupWizard();
+}
+
+void ProgramWiring::defineSetupWizard()
+{
+    settings::defineSetupWizard(m_windows, settings::WizardServices{
+                                               .state = m_state,
+                                               .printer = m_printer,
+                                               .messages = m_env.messages,
+                                               .windows = m_windows,
+                                               .dialogs = m_env.editorDialogs,
+                                               .mainWindow = m_mainLink,
+                                               .fontNames =
+                                                   [this] { return page::editorFontNames(m_printer.device()); },
+                                               .showHelpFile =
+                                                   [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+                                           });
 }
 
 NoshiMainHooks ProgramWiring::mainHooks()
@@ -147,6 +166,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
     hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
     hooks.showPrinterDialog = [this](NoshiMain &main) { showPrinterSetup(&main); };
+    hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
 
