@@ -122,6 +122,7 @@ void ProgramWiring::defineWindows()
             .inputs = m_env.inputBoxes,
             .fonts = m_fonts,
             .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+            .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
             .documentsFolder = userDocumentsFolder(),
         });
     });
