@@ -54,7 +54,7 @@ void ProgramWiring::defineWindows()
                                             .fonts = m_fonts,
                                             .messages = m_env.messages,
                                             .dialogs = m_env.editorDialogs,
-                                            .programFolder = m_env.folders.programFolder(),
+                                            .documentsFolder = ProgramFolders::documentsFolder(),
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{

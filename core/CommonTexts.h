@@ -9,4 +9,12 @@ namespace commontexts {
 inline const QString InputCheckTitle = QStringLiteral("入力事項の確認");
 inline const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
 
+// A window or dialog that this version does not have yet.
+inline const QString NotAvailableTitle = QStringLiteral("お知らせ");
+inline QString notAvailable(const QString &what)
+{
+    return what + QStringLiteral("は、このバージョンではまだ使えません。");
+}
+inline const QString StripSheetPrintWindow = QStringLiteral("短冊Ｂ５シートの印刷画面");
+
 } // namespace commontexts

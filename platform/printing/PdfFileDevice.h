@@ -18,6 +18,8 @@ public:
 
     explicit PdfFileDevice(SaveFileChooser &chooser);
 
+    // A file has no paper path to make up for.
+    bool takesPositionCorrections() const override { return false; }
     QList<SupportedPaper> supportedPapers() const override;
     int maxCopies() const override;
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,9 +117,9 @@ private slots:
         QTest::newRow("joint names, 100 mm") << large << 100 << " 大 " << "連名印刷" << "joint 7" << false;
         QTest::newRow("joint names, 99 mm") << large << 99 << "大" << "連名印刷" << "joint 3" << false;
         QTest::newRow("joint names, default width") << large << 0 << "大" << "連名印刷" << "joint 3" << false;
-        // A width of 0 stands for the kind's default width (106 mm here).
-        QTest::newRow("joint names, envelope default width")
-            << "熨斗袋　　　　" << 0 << "大" << "連名印刷" << "joint 7" << false;
+        // A registered width of 0 counts as narrow, whatever the kind's
+        // default width (106 mm here).
+        QTest::newRow("joint names, width 0") << "熨斗袋　　　　" << 0 << "大" << "連名印刷" << "joint 3" << false;
         QTest::newRow("joint names, B5 six strips") << "短冊Ｂ５／６Ｐ" << 120 << "大" << "連名印刷"
                                                     << "joint 3" << false;
         QTest::newRow("one line") << large << 0 << "大" << "１行印刷" << "" << true;
@@ -234,6 +235,33 @@ private slots:
         QCOMPARE(w->statusText(), QString());
         QCOMPARE(w->findChild<PictureBox *>("Picture1")->printedLines().value(2),
                  QStringLiteral(" Hoshifude Brushworks"));
+    }
+
+    // While the input method composes in the name box, Esc cancels the
+    // composition and never reaches the cancel button.
+    void escapeWhileComposingStaysWithTheInputMethod()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Combo2->setEditText("御祝");
+        w->Text2->setText("山田");
+        w->Text2->setFocus();
+        QInputMethodEvent composing(QStringLiteral("たろう"), {});
+        QApplication::sendEvent(w->Text2, &composing);
+
+        QTest::keyClick(w->Text2, Qt::Key_Escape);
+        QTest::qWait(50);
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+
+        // Once the composition has ended, Esc clears the job again.
+        QInputMethodEvent cancelled(QString(), {});
+        QApplication::sendEvent(w->Text2, &cancelled);
+        QTest::keyClick(w->Text2, Qt::Key_Escape);
+        QTRY_COMPARE(w->Text2->text(), QString());
     }
 
     void enterMovesToTheNextControl()
