@@ -7,6 +7,7 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/ui/BringToFront.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
@@ -23,6 +24,7 @@ int runProgram(const QString &instanceChannel)
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
     page::QtEditorDialogs editorDialogs;
+    QtInputBoxes inputBoxes;
     // Settings in the user's configuration folder, the data file in the
     // user's data folder.
     ProgramWiring program(ProgramEnvironment{
@@ -31,6 +33,7 @@ int runProgram(const QString &instanceChannel)
         .printers = printers,
         .messages = messages,
         .editorDialogs = editorDialogs,
+        .inputBoxes = inputBoxes,
         .chooseObjectFile = &chooseObjectFileWithDialog,
     });
     guard.setActivationHandler([&program] {

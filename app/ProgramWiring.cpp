@@ -4,8 +4,11 @@
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobInputs.h"
+#include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
 
 #include <QProgressBar>
 
@@ -22,6 +25,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     defineWindows();
 }
@@ -46,6 +50,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -61,6 +70,16 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView = {},
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineInscriptionReference(m_windows);
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,

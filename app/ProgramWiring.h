@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/NoshiMainLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 
+class InputBoxes;
 class MessageBoxes;
 class NoshiMain;
 class QWidget;
@@ -39,6 +41,8 @@ struct ProgramEnvironment
     printing::PrinterCatalogue &printers;
     MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
+    // The settings dialog's input box (the name of a new folder).
+    InputBoxes &inputBoxes;
     // The name options form's open dialog for the file to embed.
     std::function<QString(QWidget *owner)> chooseObjectFile;
 };
@@ -60,6 +64,8 @@ public:
     NoshiMain *start();
     // The main window while it is loaded, else null.
     NoshiMain *mainWindow() const;
+    // The settings menu's commands: "詳細設定" on a tab (0..5).
+    void openSettingsDialog(int tab);
 
     ProgramState &state() { return m_state; }
     WindowRegistry &windows() { return m_windows; }
@@ -79,4 +85,5 @@ private:
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;
+    NoshiMainLink m_mainLink;
 };

@@ -1,12 +1,22 @@
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
+    QApplication::setDesktopFileName(QStringLiteral("jp.hoshifude.hoshifudekan"));
+    // The desktop theme's icon, else the one installed beside the program.
+    const QString installedIcon = QDir(QApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"), QIcon(installedIcon)));
+    // Before any window exists, so that every standard dialog speaks Japanese.
+    installJapaneseQtTranslations(app);
     return runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));
 }

@@ -8,7 +8,7 @@
 #include "main_window/ScreenTwips.h"
 #include "main_window/SettingsSummary.h"
 #include "main_window/StartBanner.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"

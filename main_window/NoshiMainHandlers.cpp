@@ -9,7 +9,7 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PrinterFonts.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "main_window/UpDownSpinner.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"

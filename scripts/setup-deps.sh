@@ -12,6 +12,8 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev
+  qt6-translations-l10n
+  desktop-file-utils appstream libxml2-utils dpkg-dev file
 )
 
 missing=()

@@ -12,14 +12,10 @@ ProgramFolders::ProgramFolders(QString programFolder, QString dataFolder)
 
 ProgramFolders ProgramFolders::standard()
 {
-    // Installed layout: bin/hoshifudekan with share/hoshifudekan beside it;
-    // a build tree keeps the resources in the source tree's resources/.
+    // bin/hoshifudekan with share/hoshifudekan beside it, installed and in
+    // the build tree alike: no path of the build machine is compiled in.
     const QString appDir = QCoreApplication::applicationDirPath();
-    QString resources = QDir(appDir).absoluteFilePath(QStringLiteral("../share/hoshifudekan"));
-#ifdef HF_RESOURCE_DIR
-    if (!QDir(resources).exists())
-        resources = QStringLiteral(HF_RESOURCE_DIR);
-#endif
+    const QString resources = QDir(appDir).absoluteFilePath(QStringLiteral("../share/hoshifudekan"));
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (data.isEmpty())
         data = QDir::home().absoluteFilePath(QStringLiteral(".local/share/hoshifudekan"));

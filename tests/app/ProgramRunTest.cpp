@@ -14,10 +14,16 @@
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/printing/RecordingPrinter.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/EnvironmentTab.h"
+#include "settings/dialog/InscriptionTab.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SizeListTab.h"
+#include "settings/dialog/SizeRegistrationTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +37,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -41,7 +49,7 @@
 namespace {
 
 const QString SizeName = QStringLiteral("ふつうの短冊"); // a 短冊（大） size of the data file
-const QString Inscription = QStringLiteral("御祝");
+const QString Inscription = QStringLiteral("快気内祝");
 const QString Name = QStringLiteral("山田太郎");
 const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
 const QRgb Black = qRgb(0, 0, 0);
@@ -89,6 +97,7 @@ public:
                                                         : printers,
             .messages = messages,
             .editorDialogs = dialogs,
+            .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
         });
     }
@@ -122,6 +131,7 @@ public:
     printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     ScriptedMessageBoxes messages;
     CancelledDialogs dialogs;
+    ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
 
@@ -405,6 +415,71 @@ private slots:
         // Both saved: the editor closes without a question.
         editor->close();
         QVERIFY(run.messages.asked().isEmpty());
+    }
+
+    // The settings dialog works on the main window through the program's
+    // link, and the exit closes it before the settings are saved.
+    void theSettingsDialogBesideTheMainWindow()
+    {
+        ProgramRun run;
+        QPointer<NoshiMain> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QComboBox *sizes = main->Combo1;
+        QVERIFY(sizes->count() > 0);
+        const QStringList before = itemsOf(sizes);
+        sizes->setCurrentIndex(0);
+        const QString chosen = sizes->currentText();
+
+        run.program->openSettingsDialog(1);
+        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 1);
+        SizeRegistrationTab *tab1 = dialog->sizeRegistrationTab;
+        tab1->Combo4->setCurrentIndex(0);
+        emit tab1->Combo4->activated(0);
+        tab1->Text5->setText(QStringLiteral("新しい短冊"));
+        tab1->Command7->click();
+        QCOMPARE(itemsOf(sizes), before + QStringList{QStringLiteral("新しい短冊")});
+        QCOMPARE(sizes->currentIndex(), 0);
+        QCOMPARE(sizes->currentText(), chosen);
+
+        // A change leaves the size box with no selection and no text.
+        SizeListTab *tab5 = dialog->sizeListTab;
+        tab5->MSFlexGrid1->setCurrentCell(0, 0);
+        emit tab5->MSFlexGrid1->cellClicked(0, 0);
+        run.messages.script({MsgAnswer::Yes});
+        tab5->Command16->click();
+        QCOMPARE(sizes->currentIndex(), -1);
+        QVERIFY(sizes->currentText().isEmpty());
+        QCOMPARE(sizes->count(), before.size() + 1);
+
+        // Tab 2's deletion empties the inscription box.
+        InscriptionTab *tab2 = dialog->inscriptionTab;
+        tab2->Text10->setText(QStringLiteral("快気内祝"));
+        tab2->Command11->click();
+        QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
+        main->Combo2->setEditText(QStringLiteral("快気内祝"));
+        tab2->Combo5->setEditText(QStringLiteral("快気内祝"));
+        tab2->Command13->click();
+        QVERIFY(main->Combo2->currentText().isEmpty());
+        QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
+
+        // Exit with the dialog open: its classes reach the settings.
+        dialog->environmentTab->OptionOB->setChecked(true);
+        dialog->environmentTab->CheckNBold->setChecked(true);
+        QVERIFY(!main->OptionOB->isChecked());
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("OFontSize"), {}), QStringLiteral("4"));
+        QCOMPARE(saved.get(QStringLiteral("NBold"), {}), QStringLiteral("1"));
+        ProgramState written;
+        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
     }
 
     void namesFromTheFormsReachThePaper_data()

@@ -23,6 +23,23 @@ TEST(Cp932, MapsTheWindowsRows)
     }
 }
 
+// Characters other converters treat differently: typed or pasted, they are
+// written as the Windows program's look-alikes (and read back as those), never
+// as "?".
+TEST(Cp932, WritesTheLookAlikesOfOtherConverters)
+{
+    const struct { char16_t ch; const char *bytes; char16_t readBack; } cases[] = {
+        {u'\u301C', "\x81\x60", u'～'}, {u'\u2212', "\x81\x7c", u'－'}, {u'\u2016', "\x81\x61", u'∥'},
+        {u'\u00A2', "\x81\x91", u'￠'}, {u'\u00AC', "\x81\xca", u'￢'},
+    };
+    for (const auto &c : cases) {
+        const QString text(QChar(c.ch));
+        EXPECT_TRUE(cp932::canEncode(text)) << text.toStdString();
+        EXPECT_EQ(cp932::encode(text), QByteArray(c.bytes)) << text.toStdString();
+        EXPECT_EQ(cp932::decode(QByteArray(c.bytes)), QString(QChar(c.readBack))) << text.toStdString();
+    }
+}
+
 TEST(Cp932, UnmappableAndInvalidInput)
 {
     // 𠮷 is outside CP932: one "?" for the whole surrogate pair.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ProgramState.h"
+#include "page/EditorDialogs.h"
+#include "platform/ui/InputBoxes.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/testsupport/RecordingMainWindowLink.h"
+
+#include <QList>
+
+#include <functional>
+
+#include <optional>
+
+// The colour dialog answered by a script: each call takes the next answer
+// (nothing for Cancel) and records where it started.
+class ScriptedColourDialogs : public page::EditorDialogs
+{
+public:
+    QList<std::optional<QRgb>> answers;
+    QList<QRgb> starts;
+
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
+                                                     QWidget *) override
+    {
+        return {};
+    }
+    std::optional<QRgb> chooseColor(QRgb start, QWidget *) override
+    {
+        starts << start;
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+};
+
+// The settings dialog over shared tables with the built-in paper kinds, a
+// recording main window and answered boxes, made through a window registry
+// as the program makes it.
+struct SettingsDialogRig
+{
+    SettingsDialogRig();
+    ~SettingsDialogRig();
+
+    // The dialog, made and loaded on first use.
+    Noshisettei *dialog();
+    Noshisettei *loadedDialog() const { return windows.loaded<Noshisettei>(); }
+    // Registers sizes straight into the table, before the dialog loads.
+    void addSizes(const QStringList &names);
+
+    ProgramState state;
+    RecordingMainWindowLink mainWindow;
+    ScriptedMessageBoxes messages;
+    ScriptedColourDialogs dialogs;
+    ScriptedInputBoxes inputs;
+    // Tab 0 as the dialog makes it; empty for the stand-in.
+    std::function<PrintPositionTab *(QWidget *)> makePrintPositionTab;
+    WindowRegistry windows;
+};
