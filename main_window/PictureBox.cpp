@@ -40,7 +40,7 @@ void PictureBox::paintBuiltInPicture(QPainter &painter) const
 {
     // Plain paper with a red and white cord across the top, the look of a
     // noshi sheet without its ornament.
-    painter.fillRect(rect(), QColor(0xfb, 0xf7, 0xec));
+    painter.fillRect(rect(), BuiltInPaper);
     const int cordTop = height() / 20;
     painter.fillRect(QRect(0, cordTop, width(), 3), QColor(0xc8, 0x28, 0x28));
     painter.fillRect(QRect(0, cordTop + 4, width(), 3), QColor(0xd8, 0xd8, 0xd8));
@@ -55,8 +55,10 @@ void PictureBox::paintEvent(QPaintEvent *)
         paintBuiltInPicture(painter);
     else
         painter.drawImage(rect(), m_picture);
-    // Text is drawn without a background, so the picture shows between letters.
-    painter.setPen(m_textColor);
+    // Text is drawn without a background, so the picture shows between
+    // letters. The built-in paper is always light: its text is dark ink,
+    // whatever the palette's text colour.
+    painter.setPen(m_picture.isNull() ? BuiltInPaperInk : m_textColor);
     painter.setFont(font());
     const int lineHeight = fontMetrics().lineSpacing();
     int y = fontMetrics().ascent();

@@ -30,6 +30,10 @@ public:
 
     void setTextColor(const QColor &color);
 
+    // The built-in picture's cream paper and the ink of text printed on it.
+    static inline const QColor BuiltInPaper = QColor(0xfb, 0xf7, 0xec);
+    static inline const QColor BuiltInPaperInk = QColor(0x20, 0x20, 0x20);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

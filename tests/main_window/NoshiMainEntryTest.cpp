@@ -5,6 +5,7 @@
 #include "main_window/PictureBox.h"
 #include "main_window/UpDownSpinner.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -262,6 +264,68 @@ private slots:
         QApplication::sendEvent(w->Text2, &cancelled);
         QTest::keyClick(w->Text2, Qt::Key_Escape);
         QTRY_COMPARE(w->Text2->text(), QString());
+    }
+
+    // Under a dark palette every fixed colour comes with its text colour:
+    // the start banner on its cream paper and the disabled name box.
+    void darkPaletteKeepsTextReadable()
+    {
+        DarkPalette dark;
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        auto *banner = w->findChild<PictureBox *>("Picture1");
+        QVERIFY(!banner->printedLines().isEmpty());
+        const QImage shown = banner->grab().toImage();
+        int ink = 0;
+        for (int y = shown.height() / 10; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                ink += contrastRatio(pixel, PictureBox::BuiltInPaper) >= 3 ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+
+        w->Combo1->setCurrentIndex(0);
+        pick(w->Combo3, NoshiMain::NameStyleTexts[1]);
+        QVERIFY(!w->Text2->isEnabled());
+        const QPalette box = w->Text2->palette();
+        QVERIFY(contrastRatio(box.color(QPalette::Disabled, QPalette::Base), box.color(QPalette::Disabled, QPalette::Text))
+                >= 3);
+    }
+
+    // With the desktop font at 9 to 11 points no caption of the main window
+    // is cut: every button and label is as wide as its text asks and lies
+    // inside its frame.
+    void nothingIsClippedAtTheDesktopFontSizes()
+    {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QStringList clipped;
+        for (const double points : {9.0, 10.0, 11.0}) {
+            QFont font = before;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            MainWindowRig rig;
+            rig.copyFixtureDataFile();
+            NoshiMain *w = rig.open();
+            w->resize(1280, 800);
+            for (QWidget *control : w->findChildren<QWidget *>()) {
+                const bool caption = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control);
+                if (!caption || !control->isVisibleTo(w) || qobject_cast<QToolButton *>(control))
+                    continue;
+                const QWidget *parent = control->parentWidget();
+                const bool inside = parent->rect().contains(control->geometry());
+                const bool wideEnough = control->width() >= control->sizeHint().width();
+                if (!inside || !wideEnough)
+                    clipped << QStringLiteral("%1 %2 (%3 pt: %4 of %5)")
+                                   .arg(control->objectName(), control->property("text").toString())
+                                   .arg(points)
+                                   .arg(control->width())
+                                   .arg(control->sizeHint().width());
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));
     }
 
     void enterMovesToTheNextControl()
