@@ -39,6 +39,8 @@ protected:
 
 private:
     void paintBuiltInPicture(class QPainter &painter) const;
+    // Below this the built-in paper's cord leaves room for text.
+    int cordBottom() const;
 
     QImage m_picture; // null: the built-in picture
     QStringList m_lines;
