@@ -11,6 +11,7 @@
 #include "settings/dialog/OpenSettingsDialog.h"
 
 #include <QProgressBar>
+#include <QStandardPaths>
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     : m_env(std::move(environment))
@@ -78,6 +79,8 @@ void ProgramWiring::defineWindows()
             .messages = m_env.messages,
             .dialogs = m_env.editorDialogs,
             .inputs = m_env.inputBoxes,
+            .fonts = m_fonts,
+            .documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         });
     });
     m_windows.define<NoshiMain>([this] {

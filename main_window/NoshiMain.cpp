@@ -188,7 +188,8 @@ void NoshiMain::fillNameStyles()
 }
 
 // The printer saved by name becomes current (the last of that name), else
-// the first installed printer, not the system's default.
+// the first installed printer; the first run, with no name saved, starts on
+// the user's default printer.
 void NoshiMain::choosePrinter()
 {
     printing::CurrentPrinter &printer = m_services.printer;

@@ -4,9 +4,10 @@
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
 #include "settings/MainWindowLink.h"
+#include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/InscriptionTab.h"
-#include "settings/dialog/SettingsTabs.h"
+#include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
 #include "settings/dialog/SizeRegistrationTab.h"
 #include "settings/registration/SizeRegistration.h"
@@ -24,15 +25,6 @@
 namespace {
 
 enum Tab { PrintPosition = 0, SizeRegistration = 1, Inscriptions = 2, CompanyNames = 3, Environment = 4, SizeList = 5 };
-
-// Pages are laid out by their own layouts; a page of a tab still to come
-// gets a stand-in here.
-template <class T, class Make, class Fallback>
-T *makeTab(const Make &make, QWidget *page, Fallback fallback)
-{
-    T *tab = make ? make(page) : nullptr;
-    return tab ? tab : fallback(page);
-}
 
 } // namespace
 
@@ -82,9 +74,8 @@ void Noshisettei::createTabs()
     layout->addWidget(SSTab1);
 
     QWidget *page = addTabPage(PrintPosition);
-    printPositionTab = makeTab<PrintPositionTab>(m_services.makePrintPositionTab, page, [](QWidget *p) {
-        return new PrintPositionPlaceholder(p);
-    });
+    printPositionTab =
+        new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
     page->layout()->addWidget(printPositionTab);
 
     page = addTabPage(SizeRegistration);
@@ -96,9 +87,10 @@ void Noshisettei::createTabs()
     page->layout()->addWidget(inscriptionTab);
 
     page = addTabPage(CompanyNames);
-    companyNameTab = makeTab<CompanyNameTab>(m_services.makeCompanyNameTab, page, [](QWidget *p) {
-        return new CompanyNamePlaceholder(p);
-    });
+    companyNameTab = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts,
+                                                                 m_services.messages, m_services.dialogs,
+                                                                 m_services.documentsFolder},
+                                        page);
     page->layout()->addWidget(companyNameTab);
 
     page = addTabPage(Environment);
@@ -111,6 +103,7 @@ void Noshisettei::createTabs()
 
     for (int tab = 0; tab < TabCount; ++tab)
         addCommonButtons(SSTab1->widget(tab), tab);
+    printPositionTab->setOkButton(Command1[elementOnTab(PrintPosition)]);
 }
 
 QWidget *Noshisettei::addTabPage(int tab)
@@ -200,12 +193,13 @@ void Noshisettei::changeEvent(QEvent *event)
         activationStep();
 }
 
-// The menu commands that show the hourglass rely on this to end it.
+// The menu commands that show the hourglass rely on this to end it. The
+// company-name boxes keep their change marks: edits made before the user
+// went to another window and came back are still asked about at closing.
 void Noshisettei::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    companyNameTab->clearChangeMarks();
 }
 
 void Noshisettei::closeEvent(QCloseEvent *event)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
-class CompanyNameTab;
+class FontLibrary;
 class InputBoxes;
 class MainWindowLink;
 class MessageBoxes;
-class PrintPositionTab;
 class ProgramState;
 class QWidget;
 
@@ -20,13 +21,19 @@ struct NoshisetteiServices
     ProgramState &state;
     MainWindowLink &mainWindow;
     MessageBoxes &messages;
-    // The colour dialog of the grey-ink colour.
+    // The colour dialog of the grey-ink colour and the save dialog of the
+    // company names.
     page::EditorDialogs &dialogs;
     // The input box of "新規フォルダ(&N)".
     InputBoxes &inputs;
+    // The fonts of the company-name boxes.
+    FontLibrary &fonts;
     // "ﾍﾙﾌﾟ(&H)": the program's help, over the dialog. Empty does nothing.
     std::function<void(QWidget *owner)> showHelp = {};
-    // Tabs 0 and 3, made into the given tab page; empty for a stand-in.
-    std::function<PrintPositionTab *(QWidget *page)> makePrintPositionTab = {};
-    std::function<CompanyNameTab *(QWidget *page)> makeCompanyNameTab = {};
+    // "プリンタの設定(&U)": the printer settings dialog, modal over the
+    // dialog. Empty does nothing.
+    std::function<void(QWidget *owner)> showPrinterSetup = {};
+    // Where the company-name save dialog starts while no folder for saved
+    // files is registered.
+    QString documentsFolder = {};
 };

@@ -12,13 +12,7 @@ int FindSizeByName(const RegisteredSizeTable &table, const QString &name)
 
 std::optional<int16_t> readMillimetres(const QString &text)
 {
-    if (!vb::isNumeric(text))
-        return std::nullopt;
-    try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
-        return std::nullopt;
-    }
+    return vb::cintOrNothing(text);
 }
 
 bool AppendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,

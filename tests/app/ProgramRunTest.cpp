@@ -55,18 +55,22 @@ const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
 
-// The editor's file, font and colour dialogs, each cancelled; or, when
-// told so, the file dialogs take the name they offer, in their folder.
-class CancelledDialogs : public page::EditorDialogs
+// The program's file dialogs answer the paths given, in turn, and are
+// cancelled when none is left; or, when told so, they take the name they
+// offer, in their folder. The font and colour dialogs are cancelled.
+class AnsweredDialogs : public page::EditorDialogs
 {
 public:
+    QStringList files;
     bool takeOfferedFile = false;
 
     std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
     {
-        if (!takeOfferedFile)
+        if (takeOfferedFile)
+            return QDir(request.startFolder).filePath(request.fileName);
+        if (files.isEmpty())
             return {};
-        return QDir(request.startFolder).filePath(request.fileName);
+        return files.takeFirst();
     }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
@@ -130,7 +134,7 @@ public:
     PdfInTemporaryFolder pdfChooser{dir};
     printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     ScriptedMessageBoxes messages;
-    CancelledDialogs dialogs;
+    AnsweredDialogs dialogs;
     ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
@@ -480,6 +484,44 @@ private slots:
         ProgramState written;
         QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
         QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
+    }
+
+    // An unsaved 仏のし name at the exit: Yes saves it and keeps the program
+    // open; the next exit asks nothing and saves that path with the settings.
+    void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
+    {
+        ProgramRun run;
+        QPointer<NoshiMain> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run.program->openSettingsDialog(3);
+        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 3);
+        typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        const QString path = run.dir.filePath(QStringLiteral("仏のし社名.rtf"));
+        run.dialogs.files << path;
+        run.messages.clear();
+        run.messages.script({MsgAnswer::Yes, MsgAnswer::Ok});
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main && main->isVisible());
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(run.messages.asked().size(), 2);
+        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QVERIFY(QFile::exists(path));
+
+        run.messages.clear();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        QVERIFY(run.messages.asked().isEmpty());
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
     }
 
     void namesFromTheFormsReachThePaper_data()

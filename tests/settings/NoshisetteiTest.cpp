@@ -3,17 +3,19 @@
 
 #include "SettingsDialogRig.h"
 
+#include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/InscriptionTab.h"
 #include "settings/dialog/NewFolder.h"
 #include "settings/dialog/OpenSettingsDialog.h"
-#include "settings/dialog/SettingsTabs.h"
+#include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
 #include "settings/dialog/SizeRegistrationTab.h"
 #include "settings/registration/SizeRegistration.h"
 
 #include "core/CommonTexts.h"
+#include "platform/richtext/RichEdit.h"
 #include "page/UpDown.h"
 
 #include <QApplication>
@@ -370,6 +372,70 @@ private slots:
         QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
     }
 
+    // Tab 0 gets its lists at load; a registration into every size and
+    // style leaves the focus on its OK.
+    void printPositionTabInTheFrame()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("小"), QStringLiteral("大")});
+        Noshisettei *d = rig.dialog();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        PrintPositionTab *tab = d->printPositionTab;
+        QCOMPARE(itemsOf(tab->Combo9), (QStringList{"小", "大"}));
+        QCOMPARE(tab->Combo7->count(), 4);
+        tab->Combo9->setEditText(QStringLiteral("全ての短冊サイズ"));
+        tab->Combo7->setEditText(QStringLiteral("全ての名書きスタイル"));
+        tab->Text14->setText(QStringLiteral("2"));
+        rig.messages.clear();
+        rig.messages.script({MsgAnswer::Yes});
+        tab->Command5->click();
+        QCOMPARE(rig.state.sizes.at(1).style(2).SidewaysShift, 2);
+        QCOMPARE(QApplication::focusWidget(), d->Command1[0]);
+        d->close();
+    }
+
+    // Every way of closing passes the company-name questions first; the
+    // change marks outlive a visit to another window.
+    void companyNameQuestionsBeforeEveryClosing()
+    {
+        SettingsDialogRig rig;
+        rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
+        Noshisettei *d = rig.dialog();
+        QVERIFY(d->companyNameTab->celebrationBox().Text().contains(QStringLiteral("御 祝")));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        RichEdit &condolence = d->companyNameTab->condolenceBox();
+        condolence.setSelText(QStringLiteral("星筆"));
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(d);
+        QTRY_VERIFY(d->isActiveWindow());
+
+        const MessageBoxRequest question{MsgIcon::Information, QStringLiteral("ファイルに保存"),
+                                         QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"),
+                                         MsgButtons::YesNoCancel};
+        const std::function<void()> closings[] = {
+            [d] { d->Command1[0]->click(); },
+            [d] { d->Command6[4]->click(); },
+            [d] { QTest::keyClick(d, Qt::Key_Escape); },
+            [d] { d->close(); },
+        };
+        for (const auto &close : closings) {
+            rig.messages.clear();
+            rig.messages.script({MsgAnswer::Cancel});
+            close();
+            QCOMPARE(rig.loadedDialog(), d);
+            QCOMPARE(rig.messages.asked(), QList{question});
+        }
+        rig.messages.clear();
+        rig.messages.script({MsgAnswer::No});
+        d->Command1[0]->click();
+        QTRY_VERIFY(!rig.loadedDialog());
+        QVERIFY(rig.state.CondolenceCompanyNameFile.isEmpty());
+    }
+
     void menuCommandsSwitchTabsWithoutReloading()
     {
         SettingsDialogRig rig;
@@ -398,9 +464,8 @@ private slots:
         for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
             SettingsDialogRig rig;
             bool busy = false;
-            rig.makePrintPositionTab = [&busy](QWidget *page) -> PrintPositionTab * {
+            rig.whileMaking = [&busy] {
                 busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-                return new PrintPositionPlaceholder(page);
             };
             openSettingsDialog(rig.windows, tab);
             QCOMPARE(busy, tab <= 2);

@@ -6,13 +6,16 @@ SettingsDialogRig::SettingsDialogRig()
 {
     BuildPaperKindCatalogue(state.catalogue);
     windows.define<Noshisettei>([this] {
+        if (whileMaking)
+            whileMaking();
         return new Noshisettei(NoshisetteiServices{
             .state = state,
             .mainWindow = mainWindow,
             .messages = messages,
             .dialogs = dialogs,
             .inputs = inputs,
-            .makePrintPositionTab = makePrintPositionTab,
+            .fonts = fonts,
+            .documentsFolder = documentsFolder,
         });
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/FontLibrary.h"
 #include "settings/dialog/Noshisettei.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 
@@ -14,15 +15,22 @@
 
 #include <optional>
 
-// The colour dialog answered by a script: each call takes the next answer
-// (nothing for Cancel) and records where it started.
-class ScriptedColourDialogs : public page::EditorDialogs
+// The colour and file dialogs answered by a script: each call takes the
+// next answer (nothing for Cancel, also when none is left) and records what
+// it was asked.
+class ScriptedSettingsDialogs : public page::EditorDialogs
 {
 public:
     QList<std::optional<QRgb>> answers;
     QList<QRgb> starts;
+    QList<std::optional<QString>> files;
+    QList<page::FileDialogRequest> fileRequests;
 
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
+    {
+        fileRequests << request;
+        return files.isEmpty() ? std::nullopt : files.takeFirst();
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -52,9 +60,11 @@ struct SettingsDialogRig
     ProgramState state;
     RecordingMainWindowLink mainWindow;
     ScriptedMessageBoxes messages;
-    ScriptedColourDialogs dialogs;
+    ScriptedSettingsDialogs dialogs;
     ScriptedInputBoxes inputs;
-    // Tab 0 as the dialog makes it; empty for the stand-in.
-    std::function<PrintPositionTab *(QWidget *)> makePrintPositionTab;
+    FontLibrary fonts;
+    QString documentsFolder;
+    // Runs as the dialog is made, before its load; empty does nothing.
+    std::function<void()> whileMaking;
     WindowRegistry windows;
 };
