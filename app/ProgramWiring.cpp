@@ -64,7 +64,7 @@ void ProgramWiring::defineWindows()
                                             .fonts = m_fonts,
                                             .messages = m_env.messages,
                                             .dialogs = m_env.editorDialogs,
-                                            .documentsFolder = ProgramFolders::documentsFolder(),
+                                            .documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{

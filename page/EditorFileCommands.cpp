@@ -5,10 +5,10 @@
 #include "core/ProgramState.h"
 #include "page/NameFiles.h"
 #include "page/PageModel.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,10 +80,7 @@ QString EditorFileCommands::startFolder() const
     const QString &registered = m_context.state.VozovevFileFolder;
     if (!registered.isEmpty() && QFileInfo(registered).isDir())
         return registered;
-    const QString &documents = m_context.documentsFolder;
-    if (!documents.isEmpty() && QDir().mkpath(documents))
-        return documents;
-    return QDir::homePath();
+    return userDocumentsFolder(m_context.documentsFolder);
 }
 
 std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, const QString &proposedName)

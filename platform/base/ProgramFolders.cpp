@@ -29,11 +29,6 @@ QString joinFolderFile(const QString &folder, const QString &fileName)
     return folder + u'/' + fileName;
 }
 
-QString ProgramFolders::documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 QString ProgramFolders::programFolderFile(const QString &fileName) const
 {
     return joinFolderFile(m_programFolder, fileName);

@@ -13,8 +13,6 @@ public:
     // The folders of the installed program: the resource folder beside the
     // executable and the user's application data folder.
     static ProgramFolders standard();
-    // The user's documents folder, where files the user keeps go by default.
-    static QString documentsFolder();
 
     const QString &programFolder() const { return m_programFolder; }
     const QString &dataFolder() const { return m_dataFolder; }
