@@ -6,6 +6,7 @@
 #include "main_window/dispatch/JobDispatcher.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
@@ -45,6 +46,11 @@ struct ProgramEnvironment
     InputBoxes &inputBoxes;
     // The name options form's open dialog for the file to embed.
     std::function<QString(QWidget *owner)> chooseObjectFile;
+    // The desktop: help page, support site, helper programs, clipboard,
+    // launcher folder and the program's executable.
+    desktop::DesktopServices desktop = {};
+    // The open dialog for a new preview picture.
+    std::function<QString(QWidget *owner)> choosePictureFile = {};
 };
 
 // The program's shared state, services and windows, wired to one another:

@@ -7,6 +7,7 @@
 
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "page/EditorDialogs.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/PaperSizes.h"
@@ -33,6 +34,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -42,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +106,7 @@ public:
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
+            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard},
         });
     }
 
@@ -135,6 +139,9 @@ public:
     printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
+    desktop::RecordingUrlOpener urls;
+    desktop::RecordingProgramStarter programs;
+    desktop::RecordingClipboard clipboard;
     ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
@@ -572,6 +579,65 @@ private slots:
         clickEditorPrint(*editor);
         verifyLastDocument(run.recorder(), 1, Inscription, texts.join(QString()), Black);
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+
+    // The windows and pages the menus and the small buttons open, through
+    // the program's wiring: the reference, the help page from both windows,
+    // the enlarged view from a form in the main window's font, and the
+    // editor's hints and about box over the editor.
+    void theMenusAndButtonsReachTheirWindows()
+    {
+        ProgramRun run;
+        NoshiMain *main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const auto trigger = [](const QWidget *window, const char *name) {
+            control<QAction>(window, name)->trigger();
+        };
+
+        trigger(main, "mnuHelpOmote");
+        QVERIFY(shownWindow(QStringLiteral("NoshiLike")));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const QUrl help = QUrl::fromLocalFile(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName);
+        trigger(main, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+
+        // The settings dialog at the item's tab, switched when it is open;
+        // its help button opens the same help page.
+        trigger(main, "mnuList");
+        auto *settings = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(settings && settings->isVisible());
+        QCOMPARE(settings->SSTab1->currentIndex(), 5);
+        trigger(main, "mnuSet2");
+        QCOMPARE(run.program->windows().loaded<Noshisettei>(), settings);
+        QCOMPARE(settings->SSTab1->currentIndex(), 2);
+        settings->Command9[Noshisettei::elementOnTab(2)]->click();
+        QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
+        run.urls.opened.clear();
+
+        control<QComboBox>(entryArea(main), "Combo4")->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
+        QWidget *form = run.program->windows().touch(QStringLiteral("frmTextSub0"));
+        control<QLineEdit>(form, "Text4")->setText(QStringLiteral("祝"));
+        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); }, [&](QWidget *tip) {
+            QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
+            QCOMPARE(tip->parentWidget(), form);
+            auto *text = control<QPlainTextEdit>(tip, "Text1");
+            QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
+            QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
+        }));
+
+        auto *editor = run.program->windows().touch<frmNoshiPreView>();
+        editor->show();
+        trigger(editor, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+        for (const char *item : {"mnuHelpHints", "mnuHelpAbout"}) {
+            QVERIFY(whileModal([&] { trigger(editor, item); }, [&](QWidget *modal) {
+                QCOMPARE(modal->objectName(),
+                         QString::fromLatin1(QByteArray(item) == "mnuHelpHints" ? "DialogDoc" : "NoshiAbout"));
+                QCOMPARE(modal->parentWidget(), editor);
+            }));
+        }
+        QVERIFY(run.messages.asked().isEmpty());
     }
 };
 
