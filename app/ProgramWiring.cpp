@@ -69,7 +69,7 @@ void ProgramWiring::defineWindows()
                                             .fonts = m_fonts,
                                             .messages = m_env.messages,
                                             .dialogs = m_env.editorDialogs,
-                                            .documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                            .documentsFolder = userDocumentsFolder(),
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{
