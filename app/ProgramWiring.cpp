@@ -81,7 +81,7 @@ void ProgramWiring::defineWindows()
                                             .fonts = m_fonts,
                                             .messages = m_env.messages,
                                             .dialogs = m_env.editorDialogs,
-                                            .programFolder = m_env.folders.programFolder(),
+                                            .documentsFolder = userDocumentsFolder(),
                                             .hooks = editorHooks(),
                                         });
     page::definePrinterDialog(m_windows, page::PrinterDialogServices{
@@ -195,7 +195,7 @@ page::EditorHooks ProgramWiring::editorHooks()
     // The sheet dialog takes the main window's copies box, as from a job.
     hooks.printStripSheet = [this](const QString &kindName) {
         const NoshiMain *main = mainWindow();
-        page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
+        return page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
     };
     hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
     hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };

@@ -18,4 +18,12 @@ inline const QString SizeNotFound = QStringLiteral("選択された短冊サイ�
 inline const QString SaveFailedTitle = QStringLiteral("ファイルに保存");
 inline const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
 
+// A window or dialog that this version does not have yet.
+inline const QString NotAvailableTitle = QStringLiteral("お知らせ");
+inline QString notAvailable(const QString &what)
+{
+    return what + QStringLiteral("は、このバージョンではまだ使えません。");
+}
+inline const QString StripSheetPrintWindow = QStringLiteral("短冊Ｂ５シートの印刷画面");
+
 } // namespace commontexts

@@ -54,10 +54,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QWidge
 constexpr double RowTop = 120;
 constexpr double RowStep = 420;
 constexpr double RowHeight = 330;
-constexpr double LabelLeft = 3060;
-constexpr double LabelWidth = 1560;
-constexpr double BoxLeft = 4680;
-constexpr double WideBoxWidth = 4950;
+// The labels are wide enough for "名書きスタイル(&S)" at an 11-point desktop
+// font; the boxes keep their right edge.
+constexpr double LabelLeft = 3000;
+constexpr double LabelWidth = 1980;
+constexpr double BoxLeft = 5040;
+constexpr double WideBoxWidth = 4590;
 
 double rowTop(int row)
 {
@@ -112,7 +114,7 @@ void NoshiMain::createEntryControls(QWidget *area)
     Picture3->setFocusPolicy(Qt::NoFocus);
     Label4 = makeLabel(area, "Label4", QStringLiteral("名書き(&N)"), Text2, labelRect(3));
 
-    Combo4 = make<DropDownComboBox>(area, "Combo4", boxRect(4, 3000));
+    Combo4 = make<DropDownComboBox>(area, "Combo4", boxRect(4, 2640));
     Label5 = makeLabel(area, "Label5", QStringLiteral("フォント名(&M)"), Combo4, labelRect(4));
     Check1 = make<QCheckBox>(area, "Check1", twipsRect(7800, rowTop(4), 1830, RowHeight),
                              QStringLiteral("薄墨印刷(&G)"));
@@ -127,7 +129,7 @@ void NoshiMain::createEntryControls(QWidget *area)
     UpDown2 = make<UpDown>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight), copies::Minimum,
                            copies::Maximum, 1, copies::Minimum);
 
-    Label7 = make<QLabel>(area, "Label7", twipsRect(6060, rowTop(6), 3570, RowHeight),
+    Label7 = make<QLabel>(area, "Label7", twipsRect(6300, rowTop(6), 3330, RowHeight),
                           QStringLiteral("表書き拡張機能を印刷"));
     Label7->hide();
 }
@@ -190,9 +192,14 @@ void NoshiMain::createPictureAndList(QWidget *area)
         boxes[i] = new VerticalRichTextBox(*text, m_services.fonts, Picture1);
         boxes[i]->setObjectName(QLatin1String(names[i]));
         boxes[i]->setPixelsPerMm(TwipsPerMm / screentwips::TwipsPerPixel);
-        boxes[i]->setWidthMm(boxWidthMm);
+        // The name half reaches to the picture's left edge: its first column
+        // stands where the heading's does, and joint names, one column each,
+        // have room to the left.
+        const double rightMm = (width / TwipsPerMm + boxWidthMm) / 2;
+        const double leftMm = i == 0 ? rightMm - boxWidthMm : 0;
+        boxes[i]->setWidthMm(rightMm - leftMm);
         boxes[i]->setHeightMm(height / 2 / TwipsPerMm);
-        boxes[i]->setLeftMm((width / TwipsPerMm - boxWidthMm) / 2);
+        boxes[i]->setLeftMm(leftMm);
         boxes[i]->setTopMm(topMm[i]);
         boxes[i]->setFocusPolicy(Qt::NoFocus);
         boxes[i]->setToolTip(QStringLiteral("編集へ進み修正してください"));
@@ -223,21 +230,22 @@ void NoshiMain::createSidePanel(QWidget *area)
                                       Qt::Horizontal);
     Frame8 = make<QWidget>(Picture2, "Frame8", twipsRect(360, 0, 4695, 4815));
 
-    QGroupBox *frames[] = {createHeadingSizeFrame(), createNameSizeFrame(), createPlacementFrame(),
-                           createPrinterFrame()};
-    const QRect places[] = {twipsRect(0, 0, 2280, 2100), twipsRect(2400, 0, 2280, 2100),
-                            twipsRect(0, 2220, 4680, 1140), twipsRect(0, 3480, 4680, 1260)};
-    for (int i = 0; i < 4; ++i)
-        frames[i]->setGeometry(places[i]);
+    // Each frame tall enough for its rows at any font size.
+    createHeadingSizeFrame()->setGeometry(twipsRect(0, 0, 2280, 2100));
+    createNameSizeFrame()->setGeometry(twipsRect(2400, 0, 2280, 2100));
+    createPlacementFrame()->setGeometry(twipsRect(0, 2160, 4680, 1320));
+    createPrinterFrame()->setGeometry(twipsRect(0, 3540, 4680, 1200));
 }
 
 namespace {
 
-// Options of one frame, one below the other from the frame's top.
+// Options of one frame, one below the other from the frame's top, as wide
+// as the frame lets them be (a frame widthTwips wide), so that no caption is
+// cut at any font size.
 template <class Button>
-Button *frameRow(QGroupBox *frame, const char *name, const QString &text, int row)
+Button *frameRow(QGroupBox *frame, const char *name, const QString &text, int row, double widthTwips = 2280)
 {
-    return make<Button>(frame, name, twipsRect(120, 300 + row * 330, 2040, 300), text);
+    return make<Button>(frame, name, twipsRect(120, 300 + row * 330, widthTwips - 240, 300), text);
 }
 
 } // namespace
@@ -272,9 +280,9 @@ QGroupBox *NoshiMain::createPlacementFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("短冊の置く位置"), Frame8);
     frame->setObjectName(QStringLiteral("framePlacement"));
-    Option5 = frameRow<QRadioButton>(frame, "Option5", QStringLiteral("用紙ガイドの右側"), 0);
-    Option4 = frameRow<QRadioButton>(frame, "Option4", QStringLiteral("用紙トレイの中央"), 1);
-    Option6 = frameRow<QRadioButton>(frame, "Option6", QStringLiteral("用紙ガイドの左側"), 2);
+    Option5 = frameRow<QRadioButton>(frame, "Option5", QStringLiteral("用紙ガイドの右側"), 0, 4680);
+    Option4 = frameRow<QRadioButton>(frame, "Option4", QStringLiteral("用紙トレイの中央"), 1, 4680);
+    Option6 = frameRow<QRadioButton>(frame, "Option6", QStringLiteral("用紙ガイドの左側"), 2, 4680);
     Option5->setChecked(true);
     return frame;
 }

@@ -233,9 +233,12 @@ void NoshiMain::enableNameBox(bool enabled)
 {
     Label4->setEnabled(enabled);
     Text2->setEnabled(enabled);
+    // A disabled box is greyed with the palette's own colours, so that its
+    // text stays readable under a dark palette too.
+    const QPalette standard = QApplication::palette(Text2);
     QPalette palette = Text2->palette();
-    palette.setColor(QPalette::Base, enabled ? QApplication::palette(Text2).color(QPalette::Base)
-                                             : QColor(0xE0, 0xE0, 0xE0));
+    palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Window));
+    palette.setColor(QPalette::Text, standard.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     Text2->setPalette(palette);
 }
 

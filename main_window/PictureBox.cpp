@@ -36,12 +36,17 @@ void PictureBox::setTextColor(const QColor &color)
     update();
 }
 
+int PictureBox::cordBottom() const
+{
+    return height() / 20 + 8;
+}
+
 void PictureBox::paintBuiltInPicture(QPainter &painter) const
 {
     // Plain paper with a red and white cord across the top, the look of a
     // noshi sheet without its ornament.
-    painter.fillRect(rect(), QColor(0xfb, 0xf7, 0xec));
-    const int cordTop = height() / 20;
+    painter.fillRect(rect(), BuiltInPaper);
+    const int cordTop = cordBottom() - 8;
     painter.fillRect(QRect(0, cordTop, width(), 3), QColor(0xc8, 0x28, 0x28));
     painter.fillRect(QRect(0, cordTop + 4, width(), 3), QColor(0xd8, 0xd8, 0xd8));
     painter.setPen(QColor(0xa0, 0xa0, 0xa0));
@@ -55,11 +60,14 @@ void PictureBox::paintEvent(QPaintEvent *)
         paintBuiltInPicture(painter);
     else
         painter.drawImage(rect(), m_picture);
-    // Text is drawn without a background, so the picture shows between letters.
-    painter.setPen(m_textColor);
+    // Text is drawn without a background, so the picture shows between
+    // letters. The built-in paper is always light: its text is dark ink,
+    // whatever the palette's text colour.
+    painter.setPen(m_picture.isNull() ? BuiltInPaperInk : m_textColor);
     painter.setFont(font());
     const int lineHeight = fontMetrics().lineSpacing();
-    int y = fontMetrics().ascent();
+    // On the built-in paper the text starts below its cord.
+    int y = fontMetrics().ascent() + (m_picture.isNull() ? cordBottom() : 0);
     for (const QString &line : m_lines) {
         painter.drawText(0, y, line);
         y += lineHeight;

@@ -31,11 +31,17 @@ public:
 
     void setTextColor(const QColor &color);
 
+    // The built-in picture's cream paper and the ink of text printed on it.
+    static inline const QColor BuiltInPaper = QColor(0xfb, 0xf7, 0xec);
+    static inline const QColor BuiltInPaperInk = QColor(0x20, 0x20, 0x20);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintBuiltInPicture(class QPainter &painter) const;
+    // Below this the built-in paper's cord leaves room for text.
+    int cordBottom() const;
 
     QImage m_picture; // null: the built-in picture
     QStringList m_lines;

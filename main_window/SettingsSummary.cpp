@@ -32,7 +32,7 @@ QStringList settingsSummaryLines(const ProgramState &state, const SummarySelecti
                  .arg(shifts.SidewaysShift)
                  .arg(shifts.HeadingDownShift)
                  .arg(shifts.NameDownShift)
-          << QStringLiteral("　プリンタの印字位置調整値：　横方向 左へ%1㎜ 　縦方向 下へ%2㎜")
+          << QStringLiteral("　プリンタの印字位置調整値：　横方向 右へ%1㎜ 　縦方向 下へ%2㎜")
                  .arg(state.PrinterOffsetXMm)
                  .arg(state.PrinterOffsetYMm)
           << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　")

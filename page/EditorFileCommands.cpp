@@ -5,10 +5,12 @@
 #include "core/ProgramState.h"
 #include "page/NameFiles.h"
 #include "page/PageModel.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -25,6 +27,10 @@ const QString RecordNameRefused =
     QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
                    "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
 const QString OpenedCaption = QStringLiteral("編集  ");
+const QString ReplaceNameByHeading =
+    QStringLiteral("「%1」は名書きのファイルです。表書きで上書きしてもよろしいですか？");
+const QString ReplaceHeadingByName =
+    QStringLiteral("「%1」は表書きのファイルです。名書きで上書きしてもよろしいですか？");
 
 constexpr int BoxWidthLimitMm = 105;
 
@@ -67,12 +73,22 @@ EditorFileCommands::EditorFileCommands(Context context)
 {
 }
 
-std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, const QString &startFolder)
+// The registered folder when it is there, else the user's documents
+// folder (made when missing), else home: never the program's own folder.
+QString EditorFileCommands::startFolder() const
+{
+    const QString &registered = m_context.state.VozovevFileFolder;
+    if (!registered.isEmpty() && QFileInfo(registered).isDir())
+        return registered;
+    return userDocumentsFolder(m_context.documentsFolder);
+}
+
+std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, const QString &proposedName)
 {
     FileDialogRequest request;
     request.mode = mode;
-    request.startFolder = startFolder;
-    request.fileName = m_context.page.DialogFileName();
+    request.startFolder = startFolder();
+    request.fileName = proposedName.isEmpty() ? m_context.page.DialogFileName() : proposedName;
     if (mode == FileDialogRequest::Mode::Open) {
         request.title = OpenTitle;
         request.filters = {AllFilesFilter, Nd2Filter};
@@ -93,7 +109,7 @@ std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, 
 
 void EditorFileCommands::openNameFile()
 {
-    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open, m_context.state.VozovevFileFolder);
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
     if (!path)
         return;
     const NameFileRead read = readNameFile(*path);
@@ -106,7 +122,18 @@ void EditorFileCommands::openNameFile()
         return;
     }
     takeSizeOfRecord(*read.size);
-    m_context.page.preparePageForNameFile(read.rtf);
+    PageModel &page = m_context.page;
+    const double headingWidthBefore = page.RichTextBox1().Width();
+    page.preparePageForNameFile(read.rtf);
+    // A heading composed for another width moves to the middle of the new
+    // one, so that it prints where a heading composed for this size would.
+    // Moving it is no edit of the user's.
+    if (m_context.spacerLines) {
+        const bool headingChanged = page.HeadingChanged();
+        recentreForBoxWidth(page.RichTextBox1().edit(), headingWidthBefore, page.RichTextBox1().Width(),
+                            m_context.spacerLines());
+        page.setHeadingChanged(headingChanged);
+    }
     m_context.page.setCaption(OpenedCaption + *path);
     m_context.page.setNameChanged(false);
     showOpenedSize();
@@ -194,13 +221,16 @@ void EditorFileCommands::showOpenedSize()
 
 SaveOutcome EditorFileCommands::saveNameFile()
 {
-    const std::optional<QString> path = choose(FileDialogRequest::Mode::Save, m_context.state.VozovevFileFolder);
+    const std::optional<QString> path =
+        choose(FileDialogRequest::Mode::Save, namefiles::proposedNameFileName(m_context.page.DialogFileName()));
     if (!path)
         return SaveOutcome::Cancelled;
     if (namefiles::isRecordPath(*path)) {
         m_context.messages.tell(MsgIcon::Exclamation, CheckTitle, RecordNameRefused, m_context.owner);
         return SaveOutcome::Failed;
     }
+    if (!mayReplaceOtherKind(*path, true))
+        return SaveOutcome::Cancelled;
     const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
     if (!written)
         return saveFailed(*path);
@@ -217,7 +247,7 @@ SaveOutcome EditorFileCommands::saveNameFile()
 
 void EditorFileCommands::openHeadingFile()
 {
-    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open, m_context.programFolder);
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
     if (!path)
         return;
     RichEdit &heading = m_context.page.RichTextBox1().edit();
@@ -232,14 +262,29 @@ void EditorFileCommands::openHeadingFile()
 
 SaveOutcome EditorFileCommands::saveHeadingFile()
 {
-    const std::optional<QString> path = choose(FileDialogRequest::Mode::Save, m_context.programFolder);
+    const std::optional<QString> path =
+        choose(FileDialogRequest::Mode::Save, namefiles::proposedHeadingFileName(m_context.page.DialogFileName()));
     if (!path)
+        return SaveOutcome::Cancelled;
+    if (!mayReplaceOtherKind(*path, false))
         return SaveOutcome::Cancelled;
     const RichTextStatus written = m_context.page.RichTextBox1().edit().SaveFile(*path);
     if (!written)
         return saveFailed(*path);
     m_context.page.setHeadingChanged(false);
     return SaveOutcome::Saved;
+}
+
+// The dialog asks before it replaces a file, but not which half the file
+// holds: a name file is never replaced by a heading, nor a heading file by
+// a name, without saying so.
+bool EditorFileCommands::mayReplaceOtherKind(const QString &path, bool savingNameFile)
+{
+    if (!QFileInfo(path).isFile() || namefiles::isNameFile(path) == savingNameFile)
+        return true;
+    const QString question = savingNameFile ? ReplaceHeadingByName : ReplaceNameByHeading;
+    return m_context.messages.askYesNo(MsgIcon::Exclamation, SaveFailedTitle, question.arg(path), m_context.owner)
+           == MsgAnswer::Yes;
 }
 
 // ---- messages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/EditorDialogs.h"
+#include "page/HalfShift.h"
 
 #include <QString>
 
@@ -33,12 +34,16 @@ public:
         PageModel &page;
         EditorDialogs &dialogs;
         MessageBoxes &messages;
-        // Where the heading-file dialogs start.
-        QString programFolder;
+        // The user's documents folder: where the dialogs start when no
+        // folder is registered (made when missing; else the home folder).
+        QString documentsFolder;
         // The window the dialogs and messages belong to; may be null.
         QWidget *owner = nullptr;
         // The editor's layout step, run when a name file brings another size.
         std::function<void()> relayout;
+        // The spacer lines a composed heading is centred with; the heading
+        // half stays where it is when they are not known.
+        std::function<SpacerLines()> spacerLines;
     };
 
     explicit EditorFileCommands(Context context);
@@ -57,7 +62,9 @@ private:
     struct SizeOfRecord;
     struct NameFileRead;
 
-    std::optional<QString> choose(FileDialogRequest::Mode mode, const QString &startFolder);
+    std::optional<QString> choose(FileDialogRequest::Mode mode, const QString &proposedName = {});
+    QString startFolder() const;
+    bool mayReplaceOtherKind(const QString &path, bool savingNameFile);
     NameFileRead readNameFile(const QString &path);
     std::optional<SizeOfRecord> findSizeOfRecord(const QString &kindName, const QString &sizeName);
     void takeSizeOfRecord(const SizeOfRecord &size);

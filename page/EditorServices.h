@@ -40,8 +40,9 @@ struct EditorHooks
     std::function<void(int value)> progress;
     std::function<void()> hideProgressBar;
     // The strip-sheet print dialog of a B5 sheet kind, shown modal; it takes
-    // the main window's copies box into its own.
-    std::function<void(const QString &kindName)> printStripSheet;
+    // the main window's copies box into its own. Answers whether anything
+    // was printed. Left empty, the editor says it cannot print that kind.
+    std::function<bool(const QString &kindName)> printStripSheet;
     // The printer settings dialog, the help file, the editing hints and the
     // about box, each modal over the editor.
     std::function<void(QWidget *owner)> showPrinterSetup;
@@ -60,8 +61,9 @@ struct EditorServices
     FontLibrary &fonts;
     MessageBoxes &messages;
     EditorDialogs &dialogs;
-    // Where the heading-file dialogs start.
-    QString programFolder;
+    // The user's documents folder, where the file dialogs start when no
+    // folder is registered.
+    QString documentsFolder;
     // The fonts the current printer offers; the system's fonts if empty.
     std::function<QStringList(const printing::PrinterDevice *)> printerFonts = {};
     // The beep of a refused size; the system's beep if empty.

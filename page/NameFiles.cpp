@@ -4,6 +4,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/richtext/RichEdit.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace page::namefiles {
@@ -23,6 +24,43 @@ QString recordItem(const QString &line)
 }
 
 } // namespace
+
+namespace {
+
+const QString Nd2Extension = QStringLiteral(".nd2");
+const QString HeadingSuffix = QStringLiteral("（表書き）");
+
+// The last name without its extension (".nd2" or ".ndb") and without the
+// heading file's suffix: the stem both halves' names are made of.
+QString fileStem(const QString &lastName)
+{
+    QString stem = lastName;
+    for (const QString &extension : {Nd2Extension, RecordExtension}) {
+        if (stem.endsWith(extension, Qt::CaseInsensitive))
+            stem.chop(extension.size());
+    }
+    if (stem.endsWith(HeadingSuffix))
+        stem.chop(HeadingSuffix.size());
+    return stem;
+}
+
+} // namespace
+
+QString proposedNameFileName(const QString &lastName)
+{
+    const QString stem = fileStem(lastName);
+    return stem.isEmpty() ? stem : stem + Nd2Extension;
+}
+
+QString proposedHeadingFileName(const QString &lastName)
+{
+    return fileStem(lastName) + HeadingSuffix + Nd2Extension;
+}
+
+bool isNameFile(const QString &path)
+{
+    return QFileInfo::exists(nameSizeRecordPath(path));
+}
 
 QString nameSizeRecordPath(const QString &nameFilePath)
 {

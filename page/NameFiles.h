@@ -20,6 +20,17 @@ QString nameSizeRecordPath(const QString &nameFilePath);
 // path with its record, which would then overwrite the rich text.
 bool isRecordPath(const QString &nameFilePath);
 
+// The names the save dialogs propose, from the name the dialog used last
+// (its folder kept): a name file ends in ".nd2", a heading file in
+// "（表書き）.nd2", so that the two halves never share a name and each shows
+// under the dialogs' "*.nd2" filter.
+QString proposedNameFileName(const QString &lastName);
+QString proposedHeadingFileName(const QString &lastName);
+
+// A heading file is an ".nd2" without a record beside it; a file that has
+// one is a name file.
+bool isNameFile(const QString &path);
+
 // The record: the page's paper kind (seven characters, full-width padding
 // included) and the size name, one a line.
 struct NameSizeRecord

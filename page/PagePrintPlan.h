@@ -45,7 +45,7 @@ struct PagePrintInput
     int paperWidthMm = 0;
     int paperHeightMm = 0;
     int boxWidthMm = 0;
-    int printerOffsetXMm = 0; // to the left
+    int printerOffsetXMm = 0; // to the right: x grows by it
     int printerOffsetYMm = 0; // downward
     JobMode jobMode = JobMode::PrintDirect;
     PageLayoutKind layout = PageLayoutKind::Halves;

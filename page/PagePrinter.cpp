@@ -170,9 +170,11 @@ bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, const Pa
         return false;
     TwipsRect band;
     try {
-        const int y = plan::halfTop(half, input.layout, input.paperHeightMm, input.printerOffsetYMm);
+        // The corrections calibrate a real printer; a PDF takes none.
+        const bool corrected = m_printer->takesPositionCorrections();
+        const int y = plan::halfTop(half, input.layout, input.paperHeightMm, corrected ? input.printerOffsetYMm : 0);
         const int x = plan::halfLeft(input.placement, frame.printableWidth, input.paperWidthMm,
-                                     input.boxWidthMm, input.printerOffsetXMm);
+                                     input.boxWidthMm, corrected ? input.printerOffsetXMm : 0);
         // The right edge is the page height too: the band is only a clip.
         band = {x - frame.leftMargin, y - frame.topMargin, frame.pageHeight, frame.pageHeight};
     } catch (const vb::VbError &) {

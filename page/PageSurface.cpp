@@ -35,6 +35,8 @@ PageSurface::PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent)
     m_text6 = makeMark(QStringLiteral("Text6"));
 
     for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
+        // The page shows each half where the printer puts it.
+        view(half)->setViewFixed(true);
         view(half)->setPixelsPerMm(m_pixelsPerMm);
         connect(&page.half(half), &PageHalfBox::placementChanged, this, [this, half] {
             placeHalf(half);

@@ -1,8 +1,10 @@
 #include "page/frmNoshiPreView.h"
 
+#include "core/CommonTexts.h"
 #include "core/Copies.h"
 #include "core/ProgramState.h"
 #include "page/EditorLayout.h"
+#include "page/HalfShift.h"
 #include "page/PageHalfRenderer.h"
 #include "page/PagePrinter.h"
 #include "page/PageSurface.h"
@@ -35,6 +37,8 @@ using page::SaveOutcome;
 namespace {
 
 constexpr int ClockIntervalMs = 1000;
+// The size of the spacer lines a job centres a composed half with.
+constexpr double SpacerPoints = 4.0;
 
 const QString SaveTitle = QStringLiteral("ファイルに保存");
 const QString HeadingChangedQuestion = QStringLiteral("表書きは変更されています。ファイルに保存しますか？");
@@ -57,8 +61,9 @@ frmNoshiPreView::frmNoshiPreView(const page::EditorServices &services, QWidget *
     , m_services(services)
     , m_state(services.state)
     , m_page(services.state)
-    , m_files({services.state, m_page, services.dialogs, services.messages, services.programFolder, this,
-               [this] { layoutWindow(); }})
+    , m_files({services.state, m_page, services.dialogs, services.messages, services.documentsFolder, this,
+               [this] { layoutWindow(); },
+               [this] { return page::measuredSpacerLines(m_services.fonts, m_state.SpacerFontName, SpacerPoints); }})
 {
     setObjectName(QStringLiteral("frmNoshiPreView"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -132,6 +137,10 @@ void frmNoshiPreView::activation()
 void frmNoshiPreView::watchActivation(QWindow *focusWindow)
 {
     if (!focusWindow)
+        return;
+    // A menu or drop-down list of this window is part of it: the window
+    // does not become active again when it closes.
+    if (focusWindow->type() == Qt::Popup || focusWindow->type() == Qt::ToolTip)
         return;
     const bool here = focusWindow == windowHandle();
     if (here && m_lastFocus == FocusOrigin::OtherWindow)
@@ -287,10 +296,15 @@ void frmNoshiPreView::printStripSheet(const QString &kindName)
         m_services.hooks.hideProgressBar();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    if (m_services.hooks.printStripSheet)
-        m_services.hooks.printStripSheet(kindName);
-    // The sheet was printed from here: closing no longer asks to save.
-    m_page.setText3(QString());
+    if (!m_services.hooks.printStripSheet) {
+        m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle,
+                                 commontexts::notAvailable(commontexts::StripSheetPrintWindow), this);
+        return;
+    }
+    // Once the sheet is printed from here, closing no longer asks to save;
+    // a dialog closed without printing keeps the edits guarded.
+    if (m_services.hooks.printStripSheet(kindName))
+        m_page.setText3(QString());
 }
 
 void frmNoshiPreView::printPage(PrintRoute route)

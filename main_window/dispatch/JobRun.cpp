@@ -11,6 +11,7 @@
 #include "main_window/dispatch/JobFailure.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/dispatch/SpacerLineWidth.h"
+#include "page/HalfShift.h"
 #include "page/PageHalfRenderer.h"
 #include "page/PageModel.h"
 #include "page/PagePrinter.h"
@@ -32,9 +33,9 @@ const QString NoSizeChosenText = QStringLiteral("短冊サイズが選択され�
 const QString &SizeNotFoundText = commontexts::SizeNotFound;
 const QString StoppedTitle = QStringLiteral("処理の中止");
 const QString DiscardTitle = QStringLiteral("印刷の確認");
+const QString DiscardEditTitle = QStringLiteral("編集の確認");
 const QString DiscardText =
     QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
-const QString NotAvailableTitle = QStringLiteral("お知らせ");
 
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
@@ -130,13 +131,18 @@ bool JobRun::sizeIsChosen()
 
 // An empty box reads "1". Anything but a number from 1 to 1000 is refused
 // with a message and stays in the box to be corrected; above 100 the user
-// confirms the number.
+// confirms the number. Only a direct print reads the box: an edit job opens
+// the editor whatever it holds, and the editor's print has its own copies.
 bool JobRun::copiesAreConfirmed()
 {
     if (m_main.Text1->text().isEmpty())
         m_main.Text1->setText(QStringLiteral("1"));
     const QString text = m_main.Text1->text();
     const copies::Check check = copies::check(text);
+    if (m_state.job.CurrentJobMode != JobMode::PrintDirect) {
+        m_copies = check.verdict == copies::Check::Verdict::Refuse ? copies::Minimum : check.count;
+        return true;
+    }
     switch (check.verdict) {
     case copies::Check::Verdict::Refuse:
         m_services.messages.tell(MsgIcon::Exclamation, copies::RefusalTitle, copies::RefusalText, &m_main);
@@ -238,16 +244,16 @@ void JobRun::endRefused()
     m_job.InkColor = 0;
 }
 
-// A direct print composes into the editor's page and closes the editor:
-// changes the user made there and has not saved would be gone unasked.
+// Every job composes into the editor's page (a direct print also closes
+// the editor): changes the user made there and has not saved would be gone
+// unasked.
 bool JobRun::mayDiscardEditorChanges()
 {
-    if (m_state.job.CurrentJobMode != JobMode::PrintDirect)
-        return true;
     const auto &unsaved = m_services.hooks.editorHasUnsavedChanges;
     if (!unsaved || !unsaved())
         return true;
-    return m_services.messages.askYesNo(MsgIcon::Exclamation, DiscardTitle, DiscardText, &m_main) == MsgAnswer::Yes;
+    const QString &title = m_state.job.CurrentJobMode == JobMode::PrintDirect ? DiscardTitle : DiscardEditTitle;
+    return m_services.messages.askYesNo(MsgIcon::Exclamation, title, DiscardText, &m_main) == MsgAnswer::Yes;
 }
 
 // ---- the page
@@ -324,6 +330,11 @@ void JobRun::replaceHeadingBySamplePage()
         m_page->RichTextBox1().edit().LoadFile(m_services.folders.programFolderFile(*file));
     if (!loaded)
         throw JobFailure(QStringLiteral("見本ページ「%1」を読み込めませんでした。").arg(*file));
+    // Each sample page was written for a box of its own; on this strip it
+    // moves to the middle, where a composed heading stands.
+    page::PageHalfBox &heading = m_page->RichTextBox1();
+    page::centreInBox(heading.edit(), heading.Width(), heading.Height(), m_services.fonts,
+                      {m_state.SpacerFontName, m_job.SpacerFontSize, m_job.SpacerLineWidth});
 }
 
 // A file to embed is placed in the editor, whatever the command was.
@@ -375,6 +386,8 @@ JobRun::Ending JobRun::showStripSheetDialog()
     m_pointer.restore();
     if (m_services.hooks.showStripSheetDialog)
         m_services.hooks.showStripSheetDialog(m_kindName, m_main.Text1->text());
+    else
+        tellNotAvailable(commontexts::StripSheetPrintWindow);
     m_page->setText3(QString());
     m_job.InkColor = 0;
     return Ending::StripSheet;
@@ -464,6 +477,6 @@ void JobRun::tellFailure(const QString &reason)
 
 void JobRun::tellNotAvailable(const QString &what)
 {
-    m_services.messages.tell(MsgIcon::Information, NotAvailableTitle,
-                             what + QStringLiteral("は、このバージョンではまだ使えません。"), &m_main);
+    m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle, commontexts::notAvailable(what),
+                             &m_main);
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QStyle>
 #include <QToolButton>
 
@@ -80,7 +81,12 @@ void frmTextSub2::createControls()
                                  twips(120, 780, 1020, 360));
 
     Label7 = make<QLabel>(Frame1, QStringLiteral("Label7"), twips(4200, 1200, 1800, 300));
-    Label7->setStyleSheet(QStringLiteral("color: #0000C0;"));
+    // The hint is blue: a deep blue on a light window, a light blue on a
+    // dark one, so that it stays readable under either palette.
+    QPalette hint = Label7->palette();
+    const bool darkWindow = hint.color(QPalette::Window).lightnessF() < 0.5;
+    hint.setColor(QPalette::WindowText, darkWindow ? QColor(0x9d, 0xb8, 0xff) : QColor(0x00, 0x00, 0xc0));
+    Label7->setPalette(hint);
     Text8 = make<TextBox>(Frame1, QStringLiteral("Text8"), twips(1200, 1560, 4320, 360));
     Text8->setMaxCharacters(DesignNameLimit);
     Text8->setFont(boxFont);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 using namespace layouttext;
 
@@ -284,6 +285,17 @@ private:
         return length >= 10 ? 7 : sizes[length - 6];
     }
 
+    // The largest size at which every joint name, a column each with an
+    // empty line after it, fits into the preview box beside the spacer lines.
+    double fittingJointSize(int count, int spacerLines) const
+    {
+        constexpr double MmPerPoint = 25.4 / 72;
+        if (count <= 0)
+            return std::numeric_limits<double>::max();
+        const double room = m_main.RichTextBox2->widthMm() - spacerLines * 4 * MmPerPoint;
+        return std::max(1.0, (room / count - BlankPoints * MmPerPoint) / MmPerPoint);
+    }
+
     void writeJointNames()
     {
         m_job.TopBlankCount = m_special ? 0 : 8;
@@ -295,6 +307,7 @@ private:
 
         const JointNamesForm form = readJointNames(m_windows);
         const int count = jointNameCount(m_main.Text3->text());
+        const double fitting = fittingJointSize(count, m_job.SpacerLineCount);
         for (int i = 0; i < count; ++i) {
             const QString &name = form.txtName[i];
             m_half.setSelFontName(m_spacerFont);
@@ -302,7 +315,7 @@ private:
             m_half.setSelFontSize(BlankPoints);
             m_half.setSelText(asciiBlanks(m_job.TopBlankCount));
             setVisibleFormat();
-            m_half.setSelFontSize(jointSize(characterCount(name), m_job.NameSizeOffset));
+            m_half.setSelFontSize(std::min<double>(jointSize(characterCount(name), m_job.NameSizeOffset), fitting));
             m_half.setSelText(name + CrLf);
             writeEmptyLines(BlankPoints, 1);
         }

@@ -35,7 +35,7 @@ UpDown *makeSpinner(const QString &name, QLineEdit *box, QWidget *parent)
 OffsetFrame::OffsetFrame(const Names &names, QWidget *parent)
     : QGroupBox(QStringLiteral("出力位置の調整"), parent)
 {
-    Label25 = namedControl<QLabel>(QStringLiteral("Label25"), QStringLiteral("横方向 左へ"), this);
+    Label25 = namedControl<QLabel>(QStringLiteral("Label25"), QStringLiteral("横方向 右へ"), this);
     across = makeBox(names.across, this);
     acrossSpinner = makeSpinner(names.acrossSpinner, across, this);
     Label27 = namedControl<QLabel>(QStringLiteral("Label27"), QStringLiteral("㎜"), this);

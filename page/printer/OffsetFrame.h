@@ -9,7 +9,7 @@ class UpDown;
 
 namespace page {
 
-// The frame "出力位置の調整": a correction across ("横方向 左へ") and one
+// The frame "出力位置の調整": a correction across ("横方向 右へ": the correction is added across, so it moves the print right) and one
 // down ("縦方向 下へ"), each a box of millimetres with its spinner from -100
 // to 100. The spinners write into their boxes; a whole number typed into a
 // box is where its spinner's arrows go on from.

@@ -302,6 +302,8 @@ void StripSheetDialog::PrintStripSheet()
     const PagePrintResult result = printer.print(m_row, input);
     m_services.state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
     ProgressBar1->setVisible(false);
+    if (result.printed())
+        emit sheetPrinted();
     // A refusal leaves the dialog open for the user to correct the boxes.
     if (result.outcome == PagePrintResult::Outcome::CopiesRefused
         || result.outcome == PagePrintResult::Outcome::RangeRefused)
@@ -348,16 +350,19 @@ QString windowNameOf(StripSheetKind kind)
 
 } // namespace
 
-void showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText)
+bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText)
 {
     const std::optional<StripSheetKind> kind = stripSheetKindOf(kindName);
     if (!kind)
-        return;
+        return false;
     QPointer<StripSheetDialog> dialog = qobject_cast<StripSheetDialog *>(windows.touch(windowNameOf(*kind)));
     if (!dialog)
-        return;
+        return false;
+    bool printed = false;
+    QObject::connect(dialog, &StripSheetDialog::sheetPrinted, dialog, [&printed] { printed = true; });
     dialog->Text2->setText(copiesText);
     dialog->exec();
+    return printed;
 }
 
 void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services)

@@ -62,6 +62,12 @@ public:
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
+signals:
+    // Every copy of the sheet reached the printer.
+    void sheetPrinted();
+
+public:
+
     QPushButton *Command1 = nullptr; // 印刷(&P)
     QPushButton *Command3 = nullptr; // the printer dialog
     QPushButton *Command2 = nullptr; // ｷｬﾝｾﾙ
@@ -119,8 +125,9 @@ private:
 };
 
 // Opens the dialog of a sheet kind's name modal, with the given copies in
-// its copies box; returns when it has closed. Other kinds open nothing.
-void showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText);
+// its copies box; returns when it has closed, true when it printed. Other
+// kinds open nothing.
+bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText);
 
 // Makes the three dialogs window classes of the registry.
 void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services);

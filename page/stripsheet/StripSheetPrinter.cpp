@@ -147,8 +147,10 @@ bool StripSheetPrinter::printStrip(const StripSheetRow &row, const StripSheetPri
 {
     const int x0 = printing::mmToTwips(row.stripX.at(strip - 1));
     const int y0 = printing::mmToTwips(half == PageHalf::Heading ? row.headingY : row.nameY);
-    const int x = placeOnPage(x0, input.correctionXMm, sheet.pageWidth, row.sheetWidthMm);
-    const int y = placeOnPage(y0, input.correctionYMm, sheet.pageHeight, row.sheetHeightMm);
+    // The corrections calibrate a real printer; a PDF takes none, as on strips.
+    const bool corrected = m_printer->takesPositionCorrections();
+    const int x = placeOnPage(x0, corrected ? input.correctionXMm : std::optional<double>(0.0), sheet.pageWidth, row.sheetWidthMm);
+    const int y = placeOnPage(y0, corrected ? input.correctionYMm : std::optional<double>(0.0), sheet.pageHeight, row.sheetHeightMm);
     const int right = row.bandRight == StripSheetRow::BandRight::PageHeight ? sheet.pageHeight : sheet.pageWidth;
     // The whole sheet is the page here, where the page printer uses the
     // printable area; the left margin is added, as the sheets always were.

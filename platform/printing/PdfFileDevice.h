@@ -21,6 +21,8 @@ public:
     // documentsLocation: the desktop's documents folder unless a test gives another.
     explicit PdfFileDevice(SaveFileChooser &chooser, QString documentsLocation = {});
 
+    // A file has no paper path to make up for.
+    bool takesPositionCorrections() const override { return false; }
     QList<SupportedPaper> supportedPapers() const override;
     int maxCopies() const override;
 

@@ -67,6 +67,11 @@ public:
 
     virtual QString deviceName() const = 0;
 
+    // Whether the user's printer position corrections apply to this
+    // printer: they make up for where a real printer's paper path puts the
+    // page. A printer that writes a file places the page exactly.
+    virtual bool takesPositionCorrections() const { return true; }
+
     // The paper size code now set (256 for a user size).
     virtual int paperSize() const = 0;
     // False when the driver does not offer that paper; the paper stays.

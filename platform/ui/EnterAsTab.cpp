@@ -28,6 +28,16 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Esc ends the composition; a button or menu that has Esc as its
+        // key must not take it while the input method holds it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && m_composing && m_composing == watched) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

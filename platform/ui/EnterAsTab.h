@@ -9,7 +9,8 @@ class QWidget;
 // Enter moves the focus on like Tab, in whatever control of one window has
 // the focus, and is swallowed; Shift+Enter moves back as Shift+Tab would.
 // While the input method is composing in the focused control, Enter is
-// left to it (it confirms the composition). Made as a child of the window
+// left to it (it confirms the composition), and so is Esc (it cancels the
+// composition): no button or menu of the window takes Esc as its key then. Made as a child of the window
 // it serves, so it lives as long as the window.
 class EnterAsTab : public QObject
 {

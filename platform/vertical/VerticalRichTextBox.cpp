@@ -334,12 +334,20 @@ QRectF VerticalRichTextBox::contentRectMm()
 // The view keeps to the text: it never shows room right of the box's first
 // column or above the columns' heads, and scrolls only as far as the text
 // runs past the box.
+void VerticalRichTextBox::setViewFixed(bool fixed)
+{
+    m_viewFixed = fixed;
+    clampScroll();
+}
+
 void VerticalRichTextBox::clampScroll()
 {
     const QRectF content = contentRectMm();
     const QSizeF view = viewSizeMm();
-    const double x = std::clamp(m_scrollMm.x(), 0.0, std::max(0.0, m_widthMm - view.width() - content.left()));
-    const double y = std::clamp(m_scrollMm.y(), 0.0, std::max(0.0, content.bottom() - view.height()));
+    const double x = m_viewFixed ? 0.0
+                                 : std::clamp(m_scrollMm.x(), 0.0,
+                                              std::max(0.0, m_widthMm - view.width() - content.left()));
+    const double y = m_viewFixed ? 0.0 : std::clamp(m_scrollMm.y(), 0.0, std::max(0.0, content.bottom() - view.height()));
     if (QPointF(x, y) != m_scrollMm) {
         m_scrollMm = QPointF(x, y);
         update();

@@ -55,6 +55,10 @@ public:
     // The top-left corner of the view in the box's millimetres; (0, 0)
     // until the text runs past the box.
     QPointF scrollPositionMm() const;
+    // A fixed view never scrolls: it shows the box from its first column
+    // and the head of its columns, where printing puts them; text past the
+    // box stays out of view.
+    void setViewFixed(bool fixed);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -130,6 +134,7 @@ private:
     double m_topMm = 0;
     bool m_placed = false;
     QPointF m_scrollMm; // left of the rightmost place, down from the top
+    bool m_viewFixed = false;
 
     qsizetype m_anchor = 0;
     qsizetype m_caret = 0;

@@ -11,9 +11,14 @@
 #include "page/EditorDialogs.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/PaperSizes.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/SaveFileChooser.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/InscriptionTab.h"
@@ -31,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +46,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,14 +60,18 @@ const QRgb Black = qRgb(0, 0, 0);
 const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
 
 // The program's file dialogs answer the paths given, in turn, and are
-// cancelled when none is left; the font and colour dialogs are cancelled.
+// cancelled when none is left; or, when told so, they take the name they
+// offer, in their folder. The font and colour dialogs are cancelled.
 class AnsweredDialogs : public page::EditorDialogs
 {
 public:
     QStringList files;
+    bool takeOfferedFile = false;
 
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override
+    std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
     {
+        if (takeOfferedFile)
+            return QDir(request.startFolder).filePath(request.fileName);
         if (files.isEmpty())
             return {};
         return files.takeFirst();
@@ -77,7 +90,9 @@ public:
 class ProgramRun
 {
 public:
-    ProgramRun()
+    enum class Printers { Recorder, PdfOnly };
+
+    explicit ProgramRun(Printers installed = Printers::Recorder)
     {
         QDir().mkpath(dataFolder());
         QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile());
@@ -86,7 +101,8 @@ public:
         program = std::make_unique<ProgramWiring>(ProgramEnvironment{
             .settingsFolder = settingsFolder(),
             .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
-            .printers = printers,
+            .printers = installed == Printers::PdfOnly ? static_cast<printing::PrinterCatalogue &>(pdfOnly)
+                                                        : printers,
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
@@ -104,8 +120,24 @@ public:
         return dynamic_cast<printing::RecordingPrinter &>(*program->printer().device());
     }
 
+    // Where the built-in PDF printer saves, asked for no name.
+    class PdfInTemporaryFolder : public printing::SaveFileChooser
+    {
+    public:
+        explicit PdfInTemporaryFolder(const QTemporaryDir &dir) : m_dir(dir) {}
+        std::optional<QString> chooseSaveFile(const QString &, const QString &) override
+        {
+            return m_dir.filePath(QStringLiteral("printed.pdf"));
+        }
+
+    private:
+        const QTemporaryDir &m_dir;
+    };
+
     QTemporaryDir dir;
     FakePrinters printers;
+    PdfInTemporaryFolder pdfChooser{dir};
+    printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     desktop::RecordingUrlOpener urls;
@@ -365,6 +397,101 @@ private slots:
         const SettingsSection settings(store);
         QCOMPARE(settings.get(QStringLiteral("PrinterName"), {}), QStringLiteral("Recorder"));
         QCOMPARE(settings.get(QStringLiteral("Font"), {}), QStringLiteral("ＭＳ 明朝"));
+    }
+
+    // The built-in PDF printer has no paper path to make up for: with the
+    // default correction of 5 mm stored, the heading's ink stands where the
+    // page's geometry puts it (the strip against the right edge of the
+    // paper, the heading's column where the layout put it in its box).
+    void thePdfPrinterTakesNoPositionCorrection()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+        run.program->state().PrinterOffsetXMm = 5;
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        const page::PageHalfBox &heading = editor->page().RichTextBox1();
+        FontLibrary fonts;
+        const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
+                                       .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
+        const auto column = std::find_if(laidOut.columns.begin(), laidOut.columns.end(),
+                                         [](const LaidOutColumn &c) { return c.textEnd > c.textStart; });
+        QVERIFY(column != laidOut.columns.end());
+        clickEditorPrint(*editor);
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(QFile::exists(pdf));
+
+        constexpr int Dpi = 300;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                  run.dir.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(60000));
+        const QImage page(run.dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        // The heading's ink, in the upper half of the page.
+        int left = page.width();
+        int right = -1;
+        for (int y = 0; y < page.height() / 2; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY(right >= left);
+        const double mmPerPixel = 25.4 / Dpi;
+        const double pageWidthMm = page.width() * mmPerPixel;
+        const double inkCentreMm = (left + right + 1) / 2.0 * mmPerPixel;
+        const CurrentJobState &job = run.program->state().job;
+        const double boxLeftMm = pageWidthMm - job.PaperWidthMm + (job.PaperWidthMm - job.BoxWidthMm) / 2.0;
+        const double placedMm = boxLeftMm + column->centerMm();
+        QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
+                 qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+    }
+
+    // Both halves of an edited page are saved, each under a name of its own
+    // in the registered folder; the name file keeps its record, and neither
+    // file replaces the other.
+    void theTwoHalvesAreSavedApart()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        const QWidget *area = entryArea(main);
+        const QString folder = run.dir.filePath(QStringLiteral("files"));
+        QVERIFY(QDir().mkpath(folder));
+        run.program->state().VozovevFileFolder = folder;
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        editor->page().RichTextBox1().edit().setSelText(QStringLiteral("寿"));
+        editor->page().RichTextBox2().edit().setSelText(QStringLiteral("様"));
+
+        run.dialogs.takeOfferedFile = true;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        control<QAction>(editor, "mnuOfileSave")->trigger();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
+                                     Name + QStringLiteral("（表書き）.nd2")}));
+        RichEdit nameFile;
+        QVERIFY(nameFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
+        QCOMPARE(nameFile.Text(), editor->page().RichTextBox2().edit().Text());
+        RichEdit headingFile;
+        QVERIFY(headingFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral("（表書き）.nd2"))));
+        QCOMPARE(headingFile.Text(), editor->page().RichTextBox1().edit().Text());
+
+        // Both saved: the editor closes without a question.
+        editor->close();
+        QVERIFY(run.messages.asked().isEmpty());
     }
 
     // The settings dialog works on the main window through the program's

@@ -149,3 +149,29 @@ TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
     heading.clear();
     EXPECT_EQ(headingBox.Text(), QString());
 }
+
+// The postal line the name options form writes: its mark stands upright in
+// the name half, the half-width digits after it lie sideways.
+TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)
+{
+    inputs.name = QStringLiteral("山田太郎");
+    inputs.nameOptions.Text2 = QStringLiteral("〒123-4567");
+    const LayoutOutcome outcome = composeInscription(context);
+    ASSERT_TRUE(outcome.composed) << outcome.failure.value_or(QString()).toStdString();
+    ASSERT_TRUE(nameBox.Text().contains(QStringLiteral("〒123-4567")));
+
+    const LaidOutBox box = VerticalLayoutEngine(fonts).layout(nameBox.formattedText(), 105, 95);
+    const qsizetype mark = box.text.indexOf(QStringLiteral("〒"));
+    bool found = false;
+    for (const LaidOutColumn &column : box.columns) {
+        for (const GlyphRun &run : column.runs) {
+            if (mark >= run.textStart && mark < run.textStart + run.textLength) {
+                found = true;
+                EXPECT_EQ(run.orientation, GlyphOrientation::Upright) << run.format.fontName.toStdString();
+            }
+            if (mark + 1 >= run.textStart && mark + 1 < run.textStart + run.textLength)
+                EXPECT_EQ(run.orientation, GlyphOrientation::Sideways);
+        }
+    }
+    EXPECT_TRUE(found);
+}

@@ -240,25 +240,25 @@ TEST(SheetLayouts, LongOneLineNameMeasuredApartOnB5)
 }
 
 // The joint-names form is held to three names with narrow spacing on the
-// B5 strip sheets and on sizes narrower than 100 mm; a width of 0 stands
-// for the kind's default width, so a sheet registered without a width of
-// its own keeps all seven names.
+// B5 strip sheets and on sizes registered narrower than 100 mm; a width of
+// 0 counts as narrow, even where the kind's default width is wider.
 TEST(JointNamesLimit, ByKindAndRegisteredWidth)
 {
     PaperKindCatalogue catalogue;
     BuildPaperKindCatalogue(catalogue);
     const struct { const char *kind; int16_t width; bool limited; } cases[] = {
-        {"Ａ６判　縦　　", 0, false},   // 105 mm by default
-        {"Ａ４判　縦　　", 0, false},
+        {"Ａ６判　縦　　", 0, true},    // 105 mm by default, but 0 as registered
+        {"Ａ４判　縦　　", 0, true},
         {"Ａ４判　縦　　", 99, true},
         {"Ａ４判　縦　　", 100, false},
-        {"熨斗袋　　　　", 0, false},   // 106 mm by default
+        {"熨斗袋　　　　", 0, true},    // 106 mm by default
         {"短冊小　　　　", 0, true},    // 46 mm by default
         {"短冊小　　　　", 120, false},
         {"短冊Ｂ５／５Ｐ", 0, true},
         {"短冊Ｂ５／６Ｐ", 150, true},
         {"短冊Ｂ５／３Ｐ", 150, true},
-        {"Ａ４判　縦", 0, true},        // not a catalogue kind: no default width
+        {"Ａ４判　縦", 0, true},        // not a catalogue kind
+        {"Ａ４判　縦", 150, false},
     };
     for (const auto &c : cases) {
         const RegisteredSize size = RegisteredSize::make(QString::fromUtf8(c.kind),

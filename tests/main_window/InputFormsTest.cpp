@@ -232,6 +232,15 @@ private slots:
         QTEST(readTwoLineName(rig->windows).Text8MaxLength, "limit");
     }
 
+    // The limit's hint stays readable under a dark palette.
+    void nameLimitHintUnderADarkPalette()
+    {
+        DarkPalette dark;
+        auto *form = rig->windows.touch<frmTextSub2>();
+        const QColor background = form->Frame1->palette().color(QPalette::Window);
+        QVERIFY(contrastRatio(form->Label7->palette().color(QPalette::WindowText), background) >= 3);
+    }
+
     void nameLimitNeverCutsTheName()
     {
         auto *form = rig->windows.touch<frmTextSub2>();

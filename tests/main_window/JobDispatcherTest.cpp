@@ -5,6 +5,7 @@
 #include "DispatchRig.h"
 
 #include "platform/richtext/RichEdit.h"
+#include "platform/vertical/VerticalLayoutEngine.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -61,6 +64,8 @@ enum class WayOut {
     FailingLayout,
     EditorChangesKept,
     EditorChangesDiscarded,
+    SecondEditKeepsChanges,
+    SecondEditDiscardsChanges,
     SamplePageMissing,
 };
 
@@ -104,7 +109,7 @@ private slots:
         StripJob job;
         job.w->Text1->setText(copies);
         job.rig.rig.messages.script(answers);
-        job.rig.edit();
+        job.rig.print();
 
         const QList<MessageBoxRequest> &asked = job.rig.rig.messages.asked();
         QFETCH(QString, message);
@@ -116,12 +121,27 @@ private slots:
             QCOMPARE(asked[0].title, answers.isEmpty() ? QStringLiteral("入力事項の確認")
                                                        : QStringLiteral("印刷部数の確認"));
         }
-        QTEST(job.rig.editorShown, "ran");
         QFETCH(bool, ran);
+        QVERIFY(job.rig.pagesPrinted() > 0 == ran);
         // A refused job has touched nothing.
         QCOMPARE(job.rig.editorsMade, ran ? 1 : 0);
         QTEST(job.w->Text1->text(), "copiesAfter");
         QVERIFY(job.w->ProgressBar1->isHidden());
+    }
+
+    // The copies box is the direct print's: an edit job opens the editor
+    // whatever it holds, asks nothing, and leaves the box reading "1".
+    void editJobIgnoresTheCopiesBox()
+    {
+        for (const char *copies : {"0", "abc", "1001", "101", ""}) {
+            StripJob job;
+            job.w->Text1->setText(QString::fromLatin1(copies));
+            job.rig.edit();
+            QVERIFY2(job.rig.rig.messages.asked().isEmpty(), copies);
+            QVERIFY2(job.rig.editorShown, copies);
+            QCOMPARE(job.w->Text1->text(), QStringLiteral("1"));
+            QVERIFY(job.w->ProgressBar1->isHidden());
+        }
     }
 
     void everyWayOutLeavesTheInkBlack_data()
@@ -146,6 +166,10 @@ private slots:
         QTest::newRow("editor changes kept") << WayOut::EditorChangesKept << QStringList{DiscardQuestion} << "3" << 0;
         QTest::newRow("editor changes discarded") << WayOut::EditorChangesDiscarded << QStringList{DiscardQuestion}
                                                   << "1" << 3;
+        QTest::newRow("second edit keeps changes")
+            << WayOut::SecondEditKeepsChanges << QStringList{DiscardQuestion} << "3" << 0;
+        QTest::newRow("second edit discards changes")
+            << WayOut::SecondEditDiscardsChanges << QStringList{DiscardQuestion} << "1" << 0;
         QTest::newRow("sample page missing") << WayOut::SamplePageMissing << QStringList{QStringLiteral("<failure>")}
                                              << "1" << 0;
     }
@@ -196,12 +220,17 @@ private slots:
             break;
         case WayOut::EditorChangesKept:
         case WayOut::EditorChangesDiscarded:
+        case WayOut::SecondEditKeepsChanges:
+        case WayOut::SecondEditDiscardsChanges:
             rig.edit();
             rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
             rig.unsavedChanges = true;
             w->Text1->setText(QStringLiteral("3"));
             w->Check1->setChecked(true);
-            rig.rig.messages.script({wayOut == WayOut::EditorChangesKept ? MsgAnswer::No : MsgAnswer::Yes});
+            rig.rig.messages.script({wayOut == WayOut::EditorChangesKept || wayOut == WayOut::SecondEditKeepsChanges
+                                         ? MsgAnswer::No
+                                         : MsgAnswer::Yes});
+            editJob = wayOut == WayOut::SecondEditKeepsChanges || wayOut == WayOut::SecondEditDiscardsChanges;
             break;
         case WayOut::SamplePageMissing:
             w->Combo2->setEditText(QStringLiteral("タオル"));
@@ -251,8 +280,14 @@ private slots:
             QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::EditorChangesKept:
+        case WayOut::SecondEditKeepsChanges:
             QCOMPARE(rig.editorUnloads, 0);
             QCOMPARE(rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+            break;
+        case WayOut::SecondEditDiscardsChanges:
+            QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("編集の確認"));
+            QVERIFY(rig.page->RichTextBox2().edit().Text() != QStringLiteral("手直し"));
+            QCOMPARE(rig.page->Text3(), QStringLiteral("Load"));
             break;
         case WayOut::FailingLayout:
         case WayOut::SamplePageMissing:
@@ -396,9 +431,42 @@ private slots:
         RichEdit expected;
         QVERIFY(expected.LoadFile(sample));
         QVERIFY(rig.rig.messages.asked().isEmpty());
-        QCOMPARE(rig.page->RichTextBox1().edit().TextRTF(), expected.TextRTF());
+        // The page's text, moved across to the middle of the strip.
+        QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), inked(expected.Text()));
         QVERIFY(rig.page->RichTextBox1().edit().isVertical());
         QCOMPARE(inked(rig.page->RichTextBox2().edit().Text()), DispatchRig::Name);
+    }
+
+    // Each sample page was written for a box of its own: on every strip the
+    // heading stands in the middle, as a composed one would.
+    void samplePagesStandCentredOnEverySize()
+    {
+        for (const QString file : {QStringLiteral("Sample1xp.nd2"), QStringLiteral("Sample2xp.nd2")}) {
+            for (const int widthMm : {46, 60, 80, 105, 106}) {
+                DispatchRig rig;
+                rig.load();
+                QDir().mkpath(rig.rig.folders->programFolder());
+                QVERIFY(QFile::copy(QStringLiteral(HF_RESOURCE_DIR "/") + file,
+                                    rig.rig.folders->programFolderFile(file)));
+                rig.registerSize(Strip, SizeName, widthMm, 191);
+                const QString inscription = file.startsWith(QStringLiteral("Sample1")) ? QStringLiteral("タオル")
+                                                                                       : QStringLiteral("お手拭");
+                rig.enter(SizeName, QStringLiteral("１行印刷"), inscription);
+                rig.edit();
+                QVERIFY(rig.rig.messages.asked().isEmpty());
+
+                const int boxMm = std::min(widthMm, 105);
+                const RichEdit &heading = rig.page->RichTextBox1().edit();
+                const LaidOutBox box = VerticalLayoutEngine(rig.fonts).layout(heading.formattedText(), boxMm, 95);
+                // The one column that leaves ink.
+                const auto inked = std::find_if(box.columns.begin(), box.columns.end(), [&](const LaidOutColumn &c) {
+                    return !::inked(box.text.mid(c.textStart, c.textEnd - c.textStart)).isEmpty();
+                });
+                QVERIFY(inked != box.columns.end());
+                QVERIFY2(std::abs(inked->centerMm() - boxMm / 2.0) < 1.5,
+                         qPrintable(QStringLiteral("%1 on %2 mm: centre %3").arg(file).arg(widthMm).arg(inked->centerMm())));
+            }
+        }
     }
 
     void anObjectFileTurnsAPrintIntoAnEditJob()

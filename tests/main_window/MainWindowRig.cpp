@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &deviceName)
 {
     printing::RecordingPrinter::Config config;
@@ -136,4 +139,44 @@ bool whileModal(const std::function<void()> &trigger, const std::function<void(Q
     trigger();
     QCoreApplication::processEvents();
     return came;
+}
+
+namespace {
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+DarkPalette::DarkPalette()
+    : m_before(QApplication::palette())
+{
+    QPalette dark;
+    const QColor window(0x2b, 0x2b, 0x2b);
+    const QColor base(0x1e, 0x1e, 0x1e);
+    const QColor text(0xee, 0xee, 0xee);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? QColor(0x9a, 0x9a, 0x9a) : text);
+        dark.setColor(group, QPalette::Text, group == QPalette::Disabled ? QColor(0x9a, 0x9a, 0x9a) : text);
+        dark.setColor(group, QPalette::ButtonText, text);
+    }
+    QApplication::setPalette(dark);
+}
+
+DarkPalette::~DarkPalette()
+{
+    QApplication::setPalette(m_before);
 }

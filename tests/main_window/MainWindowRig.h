@@ -19,7 +19,9 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
+#include <QColor>
 #include <QMap>
+#include <QPalette>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -105,3 +107,20 @@ bool whileModal(const std::function<void()> &trigger, const std::function<void(Q
 QStringList itemsOf(const QComboBox *box);
 // A choice from a box's list, as the user makes it.
 void pick(QComboBox *box, const QString &item);
+
+// The contrast of two colours as readers see it: from 1 (the same) to 21
+// (black on white); text wants 3 or more.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// A dark palette for the application while it lives, the light one after.
+class DarkPalette
+{
+public:
+    DarkPalette();
+    ~DarkPalette();
+    DarkPalette(const DarkPalette &) = delete;
+    DarkPalette &operator=(const DarkPalette &) = delete;
+
+private:
+    QPalette m_before;
+};

@@ -5,15 +5,18 @@
 #include "main_window/PictureBox.h"
 #include "platform/ui/UpDown.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -116,9 +119,9 @@ private slots:
         QTest::newRow("joint names, 100 mm") << large << 100 << " 大 " << "連名印刷" << "joint 7" << false;
         QTest::newRow("joint names, 99 mm") << large << 99 << "大" << "連名印刷" << "joint 3" << false;
         QTest::newRow("joint names, default width") << large << 0 << "大" << "連名印刷" << "joint 3" << false;
-        // A width of 0 stands for the kind's default width (106 mm here).
-        QTest::newRow("joint names, envelope default width")
-            << "熨斗袋　　　　" << 0 << "大" << "連名印刷" << "joint 7" << false;
+        // A registered width of 0 counts as narrow, whatever the kind's
+        // default width (106 mm here).
+        QTest::newRow("joint names, width 0") << "熨斗袋　　　　" << 0 << "大" << "連名印刷" << "joint 3" << false;
         QTest::newRow("joint names, B5 six strips") << "短冊Ｂ５／６Ｐ" << 120 << "大" << "連名印刷"
                                                     << "joint 3" << false;
         QTest::newRow("one line") << large << 0 << "大" << "１行印刷" << "" << true;
@@ -234,6 +237,95 @@ private slots:
         QCOMPARE(w->statusText(), QString());
         QCOMPARE(w->findChild<PictureBox *>("Picture1")->printedLines().value(2),
                  QStringLiteral(" Hoshifude Brushworks"));
+    }
+
+    // While the input method composes in the name box, Esc cancels the
+    // composition and never reaches the cancel button.
+    void escapeWhileComposingStaysWithTheInputMethod()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Combo2->setEditText("御祝");
+        w->Text2->setText("山田");
+        w->Text2->setFocus();
+        QInputMethodEvent composing(QStringLiteral("たろう"), {});
+        QApplication::sendEvent(w->Text2, &composing);
+
+        QTest::keyClick(w->Text2, Qt::Key_Escape);
+        QTest::qWait(50);
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝"));
+        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+
+        // Once the composition has ended, Esc clears the job again.
+        QInputMethodEvent cancelled(QString(), {});
+        QApplication::sendEvent(w->Text2, &cancelled);
+        QTest::keyClick(w->Text2, Qt::Key_Escape);
+        QTRY_COMPARE(w->Text2->text(), QString());
+    }
+
+    // Under a dark palette every fixed colour comes with its text colour:
+    // the start banner on its cream paper and the disabled name box.
+    void darkPaletteKeepsTextReadable()
+    {
+        DarkPalette dark;
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        auto *banner = w->findChild<PictureBox *>("Picture1");
+        QVERIFY(!banner->printedLines().isEmpty());
+        const QImage shown = banner->grab().toImage();
+        int ink = 0;
+        for (int y = shown.height() / 10; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                ink += contrastRatio(pixel, PictureBox::BuiltInPaper) >= 3 ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+
+        w->Combo1->setCurrentIndex(0);
+        pick(w->Combo3, NoshiMain::NameStyleTexts[1]);
+        QVERIFY(!w->Text2->isEnabled());
+        const QPalette box = w->Text2->palette();
+        QVERIFY(contrastRatio(box.color(QPalette::Disabled, QPalette::Base), box.color(QPalette::Disabled, QPalette::Text))
+                >= 3);
+    }
+
+    // With the desktop font at 9 to 11 points no caption of the main window
+    // is cut: every button and label is as wide as its text asks and lies
+    // inside its frame.
+    void nothingIsClippedAtTheDesktopFontSizes()
+    {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QStringList clipped;
+        for (const double points : {9.0, 10.0, 11.0}) {
+            QFont font = before;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            MainWindowRig rig;
+            rig.copyFixtureDataFile();
+            NoshiMain *w = rig.open();
+            w->resize(1280, 800);
+            for (QWidget *control : w->findChildren<QWidget *>()) {
+                const bool caption = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control);
+                if (!caption || !control->isVisibleTo(w) || qobject_cast<QToolButton *>(control))
+                    continue;
+                const QWidget *parent = control->parentWidget();
+                const bool inside = parent->rect().contains(control->geometry());
+                const bool wideEnough = control->width() >= control->sizeHint().width();
+                if (!inside || !wideEnough)
+                    clipped << QStringLiteral("%1 %2 (%3 pt: %4 of %5)")
+                                   .arg(control->objectName(), control->property("text").toString())
+                                   .arg(points)
+                                   .arg(control->width())
+                                   .arg(control->sizeHint().width());
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));
     }
 
     void enterMovesToTheNextControl()

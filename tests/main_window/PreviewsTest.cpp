@@ -399,6 +399,34 @@ private slots:
         QTEST(runsOf(nameBox()), "runs");
     }
 
+    // Every joint name, up to seven, stands in the preview box.
+    void jointNamesAllInView()
+    {
+        openWindow("NT/XP");
+        w->Option2->setChecked(true); // "大きめ": the largest names
+        w->Combo3->setEditText(NoshiMain::NameStyleTexts[2]);
+        for (const int count : {3, 5, 7}) {
+            QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
+                auto *form = qobject_cast<frmTextSub3 *>(modal);
+                for (int i = 1; i <= 7; ++i)
+                    form->txtName[i]->setText(i <= count ? QStringLiteral("山田") : QString());
+                form->Command1->click();
+            }));
+            w->Command9->click();
+            const LaidOutBox &box = w->RichTextBox2->displayedLayout();
+            int names = 0;
+            for (const LaidOutColumn &column : box.columns) {
+                if (box.text.mid(column.textStart, column.textEnd - column.textStart).contains(QStringLiteral("山"))) {
+                    ++names;
+                    QVERIFY2(column.leftMm() >= 0, qPrintable(QStringLiteral("%1 names: column at %2 mm")
+                                                                  .arg(count)
+                                                                  .arg(column.leftMm())));
+                }
+            }
+            QCOMPARE(names, count);
+        }
+    }
+
     void specialStripHasNoTopBlanks()
     {
         rig = std::make_unique<MainWindowRig>();

@@ -1,6 +1,7 @@
 // The editor window driven through its menus, tool bars and boxes.
 #include "core/ProgramState.h"
 #include "page/EditorFileCommands.h"
+#include "page/HalfShift.h"
 #include "page/NameFiles.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/CurrentPrinter.h"
@@ -10,18 +11,24 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using page::PageHalf;
 using printing::RecordingPrinter;
@@ -70,10 +77,16 @@ public:
     std::optional<QRgb> color;
     QList<QRgb> colorStarts;
 
+    // A file answer that takes the name the dialog offers, in its folder.
+    static inline const QString Offered = QStringLiteral("<offered>");
+
     std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
     {
         fileRequests << request;
-        return files.isEmpty() ? std::nullopt : files.takeFirst();
+        const std::optional<QString> answer = files.isEmpty() ? std::nullopt : files.takeFirst();
+        if (answer == Offered)
+            return QDir(request.startFolder).filePath(request.fileName);
+        return answer;
     }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &start, const QStringList &,
                                                      QWidget *) override
@@ -112,6 +125,8 @@ private slots:
     void closePrompts_data();
     void closePrompts();
     void activationKeepsTheChangedFlags();
+    void aPopupKeepsTheSelection();
+    void theHalvesNeverScrollInTheirBoxes();
     void styleCommandsSetRatherThanToggle();
     void commandsThatNeedASelectionSaySo_data();
     void commandsThatNeedASelectionSaySo();
@@ -124,9 +139,12 @@ private slots:
     void copiesBox();
     void clickClearsTheOtherHalfsSelectionAndReadsTheToolbar();
     void printCommandChoosesTheRoutineByTheCurrentKind();
+    void stripSheetPrintKeepsUnsavedEditsUnlessPrinted();
     void openingANameFileTakesItsSize();
+    void aNameFileOfANarrowerSizeCentresTheHeading();
     void aNameFileThatFailsLeavesEverythingAsItWas();
     void savingANameFileWritesItsRecord();
+    void theTwoHalvesSaveApart();
     void headingFiles();
 
 private:
@@ -154,6 +172,8 @@ private:
     std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<QTemporaryDir> dir;
     QStringList hooked;
+    // What the strip-sheet dialog answers: whether it printed.
+    bool stripSheetPrints = true;
     int beeps = 0;
     page::EditorPrintOptions printOptions;
 };
@@ -172,6 +192,7 @@ void EditorWindowTest::init()
     windows = std::make_unique<WindowRegistry>();
     dir = std::make_unique<QTemporaryDir>();
     hooked.clear();
+    stripSheetPrints = true;
     beeps = 0;
     printOptions = {};
 
@@ -181,7 +202,10 @@ void EditorWindowTest::init()
     services.hooks.printOptions = [this] { return printOptions; };
     services.hooks.progress = [this](int value) { hooked << QStringLiteral("progress %1").arg(value); };
     services.hooks.hideProgressBar = [this] { hooked << QStringLiteral("progress hidden"); };
-    services.hooks.printStripSheet = [this](const QString &kind) { hooked << QStringLiteral("strip ") + kind; };
+    services.hooks.printStripSheet = [this](const QString &kind) {
+        hooked << QStringLiteral("strip ") + kind;
+        return stripSheetPrints;
+    };
     services.hooks.showMainWindow = [this] { hooked << QStringLiteral("main shown"); };
     page::defineEditorWindow(*windows, services);
 }
@@ -339,6 +363,54 @@ void EditorWindowTest::activationKeepsTheChangedFlags()
     QVERIFY(!windows->isLoaded(EditorName));
     QCOMPARE(hooked, QStringList{QStringLiteral("main shown")});
     QCOMPARE(state->EditorSizeName, QString());
+}
+
+// A menu or drop-down list of the editor is no other window: closing it
+// does not activate the editor again, so the selection stays for the
+// command picked from it.
+void EditorWindowTest::aPopupKeepsTheSelection()
+{
+    composeEditJob();
+    editor()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor()));
+    select(heading(), 0, 1);
+
+    QWidget popup(editor(), Qt::Popup);
+    popup.resize(40, 40);
+    popup.show();
+    popup.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    popup.close();
+    editor()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor()));
+    QCOMPARE(heading().SelLength(), 1);
+
+    run(QStringLiteral("mnuFontSize"));
+    auto *size = control<QLineEdit>(QStringLiteral("Text7"));
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("60"));
+    QCOMPARE(formatOf(heading(), 0).sizePt, 60.0);
+}
+
+// Typing at the end of a column never moves the half inside its box: the
+// page shows it where the printer puts it.
+void EditorWindowTest::theHalvesNeverScrollInTheirBoxes()
+{
+    composeEditJob();
+    auto *box = editor()->findChild<VerticalRichTextBox *>(QStringLiteral("RichTextBox1"));
+    QVERIFY(box);
+    box->setFocus();
+    heading().setSelStart(int(heading().Text().size()));
+    // 40-point characters, about 14 mm each, down to the end of the
+    // 132 mm column and on into the next.
+    const QString kanji = QStringLiteral("寿");
+    for (int i = 0; i < 8; ++i) {
+        QInputMethodEvent commit;
+        commit.setCommitString(kanji);
+        QApplication::sendEvent(box, &commit);
+        QCOMPARE(box->scrollPositionMm().y(), 0.0);
+        QVERIFY(std::abs(box->scrollPositionMm().x()) < 0.5); // a pixel's rounding at most
+    }
 }
 
 // ---- formatting
@@ -681,6 +753,33 @@ void EditorWindowTest::printCommandChoosesTheRoutineByTheCurrentKind()
     QVERIFY(messages->asked().isEmpty());
 }
 
+// A strip-sheet dialog closed without printing, or none at all, leaves the
+// edits guarded: closing still offers to save them.
+void EditorWindowTest::stripSheetPrintKeepsUnsavedEditsUnlessPrinted()
+{
+    stripSheetPrints = false;
+    composeEditJob(2);
+    name().setSelText(QStringLiteral("様"));
+    run(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(editor()->page().Text3(), QStringLiteral("Load"));
+    QVERIFY(messages->asked().isEmpty());
+
+    // The same with no strip-sheet dialog wired.
+    editor()->page().setText3(QString());
+    QVERIFY(windows->unload(EditorName));
+    page::EditorServices services{*state, *printer, fonts(), *messages, *dialogs, dir->path()};
+    windows = std::make_unique<WindowRegistry>();
+    page::defineEditorWindow(*windows, services);
+    composeEditJob(2);
+    name().setSelText(QStringLiteral("様"));
+    run(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(editor()->page().Text3(), QStringLiteral("Load"));
+    QCOMPARE(messages->asked().size(), 1);
+    QCOMPARE(messages->asked()[0].text,
+             QStringLiteral("短冊Ｂ５シートの印刷画面は、このバージョンではまだ使えません。"));
+    QCOMPARE(catalogue->recorder->documents().size(), size_t(0));
+}
+
 // ---- files
 
 void EditorWindowTest::openingANameFileTakesItsSize()
@@ -726,6 +825,37 @@ void EditorWindowTest::openingANameFileTakesItsSize()
     dialogs->files << file;
     run(QStringLiteral("Toolbar1_開く"));
     QCOMPARE(messages->asked().size(), 1);
+}
+
+// A heading composed for a wider page moves to the middle of the name
+// file's narrower strip, where a heading composed for it would print.
+void EditorWindowTest::aNameFileOfANarrowerSizeCentresTheHeading()
+{
+    state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
+    composeEditJob(3);
+    page::PageHalfBox &half = editor()->page().RichTextBox1();
+    QCOMPARE(half.Width(), 105.0f);
+    const page::SpacerLines spacer = page::measuredSpacerLines(fonts(), QStringLiteral("ＭＳ 明朝"), 4);
+    page::centreInBox(heading(), half.Width(), half.Height(), fonts(), spacer);
+    editor()->page().setHeadingChanged(false);
+    const auto inkCentre = [&] {
+        const LaidOutBox box = VerticalLayoutEngine(fonts()).layout(heading().formattedText(), half.Width(),
+                                                                     half.Height());
+        for (const LaidOutColumn &column : box.columns) {
+            if (column.textEnd > column.textStart)
+                return column.centerMm();
+        }
+        return -1.0;
+    };
+    QVERIFY(std::abs(inkCentre() - 52.5) < 1.5);
+
+    dialogs->files << Fixtures + QStringLiteral("/name-richedit.nd2");
+    run(QStringLiteral("mnuFileOpen"));
+    QCOMPARE(half.Width(), 60.0f);
+    QVERIFY2(std::abs(inkCentre() - 30.0) < 1.5, qPrintable(QString::number(inkCentre())));
+    QVERIFY(heading().Text().endsWith(QStringLiteral("御祝")));
+    // Moving the heading is no edit of the user's.
+    QVERIFY(!editor()->page().HeadingChanged());
 }
 
 void EditorWindowTest::aNameFileThatFailsLeavesEverythingAsItWas()
@@ -782,7 +912,8 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     QCOMPARE(request.title, QStringLiteral("名前を付けて保存"));
     QCOMPARE(request.filters, (QList<page::FileFilter>{{QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), "*.nd2"}}));
     QVERIFY(request.overwritePrompt);
-    QCOMPARE(request.fileName, ndbName); // the dialog offers the path it returned last
+    // The dialog offers the path it returned last, as a name file's name.
+    QCOMPARE(request.fileName, path(QStringLiteral("NAME.nd2")));
     QVERIFY(!editor()->page().NameChanged());
     QCOMPARE(editor()->page().DialogFileName(), path(QStringLiteral("NAME")));
 
@@ -801,6 +932,61 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     run(QStringLiteral("mnuFileOpen"));
     QVERIFY(messages->asked().isEmpty());
     QCOMPARE(name().Text(), reread.Text());
+}
+
+// The two halves are saved under names of their own, each shown by the
+// "*.nd2" filter, in the registered folder or the documents folder; neither
+// kind of file replaces the other unasked.
+void EditorWindowTest::theTwoHalvesSaveApart()
+{
+    composeEditJob();
+    name().setSelText(QStringLiteral("様"));
+    heading().setSelText(QStringLiteral("寿"));
+    dialogs->files << ScriptedDialogs::Offered << ScriptedDialogs::Offered;
+    run(QStringLiteral("mnuFileSaveAs"));
+    run(QStringLiteral("mnuOfileSave"));
+    QCOMPARE(dialogs->fileRequests[0].startFolder, dir->path());
+    QCOMPARE(dialogs->fileRequests[0].fileName, QStringLiteral("山田太郎.nd2"));
+    QCOMPARE(dialogs->fileRequests[1].fileName, path(QStringLiteral("山田太郎（表書き）.nd2")));
+    QVERIFY(messages->asked().isEmpty());
+    RichEdit nameFile;
+    QVERIFY(nameFile.LoadFile(path(QStringLiteral("山田太郎.nd2"))));
+    QCOMPARE(nameFile.Text(), name().Text());
+    QVERIFY(QFile::exists(path(QStringLiteral("山田太郎.ndb"))));
+    RichEdit headingFile;
+    QVERIFY(headingFile.LoadFile(path(QStringLiteral("山田太郎（表書き）.nd2"))));
+    QCOMPARE(headingFile.Text(), heading().Text());
+
+    // Choosing the other kind's file asks which it is; No writes nothing.
+    heading().setSelText(QStringLiteral("一"));
+    name().setSelText(QStringLiteral("殿"));
+    messages->script({MsgAnswer::No, MsgAnswer::No});
+    dialogs->files << path(QStringLiteral("山田太郎.nd2")) << path(QStringLiteral("山田太郎（表書き）.nd2"));
+    run(QStringLiteral("mnuOfileSave"));
+    run(QStringLiteral("mnuFileSaveAs"));
+    QCOMPARE(messages->asked().size(), 2);
+    QCOMPARE(messages->asked()[0].text, QStringLiteral("「") + path(QStringLiteral("山田太郎.nd2"))
+                                            + QStringLiteral("」は名書きのファイルです。表書きで上書きしてもよろしいですか？"));
+    QCOMPARE(messages->asked()[1].text, QStringLiteral("「") + path(QStringLiteral("山田太郎（表書き）.nd2"))
+                                            + QStringLiteral("」は表書きのファイルです。名書きで上書きしてもよろしいですか？"));
+    QVERIFY(editor()->page().HeadingChanged());
+    QVERIFY(editor()->page().NameChanged());
+    QVERIFY(nameFile.LoadFile(path(QStringLiteral("山田太郎.nd2"))));
+    QVERIFY(!nameFile.Text().contains(QStringLiteral("殿")) && !nameFile.Text().contains(QStringLiteral("一")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("山田太郎（表書き）.ndb"))));
+
+    // A registered folder that is there is where the dialogs start; one
+    // that is gone leaves them in the documents folder.
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("名書き")));
+    for (const QString &registered : {path(QStringLiteral("名書き")), path(QStringLiteral("ない"))}) {
+        state->VozovevFileFolder = registered;
+        dialogs->files << std::nullopt << std::nullopt;
+        run(QStringLiteral("mnuFileOpen"));
+        run(QStringLiteral("mnuOfileOpen"));
+        const QString expected = QFileInfo(registered).isDir() ? registered : dir->path();
+        QCOMPARE(dialogs->fileRequests.last().startFolder, expected);
+        QCOMPARE(dialogs->fileRequests[dialogs->fileRequests.size() - 2].startFolder, expected);
+    }
 }
 
 void EditorWindowTest::headingFiles()

@@ -58,6 +58,12 @@ TEST(Orientation, SplitsByVerticalOrientationAndKeepsGraphemesWhole)
         {QStringLiteral("ｱｲ（、ー）"), {{0, 2, O::Sideways}, {2, 4, O::Upright}}},
         {QStringLiteral("　"), {{0, 1, O::Upright}}},
         {QStringLiteral("\U00020BB7A"), {{0, 2, O::Upright}, {2, 1, O::Sideways}}},
+        // Each character's own orientation, whatever follows it.
+        {QStringLiteral("〒123-4567"), {{0, 1, O::Upright}, {1, 8, O::Sideways}}},
+        {QStringLiteral("〒１２３"), {{0, 4, O::Upright}}},
+        {QStringLiteral("㈱ABC"), {{0, 1, O::Upright}, {1, 3, O::Sideways}}},
+        {QStringLiteral("①23"), {{0, 1, O::Upright}, {1, 2, O::Sideways}}},
+        {QStringLiteral("山田Taro様"), {{0, 2, O::Upright}, {2, 4, O::Sideways}, {6, 1, O::Upright}}},
         {QString(), {}},
     };
     for (const auto &c : cases)
@@ -301,4 +307,21 @@ TEST_F(VerticalLayoutTest, OddTextLaysOutSoundly)
             }
         }
     }
+}
+
+// A postal mark stands upright before half-width digits as it does alone:
+// its glyph is the same one, shaped down the column.
+TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
+{
+    const auto markRun = [&](const QString &text) {
+        const LaidOutBox box = layout(formatted({{text, format(20)}}));
+        return box.columns.at(0).runs.at(0);
+    };
+    const GlyphRun alone = markRun(QStringLiteral("〒"));
+    const GlyphRun beforeDigits = markRun(QStringLiteral("〒123-4567"));
+    EXPECT_EQ(alone.orientation, GlyphOrientation::Upright);
+    EXPECT_EQ(beforeDigits.orientation, GlyphOrientation::Upright);
+    ASSERT_FALSE(beforeDigits.glyphs.isEmpty());
+    EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
+    EXPECT_NEAR(beforeDigits.glyphs[0].advanceMm, alone.glyphs[0].advanceMm, 1e-9);
 }
