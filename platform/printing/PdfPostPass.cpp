@@ -331,11 +331,18 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded)
 
 PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output)
 {
+    // Read through a mapping: qpdf's reads are many and small, and through
+    // a file each would cost a seek.
+    QFile input(qtPdfPath);
+    const uchar *mapped = input.open(QIODevice::ReadOnly) ? input.map(0, input.size()) : nullptr;
+    if (!mapped)
+        return {false, false, input.errorString()};
     DevicePipeline pipeline(output);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processFile(QFile::encodeName(qtPdfPath).constData());
+        pdf.processMemoryFile(QFile::encodeName(qtPdfPath).constData(), reinterpret_cast<const char *>(mapped),
+                              size_t(input.size()));
         finish(pdf, pages);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);

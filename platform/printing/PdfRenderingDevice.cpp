@@ -49,6 +49,10 @@ public:
     {
         if (!QPdfWriter::newPage())
             return false;
+        // Copies record the same glyphs: they share one record, so that
+        // memory does not grow with the copies.
+        if (m_pages.size() >= 2 && m_pages.back() == m_pages[m_pages.size() - 2])
+            m_pages.back() = m_pages[m_pages.size() - 2];
         m_pages.emplace_back();
         return true;
     }

@@ -14,6 +14,8 @@ public:
     {
         quint32 glyphId = 0;
         QString text; // the characters of the glyph's cluster; empty for a glyph continuing one
+
+        friend bool operator==(const Glyph &, const Glyph &) = default;
     };
 
     virtual ~GlyphTextRecorder() = default;
