@@ -3,9 +3,18 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/aux/DialogDoc.h"
+#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/frmTip.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
+#include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
+#include "platform/base/ProgramFolders.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
 
 #include <QProgressBar>
 
@@ -22,6 +31,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     defineWindows();
 }
@@ -46,6 +56,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -58,9 +73,27 @@ void ProgramWiring::defineWindows()
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{
-                                    .openEnlargedView = {},
+                                    .openEnlargedView =
+                                        [this](QWidget *owner, const QString &text) {
+                                            const NoshiMain *main = mainWindow();
+                                            OpenEnlargedView(owner, text, main ? main->Combo4->currentText() : QString());
+                                        },
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
+    defineInscriptionReference(m_windows);
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+            .fonts = m_fonts,
+            .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+            .documentsFolder = userDocumentsFolder(),
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,
@@ -71,6 +104,8 @@ void ProgramWiring::defineWindows()
             .windows = m_windows,
             .fonts = m_fonts,
             .hooks = mainHooks(),
+            .desktop = m_env.desktop,
+            .choosePictureFile = m_env.choosePictureFile,
         });
     });
 }
@@ -80,6 +115,8 @@ NoshiMainHooks ProgramWiring::mainHooks()
     NoshiMainHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
+    hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
+    hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
     return hooks;
 }
 
@@ -103,6 +140,9 @@ page::EditorHooks ProgramWiring::editorHooks()
         if (NoshiMain *main = mainWindow())
             main->ProgressBar1->setVisible(false);
     };
+    hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
+    hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
+    hooks.showAbout = [this](QWidget *owner) { ShowAboutBox(owner, m_env.desktop.programs, m_env.messages); };
     hooks.showMainWindow = [this] {
         if (NoshiMain *main = mainWindow())
             main->show();

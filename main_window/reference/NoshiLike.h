@@ -1,0 +1,94 @@
+#pragma once
+
+#include "main_window/reference/InscriptionTable.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class InscriptionGrid;
+class NoshiMain;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class WindowRegistry;
+
+// The inscription reference "表書きの検索": the whole reference as a list,
+// a keyword search over the inscriptions and a word search over their
+// descriptions. Choosing an inscription in any grid writes it at once into
+// the main window's inscription box, whose preview follows, so the window
+// stays open beside the main window while a job is filled in. It shows
+// modeless and without an owner; nothing of it outlives an unload.
+class NoshiLike : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Caption = QStringLiteral("表書きの検索");
+    static inline const QString ChosenCaption = QStringLiteral("選択された表書き");
+    static inline const QString KeywordPrompt = QStringLiteral("探したい表書きのｷｰﾜｰﾄﾞを入力してください。");
+    static inline const QString WordPrompt = QStringLiteral("探したい説明の語句を入力してください。");
+    static constexpr int TabCount = 3;
+
+    explicit NoshiLike(NoshiMain &main);
+
+    QTabWidget *SSTab1 = nullptr;
+    QPushButton *Command4[TabCount] = {}; // "閉じる(&X)" on each tab
+    QPushButton *Command8[TabCount] = {}; // "ｷｬﾝｾﾙ" on each tab
+
+    // Tab 0: the list.
+    QLabel *Label4 = nullptr;
+    QLineEdit *Text2 = nullptr; // the chosen inscription
+    QLabel *Label3 = nullptr;
+    InscriptionGrid *MSFlexGrid1 = nullptr;
+
+    // Tabs 1 and 2: keyword search over the inscriptions, word search over
+    // the descriptions; index 0 and 1 of the control arrays.
+    QLabel *Label1[2] = {};
+    QLineEdit *Text1[2] = {};
+    QPushButton *Command1 = nullptr; // keyword search
+    QPushButton *Command2 = nullptr; // word search
+    QLabel *Label2 = nullptr;
+    QLabel *Label11 = nullptr;
+    InscriptionGrid *MSFlexGrid2 = nullptr;
+    InscriptionGrid *MSFlexGrid3 = nullptr;
+
+    // The visible tab's "ｷｬﾝｾﾙ", which Esc presses.
+    QPushButton *cancelButton() const { return m_cancelButton; }
+
+    // Esc: the visible tab's "ｷｬﾝｾﾙ".
+    void reject() override;
+
+protected:
+    // The close box unloads the window and leaves the main window alone.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createListTab();
+    void createSearchTabs();
+    void createTabButtons(QWidget *page, int index);
+    void fitControlsToText();
+    void centreOnScreen();
+    void connectHandlers();
+
+    void LoadInscriptionTable();
+    void SearchInscriptions();
+    void SearchDescriptions();
+    void ChooseInscription(InscriptionGrid *grid, const QString &cell);
+    void closeClick();
+    void cancelClick();
+    void tabClick(int index);
+    void text1Change();
+
+    QPointer<NoshiMain> m_main;
+    inscriptionreference::InscriptionTable m_table;
+    QPushButton *m_cancelButton = nullptr;
+};
+
+// Registers the window; it is made the first time it is shown, as long as
+// the main window is loaded.
+void defineInscriptionReference(WindowRegistry &windows);
+
+// The menu's way in: shows the window modeless, or brings it forward with
+// its tab, boxes and results as they are.
+void showInscriptionReference(WindowRegistry &windows);
