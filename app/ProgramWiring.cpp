@@ -11,10 +11,12 @@
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
+#include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/base/ProgramFolders.h"
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/OpenSettingsDialog.h"
+#include "settings/wizard/SetupWizard.h"
 
 #include <QProgressBar>
 
@@ -108,6 +110,23 @@ void ProgramWiring::defineWindows()
             .choosePictureFile = m_env.choosePictureFile,
         });
     });
+    defineSetupWizard();
+}
+
+void ProgramWiring::defineSetupWizard()
+{
+    settings::defineSetupWizard(m_windows, settings::WizardServices{
+                                               .state = m_state,
+                                               .printer = m_printer,
+                                               .messages = m_env.messages,
+                                               .windows = m_windows,
+                                               .dialogs = m_env.editorDialogs,
+                                               .mainWindow = m_mainLink,
+                                               .fontNames =
+                                                   [this] { return page::editorFontNames(m_printer.device()); },
+                                               .showHelpFile =
+                                                   [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+                                           });
 }
 
 NoshiMainHooks ProgramWiring::mainHooks()
@@ -117,6 +136,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
     hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
     hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
+    hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
 

@@ -82,6 +82,7 @@ private:
     JobDispatcherHooks jobHooks();
     NoshiMainHooks mainHooks();
     void defineWindows();
+    void defineSetupWizard();
 
     ProgramEnvironment m_env;
     ProgramState m_state;

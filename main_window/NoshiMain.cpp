@@ -33,7 +33,7 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
     static const QStringList names{
         QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),  QStringLiteral("frmTextSub2"),
         QStringLiteral("frmTextSub3"), QStringLiteral("Noshisettei"),  QStringLiteral("frmNoshiPreView"),
-        QStringLiteral("NoshiLike"),   QStringLiteral("frmSetupWiz7"), QStringLiteral("frmSetupWiz6"),
+        QStringLiteral("NoshiLike"),   QStringLiteral("frmSplash"), QStringLiteral("frmSetupWiz7"), QStringLiteral("frmSetupWiz6"),
         QStringLiteral("frmSetupWiz2"), QStringLiteral("frmSetupWiz3"), QStringLiteral("frmSetupWiz5"),
         QStringLiteral("DialogUpdate")};
     return names;

@@ -55,7 +55,9 @@ public:
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its
     // size classes back into this window as it closes), the editor, the
-    // inscription reference, the set-up wizard's pages and the update dialog.
+    // inscription reference, the set-up wizard (its start page and its
+    // pages, which run modeless and would outlive the main window) and the
+    // update dialog.
     static const QStringList &windowsClosedBeforeExit();
 
     explicit NoshiMain(NoshiMainServices services, QWidget *parent = nullptr);
