@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/QtTranslations.h"
+#include "platform/printing/HeapTuning.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before Qt allocates anything: printing many copies depends on it.
+    keepLargeBuffersOnHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));

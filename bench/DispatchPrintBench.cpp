@@ -1,5 +1,7 @@
 #include "PrintBenchSupport.h"
 
+#include "platform/printing/HeapTuning.h"
+
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
@@ -17,6 +19,7 @@
 #include "platform/vertical/FontLibrary.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -117,14 +120,21 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     }
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(pdfPath).size()) / 1024;
+    // HF_BENCH_KEEP_PDF=folder keeps the file (job-<copies>.pdf) for a look at it.
+    if (const QString keep = qEnvironmentVariable("HF_BENCH_KEEP_PDF"); !keep.isEmpty()) {
+        const QString kept = QDir(keep).filePath(QStringLiteral("job-%1.pdf").arg(copies));
+        QFile::remove(kept);
+        QFile::copy(pdfPath, kept);
+    }
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
 }
-BENCHMARK(BM_PrintCommandToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintCommandToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    keepLargeBuffersOnHeap(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

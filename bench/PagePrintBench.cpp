@@ -1,5 +1,7 @@
 #include "PrintBenchSupport.h"
 
+#include "platform/printing/HeapTuning.h"
+
 #include "page/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
@@ -35,6 +37,7 @@ BENCHMARK(BM_StripPageCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
+    keepLargeBuffersOnHeap(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include <utility>
+
 using screentwips::toPixels;
 
 const QStringList &NoshiMain::windowsClosedBeforeExit()
@@ -53,9 +55,16 @@ NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
 
 NoshiMain::~NoshiMain()
 {
+    // The window may go while it is shown. Its controls outlive this body
+    // (the base class deletes them), and hiding or deleting them can still
+    // fire their signals: nothing of theirs may reach a handler from here
+    // on, and a preview asked for meanwhile never runs.
+    ++m_previewHolds;
+    for (QObject *control : findChildren<QObject *>())
+        control->disconnect(this);
     // The preview boxes lay out with the fonts, which go before the child widgets.
-    delete RichTextBox1;
-    delete RichTextBox2;
+    delete std::exchange(RichTextBox1, nullptr);
+    delete std::exchange(RichTextBox2, nullptr);
 }
 
 // The load step. The single-instance guard has run before the window is

@@ -7,6 +7,7 @@
 #include "layout/LayoutEntries.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
 #include "main_window/dispatch/JobInputs.h"
@@ -361,15 +362,18 @@ JobRun::Ending JobRun::printDirect()
 void JobRun::printPage()
 {
     page::PageHalfRenderer halves(*m_page, m_services.fonts);
+    ProgressThrottle progress([this](int value) { m_main.ProgressBar1->setValue(value); });
     page::PrintFeedback feedback{
-        [this](const page::UserMessage &message) {
+        [this, &progress](const page::UserMessage &message) {
+            progress.flush();
             m_services.messages.tell(iconOf(message.icon), message.title, message.text, &m_main);
         },
-        [this](int value) { m_main.ProgressBar1->setValue(value); },
+        [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     const page::PagePrintResult result =
         printer.printPage(page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute()));
+    progress.flush();
     m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
 }
 

@@ -1,12 +1,16 @@
 #include "platform/printing/PdfRenderingDevice.h"
 
 #include "platform/printing/PaperSizes.h"
+#include "platform/printing/PdfPostPass.h"
 #include "platform/printing/QtPaperSizes.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
+#include <QTextLayout>
 
 namespace printing {
 
@@ -30,6 +34,35 @@ private:
 };
 
 } // namespace
+
+// Qt's PDF writer, keeping what the glyphs drawn as text on each page stand for.
+class TextRecordingPdfWriter : public QPdfWriter, public GlyphTextRecorder
+{
+public:
+    explicit TextRecordingPdfWriter(QIODevice *device)
+        : QPdfWriter(device)
+        , m_pages(1)
+    {
+    }
+
+    bool newPage() override
+    {
+        if (!QPdfWriter::newPage())
+            return false;
+        // Copies record the same glyphs: they share one record, so that
+        // memory does not grow with the copies.
+        if (m_pages.size() >= 2 && m_pages.back() == m_pages[m_pages.size() - 2])
+            m_pages.back() = m_pages[m_pages.size() - 2];
+        m_pages.emplace_back();
+        return true;
+    }
+    void recordGlyphText(const QList<Glyph> &glyphs) override { m_pages.back().append(glyphs); }
+
+    const PageGlyphTexts &pages() const { return m_pages; }
+
+private:
+    PageGlyphTexts m_pages;
+};
 
 PdfRenderingDevice::PdfRenderingDevice(const QString &deviceName)
     : m_deviceName(deviceName)
@@ -134,8 +167,25 @@ bool PdfRenderingDevice::printText(const QString &text)
         return false;
     const QFontMetricsF metrics(m_painter->font(), m_writer.get());
     m_painter->drawText(QPointF(0, m_lineY + metrics.ascent()), text);
+    recordLineGlyphs(text);
     m_lineY += metrics.height();
     return true;
+}
+
+// The glyphs of a line of text Qt shapes and draws itself, so that the
+// page's record of its glyphs stays complete. Qt's own font map names them.
+void PdfRenderingDevice::recordLineGlyphs(const QString &text)
+{
+    QTextLayout layout(text, m_painter->font(), m_writer.get());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<GlyphTextRecorder::Glyph> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (quint32 id : run.glyphIndexes())
+            glyphs.append({id, QString()});
+    }
+    m_writer->recordGlyphText(glyphs);
 }
 
 bool PdfRenderingDevice::drawBand(const TwipsRect &rc, const TwipsRect &rcPage, const BandPainter &paint)
@@ -183,7 +233,14 @@ bool PdfRenderingDevice::beginDocument()
         return false;
     }
     m_output = std::move(output);
-    m_writer = std::make_unique<QPdfWriter>(m_output.get());
+    m_drawn = std::make_unique<QTemporaryFile>();
+    if (!m_drawn->open()) {
+        fail(PrintFailure::Kind::OutputNotWritable,
+             QStringLiteral("印刷データの一時ファイルを作れません。\n%1").arg(m_drawn->errorString()));
+        closeDocument();
+        return false;
+    }
+    m_writer = std::make_unique<TextRecordingPdfWriter>(m_drawn.get());
     m_writer->setResolution(m_dpi);
     m_writer->setPageLayout(m_layout);
     m_writer->setTitle(m_documentName);
@@ -206,14 +263,31 @@ bool PdfRenderingDevice::endDoc()
         return true;
     const bool drawn = m_painter->end();
     m_painter.reset();
-    m_writer.reset();
     bool sent = false;
     if (!drawn)
         fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。"));
-    else
+    else if (finishDocument())
         sent = deliver(*m_output, m_documentLayout, m_documentName, m_failure);
     closeDocument();
     return sent;
+}
+
+// Writes the finished PDF from Qt's to the output.
+bool PdfRenderingDevice::finishDocument()
+{
+    if (!m_drawn->flush()) {
+        fail(PrintFailure::Kind::OutputNotWritable,
+             QStringLiteral("印刷データを書き込めません。\n%1").arg(m_drawn->errorString()));
+        return false;
+    }
+    const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), *m_output);
+    if (result.finished)
+        return true;
+    if (result.outputFailed)
+        fail(PrintFailure::Kind::OutputNotWritable, QStringLiteral("印刷データを書き込めません。\n%1").arg(result.detail));
+    else
+        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。\n%1").arg(result.detail));
+    return false;
 }
 
 void PdfRenderingDevice::abortDoc()
@@ -227,6 +301,7 @@ void PdfRenderingDevice::closeDocument()
         m_painter->end();
     m_painter.reset();
     m_writer.reset();
+    m_drawn.reset();
     m_output.reset();
     m_pageOpen = false;
 }

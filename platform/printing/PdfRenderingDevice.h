@@ -8,13 +8,17 @@
 
 class QIODevice;
 class QPainter;
-class QPdfWriter;
+class QTemporaryFile;
 
 namespace printing {
 
+class TextRecordingPdfWriter;
+
 // The common part of the Qt printers: a document is drawn as PDF through
-// QPdfWriter, page by page as it is drawn, so memory stays flat however
-// many pages a document has. Subclasses say which papers the printer
+// QPdfWriter into a temporary file, page by page as it is drawn, so memory
+// stays flat however many pages a document has; when it ends, a post-pass
+// writes the finished PDF (copies sharing their content, text searchable)
+// to the printer's output. Subclasses say which papers the printer
 // offers, where its printable area lies, where the PDF goes and how it is
 // delivered.
 class PdfRenderingDevice : public PrinterDevice
@@ -79,9 +83,13 @@ private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QPageLayout m_layout;
 
+    bool finishDocument();
+    void recordLineGlyphs(const QString &text);
+
     // The open document, destroyed painter first.
     std::unique_ptr<QIODevice> m_output;
-    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QTemporaryFile> m_drawn; // as Qt writes it
+    std::unique_ptr<TextRecordingPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     QPageLayout m_documentLayout;
     bool m_pageOpen = false;

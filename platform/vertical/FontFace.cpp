@@ -2,7 +2,13 @@
 
 #include <hb-ot.h>
 
+#include <array>
+
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -62,6 +68,28 @@ QString englishName(hb_face_t *face, hb_ot_name_id_t id)
     unsigned size = length + 1;
     hb_ot_name_get_utf16(face, id, english, &size, reinterpret_cast<uint16_t *>(buffer.data()));
     return QString::fromUtf16(buffer.data(), size);
+}
+
+// Tables that together tell one font file from another: "head" carries the
+// checksum of the whole file and its dates, "name" the names of the face.
+constexpr std::array<hb_tag_t, 4> IdentifyingTables{
+    HB_TAG('h', 'e', 'a', 'd'), HB_TAG('n', 'a', 'm', 'e'), HB_TAG('m', 'a', 'x', 'p'), HB_TAG('c', 'm', 'a', 'p')};
+
+QByteArray tableData(hb_face_t *face, hb_tag_t tag)
+{
+    hb_blob_t *blob = hb_face_reference_table(face, tag);
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(blob, &length);
+    QByteArray copy(data, static_cast<qsizetype>(length));
+    hb_blob_destroy(blob);
+    return copy;
+}
+
+QByteArray tagName(hb_tag_t tag)
+{
+    char name[4];
+    hb_tag_to_string(tag, name);
+    return QByteArray(name, 4);
 }
 
 } // namespace
@@ -156,4 +184,49 @@ const QPainterPath &FontFace::glyphPath(quint32 glyphId) const
     path.setFillRule(Qt::WindingFill);
     hb_font_get_glyph_shape(m_font, glyphId, PathSink::funcs(), &path);
     return m_paths.emplace(glyphId, std::move(path)).first->second;
+}
+
+QRawFont FontFace::databaseFont(double pixelSize) const
+{
+    if (!m_databaseSearched) {
+        m_databaseSearched = true;
+        m_databaseFont = findInDatabase();
+    }
+    if (!m_databaseFont.isValid() || !(pixelSize > 0))
+        return {};
+    const qint64 key = std::llround(pixelSize * 64);
+    auto found = m_databaseSizes.find(key);
+    if (found == m_databaseSizes.end()) {
+        QRawFont sized = m_databaseFont;
+        sized.setPixelSize(double(key) / 64);
+        found = m_databaseSizes.emplace(key, sized).first;
+    }
+    return found->second;
+}
+
+QRawFont FontFace::findInDatabase() const
+{
+    // Qt's font database exists only in a GUI application; a face without
+    // glyphs or without a name has nothing to look up.
+    if (!isValid() || m_familyName.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    QFont font(m_familyName);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    font.setWeight(QFont::Weight(std::lround(hb_style_get_value(m_font, HB_STYLE_TAG_WEIGHT))));
+    font.setItalic(hb_style_get_value(m_font, HB_STYLE_TAG_ITALIC) > 0);
+    font.setPixelSize(m_unitsPerEm);
+    const QRawFont raw = QRawFont::fromFont(font);
+    return isSameFileAs(raw) ? raw : QRawFont();
+}
+
+bool FontFace::isSameFileAs(const QRawFont &font) const
+{
+    if (!font.isValid() || font.unitsPerEm() != m_unitsPerEm)
+        return false;
+    for (hb_tag_t tag : IdentifyingTables) {
+        const QByteArray ours = tableData(m_face, tag);
+        if (ours.isEmpty() || font.fontTable(tagName(tag).constData()) != ours)
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 
 #include <hb.h>
@@ -46,11 +47,20 @@ public:
     // horizontal origin. Built once per glyph.
     const QPainterPath &glyphPath(quint32 glyphId) const;
 
+    // This face as Qt's font database gives it, at a pixel size, so that a
+    // device draws its glyphs as text (a PDF embeds the font once, as a
+    // subset, and keeps the text searchable). Invalid when the database
+    // gives another file for the face than the one measured here: its glyph
+    // ids could name other glyphs, and the caller draws outlines instead.
+    QRawFont databaseFont(double pixelSize) const;
+
     quint32 glyphFor(char32_t codePoint) const;
     int horizontalAdvance(quint32 glyphId) const;
 
 private:
     void readMetrics();
+    QRawFont findInDatabase() const;
+    bool isSameFileAs(const QRawFont &font) const;
 
     QString m_filePath;
     QString m_familyName;
@@ -65,4 +75,7 @@ private:
     int m_underlineThickness = 50;
     int m_strikeoutThickness = 50;
     mutable std::unordered_map<quint32, QPainterPath> m_paths;
+    mutable bool m_databaseSearched = false;
+    mutable QRawFont m_databaseFont;
+    mutable std::unordered_map<qint64, QRawFont> m_databaseSizes; // by 64ths of a pixel
 };

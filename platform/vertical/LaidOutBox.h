@@ -19,6 +19,7 @@
 struct PlacedGlyph
 {
     quint32 glyphId = 0;
+    qsizetype textPosition = 0; // the first character of the glyph's cluster, in the box's text
     QPointF originMm;
     double advanceMm = 0;
     double offsetAlongMm = 0;  // origin below the pen

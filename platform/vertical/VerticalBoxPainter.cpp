@@ -1,8 +1,14 @@
 #include "platform/vertical/VerticalBoxPainter.h"
 
+#include "platform/vertical/GlyphTextRecorder.h"
+
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,12 +38,13 @@ QTransform glyphTransform(const GlyphRun &run, const PlacedGlyph &glyph, double 
     return transform;
 }
 
-// The raster engine keeps the converted form of a path with the path, so
-// on an image or a screen the cached outlines are drawn as they are, each
-// under its own transform. A vector device (PDF, printer) writes a state
-// change for every transform, so there each outline is mapped into the
-// box's millimetres and drawn under the one transform of the box.
-void drawGlyphs(QPainter &painter, const GlyphRun &run, double centerMm, const QTransform &boxToDevice)
+// Outlines, for what Qt cannot draw from the font as it is: synthetic bold
+// and slant. The raster engine keeps the converted form of a path with the
+// path, so on an image or a screen the cached outlines are drawn as they
+// are, each under its own transform. A vector device (PDF, printer) writes
+// a state change for every transform, so there each outline is mapped into
+// the box's millimetres and drawn under the one transform of the box.
+void drawOutlines(QPainter &painter, const GlyphRun &run, double centerMm, const QTransform &boxToDevice)
 {
     const FontFace &face = *run.font.face;
     const QColor colour = QColor::fromRgb(run.format.color);
@@ -64,6 +71,83 @@ void drawGlyphs(QPainter &painter, const GlyphRun &run, double centerMm, const Q
         }
     }
     painter.setTransform(boxToDevice);
+}
+
+// The characters each glyph of a run stands for: its cluster's, given to
+// the first glyph of the cluster.
+QList<GlyphTextRecorder::Glyph> glyphTexts(const GlyphRun &run, const QString &text)
+{
+    QList<qsizetype> starts;
+    for (const PlacedGlyph &glyph : run.glyphs)
+        starts.append(glyph.textPosition);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    QList<GlyphTextRecorder::Glyph> glyphs;
+    glyphs.reserve(run.glyphs.size());
+    QList<bool> given(starts.size(), false);
+    for (const PlacedGlyph &glyph : run.glyphs) {
+        const qsizetype index = std::lower_bound(starts.begin(), starts.end(), glyph.textPosition) - starts.begin();
+        const qsizetype end = index + 1 < starts.size() ? starts[index + 1] : run.textStart + run.textLength;
+        QString characters;
+        if (!given[index])
+            characters = text.mid(glyph.textPosition, end - glyph.textPosition);
+        given[index] = true;
+        glyphs.append({glyph.glyphId, characters});
+    }
+    return glyphs;
+}
+
+// The glyphs as text in the font Qt's database has for the face: a device
+// draws them from its glyph cache, a PDF embeds the font once. The run is
+// drawn in a frame of about device pixels, so the font has the size it
+// shows at; upright glyphs stand in it as laid out, sideways ones are drawn
+// on a line that is then turned a quarter clockwise. False when the font
+// cannot be drawn as text.
+bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, const QTransform &boxToDevice)
+{
+    if (run.format.italic || (run.format.bold && run.font.syntheticBold))
+        return false;
+    // A picture keeps text without characters as one outline of the whole
+    // run; glyph by glyph it keeps the same drawing and what each glyph is.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture)
+        return false;
+    const FontFace &face = *run.font.face;
+    const double pixelsPerMm = std::sqrt(std::abs(boxToDevice.determinant()));
+    if (!(pixelsPerMm > 0))
+        return false;
+    const QRawFont font = face.databaseFont(face.unitsPerEm() * face.mmPerUnit(run.format.sizePt) * pixelsPerMm);
+    if (!font.isValid())
+        return false;
+    const bool sideways = run.orientation == GlyphOrientation::Sideways;
+    QList<quint32> ids;
+    QList<QPointF> positions;
+    ids.reserve(run.glyphs.size());
+    positions.reserve(run.glyphs.size());
+    for (const PlacedGlyph &glyph : run.glyphs) {
+        ids.append(glyph.glyphId);
+        const QPointF origin = glyph.originMm * pixelsPerMm;
+        positions.append(sideways ? QPointF(origin.y(), -origin.x()) : origin);
+    }
+    QGlyphRun glyphs;
+    glyphs.setRawFont(font);
+    glyphs.setGlyphIndexes(ids);
+    glyphs.setPositions(positions);
+    const QTransform frame = QTransform::fromScale(1 / pixelsPerMm, 1 / pixelsPerMm);
+    painter.setTransform((sideways ? frame * QTransform(0, 1, -1, 0, 0, 0) : frame) * boxToDevice);
+    painter.setPen(QColor::fromRgb(run.format.color));
+    painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    painter.setTransform(boxToDevice);
+    if (auto *recorder = dynamic_cast<GlyphTextRecorder *>(painter.device()))
+        recorder->recordGlyphText(glyphTexts(run, text));
+    return true;
+}
+
+void drawGlyphs(QPainter &painter, const GlyphRun &run, const QString &text, double centerMm,
+                const QTransform &boxToDevice)
+{
+    if (run.glyphs.isEmpty() || drawAsText(painter, run, text, boxToDevice))
+        return;
+    drawOutlines(painter, run, centerMm, boxToDevice);
 }
 
 // Underline and strike-through run along the column: the underline down
@@ -104,7 +188,7 @@ void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, d
     for (const LaidOutColumn &column : box.columns) {
         const double center = column.centerMm();
         for (const GlyphRun &run : column.runs) {
-            drawGlyphs(painter, run, center, boxToDevice);
+            drawGlyphs(painter, run, box.text, center, boxToDevice);
             drawDecorations(painter, run, center);
         }
         for (const PlacedObject &object : column.objects)

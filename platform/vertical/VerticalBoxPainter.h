@@ -6,8 +6,11 @@
 
 class QPainter;
 
-// Draws a laid-out box with the glyphs' own outlines at their design-unit
-// positions, so that every device shows the same layout. topLeft is where
+// Draws a laid-out box with its glyphs at their design-unit positions, so
+// that every device shows the same layout: as text in the face's own font
+// file where Qt's font database has it, as outlines for synthetic bold and
+// slant or when it has not. A device that is a GlyphTextRecorder hears what
+// the glyphs drawn as text stand for. topLeft is where
 // the box's top-left corner falls in the painter's coordinates, and
 // unitsPerMm how many of those units make a millimetre.
 void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, double unitsPerMm);

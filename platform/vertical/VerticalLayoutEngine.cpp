@@ -324,6 +324,7 @@ private:
         for (const ShapedGlyph &shaped : slice.glyphs) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
+            glyph.textPosition = m_paragraph.start + shaped.cluster;
             glyph.advanceMm = shaped.advance * scale;
             glyph.offsetAlongMm = shaped.offsetAlong * scale;
             glyph.offsetAcrossMm = shaped.offsetAcross * scale + offsetMm;

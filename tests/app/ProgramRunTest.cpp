@@ -647,6 +647,30 @@ private slots:
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
     }
 
+    // The wiring goes while its windows are still shown, as a test or an
+    // embedding may end it: no window may act on a control already gone.
+    void theWiringGoesWhileItsWindowsAreShown()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        const QWidget *area = entryArea(main);
+        enterJob(area, QString());
+        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
+                                         [&](QWidget *form) {
+                                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
+                                             control<QPushButton>(form, "Command1")->click();
+                                         });
+        QVERIFY(formCame);
+        control<QPushButton>(area, "Command1")->click();
+        QVERIFY(shownWindow("frmNoshiPreView"));
+        main->activateWindow();
+        typeJapanese(control<QComboBox>(area, "Combo2")->lineEdit(), Inscription); // the focus in an entry
+        QPointer<QWidget> watched(main);
+        run.program.reset();
+        QVERIFY(watched.isNull());
+        QVERIFY(shownWindows().isEmpty());
+    }
+
     // The windows and pages the menus and the small buttons open, through
     // the program's wiring: the reference, the help page from both windows,
     // the enlarged view from a form in the main window's font, and the

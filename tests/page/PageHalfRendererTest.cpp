@@ -10,11 +10,18 @@
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/vertical/FontLibrary.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFJob.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <set>
 
 using namespace page;
 using printing::RecordingPrinter;
@@ -200,4 +207,38 @@ TEST_F(PageHalfRendererTest, PrintsARealPageToPdf)
     EXPECT_GT(heading.height(), 20); // two 40 pt characters
     EXPECT_NEAR(name.center().x(), 148 - NameColumnCentre, 0.5);
     EXPECT_GT(name.height(), 35);    // four 30 pt characters
+}
+
+// Copies are the same page: the file holds its content once, stays valid,
+// and gives back the characters typed, vertical forms included.
+TEST_F(PageHalfRendererTest, CopiesShareTheirContentAndKeepTheTextTyped)
+{
+    const QString name = QStringLiteral("「山田」ー太郎、。");
+    RichEdit &nameHalf = page.RichTextBox2().edit();
+    nameHalf.setText(QString());
+    write(nameHalf, {{24, name}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copies.pdf"));
+    AnswersWith chooser(path);
+    printing::PdfFileDevice pdf(chooser);
+
+    ASSERT_TRUE(print(pdf, 3).printed()) << messages.join('\n').toStdString();
+
+    QPDFJob check;
+    const QByteArray file = QFile::encodeName(path);
+    check.initializeFromArgv(std::vector<const char *>{"qpdf", "--check", file.constData(), nullptr}.data());
+    check.setMessagePrefix("check");
+    check.run();
+    EXPECT_EQ(check.getExitCode(), 0); // no errors, no warnings
+
+    QPDF read;
+    read.processFile(file.constData());
+    std::set<QPDFObjGen> contents;
+    for (QPDFPageObjectHelper &each : QPDFPageDocumentHelper(read).getAllPages())
+        contents.insert(each.getObjectHandle().getKey("/Contents").getObjGen());
+    EXPECT_EQ(read.getAllPages().size(), 3u);
+    EXPECT_EQ(contents.size(), 1u);
+
+    for (int copy = 1; copy <= 3; ++copy)
+        EXPECT_EQ(hf_test::pdfPageDrawnText(path, copy), QStringLiteral("御祝") + name) << "copy " << copy;
 }

@@ -57,4 +57,15 @@ inline QString pdfPageText(const QString &path, int page)
                    {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
 }
 
+// The text of one page in the order it is drawn, without the spaces and
+// line breaks pdftotext puts between the characters it places.
+inline QString pdfPageDrawnText(const QString &path, int page)
+{
+    const QString number = QString::number(page);
+    QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), number,
+                                                         QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\f]")));
+    return text;
+}
+
 } // namespace hf_test

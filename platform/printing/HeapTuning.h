@@ -1,0 +1,5 @@
+#pragma once
+
+// Keeps the large buffers of Qt's PDF writer on the heap. Called once at
+// program start, before any document is drawn.
+void keepLargeBuffersOnHeap();

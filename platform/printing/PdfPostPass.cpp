@@ -1,0 +1,358 @@
+#include "platform/printing/PdfPostPass.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QIODevice>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cctype>
+#include <map>
+#include <stdexcept>
+
+namespace printing {
+
+namespace {
+
+// qpdf's output into a Qt device.
+class DevicePipeline : public Pipeline
+{
+public:
+    explicit DevicePipeline(QIODevice &device)
+        : Pipeline("Qt device", nullptr)
+        , m_device(device)
+    {
+    }
+    void write(unsigned char const *data, size_t length) override
+    {
+        if (m_device.write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length)) {
+            m_failed = true;
+            throw std::runtime_error(m_device.errorString().toStdString());
+        }
+    }
+    void finish() override {}
+    bool failed() const { return m_failed; }
+
+private:
+    QIODevice &m_device;
+    bool m_failed = false;
+};
+
+// One glyph shown by a page's content: the font it is shown in and its
+// code (Qt writes two-byte codes, one per glyph).
+struct ShownGlyph
+{
+    QPDFObjGen font;
+    unsigned code = 0;
+};
+
+// Collects the glyphs the text operators of a content stream show, in order.
+class ShownGlyphs : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    explicit ShownGlyphs(QPDFObjectHandle resources)
+        : m_fonts(resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull())
+    {
+    }
+
+    void handleObject(QPDFObjectHandle object) override
+    {
+        if (!object.isOperator()) {
+            m_operands.push_back(object);
+            return;
+        }
+        const std::string op = object.getOperatorValue();
+        if (op == "Tf" && !m_operands.empty() && m_operands.front().isName())
+            selectFont(m_operands.front().getName());
+        else if ((op == "Tj" || op == "'") && !m_operands.empty())
+            show(m_operands.back());
+        else if (op == "\"" && !m_operands.empty())
+            show(m_operands.back());
+        else if (op == "TJ" && !m_operands.empty() && m_operands.back().isArray())
+            for (QPDFObjectHandle item : m_operands.back().getArrayAsVector())
+                show(item);
+        m_operands.clear();
+    }
+    void handleEOF() override {}
+
+    const std::vector<ShownGlyph> &glyphs() const { return m_glyphs; }
+    // False when a glyph was shown in a font that is not a two-byte one.
+    bool understood() const { return m_understood; }
+
+private:
+    void selectFont(const std::string &name)
+    {
+        m_font = QPDFObjGen();
+        if (!m_fonts.isDictionary() || !m_fonts.hasKey(name))
+            return;
+        QPDFObjectHandle font = m_fonts.getKey(name);
+        if (font.isIndirect() && font.isDictionary() && font.getKey("/Subtype").isNameAndEquals("/Type0")
+            && font.getKey("/Encoding").isNameAndEquals("/Identity-H"))
+            m_font = font.getObjGen();
+    }
+    void show(QPDFObjectHandle item)
+    {
+        if (!item.isString())
+            return;
+        const std::string bytes = item.getStringValue();
+        if (!m_font.isIndirect() || bytes.size() % 2 != 0) {
+            m_understood = false;
+            return;
+        }
+        for (size_t i = 0; i < bytes.size(); i += 2)
+            m_glyphs.push_back({m_font, (unsigned char)bytes[i] * 256u + (unsigned char)bytes[i + 1]});
+    }
+
+    QPDFObjectHandle m_fonts;
+    QPDFObjGen m_font;
+    std::vector<QPDFObjectHandle> m_operands;
+    std::vector<ShownGlyph> m_glyphs;
+    bool m_understood = true;
+};
+
+// Characters per code of one font, and the glyph each code was seen as.
+struct FontText
+{
+    std::map<unsigned, QString> texts;
+    std::map<unsigned, quint32> glyphOfCode;
+    std::map<quint32, unsigned> codeOfGlyph;
+};
+
+// Pairs what a page showed with what it recorded, glyph for glyph. Only a
+// page whose pairing is consistent (one glyph per code and one code per
+// glyph throughout the document) adds to the fonts' texts.
+void learnPageText(const std::vector<ShownGlyph> &shown, const QList<GlyphTextRecorder::Glyph> &recorded,
+                   std::map<QPDFObjGen, FontText> &fonts)
+{
+    if (shown.size() != size_t(recorded.size()))
+        return;
+    std::map<QPDFObjGen, FontText> learnt = fonts;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        FontText &font = learnt[shown[i].font];
+        const unsigned code = shown[i].code;
+        const quint32 glyph = recorded[qsizetype(i)].glyphId;
+        const auto [byCode, newCode] = font.glyphOfCode.emplace(code, glyph);
+        const auto [byGlyph, newGlyph] = font.codeOfGlyph.emplace(glyph, code);
+        if (byCode->second != glyph || byGlyph->second != code)
+            return;
+        if (!recorded[qsizetype(i)].text.isEmpty())
+            font.texts.emplace(code, recorded[qsizetype(i)].text);
+    }
+    fonts = std::move(learnt);
+}
+
+// The key under which pages are the same: their content and resources.
+QByteArray pageKey(QPDFObjectHandle page, QPDFObjectHandle contents)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const std::shared_ptr<Buffer> data = contents.getRawStreamData();
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())));
+    QPDFObjectHandle dictionary = contents.getDict().shallowCopy();
+    dictionary.removeKey("/Length");
+    hash.addData(QByteArray::fromStdString(dictionary.unparse()));
+    hash.addData(QByteArray::fromStdString(page.getKey("/Resources").unparseResolved()));
+    return hash.result();
+}
+
+// ---- ToUnicode maps
+
+QString hexUtf16(const QString &text)
+{
+    QString hex;
+    for (QChar c : text)
+        hex += QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return hex;
+}
+
+QString textOfHex(const std::string &hex)
+{
+    QString text;
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4)
+        text += QChar(char16_t(std::stoul(hex.substr(i, 4), nullptr, 16)));
+    return text;
+}
+
+// The entries of a ToUnicode map: its bfchar and bfrange sections.
+std::map<unsigned, QString> readToUnicode(const std::string &cmap)
+{
+    std::vector<std::string> tokens;
+    for (size_t i = 0; i < cmap.size();) {
+        const char c = cmap[i];
+        if (c == '<') {
+            const size_t end = cmap.find('>', i);
+            if (end == std::string::npos)
+                break;
+            tokens.push_back(cmap.substr(i, end - i + 1));
+            i = end + 1;
+        } else if (c == '[' || c == ']') {
+            tokens.emplace_back(1, c);
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else {
+            size_t end = i;
+            while (end < cmap.size() && !std::isspace(static_cast<unsigned char>(cmap[end])) && cmap[end] != '<'
+                   && cmap[end] != '[')
+                ++end;
+            tokens.push_back(cmap.substr(i, end - i));
+            i = end;
+        }
+    }
+    auto hexOf = [](const std::string &token) { return token.substr(1, token.size() - 2); };
+    auto isHex = [](const std::string &token) { return !token.empty() && token.front() == '<'; };
+    std::map<unsigned, QString> entries;
+    enum class Section { None, Char, Range } section = Section::None;
+    for (size_t i = 0; i < tokens.size();) {
+        const std::string &token = tokens[i];
+        if (token == "beginbfchar") {
+            section = Section::Char;
+        } else if (token == "beginbfrange") {
+            section = Section::Range;
+        } else if (token == "endbfchar" || token == "endbfrange") {
+            section = Section::None;
+        } else if (section == Section::Char && isHex(token) && i + 1 < tokens.size() && isHex(tokens[i + 1])) {
+            entries[std::stoul(hexOf(token), nullptr, 16)] = textOfHex(hexOf(tokens[i + 1]));
+            i += 2;
+            continue;
+        } else if (section == Section::Range && isHex(token) && i + 2 < tokens.size() && isHex(tokens[i + 1])) {
+            const unsigned low = std::stoul(hexOf(token), nullptr, 16);
+            const unsigned high = std::stoul(hexOf(tokens[i + 1]), nullptr, 16);
+            if (isHex(tokens[i + 2])) {
+                QString text = textOfHex(hexOf(tokens[i + 2]));
+                for (unsigned code = low; code <= high && !text.isEmpty(); ++code) {
+                    entries[code] = text;
+                    text.back() = QChar(char16_t(text.back().unicode() + 1));
+                }
+                i += 3;
+                continue;
+            }
+            if (tokens[i + 2] == "[") {
+                size_t at = i + 3;
+                for (unsigned code = low; at < tokens.size() && tokens[at] != "]"; ++code, ++at) {
+                    if (code <= high && isHex(tokens[at]))
+                        entries[code] = textOfHex(hexOf(tokens[at]));
+                }
+                i = at + 1;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return entries;
+}
+
+std::string writeToUnicode(const std::map<unsigned, QString> &entries)
+{
+    QString cmap = QStringLiteral("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                                  "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                                  "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                                  "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    // A section holds at most a hundred entries.
+    auto entry = entries.begin();
+    while (entry != entries.end()) {
+        QString section;
+        int count = 0;
+        for (; entry != entries.end() && count < 100; ++entry, ++count)
+            section += QStringLiteral("<%1> <%2>\n")
+                           .arg(entry->first, 4, 16, QLatin1Char('0'))
+                           .arg(hexUtf16(entry->second));
+        cmap += QStringLiteral("%1 beginbfchar\n%2endbfchar\n").arg(count).arg(section.toUpper());
+    }
+    cmap += QStringLiteral("endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n");
+    return cmap.toStdString();
+}
+
+// Adds the learnt characters of the codes a font's map does not name.
+void completeToUnicode(QPDF &pdf, const QPDFObjGen &fontId, const FontText &learnt)
+{
+    QPDFObjectHandle font = pdf.getObject(fontId);
+    QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
+    std::map<unsigned, QString> entries;
+    if (toUnicode.isStream()) {
+        const std::shared_ptr<Buffer> data = toUnicode.getStreamData(qpdf_dl_generalized);
+        entries = readToUnicode(std::string(reinterpret_cast<const char *>(data->getBuffer()), data->getSize()));
+    }
+    // What was typed names a glyph better than a reverse look-up in the
+    // font's character map, which cannot tell which of two characters
+    // sharing a glyph it stood for.
+    bool changed = false;
+    for (const auto &[code, text] : learnt.texts) {
+        QString &entry = entries[code];
+        changed = changed || entry != text;
+        entry = text;
+    }
+    if (!changed)
+        return;
+    if (toUnicode.isStream()) {
+        toUnicode.replaceStreamData(writeToUnicode(entries), QPDFObjectHandle::newNull(),
+                                    QPDFObjectHandle::newNull());
+    } else {
+        toUnicode = pdf.newStream(writeToUnicode(entries));
+        font.replaceKey("/ToUnicode", toUnicode);
+    }
+}
+
+void finish(QPDF &pdf, const PageGlyphTexts &recorded)
+{
+    std::map<QByteArray, QPDFObjectHandle> contentOf;
+    std::map<QPDFObjGen, FontText> fonts;
+    size_t index = 0;
+    for (QPDFPageObjectHelper &helper : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        const size_t pageIndex = index++;
+        QPDFObjectHandle page = helper.getObjectHandle();
+        QPDFObjectHandle contents = page.getKey("/Contents");
+        if (!contents.isStream())
+            continue;
+        const auto [earlier, isNew] = contentOf.emplace(pageKey(page, contents), page);
+        if (!isNew) {
+            // Equal resources too: the copy draws the earlier page's.
+            page.replaceKey("/Contents", earlier->second.getKey("/Contents"));
+            page.replaceKey("/Resources", earlier->second.getKey("/Resources"));
+            continue;
+        }
+        if (pageIndex >= recorded.size() || recorded[pageIndex].isEmpty())
+            continue;
+        ShownGlyphs shown(page.getKey("/Resources"));
+        contents.parseAsContents(&shown);
+        if (shown.understood())
+            learnPageText(shown.glyphs(), recorded[pageIndex], fonts);
+    }
+    for (const auto &[font, learnt] : fonts)
+        completeToUnicode(pdf, font, learnt);
+}
+
+} // namespace
+
+PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output)
+{
+    // Read through a mapping: qpdf's reads are many and small, and through
+    // a file each would cost a seek.
+    QFile input(qtPdfPath);
+    const uchar *mapped = input.open(QIODevice::ReadOnly) ? input.map(0, input.size()) : nullptr;
+    if (!mapped)
+        return {false, false, input.errorString()};
+    DevicePipeline pipeline(output);
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile(QFile::encodeName(qtPdfPath).constData(), reinterpret_cast<const char *>(mapped),
+                              size_t(input.size()));
+        finish(pdf, pages);
+        QPDFWriter writer(pdf);
+        writer.setOutputPipeline(&pipeline);
+        // The page objects of many copies compress well together.
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.write();
+        return {true, false, {}};
+    } catch (const std::exception &failure) {
+        return {false, pipeline.failed(), QString::fromLocal8Bit(failure.what())};
+    }
+}
+
+} // namespace printing

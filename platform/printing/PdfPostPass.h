@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/vertical/GlyphTextRecorder.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+namespace printing {
+
+// What the glyphs drawn as text on each page of a document stand for, in
+// drawing order, page by page.
+using PageGlyphTexts = std::vector<QList<GlyphTextRecorder::Glyph>>;
+
+// Finishes a PDF that Qt wrote, before it is delivered:
+// - a page whose content and resources equal an earlier page's draws that
+//   page's content stream, so identical copies cost their page objects only;
+// - each embedded font's character map (ToUnicode) learns the characters of
+//   the glyphs it could not name, the vertical forms among them, from what
+//   the pages recorded, so the text extracted is the text typed.
+// A page whose text cannot be matched with its record keeps Qt's map.
+struct PostPassResult
+{
+    bool finished = false;
+    bool outputFailed = false; // the output took not all it was given
+    QString detail;
+};
+
+// Writes the finished PDF to output.
+PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output);
+
+} // namespace printing
