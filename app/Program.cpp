@@ -4,14 +4,20 @@
 #include "core/ProgramState.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/InputFormServices.h"
+#include "main_window/menus/MainMenuCommands.h"
 #include "page/EditorDialogs.h"
+#include "platform/desktop/ProgramStarter.h"
+#include "platform/desktop/TextClipboard.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/ui/BringToFront.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int runProgram(const QString &instanceChannel)
 {
@@ -30,6 +36,10 @@ int runProgram(const QString &instanceChannel)
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
     page::QtEditorDialogs editorDialogs;
+    desktop::SystemUrlOpener urls;
+    desktop::SystemProgramStarter programs;
+    desktop::SystemClipboard clipboard;
+    QtInputBoxes inputBoxes;
     // Settings in the user's configuration folder, the data file in the
     // user's data folder.
     ProgramWiring program(ProgramEnvironment{
@@ -38,7 +48,17 @@ int runProgram(const QString &instanceChannel)
         .printers = printers,
         .messages = messages,
         .editorDialogs = editorDialogs,
+        .inputBoxes = inputBoxes,
         .chooseObjectFile = &chooseObjectFileWithDialog,
+        .desktop =
+            desktop::DesktopServices{
+                .urls = &urls,
+                .programs = &programs,
+                .clipboard = &clipboard,
+                .desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                .executablePath = QCoreApplication::applicationFilePath(),
+            },
+        .choosePictureFile = &choosePictureFileWithDialog,
     });
     guard.setActivationHandler([&program] {
         // A main window that has closed is not brought back.

@@ -3,10 +3,20 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/aux/DialogDoc.h"
+#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/frmTip.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/NoshiLike.h"
 #include "page/EditorServices.h"
+#include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
+#include "platform/base/ProgramFolders.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/OpenSettingsDialog.h"
+#include "settings/wizard/SetupWizard.h"
 
 #include <QProgressBar>
 
@@ -23,6 +33,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
           .fonts = m_fonts,
           .hooks = jobHooks(),
       })
+    , m_mainLink(m_windows)
 {
     defineWindows();
 }
@@ -47,6 +58,11 @@ NoshiMain *ProgramWiring::mainWindow() const
     return m_windows.loaded<NoshiMain>();
 }
 
+void ProgramWiring::openSettingsDialog(int tab)
+{
+    ::openSettingsDialog(m_windows, tab);
+}
+
 void ProgramWiring::defineWindows()
 {
     page::defineEditorWindow(m_windows, page::EditorServices{
@@ -59,10 +75,27 @@ void ProgramWiring::defineWindows()
                                             .hooks = editorHooks(),
                                         });
     defineInputForms(m_windows, InputFormServices{
-                                    .openEnlargedView = {},
+                                    .openEnlargedView =
+                                        [this](QWidget *owner, const QString &text) {
+                                            const NoshiMain *main = mainWindow();
+                                            OpenEnlargedView(owner, text, main ? main->Combo4->currentText() : QString());
+                                        },
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
+    defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
     defineInscriptionReference(m_windows);
+    m_windows.define<Noshisettei>([this] {
+        return new Noshisettei(NoshisetteiServices{
+            .state = m_state,
+            .mainWindow = m_mainLink,
+            .messages = m_env.messages,
+            .dialogs = m_env.editorDialogs,
+            .inputs = m_env.inputBoxes,
+            .fonts = m_fonts,
+            .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+            .documentsFolder = userDocumentsFolder(),
+        });
+    });
     m_windows.define<NoshiMain>([this] {
         return new NoshiMain(NoshiMainServices{
             .state = m_state,
@@ -73,8 +106,27 @@ void ProgramWiring::defineWindows()
             .windows = m_windows,
             .fonts = m_fonts,
             .hooks = mainHooks(),
+            .desktop = m_env.desktop,
+            .choosePictureFile = m_env.choosePictureFile,
         });
     });
+    defineSetupWizard();
+}
+
+void ProgramWiring::defineSetupWizard()
+{
+    settings::defineSetupWizard(m_windows, settings::WizardServices{
+                                               .state = m_state,
+                                               .printer = m_printer,
+                                               .messages = m_env.messages,
+                                               .windows = m_windows,
+                                               .dialogs = m_env.editorDialogs,
+                                               .mainWindow = m_mainLink,
+                                               .fontNames =
+                                                   [this] { return page::editorFontNames(m_printer.device()); },
+                                               .showHelpFile =
+                                                   [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+                                           });
 }
 
 NoshiMainHooks ProgramWiring::mainHooks()
@@ -82,6 +134,9 @@ NoshiMainHooks ProgramWiring::mainHooks()
     NoshiMainHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
+    hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
+    hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
+    hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
 
@@ -105,6 +160,9 @@ page::EditorHooks ProgramWiring::editorHooks()
         if (NoshiMain *main = mainWindow())
             main->ProgressBar1->setVisible(false);
     };
+    hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
+    hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
+    hooks.showAbout = [this](QWidget *owner) { ShowAboutBox(owner, m_env.desktop.programs, m_env.messages); };
     hooks.showMainWindow = [this] {
         if (NoshiMain *main = mainWindow())
             main->show();

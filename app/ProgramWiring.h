@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/NoshiMainLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
@@ -13,6 +15,7 @@
 
 #include <functional>
 
+class InputBoxes;
 class MessageBoxes;
 class NoshiMain;
 class QWidget;
@@ -39,8 +42,15 @@ struct ProgramEnvironment
     printing::PrinterCatalogue &printers;
     MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
+    // The settings dialog's input box (the name of a new folder).
+    InputBoxes &inputBoxes;
     // The name options form's open dialog for the file to embed.
     std::function<QString(QWidget *owner)> chooseObjectFile;
+    // The desktop: help page, support site, helper programs, clipboard,
+    // launcher folder and the program's executable.
+    desktop::DesktopServices desktop = {};
+    // The open dialog for a new preview picture.
+    std::function<QString(QWidget *owner)> choosePictureFile = {};
 };
 
 // The program's shared state, services and windows, wired to one another:
@@ -60,6 +70,8 @@ public:
     NoshiMain *start();
     // The main window while it is loaded, else null.
     NoshiMain *mainWindow() const;
+    // The settings menu's commands: "詳細設定" on a tab (0..5).
+    void openSettingsDialog(int tab);
 
     ProgramState &state() { return m_state; }
     WindowRegistry &windows() { return m_windows; }
@@ -70,6 +82,7 @@ private:
     JobDispatcherHooks jobHooks();
     NoshiMainHooks mainHooks();
     void defineWindows();
+    void defineSetupWizard();
 
     ProgramEnvironment m_env;
     ProgramState m_state;
@@ -79,4 +92,5 @@ private:
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;
+    NoshiMainLink m_mainLink;
 };

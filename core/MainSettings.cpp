@@ -96,6 +96,7 @@ void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
     load(s, "CoNameB", {}, readText, [&](const QString &v) { state.CondolenceCompanyNameFile = v; });
     load(s, "CoPrintSetA", "True", readBoolean, [&](bool v) { state.CompanyPrintSetA = v; });
     load(s, "CoPrintSetB", "True", readBoolean, [&](bool v) { state.CompanyPrintSetB = v; });
+    load(s, "WebSiteBase", {}, readText, [&](const QString &v) { state.WebSiteBase = v; });
 }
 
 void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
@@ -163,6 +164,7 @@ void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, cons
     s.save(QStringLiteral("CoNameB"), state.CondolenceCompanyNameFile);
     s.save(QStringLiteral("CoPrintSetA"), writeBoolean(state.CompanyPrintSetA));
     s.save(QStringLiteral("CoPrintSetB"), writeBoolean(state.CompanyPrintSetB));
+    s.save(QStringLiteral("WebSiteBase"), state.WebSiteBase);
     s.save(QStringLiteral("CoPrint"), w.coPrint);
     s.save(QStringLiteral("Printset"), writeCheckValue(w.check3));
     s.save(QStringLiteral("PrintUnset"), writeCheckValue(w.check4));

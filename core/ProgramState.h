@@ -60,6 +60,9 @@ public:
     // Carried from the settings store and back; nothing else uses them.
     bool CompanyPrintSetA = true;
     bool CompanyPrintSetB = true;
+    // Scheme and host of the support site, without a trailing slash; the
+    // online pages are found under it. Empty: the program has no support site.
+    QString WebSiteBase;
     // The printer chosen at start-up, by device name.
     QString SavedPrinterName;
     // Font of the filler lines and blanks that place the text, and of measuring.

@@ -8,7 +8,7 @@
 #include "main_window/ScreenTwips.h"
 #include "main_window/SettingsSummary.h"
 #include "main_window/StartBanner.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"
@@ -33,7 +33,7 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
     static const QStringList names{
         QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),  QStringLiteral("frmTextSub2"),
         QStringLiteral("frmTextSub3"), QStringLiteral("Noshisettei"),  QStringLiteral("frmNoshiPreView"),
-        QStringLiteral("NoshiLike"),   QStringLiteral("frmSetupWiz7"), QStringLiteral("frmSetupWiz6"),
+        QStringLiteral("NoshiLike"),   QStringLiteral("frmSplash"), QStringLiteral("frmSetupWiz7"), QStringLiteral("frmSetupWiz6"),
         QStringLiteral("frmSetupWiz2"), QStringLiteral("frmSetupWiz3"), QStringLiteral("frmSetupWiz5"),
         QStringLiteral("DialogUpdate")};
     return names;
@@ -195,7 +195,8 @@ void NoshiMain::fillNameStyles()
 }
 
 // The printer saved by name becomes current (the last of that name), else
-// the first installed printer, not the system's default.
+// the first installed printer; the first run, with no name saved, starts on
+// the user's default printer.
 void NoshiMain::choosePrinter()
 {
     printing::CurrentPrinter &printer = m_services.printer;

@@ -5,6 +5,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutJob.h"
 #include "main_window/NoshiMainServices.h"
+#include "main_window/menus/MainMenuBar.h"
 
 #include <QMainWindow>
 
@@ -27,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QStatusBar;
+class QToolButton;
 
 // The main window: the program's start-up window; its life is the
 // program's life. Constructing it is its load step: the settings, the
@@ -53,7 +55,9 @@ public:
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its
     // size classes back into this window as it closes), the editor, the
-    // inscription reference, the set-up wizard's pages and the update dialog.
+    // inscription reference, the set-up wizard (its start page and its
+    // pages, which run modeless and would outlive the main window) and the
+    // update dialog.
     static const QStringList &windowsClosedBeforeExit();
 
     explicit NoshiMain(NoshiMainServices services, QWidget *parent = nullptr);
@@ -81,6 +85,9 @@ public:
     void fillSizeList();
     void fillInscriptionList();
 
+    // The picture behind the previews, saved at exit; empty for the built-in one.
+    void setPreviewPictureFile(const QString &path) { m_windowSettings.previewPictureFile = path; }
+
     // Status bar panel 1.
     void setStatusText(const QString &text);
     QString statusText() const;
@@ -101,6 +108,7 @@ public:
     DropDownComboBox *Combo2 = nullptr; // heading inscription
     DropDownComboBox *Combo3 = nullptr; // name style
     QLineEdit *Text2 = nullptr;         // one-line name
+    QToolButton *Picture3 = nullptr;    // the name enlarged, with its character codes
     DropDownComboBox *Combo4 = nullptr; // inscription font
     QCheckBox *Check1 = nullptr;        // grey ink
     DropDownComboBox *Combo5 = nullptr; // current printer
@@ -159,7 +167,8 @@ public:
     QListWidget *List1 = nullptr;
     QStatusBar *sbStatusBar = nullptr;
 
-    // Menu items the entry controls work with.
+    // The menus; the items the entry controls work with also by name.
+    MainMenuBar menu;
     QMenu *mnuFile = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuEditNew = nullptr;
@@ -228,6 +237,7 @@ private:
     void text1Change();
     void upDown2Change();
     void mnuFilePrintColorClick();
+    void picture3Click();
     void chooseNameStyle();
     void enableNameBox(bool enabled);
 

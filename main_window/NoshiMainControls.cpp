@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -102,8 +104,11 @@ void NoshiMain::createEntryControls(QWidget *area)
     Combo3 = make<DropDownComboBox>(area, "Combo3", boxRect(2, 2400));
     Label3 = makeLabel(area, "Label3", QStringLiteral("名書きスタイル(&S)"), Combo3, labelRect(2));
 
-    Text2 = make<QLineEdit>(area, "Text2", boxRect(3));
+    Text2 = make<QLineEdit>(area, "Text2", boxRect(3, WideBoxWidth - 420));
     Text2->setMaxLength(18);
+    Picture3 = make<QToolButton>(area, "Picture3", twipsRect(BoxLeft + WideBoxWidth - 360, rowTop(3), 360, RowHeight));
+    Picture3->setIcon(Picture3->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Picture3->setFocusPolicy(Qt::NoFocus);
     Label4 = makeLabel(area, "Label4", QStringLiteral("名書き(&N)"), Text2, labelRect(3));
 
     Combo4 = make<DropDownComboBox>(area, "Combo4", boxRect(4, 3000));
@@ -195,7 +200,12 @@ void NoshiMain::createPictureAndList(QWidget *area)
     }
     RichTextBox1 = boxes[0];
     RichTextBox2 = boxes[1];
-    MonthView1 = make<QCalendarWidget>(Picture1, "MonthView1", twipsRect(0, 0, 2325, 2160));
+    MonthView1 = make<QCalendarWidget>(area, "MonthView1", twipsRect(60, 60, 2325, 2160));
+    // A Japanese calendar without week numbers, as large as its dates need
+    // under the desktop's font.
+    MonthView1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->resize(MonthView1->size().expandedTo(MonthView1->sizeHint()));
     MonthView1->hide();
 
     List1 = make<QListWidget>(area, "List1", twipsRect(120, 6240, 15015, 3735));
@@ -282,20 +292,12 @@ QGroupBox *NoshiMain::createPrinterFrame()
 
 void NoshiMain::createMenuAndStatusBar()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFilePrint = mnuFile->addAction(QStringLiteral("印刷(&P)..."));
-    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
-    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuBar7"));
-    mnuEditNew = mnuFile->addAction(QStringLiteral("編集印刷(&I)"));
-    mnuEditNew->setObjectName(QStringLiteral("mnuEditNew"));
-    mnuFilePrintColor = mnuFile->addAction(QStringLiteral("薄墨印刷(&G)"));
-    mnuFilePrintColor->setObjectName(QStringLiteral("mnuFilePrintColor"));
-    mnuFilePrintColor->setCheckable(true);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuBar6"));
-    mnuFileExit = mnuFile->addAction(QStringLiteral("終　　了(&X)"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    menu = MainMenuBar::build(menuBar());
+    mnuFile = menu.mnuFile;
+    mnuFilePrint = menu.mnuFilePrint;
+    mnuEditNew = menu.mnuEditNew;
+    mnuFilePrintColor = menu.mnuFilePrintColor;
+    mnuFileExit = menu.mnuFileExit;
 
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));

@@ -7,7 +7,7 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/ScreenTwips.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"

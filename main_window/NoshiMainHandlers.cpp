@@ -9,8 +9,11 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PrinterFonts.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "main_window/UpDownSpinner.h"
+#include "main_window/aux/CharacterCodes.h"
+#include "main_window/aux/frmTip.h"
+#include "main_window/menus/MainMenuCommands.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -26,6 +29,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <utility>
 
@@ -54,6 +58,7 @@ void NoshiMain::connectHandlers()
     connect(mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
     connect(mnuFilePrintColor, &QAction::triggered, this, &NoshiMain::mnuFilePrintColorClick);
     connect(mnuFileExit, &QAction::triggered, this, &NoshiMain::exitCommand);
+    new MainMenuCommands(*this, menu, m_services);
     connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &NoshiMain::scrollSidePanel);
 }
 
@@ -100,6 +105,7 @@ void NoshiMain::connectButtonHandlers()
     connect(Command5, &QPushButton::clicked, this, &NoshiMain::command5Click);
     connect(Command6, &QPushButton::clicked, this, &NoshiMain::command6Click);
     connect(Command9, &QPushButton::clicked, this, &NoshiMain::namePreview);
+    connect(Picture3, &QToolButton::clicked, this, &NoshiMain::picture3Click);
 }
 
 void NoshiMain::headingPreview()
@@ -143,6 +149,14 @@ void NoshiMain::check1Click()
     mnuFilePrintColor->setChecked(Check1->isChecked());
     headingPreview();
     namePreview();
+}
+
+// The name's Shift-JIS codes into the status bar (emptied without a name),
+// then the name enlarged in the inscription font.
+void NoshiMain::picture3Click()
+{
+    setStatusText(charactercodes::shiftJisLine(Text2->text()));
+    OpenEnlargedView(this, Text2->text(), Combo4->currentText());
 }
 
 void NoshiMain::mnuFilePrintColorClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/OsInfo.h"
+#include "platform/desktop/DesktopServices.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ class ProgramFolders;
 class ProgramState;
 class SettingsSection;
 class WindowRegistry;
+class QWidget;
 
 namespace printing {
 class CurrentPrinter;
@@ -40,8 +42,18 @@ struct NoshiMainHooks
     std::function<void(NoshiMain &)> showNameOptionsForm;
     std::function<void(NoshiMain &)> showTwoLineNameForm;
     std::function<void(NoshiMain &, bool allSevenNames)> showJointNamesForm;
-    // The set-up wizard's start page, shown modal.
+    // The set-up wizard's start page, shown modal: offered once at
+    // activation, and at any time from "初期設定ウイザード(W)".
     std::function<void(NoshiMain &)> offerSetupWizard;
+    // The settings dialog, shown modeless (brought forward with its entries
+    // as they are when it is open already), then switched to a tab: 0
+    // print position, 1 strip sizes, 2 inscriptions, 3 company names, 4
+    // working environment, 5 registered sizes.
+    std::function<void(NoshiMain &, int tab)> showSettingsDialog;
+    // The printer settings dialog, shown modal.
+    std::function<void(NoshiMain &)> showPrinterDialog;
+    // The inscription reference, shown modeless.
+    std::function<void(NoshiMain &)> showInscriptionReference;
     // The name options form's object-file box (the file embedded into the
     // name half).
     std::function<QString(NoshiMain &)> insertedObjectFile;
@@ -63,4 +75,10 @@ struct NoshiMainServices
     // The fonts the current printer offers.
     std::function<QStringList(const printing::PrinterDevice *)> printerFonts = {};
     NoshiMainHooks hooks = {};
+    // The help page, the support site, the helper programs, the clipboard
+    // and the desktop launcher.
+    desktop::DesktopServices desktop = {};
+    // The open dialog for a new preview picture: the chosen path, or empty
+    // when the user cancelled.
+    std::function<QString(QWidget *owner)> choosePictureFile = {};
 };

@@ -19,6 +19,7 @@ public:
     // stays, when the file does not load as an image.
     bool loadPicture(const QString &path);
     bool hasOwnPicture() const { return !m_picture.isNull(); }
+    const QImage &picture() const { return m_picture; }
 
     // Clears what was printed and puts the text position back to the
     // top-left corner.

@@ -8,12 +8,13 @@ namespace printing {
 class PrinterDevice;
 }
 
-// The program's version as the start banner shows it.
+// The program's version (the project's), as the start banner and the
+// about box show it.
 struct ProgramVersion
 {
-    static constexpr int Major = 1;
-    static constexpr int Minor = 0;
-    static constexpr int Revision = 1;
+    static constexpr int Major = HF_VERSION_MAJOR;
+    static constexpr int Minor = HF_VERSION_MINOR;
+    static constexpr int Revision = HF_VERSION_PATCH;
 };
 
 // The lines of the start banner: the system, the program and its version,

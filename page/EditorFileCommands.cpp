@@ -18,8 +18,8 @@ namespace {
 const QString &CheckTitle = commontexts::InputCheckTitle;
 const QString &SizeNotFound = commontexts::SizeNotFound;
 const QString Unreadable = QStringLiteral("読み込めませんでした。");
-const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
-const QString SaveFailedTitle = QStringLiteral("ファイルに保存");
+const QString &SaveFailed = commontexts::SaveFailed;
+const QString &SaveFailedTitle = commontexts::SaveFailedTitle;
 const QString RecordNameRefused =
     QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
                    "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");

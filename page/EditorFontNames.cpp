@@ -6,14 +6,25 @@
 
 namespace page {
 
-QStringList editorFontNames(const printing::PrinterDevice *printer)
+QStringList offeredFontNames(const printing::PrinterDevice *printer)
 {
     if (!printer)
         return {};
     QStringList names{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("ＭＳ ゴシック"),
                       QStringLiteral("ＭＳ Ｐゴシック")};
-    names += QFontDatabase::families();
-    return fontBoxList(names);
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Japanese)) {
+        // A family several foundries provide is listed once more per foundry
+        // as "Family [Foundry]": the plain name stands for all of them.
+        const QString plain = family.section(QStringLiteral(" ["), 0, 0);
+        if (!names.contains(plain))
+            names << plain;
+    }
+    return names;
+}
+
+QStringList editorFontNames(const printing::PrinterDevice *printer)
+{
+    return fontBoxList(offeredFontNames(printer));
 }
 
 QStringList fontBoxList(const QStringList &names)

@@ -46,14 +46,21 @@ bool UpDown::setValue(int value)
     return true;
 }
 
+void UpDown::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    setValue(std::clamp(m_value, minimum, maximum));
+}
+
 void UpDown::stepUp()
 {
-    stepBy(1);
+    stepBy(m_upDecreases ? -1 : 1);
 }
 
 void UpDown::stepDown()
 {
-    stepBy(-1);
+    stepBy(m_upDecreases ? 1 : -1);
 }
 
 // The arrows stop at the ends of the range.

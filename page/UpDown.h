@@ -23,6 +23,12 @@ public:
     int step() const { return m_step; }
     // False, and nothing changes, outside the range.
     bool setValue(int value);
+    // A value outside the new range moves to its nearer end.
+    void setRange(int minimum, int maximum);
+    // Spinners whose up arrow moves toward the negative end, as an upward
+    // shift on the page is a negative number.
+    void setUpArrowDecreases(bool decreases) { m_upDecreases = decreases; }
+    bool upArrowDecreases() const { return m_upDecreases; }
 
 public slots:
     void stepUp();
@@ -38,6 +44,7 @@ private:
     int m_maximum;
     int m_step;
     int m_value;
+    bool m_upDecreases = false;
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
 };

@@ -58,7 +58,7 @@ void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)
 {
     connect(button, &QToolButton::clicked, this, [this, box] {
         if (m_services.openEnlargedView)
-            m_services.openEnlargedView(box->text());
+            m_services.openEnlargedView(this, box->text());
     });
 }
 

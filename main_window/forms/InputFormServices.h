@@ -10,8 +10,9 @@ class QWidget;
 // does nothing.
 struct InputFormServices
 {
-    // The enlarged-character view of a text (the small picture buttons).
-    std::function<void(const QString &text)> openEnlargedView;
+    // The enlarged-character view of a text (the small picture buttons),
+    // modal over the form.
+    std::function<void(QWidget *owner, const QString &text)> openEnlargedView;
     // The open-file dialog of the name options form: the chosen path, or
     // the empty text when the user cancelled. The path is only kept as
     // text; nothing chosen is ever opened or run here.

@@ -7,7 +7,7 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/StepFailures.h"
+#include "core/StepFailures.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"

@@ -38,3 +38,14 @@ QString ProgramFolders::dataFolderFile(const QString &fileName) const
 {
     return joinFolderFile(m_dataFolder, fileName);
 }
+
+QString userDocumentsFolder(const QString &documentsLocation, const QString &homeFolder)
+{
+    const QString documents = documentsLocation.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : documentsLocation;
+    const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return home;
+}

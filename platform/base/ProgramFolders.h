@@ -29,3 +29,9 @@ private:
 
 // The joining rule on its own: folder, "/" unless it already ends with one, name.
 QString joinFolderFile(const QString &folder, const QString &fileName);
+
+// Where a save or open dialog starts when the user has no folder of their
+// own registered: the user's documents folder, made when it is missing,
+// else the home folder. Never the folder the program was started from.
+// The two locations are the desktop's unless a test gives others.
+QString userDocumentsFolder(const QString &documentsLocation = {}, const QString &homeFolder = {});

@@ -35,6 +35,17 @@ int16_t cint(const QString &text)
     return cint(val(text));
 }
 
+std::optional<int16_t> cintOrNothing(const QString &text)
+{
+    if (!isNumeric(text))
+        return std::nullopt;
+    try {
+        return cint(val(text));
+    } catch (const VbError &) {
+        return std::nullopt;
+    }
+}
+
 int32_t clng(double value)
 {
     if (std::isnan(value))

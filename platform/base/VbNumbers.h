@@ -33,6 +33,9 @@ int16_t cint(double value);
 // CInt of a text: the text must read as a number (isNumeric), else a
 // type-mismatch error.
 int16_t cint(const QString &text);
+// The same for a typed text that may be wrong: nothing where CInt would
+// raise its error (no number, outside 16 bits).
+std::optional<int16_t> cintOrNothing(const QString &text);
 
 // CLng-like conversion with the same rounding, for values that leave the
 // 16-bit range legitimately (twips on a page); an error outside int32.

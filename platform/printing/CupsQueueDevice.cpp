@@ -131,12 +131,24 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
                    QStringLiteral("印刷データを書き込めません。\n%1").arg(file.errorString())};
         return false;
     }
+    const QByteArray queue = queueName(deviceName());
     const QByteArray media = layout.pageSize().key().toUtf8();
     cups_option_t *options = nullptr;
-    int optionCount = cupsAddOption("media", media.constData(), 0, &options);
+    // The user's own options for the queue (lpoptions: colour mode,
+    // resolution...) first, as the print system's own commands take them.
+    int optionCount = 0;
+    if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr)) {
+        for (int i = 0; i < dest->num_options; ++i)
+            optionCount = cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
+        cupsFreeDests(1, dest);
+    }
+    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
     if (layout.orientation() == QPageLayout::Landscape)
         optionCount = cupsAddOption("landscape", "", optionCount, &options);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(),
+    // Copies are pages of their own: on a queue that prints both sides by
+    // default, copy 2 must never land on the back of copy 1.
+    optionCount = cupsAddOption("sides", "one-sided", optionCount, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(),
                                    QFile::encodeName(file.fileName()).constData(),
                                    title.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);

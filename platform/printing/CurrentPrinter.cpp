@@ -2,6 +2,8 @@
 
 #include "platform/printing/PrinterCatalogue.h"
 
+#include <algorithm>
+
 namespace printing {
 
 CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
@@ -38,7 +40,9 @@ int CurrentPrinter::selectSaved(const QString &savedName)
     const QStringList names = installedPrinters();
     if (names.isEmpty())
         return -1;
-    int chosen = 0;
+    // The first run has no saved printer: it starts on the user's default
+    // destination, not on whichever queue sorts first.
+    int chosen = savedName.isEmpty() ? std::max(0, int(names.indexOf(m_catalogue.defaultPrinterName()))) : 0;
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == savedName)
             chosen = i;

@@ -31,7 +31,8 @@ public:
     bool select(const QString &deviceName);
 
     // Chooses the printer saved by name: the last installed printer whose
-    // device name equals it exactly, else the first installed printer.
+    // device name equals it exactly, else the first installed printer; with
+    // no saved name (the first run) the default printer when it is installed.
     // Returns the chosen index, -1 when no printer is installed.
     int selectSaved(const QString &savedName);
 

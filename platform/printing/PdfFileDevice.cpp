@@ -1,10 +1,12 @@
 #include "platform/printing/PdfFileDevice.h"
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/QtPaperSizes.h"
 #include "platform/printing/SaveFileChooser.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace printing {
@@ -25,9 +27,10 @@ QString notWritable(const QString &path, const QString &reason)
 
 } // namespace
 
-PdfFileDevice::PdfFileDevice(SaveFileChooser &chooser)
+PdfFileDevice::PdfFileDevice(SaveFileChooser &chooser, QString documentsLocation)
     : PdfRenderingDevice(Name)
     , m_chooser(chooser)
+    , m_documentsLocation(std::move(documentsLocation))
 {
     initDevice(PdfDotsPerInch, PaperCode::A4, pageSizeForCode(PaperCode::A4));
 }
@@ -61,15 +64,37 @@ QPageLayout PdfFileDevice::layoutFor(const QPageSize &size, QPageLayout::Orienta
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// The folder chosen last in this run while it still exists, else the
+// user's documents folder.
+QString PdfFileDevice::proposedFolder() const
+{
+    const QString &last = m_chooser.lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return userDocumentsFolder(m_documentsLocation);
+}
+
+QString proposedFileName(const QString &documentName)
+{
+    QString name = documentName.trimmed();
+    for (QChar &c : name) {
+        if (c == u'/' || c == u'\\' || c == QChar(0) || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
+        name = QStringLiteral("Hoshifude Brushworks");
+    return name + QStringLiteral(".pdf");
+}
+
 std::unique_ptr<QIODevice> PdfFileDevice::openOutput(PrintFailure &failure)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> path =
-        m_chooser.chooseSaveFile(documents, documentName() + QStringLiteral(".pdf"));
+        m_chooser.chooseSaveFile(proposedFolder(), proposedFileName(documentName()));
     if (!path) {
         failure = {PrintFailure::Kind::Cancelled, QString()};
         return nullptr;
     }
+    m_chooser.rememberFolder(QFileInfo(*path).absolutePath());
     auto file = std::make_unique<AtomicFile>(*path);
     if (!file->open(QIODevice::WriteOnly)) {
         failure = {PrintFailure::Kind::OutputNotWritable, notWritable(*path, file->failure())};

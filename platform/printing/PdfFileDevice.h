@@ -8,7 +8,9 @@ class SaveFileChooser;
 
 // The built-in printer "PDF": always present, so that a machine without a
 // printer can still print. When a document starts it asks where to save,
-// starting in the user's documents folder; cancelling cancels the print.
+// starting in the folder chosen last in this run, else the user's documents
+// folder, and proposing a file named after the document; cancelling cancels
+// the print.
 // The file is written beside its destination and replaces it only when the
 // whole document has been written.
 class PdfFileDevice : public PdfRenderingDevice
@@ -16,7 +18,8 @@ class PdfFileDevice : public PdfRenderingDevice
 public:
     static inline const QString Name = QStringLiteral("PDF");
 
-    explicit PdfFileDevice(SaveFileChooser &chooser);
+    // documentsLocation: the desktop's documents folder unless a test gives another.
+    explicit PdfFileDevice(SaveFileChooser &chooser, QString documentsLocation = {});
 
     QList<SupportedPaper> supportedPapers() const override;
     int maxCopies() const override;
@@ -32,8 +35,15 @@ protected:
                  PrintFailure &failure) override;
 
 private:
+    QString proposedFolder() const;
+
     SaveFileChooser &m_chooser;
+    QString m_documentsLocation;
     QString m_lastFile;
 };
+
+// The document's name as a file name: no path separators or control
+// characters, ".pdf" added; the program's name when nothing is left.
+QString proposedFileName(const QString &documentName);
 
 } // namespace printing

@@ -16,6 +16,13 @@ public:
 
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseSaveFile(const QString &startFolder, const QString &suggestedName) = 0;
+
+    // The folder of the last file chosen in this run, empty before the first.
+    const QString &lastFolder() const { return m_lastFolder; }
+    void rememberFolder(const QString &folder) { m_lastFolder = folder; }
+
+private:
+    QString m_lastFolder;
 };
 
 // The standard save dialog: PDF files, asks before overwriting.

@@ -7,12 +7,19 @@
 
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "page/EditorDialogs.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/RecordingPrinter.h"
+#include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/EnvironmentTab.h"
+#include "settings/dialog/InscriptionTab.h"
+#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SizeListTab.h"
+#include "settings/dialog/SizeRegistrationTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,27 +29,39 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
 const QString SizeName = QStringLiteral("ふつうの短冊"); // a 短冊（大） size of the data file
-const QString Inscription = QStringLiteral("御祝");
+const QString Inscription = QStringLiteral("快気内祝");
 const QString Name = QStringLiteral("山田太郎");
 const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
 
-// The editor's file, font and colour dialogs, each cancelled.
-class CancelledDialogs : public page::EditorDialogs
+// The program's file dialogs answer the paths given, in turn, and are
+// cancelled when none is left; the font and colour dialogs are cancelled.
+class AnsweredDialogs : public page::EditorDialogs
 {
 public:
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    QStringList files;
+
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override
+    {
+        if (files.isEmpty())
+            return {};
+        return files.takeFirst();
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -69,7 +88,9 @@ public:
             .printers = printers,
             .messages = messages,
             .editorDialogs = dialogs,
+            .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
+            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard},
         });
     }
 
@@ -85,7 +106,11 @@ public:
     QTemporaryDir dir;
     FakePrinters printers;
     ScriptedMessageBoxes messages;
-    CancelledDialogs dialogs;
+    AnsweredDialogs dialogs;
+    desktop::RecordingUrlOpener urls;
+    desktop::RecordingProgramStarter programs;
+    desktop::RecordingClipboard clipboard;
+    ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };
 
@@ -276,6 +301,109 @@ private slots:
         QCOMPARE(settings.get(QStringLiteral("Font"), {}), QStringLiteral("ＭＳ 明朝"));
     }
 
+    // The settings dialog works on the main window through the program's
+    // link, and the exit closes it before the settings are saved.
+    void theSettingsDialogBesideTheMainWindow()
+    {
+        ProgramRun run;
+        QPointer<NoshiMain> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QComboBox *sizes = main->Combo1;
+        QVERIFY(sizes->count() > 0);
+        const QStringList before = itemsOf(sizes);
+        sizes->setCurrentIndex(0);
+        const QString chosen = sizes->currentText();
+
+        run.program->openSettingsDialog(1);
+        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 1);
+        SizeRegistrationTab *tab1 = dialog->sizeRegistrationTab;
+        tab1->Combo4->setCurrentIndex(0);
+        emit tab1->Combo4->activated(0);
+        tab1->Text5->setText(QStringLiteral("新しい短冊"));
+        tab1->Command7->click();
+        QCOMPARE(itemsOf(sizes), before + QStringList{QStringLiteral("新しい短冊")});
+        QCOMPARE(sizes->currentIndex(), 0);
+        QCOMPARE(sizes->currentText(), chosen);
+
+        // A change leaves the size box with no selection and no text.
+        SizeListTab *tab5 = dialog->sizeListTab;
+        tab5->MSFlexGrid1->setCurrentCell(0, 0);
+        emit tab5->MSFlexGrid1->cellClicked(0, 0);
+        run.messages.script({MsgAnswer::Yes});
+        tab5->Command16->click();
+        QCOMPARE(sizes->currentIndex(), -1);
+        QVERIFY(sizes->currentText().isEmpty());
+        QCOMPARE(sizes->count(), before.size() + 1);
+
+        // Tab 2's deletion empties the inscription box.
+        InscriptionTab *tab2 = dialog->inscriptionTab;
+        tab2->Text10->setText(QStringLiteral("快気内祝"));
+        tab2->Command11->click();
+        QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
+        main->Combo2->setEditText(QStringLiteral("快気内祝"));
+        tab2->Combo5->setEditText(QStringLiteral("快気内祝"));
+        tab2->Command13->click();
+        QVERIFY(main->Combo2->currentText().isEmpty());
+        QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
+
+        // Exit with the dialog open: its classes reach the settings.
+        dialog->environmentTab->OptionOB->setChecked(true);
+        dialog->environmentTab->CheckNBold->setChecked(true);
+        QVERIFY(!main->OptionOB->isChecked());
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("OFontSize"), {}), QStringLiteral("4"));
+        QCOMPARE(saved.get(QStringLiteral("NBold"), {}), QStringLiteral("1"));
+        ProgramState written;
+        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
+    }
+
+    // An unsaved 仏のし name at the exit: Yes saves it and keeps the program
+    // open; the next exit asks nothing and saves that path with the settings.
+    void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
+    {
+        ProgramRun run;
+        QPointer<NoshiMain> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run.program->openSettingsDialog(3);
+        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 3);
+        typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        const QString path = run.dir.filePath(QStringLiteral("仏のし社名.rtf"));
+        run.dialogs.files << path;
+        run.messages.clear();
+        run.messages.script({MsgAnswer::Yes, MsgAnswer::Ok});
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main && main->isVisible());
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(run.messages.asked().size(), 2);
+        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QVERIFY(QFile::exists(path));
+
+        run.messages.clear();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        QVERIFY(run.messages.asked().isEmpty());
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
+    }
+
     void namesFromTheFormsReachThePaper_data()
     {
         QTest::addColumn<QString>("style");
@@ -324,6 +452,65 @@ private slots:
         clickEditorPrint(*editor);
         verifyLastDocument(run.recorder(), 1, Inscription, texts.join(QString()), Black);
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+
+    // The windows and pages the menus and the small buttons open, through
+    // the program's wiring: the reference, the help page from both windows,
+    // the enlarged view from a form in the main window's font, and the
+    // editor's hints and about box over the editor.
+    void theMenusAndButtonsReachTheirWindows()
+    {
+        ProgramRun run;
+        NoshiMain *main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const auto trigger = [](const QWidget *window, const char *name) {
+            control<QAction>(window, name)->trigger();
+        };
+
+        trigger(main, "mnuHelpOmote");
+        QVERIFY(shownWindow(QStringLiteral("NoshiLike")));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const QUrl help = QUrl::fromLocalFile(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName);
+        trigger(main, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+
+        // The settings dialog at the item's tab, switched when it is open;
+        // its help button opens the same help page.
+        trigger(main, "mnuList");
+        auto *settings = run.program->windows().loaded<Noshisettei>();
+        QVERIFY(settings && settings->isVisible());
+        QCOMPARE(settings->SSTab1->currentIndex(), 5);
+        trigger(main, "mnuSet2");
+        QCOMPARE(run.program->windows().loaded<Noshisettei>(), settings);
+        QCOMPARE(settings->SSTab1->currentIndex(), 2);
+        settings->Command9[Noshisettei::elementOnTab(2)]->click();
+        QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
+        run.urls.opened.clear();
+
+        control<QComboBox>(entryArea(main), "Combo4")->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
+        QWidget *form = run.program->windows().touch(QStringLiteral("frmTextSub0"));
+        control<QLineEdit>(form, "Text4")->setText(QStringLiteral("祝"));
+        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); }, [&](QWidget *tip) {
+            QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
+            QCOMPARE(tip->parentWidget(), form);
+            auto *text = control<QPlainTextEdit>(tip, "Text1");
+            QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
+            QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
+        }));
+
+        auto *editor = run.program->windows().touch<frmNoshiPreView>();
+        editor->show();
+        trigger(editor, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+        for (const char *item : {"mnuHelpHints", "mnuHelpAbout"}) {
+            QVERIFY(whileModal([&] { trigger(editor, item); }, [&](QWidget *modal) {
+                QCOMPARE(modal->objectName(),
+                         QString::fromLatin1(QByteArray(item) == "mnuHelpHints" ? "DialogDoc" : "NoshiAbout"));
+                QCOMPARE(modal->parentWidget(), editor);
+            }));
+        }
+        QVERIFY(run.messages.asked().isEmpty());
     }
 };
 

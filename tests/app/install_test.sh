@@ -16,6 +16,7 @@ expected=(
   bin/hoshifudekan
   share/hoshifudekan/Sample1.nd2
   share/hoshifudekan/SampleT2.nd2
+  share/hoshifudekan/help.html
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/mime/packages/$id.xml

@@ -46,6 +46,7 @@ Values loaded(const MainWindowSettings &w, const ProgramState &s)
         {"NBold", b(w.checkNBold)},
         {"PrOffsetX", QString::number(s.PrinterOffsetXMm)},
         {"PrOffsetY", QString::number(s.PrinterOffsetYMm)},
+        {"WebSiteBase", s.WebSiteBase},
     };
 }
 
@@ -82,6 +83,7 @@ const Values Stored = {
     {"CoNameA", "/home/u/祝.nd2"}, {"CoNameB", "/home/u/仏.nd2"}, {"CoPrintSetA", "False"},
     {"CoPrintSetB", "False"}, {"CoPrint", "1"}, {"Printset", "1"}, {"PrintUnset", "0"},
     {"OBold", "1"}, {"NBold", "1"}, {"PrOffsetX", "-7"}, {"PrOffsetY", "12"},
+    {"WebSiteBase", "https://support.example"},
 };
 
 } // namespace
@@ -95,6 +97,7 @@ TEST_F(Settings, FirstRunGivesTheDefaultsOfEitherSystemFamily)
         {"Set7", "True"}, {"Set8", "False"}, {"PrinterName", ""}, {"CoNameA", ""}, {"CoNameB", ""},
         {"CoPrintSetA", "1"}, {"CoPrintSetB", "1"}, {"CoPrint", "0"}, {"Printset", "0"},
         {"PrintUnset", "0"}, {"OBold", "0"}, {"NBold", "0"}, {"PrOffsetX", "5"}, {"PrOffsetY", "0"},
+        {"WebSiteBase", ""},
     };
     EXPECT_EQ(load(OsInfo::nt()), expected);
     expected["PrOffsetX"] = "0";

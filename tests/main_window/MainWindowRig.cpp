@@ -1,6 +1,7 @@
 #include "MainWindowRig.h"
 
 #include "main_window/InputForms.h"
+#include "main_window/aux/DialogUpdate.h"
 #include "platform/printing/RecordingPrinter.h"
 
 #include <QComboBox>
@@ -19,10 +20,21 @@ std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &devic
 
 MainWindowRig::MainWindowRig()
     : dataFolder(dir.filePath(QStringLiteral("data")))
+    , desktopFolder(dir.filePath(QStringLiteral("Desktop")))
     , store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("config"))))
     , settings(std::make_unique<SettingsSection>(*store))
 {
     printers.names = {QStringLiteral("Recorder")};
+    QDir().mkpath(desktopFolder);
+}
+
+desktop::DesktopServices MainWindowRig::desktopServices()
+{
+    return {.urls = &urls,
+            .programs = &programs,
+            .clipboard = &clipboard,
+            .desktopFolder = desktopFolder,
+            .executablePath = executablePath};
 }
 
 MainWindowRig::~MainWindowRig()
@@ -63,6 +75,7 @@ NoshiMain *MainWindowRig::load()
         wireInputFormHooks(hooks, windows, *folders);
         defineInputForms(windows, formServices);
     }
+    defineUpdateDialog(windows, state, messages, *folders, desktopServices());
     windows.define<NoshiMain>([this] {
         NoshiMainServices services{
             .state = state,
@@ -75,6 +88,8 @@ NoshiMain *MainWindowRig::load()
             .detectOs = [this] { return os; },
             .printerFonts = [this](const printing::PrinterDevice *) { return printerFonts; },
             .hooks = hooks,
+            .desktop = desktopServices(),
+            .choosePictureFile = choosePictureFile,
         };
         return new NoshiMain(services);
     });

@@ -7,6 +7,10 @@
 #include "main_window/NoshiMain.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ProgramStarter.h"
+#include "platform/desktop/TextClipboard.h"
+#include "platform/desktop/UrlOpener.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
@@ -73,6 +77,16 @@ public:
     InputFormServices formServices;
     // Where the data file lives; a test may point it elsewhere before open().
     QString dataFolder;
+    // The desktop as recordings: nothing is opened, started or written
+    // outside the temporary folder. The desktop folder exists.
+    desktop::RecordingUrlOpener urls;
+    desktop::RecordingProgramStarter programs;
+    desktop::RecordingClipboard clipboard;
+    QString desktopFolder;
+    QString executablePath = QStringLiteral("/opt/hoshifude/bin/hoshifudekan");
+    desktop::DesktopServices desktopServices();
+    // The picture dialog's answer.
+    std::function<QString(QWidget *owner)> choosePictureFile;
 
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<SettingsSection> settings;

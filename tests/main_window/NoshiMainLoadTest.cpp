@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<QString>("savedAtExit");
         const QStringList three{"Ink", "Laser", "PDF"};
         QTest::newRow("saved printer installed") << three << "Laser" << "Laser" << 1 << "Laser";
-        // Not the system's default ("PDF"): the first installed printer.
-        QTest::newRow("nothing saved") << three << "" << "Ink" << 0 << "Ink";
+        // The first run starts on the user's default printer ("PDF" here).
+        QTest::newRow("nothing saved") << three << "" << "PDF" << 2 << "PDF";
         // The first printer stands in; the saved name waits for the printer's return.
         QTest::newRow("saved printer gone") << three << "Gone" << "Ink" << 0 << "Gone";
         QTest::newRow("saved name listed twice") << QStringList{"Ink", "Laser", "Ink"} << "Ink"

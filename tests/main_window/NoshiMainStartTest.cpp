@@ -65,6 +65,14 @@ private slots:
         int secondRun = -1;
         int windowsDuringSecondRun = -1;
         QString caption;
+        // A clean start offers the set-up wizard modal; the user cancels it.
+        QTimer cancelWizard;
+        QObject::connect(&cancelWizard, &QTimer::timeout, [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == QLatin1String("frmSplash"))
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        cancelWizard.start(20);
         QTimer::singleShot(0, [&] {
             secondRun = runProgram(channel);
             windowsDuringSecondRun = int(shownMainWindows().size());

@@ -1,5 +1,7 @@
 #include "CupsTestServer.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -174,6 +176,41 @@ bool CupsTestServer::addFileQueue(const QString &queue, const QString &outputFil
 bool CupsTestServer::rejectJobs(const QString &queue)
 {
     return runAdmin(QStringLiteral("cupsreject"), {queue});
+}
+
+bool CupsTestServer::setQueueDefault(const QString &queue, const QString &option)
+{
+    return runAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-o"), option});
+}
+
+bool CupsTestServer::setDefaultDestination(const QString &queue)
+{
+    return runAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+}
+
+QString CupsTestServer::newestJobAttribute(const QString &queue, const char *attribute) const
+{
+    const QByteArray name = queue.toUtf8();
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    if (newest == 0)
+        return {};
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(newest);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString value;
+    if (ipp_attribute_t *found = ippFindAttribute(response, attribute, IPP_TAG_ZERO)) {
+        char text[1024];
+        ippAttributeString(found, text, sizeof text);
+        value = QString::fromUtf8(text);
+    }
+    ippDelete(response);
+    return value;
 }
 
 bool CupsTestServer::waitUntilDone(const QString &queue)

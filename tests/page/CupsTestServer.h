@@ -29,6 +29,12 @@ public:
     bool addFileQueue(const QString &queue, const QString &outputFile);
     // The queue stops accepting jobs.
     bool rejectJobs(const QString &queue);
+    // A default of the queue's own, "name=value" (lpadmin -o).
+    bool setQueueDefault(const QString &queue, const QString &option);
+    // The scheduler's default destination.
+    bool setDefaultDestination(const QString &queue);
+    // An attribute of the queue's newest job as text, empty when missing.
+    QString newestJobAttribute(const QString &queue, const char *attribute) const;
     // Waits until the queue's jobs have ended; true when all completed.
     bool waitUntilDone(const QString &queue);
 

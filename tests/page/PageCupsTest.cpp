@@ -50,7 +50,10 @@ protected:
     {
         server = new hf_test::CupsTestServer;
         if (server->start() && server->addFileQueue("hf_strip", server->outputPath("strip.pdf"))
-            && server->addFileQueue("hf_refusing", server->outputPath("refused.pdf")))
+            && server->addFileQueue("hf_refusing", server->outputPath("refused.pdf"))
+            && server->addFileQueue("hf_duplex", server->outputPath("duplex.pdf"))
+            && server->setQueueDefault("hf_duplex", "sides-default=two-sided-long-edge")
+            && server->setDefaultDestination("hf_strip"))
             server->rejectJobs("hf_refusing");
     }
     static void TearDownTestSuite()
@@ -99,7 +102,27 @@ TEST_F(PageCupsTest, ListsTheQueuesAndThePdfPrinter)
 {
     printing::SystemPrinters printers(chooser);
     EXPECT_EQ(printing::CurrentPrinter(printers).installedPrinters(),
-              (QStringList{"hf_refusing", "hf_strip", "PDF"}));
+              (QStringList{"hf_duplex", "hf_refusing", "hf_strip", "PDF"}));
+}
+
+// The first run (no printer saved) starts on the default destination, not
+// on the queue that sorts first.
+TEST_F(PageCupsTest, TheFirstRunStartsOnTheDefaultDestination)
+{
+    printing::SystemPrinters printers(chooser);
+    printing::CurrentPrinter current(printers);
+    EXPECT_EQ(current.selectSaved(QString()), 2);
+    EXPECT_EQ(current.deviceName(), "hf_strip");
+}
+
+// Copies are separate sheets even where the queue prints both sides by default.
+TEST_F(PageCupsTest, EveryJobIsOneSided)
+{
+    const PagePrintResult result = printOn("hf_duplex", "2");
+    ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(server->waitUntilDone("hf_duplex")) << server->log().toStdString();
+    EXPECT_EQ(server->newestJobAttribute("hf_duplex", "sides"), "one-sided");
+    EXPECT_EQ(hf_test::inspectPdf(server->outputPath("duplex.pdf")).pages, 2);
 }
 
 TEST_F(PageCupsTest, TheQueueSpeaksInPaperCodes)

@@ -30,6 +30,9 @@ TEST(VbNumbers, CIntOfText)
     EXPECT_THROW(cint(QStringLiteral("abc")), VbError);
     EXPECT_THROW(cint(QStringLiteral("")), VbError);
     EXPECT_THROW(cint(QStringLiteral("40000")), VbError);
+    EXPECT_EQ(cintOrNothing(QStringLiteral(" 2.5 ")), 2);
+    for (const char *bad : {"abc", "", "40000", "-32769"})
+        EXPECT_EQ(cintOrNothing(QString::fromLatin1(bad)), std::nullopt) << bad;
 }
 
 TEST(VbNumbers, ValReadsTheLeadingNumber)

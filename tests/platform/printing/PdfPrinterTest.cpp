@@ -1,11 +1,14 @@
 #include "GuiTestApp.h"
 #include "PdfReadback.h"
 
+#include "platform/base/ProgramFolders.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,7 +57,7 @@ class PdfPrinterTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     ScriptedChooser chooser;
-    PdfFileDevice pdf{chooser};
+    PdfFileDevice pdf{chooser, dir.filePath("Documents")};
 
     QString path(const QString &name) const { return dir.filePath(name); }
 };
@@ -72,7 +75,9 @@ TEST_F(PdfPrinterTest, AsksWhereToSaveWhenTheDocumentStarts)
     }
     ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
     EXPECT_EQ(chooser.asked, 1);
-    EXPECT_EQ(chooser.startFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // The documents folder did not exist: it is made for the proposal.
+    EXPECT_EQ(chooser.startFolder, path("Documents"));
+    EXPECT_TRUE(QFileInfo(path("Documents")).isDir());
     EXPECT_EQ(chooser.suggestedName, "Hoshifude Brushworks.pdf");
     EXPECT_EQ(pdf.lastFile(), path("out.pdf"));
 
@@ -85,12 +90,50 @@ TEST_F(PdfPrinterTest, AsksWhereToSaveWhenTheDocumentStarts)
     }
 }
 
+// The next document proposes the folder chosen last (another device of the
+// same run too), named after the job; a folder gone since is not proposed.
+TEST_F(PdfPrinterTest, ProposesTheLastFolderAndTheJobsName)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("chosen"));
+    chooser.answer = path("chosen/a.pdf");
+    ASSERT_TRUE(drawPage(pdf));
+    ASSERT_TRUE(pdf.endDoc());
+
+    PdfFileDevice again{chooser, path("Documents")};
+    again.setDocumentName(QStringLiteral("御祝 山田/太郎"));
+    chooser.answer = path("chosen/b.pdf");
+    ASSERT_TRUE(drawPage(again));
+    ASSERT_TRUE(again.endDoc());
+    EXPECT_EQ(chooser.startFolder, path("chosen"));
+    EXPECT_EQ(chooser.suggestedName, QStringLiteral("御祝 山田_太郎.pdf"));
+
+    ASSERT_TRUE(QDir(path("chosen")).removeRecursively());
+    chooser.answer = path("c.pdf");
+    ASSERT_TRUE(drawPage(again));
+    ASSERT_TRUE(again.endDoc());
+    EXPECT_EQ(chooser.startFolder, path("Documents"));
+}
+
+TEST(PdfProposal, FileNamesAndFolders)
+{
+    EXPECT_EQ(proposedFileName(QStringLiteral("御霊前\\..\\x")), QStringLiteral("御霊前_.._x.pdf"));
+    EXPECT_EQ(proposedFileName(QStringLiteral("..")), QStringLiteral("Hoshifude Brushworks.pdf"));
+    EXPECT_EQ(proposedFileName(QStringLiteral(" \t")), QStringLiteral("Hoshifude Brushworks.pdf"));
+
+    // A documents folder that cannot be made (a file stands in its way)
+    // leaves the home folder.
+    QTemporaryDir home;
+    QFile blocker(home.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_EQ(userDocumentsFolder(home.filePath("file/Documents"), home.path()), home.path());
+}
+
 TEST_F(PdfPrinterTest, CancellingTheDialogCancelsThePrint)
 {
     ASSERT_FALSE(pdf.printText(" "));
     EXPECT_EQ(pdf.lastFailure().kind, PrintFailure::Kind::Cancelled);
     EXPECT_FALSE(pdf.hasOpenDocument());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()); // no file written
 }
 
 TEST_F(PdfPrinterTest, ADocumentWithNothingDrawnWritesNothing)

@@ -110,6 +110,8 @@ TEST(CurrentPrinter, SelectsByExactName)
     }
 }
 
+// No saved printer (the first run) starts on the default destination; a
+// saved printer that is gone falls back to the first.
 TEST(CurrentPrinter, ChoosesTheSavedPrinterElseTheFirst)
 {
     FakeCatalogue catalogue;
@@ -118,7 +120,7 @@ TEST(CurrentPrinter, ChoosesTheSavedPrinterElseTheFirst)
     const struct { QString saved; int index; QString current; } cases[] = {
         {"PDF", 2, "PDF"},
         {"Laser", 1, "Laser"},
-        {"", 0, "Ink"},
+        {"", 1, "Laser"},
         {"laser", 0, "Ink"},
         {"Removed", 0, "Ink"},
     };

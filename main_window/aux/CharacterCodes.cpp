@@ -1,0 +1,61 @@
+#include "main_window/aux/CharacterCodes.h"
+
+#include "platform/base/Cp932.h"
+
+namespace charactercodes {
+
+namespace {
+
+QString hex(uint value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+QString shiftJisCode(char32_t codePoint)
+{
+    const QByteArray bytes = cp932::encode(QString::fromUcs4(&codePoint, 1));
+    uint value = 0;
+    for (const char byte : bytes)
+        value = value * 256 + static_cast<unsigned char>(byte);
+    return hex(value);
+}
+
+QString line(const QString &prefix, const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    QString text = prefix;
+    for (const QString &code : codes)
+        text += u' ' + code;
+    return text;
+}
+
+} // namespace
+
+QStringList shiftJisCodes(const QString &text)
+{
+    QStringList codes;
+    for (const char32_t c : text.toUcs4())
+        codes << shiftJisCode(c);
+    return codes;
+}
+
+QStringList unicodeCodes(const QString &text)
+{
+    QStringList codes;
+    for (const char32_t c : text.toUcs4())
+        codes << hex(c);
+    return codes;
+}
+
+QString shiftJisLine(const QString &text)
+{
+    return line(QStringLiteral("shift JIS Code "), shiftJisCodes(text));
+}
+
+QString unicodeLine(const QString &text)
+{
+    return line(QStringLiteral("       Unicode "), unicodeCodes(text));
+}
+
+} // namespace charactercodes

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class MessageBoxes;
+class QLabel;
+class QPushButton;
+
+namespace desktop {
+class ProgramStarter;
+}
+
+// "ﾊﾞｰｼﾞｮﾝ情報 ": the program's title and version, and a button that
+// starts the desktop's system-information tool.
+class NoshiAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+
+    // Starts the first system-information tool of a fixed list that is
+    // installed; without one the user is told that there is none.
+    void StartSystemInfo();
+
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSysInfo = nullptr;
+
+private:
+    void loadStep();
+
+    desktop::ProgramStarter *m_programs;
+    MessageBoxes &m_messages;
+};
+
+// Shows the about box modal over its owner.
+void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);

@@ -1,0 +1,199 @@
+#include "main_window/menus/MainMenuCommands.h"
+
+#include "core/CommonTexts.h"
+#include "core/ProgramState.h"
+#include "main_window/NoshiMain.h"
+#include "main_window/PictureBox.h"
+#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/NoshiAbout.h"
+#include "main_window/dispatch/BusyPointer.h"
+#include "main_window/menus/HelpAndWebPages.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/ProgramStarter.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+using M = MainMenuBar;
+
+QString choosePictureFileWithDialog(QWidget *owner)
+{
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("開く"), QString(),
+                                        QStringLiteral("すべてのﾌｧｲﾙ (*)"));
+}
+
+const QList<MainMenuCommands::SettingsItem> &MainMenuCommands::settingsItems()
+{
+    static const QList<SettingsItem> items{
+        {&M::mnuSet0, 0, true},  {&M::mnuSet1, 1, true},  {&M::mnuSet2, 2, true},
+        {&M::mnuSet8, 3, false}, {&M::mnuSet7, 4, false}, {&M::mnuFontSize, 4, false},
+        {&M::mnuList, 5, false},
+    };
+    return items;
+}
+
+MainMenuCommands::MainMenuCommands(NoshiMain &main, const MainMenuBar &menu, const NoshiMainServices &services)
+    : QObject(&main)
+    , m_main(main)
+    , m_menu(menu)
+    , m_services(services)
+{
+    connectWindows();
+    connectEditing();
+    connectView();
+    connectHelp();
+}
+
+void MainMenuCommands::connectWindows()
+{
+    for (const SettingsItem &setting : settingsItems()) {
+        connect(m_menu.*setting.item, &QAction::triggered, this,
+                [this, setting] { openSettingsDialog(setting.tab, setting.hourglass); });
+    }
+    connect(m_menu.mnuPrinterSet, &QAction::triggered, this, &MainMenuCommands::openPrinterDialog);
+    connect(m_menu.mnuWiz, &QAction::triggered, this, [this] {
+        if (m_services.hooks.offerSetupWizard)
+            m_services.hooks.offerSetupWizard(m_main);
+    });
+    connect(m_menu.mnuHelpOmote, &QAction::triggered, this, [this] {
+        if (m_services.hooks.showInscriptionReference)
+            m_services.hooks.showInscriptionReference(m_main);
+    });
+    connect(m_menu.mnuUpdate, &QAction::triggered, this, &MainMenuCommands::openUpdateDialog);
+    connect(m_menu.mnuHelpAbout, &QAction::triggered, this, &MainMenuCommands::openAboutBox);
+}
+
+void MainMenuCommands::connectEditing()
+{
+    connect(m_menu.mnuEditUndo, &QAction::triggered, this, [this] { editFocusedControl("undo"); });
+    connect(m_menu.mnuEditCut, &QAction::triggered, this, [this] { editFocusedControl("cut"); });
+    connect(m_menu.mnuEditCopy, &QAction::triggered, this, [this] { editFocusedControl("copy"); });
+    connect(m_menu.mnuEditPaste, &QAction::triggered, this, [this] { editFocusedControl("paste"); });
+}
+
+void MainMenuCommands::connectView()
+{
+    connect(m_menu.mnuPLoad, &QAction::triggered, this, &MainMenuCommands::replacePreviewPicture);
+    connect(m_menu.mnuPSave, &QAction::triggered, this, &MainMenuCommands::restorePreviewPicture);
+    connect(m_menu.mnuMonthVew, &QAction::triggered, this, &MainMenuCommands::toggleCalendar);
+    connect(m_menu.mnuShortCut, &QAction::triggered, this, &MainMenuCommands::createDesktopLauncher);
+    connect(m_menu.mnuViewOptionsMemo, &QAction::triggered, this,
+            [this] { startHelper(desktop::helperprograms::textEditors()); });
+    connect(m_menu.mnuViewOptionsDentaku, &QAction::triggered, this,
+            [this] { startHelper(desktop::helperprograms::calculators()); });
+}
+
+void MainMenuCommands::connectHelp()
+{
+    connect(m_menu.mnuHelpContents, &QAction::triggered, this,
+            [this] { ShowHelpFile(m_services.desktop.urls, m_services.folders); });
+    connect(m_menu.mnuCustom, &QAction::triggered, this, &MainMenuCommands::openSupportPage);
+}
+
+// The dialog loads all its tabs when it opens, hence the hourglass for the
+// items users reach first; the pointer is normal again once it shows.
+void MainMenuCommands::openSettingsDialog(int tab, bool hourglass)
+{
+    BusyPointer pointer;
+    if (hourglass)
+        pointer.show();
+    if (m_services.hooks.showSettingsDialog)
+        m_services.hooks.showSettingsDialog(m_main, tab);
+}
+
+void MainMenuCommands::openPrinterDialog()
+{
+    BusyPointer pointer;
+    pointer.show();
+    if (m_services.hooks.showPrinterDialog)
+        m_services.hooks.showPrinterDialog(m_main);
+}
+
+void MainMenuCommands::openUpdateDialog()
+{
+    if (QWidget *dialog = m_services.windows.touch(WindowRegistry::nameOf<DialogUpdate>())) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+void MainMenuCommands::openAboutBox()
+{
+    ShowAboutBox(&m_main, m_services.desktop.programs, m_services.messages);
+}
+
+// The focused box undoes, cuts, copies or pastes through the clipboard by
+// its own behaviour; a control without that behaviour is left alone.
+void MainMenuCommands::editFocusedControl(const char *method)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (auto *combo = qobject_cast<QComboBox *>(target); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    if (target && target->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
+        QMetaObject::invokeMethod(target, method);
+}
+
+void MainMenuCommands::replacePreviewPicture()
+{
+    const QString path = m_services.choosePictureFile ? m_services.choosePictureFile(&m_main) : QString();
+    if (path.isEmpty())
+        return;
+    m_main.Picture1->clearDrawing();
+    if (!m_main.Picture1->loadPicture(path)) {
+        m_services.messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
+                                 QStringLiteral("読み込めない形式のﾌｧｲﾙです。"), &m_main);
+        return;
+    }
+    m_main.setPreviewPictureFile(path);
+    m_main.DrawStartBanner();
+}
+
+// The picture on screen stays; the built-in one comes back at the next start.
+void MainMenuCommands::restorePreviewPicture()
+{
+    m_main.setPreviewPictureFile(QString());
+    m_services.messages.tell(MsgIcon::Exclamation, commontexts::InputCheckTitle,
+                             QStringLiteral("設定を有効にするには、ｱﾌﾟﾘｹｰｼｮﾝを終了してください。"), &m_main);
+}
+
+// The item's check mark has already turned; the calendar follows it.
+void MainMenuCommands::toggleCalendar()
+{
+    QCalendarWidget *calendar = m_main.MonthView1;
+    calendar->setSelectedDate(QDate::currentDate());
+    calendar->showSelectedDate();
+    calendar->setVisible(m_menu.mnuMonthVew->isChecked());
+    calendar->raise();
+}
+
+void MainMenuCommands::createDesktopLauncher()
+{
+    const desktop::DesktopServices &desk = m_services.desktop;
+    if (desk.executablePath.isEmpty())
+        return;
+    const desktop::LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath,
+                                       QStringLiteral("jp.hoshifude.hoshifudekan")};
+    if (desktop::writeDesktopLauncher(desk.desktopFolder, entry))
+        m_services.messages.tell(MsgIcon::Information, QStringLiteral("ショートカットの作成"),
+                                 QStringLiteral("デスクトップにショートカットを作成しました。"), &m_main);
+}
+
+// A helper that is not installed or does not start is skipped silently.
+void MainMenuCommands::startHelper(const QStringList &names)
+{
+    if (m_services.desktop.programs)
+        desktop::startFirstInstalled(*m_services.desktop.programs, names);
+}
+
+void MainMenuCommands::openSupportPage()
+{
+    OpenWebPage(WebSite{m_main.state().WebSiteBase, m_services.desktop.urls, &m_services.messages}, SupportPage,
+                &m_main);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The main window's size classes and bold boxes, in the order in which the
+// settings dialog writes them back.
+enum class SizeClassControl {
+    Option1,    // name "標準"
+    Option2,    // name "大きめ"
+    Option3,    // name "小さめ"
+    OptionNB,   // name "特大"
+    Option11,   // heading "標準"
+    Option22,   // heading "大きめ"
+    Option33,   // heading "小さめ"
+    OptionOB,   // heading "特大"
+    CheckOBold, // heading "太字"
+    CheckNBold, // name "太字"
+};
+inline constexpr SizeClassControl SizeClassControls[] = {
+    SizeClassControl::Option1,  SizeClassControl::Option2,  SizeClassControl::Option3,
+    SizeClassControl::OptionNB, SizeClassControl::Option11, SizeClassControl::Option22,
+    SizeClassControl::Option33, SizeClassControl::OptionOB, SizeClassControl::CheckOBold,
+    SizeClassControl::CheckNBold,
+};
+// The control's design name, as the windows name their own copies.
+QString sizeClassControlName(SizeClassControl control);
+
+// What the settings dialog and the set-up wizard read of, and write into,
+// the main window. The application implements it over the main window;
+// while the main window is not loaded every write does nothing and every
+// read gives the empty value, and the main window is never made again.
+// Each write runs the control's own handler, as the user's action would,
+// unless said otherwise.
+class MainWindowLink
+{
+public:
+    virtual ~MainWindowLink() = default;
+
+    virtual bool isMainWindowLoaded() const = 0;
+
+    // The size list (Combo1). Appending keeps its text and selection;
+    // refilling leaves it with no selection and an empty text. Neither runs
+    // the size-choice handler, which runs only on the user's pick.
+    virtual QStringList sizeListItems() const = 0;
+    virtual QString sizeText() const = 0;
+    virtual int sizeSelection() const = 0;
+    virtual void appendSizeName(const QString &name) = 0;
+    virtual void refillSizeList(const QStringList &names) = 0;
+
+    // The inscription list (Combo2): "無　地", then the inscriptions.
+    // Appending keeps the text; refilling empties the text, which rebuilds
+    // the heading preview.
+    virtual QStringList inscriptionListItems() const = 0;
+    virtual QString inscriptionText() const = 0;
+    virtual void appendInscription(const QString &inscription) = 0;
+    virtual void refillInscriptionList(const QStringList &inscriptions) = 0;
+
+    // Size classes and bold boxes. Setting an option chooses it (false
+    // does nothing: choosing another option of the group clears it).
+    virtual bool sizeClassControl(SizeClassControl control) const = 0;
+    virtual void setSizeClassControl(SizeClassControl control, bool value) = 0;
+
+    // The inscription font (Combo4): its text; a text set here needs no
+    // handler.
+    virtual QString fontName() const = 0;
+    virtual void setFontName(const QString &fontName) = 0;
+
+    // Check3 "プリンタへ用紙（のし紙）サイズを通知" and Check4
+    // "プリンタドライバに依存する"; setting one clears the other.
+    virtual bool paperSizeNotice() const = 0;
+    virtual void setPaperSizeNotice(bool checked) = 0;
+    virtual bool driverDependent() const = 0;
+    virtual void setDriverDependent(bool checked) = 0;
+
+    // Panel 1 of the status bar.
+    virtual QString statusText() const = 0;
+    virtual void setStatusText(const QString &text) = 0;
+};

@@ -1,0 +1,346 @@
+#include "settings/dialog/CompanyNameTab.h"
+
+#include "core/CommonTexts.h"
+#include "core/ProgramState.h"
+#include "page/EditorDialogs.h"
+#include "page/NameFiles.h"
+#include "page/PageHalfBox.h"
+#include "page/UpDown.h"
+#include "platform/base/VbNumbers.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/SpinnerBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using page::FileFilter;
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+// Where the two boxes stand in the picture area, in millimetres.
+constexpr double BoxTopMm = 2.117;
+constexpr double BoxWidthMm = 15.081;
+constexpr double BoxHeightMm = 53.181;
+constexpr double CelebrationLeftMm = 10.583;
+constexpr double CondolenceLeftMm = 38.1;
+constexpr double PictureWidthMm = CondolenceLeftMm + BoxWidthMm + CelebrationLeftMm;
+constexpr double PictureHeightMm = BoxTopMm + BoxHeightMm + BoxTopMm;
+
+constexpr int SmallestFontSize = 1;
+constexpr int LargestFontSize = 500;
+
+const QString NoticeTitle = QStringLiteral("確認");
+const FileFilter RtfFilter{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")};
+
+QPushButton *disabledButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setEnabled(false);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *label(const QString &name, const QString &text, bool enabled, QWidget *parent)
+{
+    auto *made = new QLabel(text, parent);
+    made->setObjectName(name);
+    made->setEnabled(enabled);
+    made->setWordWrap(true);
+    return made;
+}
+
+} // namespace
+
+std::optional<int> settings::companyNameFontSize(const QString &text)
+{
+    const std::optional<int16_t> size = vb::cintOrNothing(text);
+    if (!size || *size < SmallestFontSize || *size > LargestFontSize)
+        return std::nullopt;
+    return *size;
+}
+
+// One company-name box: its text and its view.
+struct CompanyNameTab::Box
+{
+    RichEdit edit;
+    VerticalRichTextBox *view = nullptr;
+    double leftMm = 0;
+    QRadioButton *option = nullptr;
+    QString envelopeName;
+};
+
+CompanyNameTab::CompanyNameTab(Services services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_celebration(std::make_unique<Box>())
+    , m_condolence(std::make_unique<Box>())
+{
+    m_celebration->leftMm = CelebrationLeftMm;
+    m_celebration->envelopeName = QStringLiteral("祝のし");
+    m_condolence->leftMm = CondolenceLeftMm;
+    m_condolence->envelopeName = QStringLiteral("仏のし");
+    buildControls();
+    m_celebration->option = Option7;
+    m_condolence->option = Option8;
+
+    connect(&m_celebration->edit, &RichEdit::changed, this, [this] { m_celebrationChanged = true; });
+    connect(&m_condolence->edit, &RichEdit::changed, this, [this] { m_condolenceChanged = true; });
+    connect(RichTextBox2, &VerticalRichTextBox::clicked, this, [this] { boxClicked(true); });
+    connect(RichTextBox1, &VerticalRichTextBox::clicked, this, [this] { boxClicked(false); });
+    connect(Text1, &QLineEdit::textChanged, this, &CompanyNameTab::fontSizeChanged);
+    tieSpinnerToBox(UpDown1, Text1, this, [] {});
+}
+
+CompanyNameTab::~CompanyNameTab()
+{
+    // The views go before the texts they show.
+    delete RichTextBox1;
+    delete RichTextBox2;
+}
+
+RichEdit &CompanyNameTab::celebrationBox() const
+{
+    return m_celebration->edit;
+}
+
+RichEdit &CompanyNameTab::condolenceBox() const
+{
+    return m_condolence->edit;
+}
+
+// ---- controls
+
+void CompanyNameTab::buildControls()
+{
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("のし紙の端に社名を印刷します"), false, this);
+    Option7 = new QRadioButton(QStringLiteral("祝のし印刷用"), this);
+    Option7->setObjectName(QStringLiteral("Option7"));
+    Option8 = new QRadioButton(QStringLiteral("仏のし印刷用"), this);
+    Option8->setObjectName(QStringLiteral("Option8"));
+    for (QRadioButton *option : {Option7, Option8})
+        option->setEnabled(false);
+    Option7->setChecked(true);
+    Label3 = label(QStringLiteral("Label3"),
+                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"), false, this);
+    Label6 = label(QStringLiteral("Label6"),
+                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false, this);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(Option7);
+    options->addWidget(Option8);
+    options->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(Label4);
+    left->addLayout(options);
+    left->addWidget(buildPictureArea(), 0, Qt::AlignLeft);
+    left->addWidget(Label3);
+    left->addWidget(Label6);
+    left->addStretch(1);
+
+    auto *page = new QHBoxLayout(this);
+    page->addLayout(left, 1);
+    page->addWidget(buildCommandFrame(), 0, Qt::AlignTop);
+}
+
+QWidget *CompanyNameTab::buildPictureArea()
+{
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    QPalette grey = Picture1->palette();
+    grey.setColor(QPalette::Window, grey.color(QPalette::Disabled, QPalette::WindowText));
+    Picture1->setPalette(grey);
+    Picture1->setAutoFillBackground(true);
+    const double pixelsPerMm = Picture1->logicalDpiX() / MmPerInch;
+    Picture1->setFixedSize(int(PictureWidthMm * pixelsPerMm + 0.5), int(PictureHeightMm * pixelsPerMm + 0.5));
+
+    for (Box *box : {m_celebration.get(), m_condolence.get()}) {
+        box->view = new VerticalRichTextBox(box->edit, m_services.fonts, Picture1);
+        box->view->setPixelsPerMm(pixelsPerMm);
+    }
+    RichTextBox2 = m_celebration->view;
+    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
+    RichTextBox1 = m_condolence->view;
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    return Picture1;
+}
+
+QWidget *CompanyNameTab::buildCommandFrame()
+{
+    auto *frame = new QGroupBox(this);
+    Command4 = disabledButton(QStringLiteral("Command4"), QStringLiteral("社名ﾌｧｲﾙを開く(&R)"), frame);
+    Command3 = disabledButton(QStringLiteral("Command3"), QStringLiteral("社名ﾌｧｲﾙの保存(&S)"), frame);
+    Command2 = disabledButton(QStringLiteral("Command2"), QStringLiteral("書体の変更(&Ｆ)"), frame);
+    Command14 = disabledButton(QStringLiteral("Command14"), QStringLiteral("削除(&K)"), frame);
+    Command10 = disabledButton(QStringLiteral("Command10"), QStringLiteral("色の変更(&C)"), frame);
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("ﾌｫﾝﾄｻｲｽﾞ"), false, frame);
+    Text1 = new QLineEdit(frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
+    UpDown1 = new page::UpDown(0, 100, 1, 0, frame);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    Label2 = label(QStringLiteral("Label2"), QString(), true, frame);
+
+    auto *size = new QHBoxLayout;
+    size->addWidget(Label1);
+    size->addWidget(Text1);
+    size->addWidget(UpDown1);
+    size->addStretch(1);
+
+    auto *column = new QVBoxLayout(frame);
+    for (QPushButton *button : {Command4, Command3, Command2, Command14, Command10})
+        column->addWidget(button);
+    column->addLayout(size);
+    column->addWidget(Label2);
+    column->addStretch(1);
+    return frame;
+}
+
+CompanyNameTab::Box &CompanyNameTab::box(Envelope envelope) const
+{
+    return envelope == Envelope::Celebration ? *m_celebration : *m_condolence;
+}
+
+CompanyNameTab::Envelope CompanyNameTab::currentEnvelope() const
+{
+    return Option7->isChecked() ? Envelope::Celebration : Envelope::Condolence;
+}
+
+void CompanyNameTab::makeCurrent(Envelope envelope)
+{
+    box(envelope).option->setChecked(true);
+}
+
+// ---- load
+
+void CompanyNameTab::LoadCompanyNameBoxes()
+{
+    prepareBox(Envelope::Celebration);
+    prepareBox(Envelope::Condolence);
+    m_celebrationChanged = false;
+    m_condolenceChanged = false;
+}
+
+// A file that is missing or does not read as RTF leaves the box empty; its
+// path stays for the user to save over.
+void CompanyNameTab::prepareBox(Envelope envelope)
+{
+    Box &target = box(envelope);
+    target.view->hide();
+    target.edit.setText(QString());
+    page::SetVerticalRichText(target.edit);
+    target.view->setTopMm(BoxTopMm);
+    target.view->setLeftMm(target.leftMm);
+    target.view->setWidthMm(BoxWidthMm);
+    target.view->setHeightMm(BoxHeightMm);
+    target.edit.setRightMargin(BoxHeightMm);
+    target.edit.setDefaultFontName(DefaultFace);
+    target.view->show();
+    const QString &path = envelope == Envelope::Celebration ? m_services.state.CelebrationCompanyNameFile
+                                                            : m_services.state.CondolenceCompanyNameFile;
+    if (!path.isEmpty())
+        target.edit.LoadFile(path);
+    page::namefiles::useVerticalFaces(target.edit);
+}
+
+// ---- selection and size
+
+void CompanyNameTab::boxClicked(bool celebration)
+{
+    const Envelope envelope = celebration ? Envelope::Celebration : Envelope::Condolence;
+    makeCurrent(envelope);
+    const RichEdit &edit = box(envelope).edit;
+    // A selection of mixed sizes, faces or colours leaves that read-out as it was.
+    if (const std::optional<double> size = edit.SelFontSize()) {
+        Text1->setText(QString::number(*size));
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setValue(int(vb::roundHalfEven(*size)));
+    }
+    if (const std::optional<QString> face = edit.SelFontName())
+        Label2->setText(*face);
+    if (const std::optional<QRgb> color = edit.SelColor()) {
+        QPalette ink = Label2->palette();
+        ink.setColor(QPalette::WindowText, QColor::fromRgb(*color));
+        Label2->setPalette(ink);
+    }
+}
+
+void CompanyNameTab::fontSizeChanged()
+{
+    if (const std::optional<int> size = settings::companyNameFontSize(Text1->text()))
+        box(currentEnvelope()).edit.setSelFontSize(*size);
+}
+
+// ---- closing and saving
+
+bool CompanyNameTab::queryClose()
+{
+    bool keepOpen = false;
+    if (m_condolenceChanged && !askToSave(Envelope::Condolence, keepOpen))
+        return !keepOpen;
+    if (m_celebrationChanged)
+        askToSave(Envelope::Celebration, keepOpen);
+    return !keepOpen;
+}
+
+// Asks about one box. Returns false when the closing goes no further:
+// Cancel, or Yes, which saves the box and keeps the dialog open.
+bool CompanyNameTab::askToSave(Envelope envelope, bool &keepOpen)
+{
+    const QString question = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
+    const MsgAnswer answer =
+        m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
+    if (answer == MsgAnswer::No)
+        return true;
+    keepOpen = true;
+    if (answer == MsgAnswer::Yes) {
+        makeCurrent(envelope);
+        saveCurrentBox();
+    }
+    return false;
+}
+
+CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
+{
+    const Envelope envelope = currentEnvelope();
+    Box &target = box(envelope);
+    m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
+                             QStringLiteral("「") + target.envelopeName +
+                                 QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
+                             window());
+    page::FileDialogRequest request;
+    request.mode = page::FileDialogRequest::Mode::Save;
+    request.title = SaveTitle;
+    request.filters = {RtfFilter};
+    request.overwritePrompt = true;
+    // The program's own folder is not writable once installed.
+    request.startFolder = m_services.state.VozovevFileFolder.isEmpty() ? m_services.documentsFolder
+                                                                       : m_services.state.VozovevFileFolder;
+    const std::optional<QString> path = m_services.dialogs.chooseFile(request, window());
+    if (!path || path->isEmpty())
+        return SaveOutcome::Cancelled;
+    if (!target.edit.SaveFile(*path)) {
+        m_services.messages.tell(MsgIcon::Exclamation, commontexts::SaveFailedTitle,
+                                 commontexts::SaveFailed + u'\n' + *path, window());
+        return SaveOutcome::Failed;
+    }
+    if (envelope == Envelope::Celebration) {
+        m_services.state.CelebrationCompanyNameFile = *path;
+        m_celebrationChanged = false;
+    } else {
+        m_services.state.CondolenceCompanyNameFile = *path;
+        m_condolenceChanged = false;
+    }
+    return SaveOutcome::Saved;
+}
+

@@ -1,0 +1,76 @@
+#include "settings/dialog/DialogControls.h"
+
+#include "core/CommonTexts.h"
+#include "platform/base/FontSubstitutes.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace dialogcontrols {
+
+QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+namespace {
+
+QLabel *coloured(QWidget *parent, const QString &text, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QLabel *warning(QWidget *parent, const QString &name, const QString &text)
+{
+    QLabel *label = coloured(parent, text, QColor(0xFF, 0, 0));
+    label->setObjectName(name);
+    label->setVisible(false);
+    return label;
+}
+
+QLabel *hint(QWidget *parent, const QString &text)
+{
+    return coloured(parent, text, QColor(0, 0, 0xC0));
+}
+
+QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSize(9);
+    label->setFont(bold);
+    label->setVisible(false);
+    return label;
+}
+
+QFont japaneseFont(const QString &faceName, double points)
+{
+    QFont font(fonts::resolveFamily(faceName));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void refuse(MessageBoxes &messages, const QString &text, QWidget *owner)
+{
+    messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle, text, owner);
+}
+
+bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner)
+{
+    return messages.askYesNoCancel(MsgIcon::Information, title, text, owner) == MsgAnswer::Yes;
+}
+
+} // namespace dialogcontrols

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+
+class MessageBoxes;
+class QLabel;
+
+// Helpers the settings dialog's tabs build and talk with: each control
+// carries its design name as object name.
+namespace dialogcontrols {
+
+template <class W, class... Args>
+W *make(QWidget *parent, const QString &name, Args &&...args)
+{
+    auto *widget = new W(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A label whose access key moves the focus to its buddy.
+QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+// A hidden warning in red, or a hint in dark blue.
+QLabel *warning(QWidget *parent, const QString &name, const QString &text);
+QLabel *hint(QWidget *parent, const QString &text);
+// The hidden bold label that says a registration is done.
+QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
+
+// A font of the program's Japanese faces at a size in points.
+QFont japaneseFont(const QString &faceName, double points);
+
+// The refusal box: critical icon, title "入力事項の確認", OK.
+void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
+// A question box with Yes/No/Cancel: true only for Yes.
+bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
+
+} // namespace dialogcontrols

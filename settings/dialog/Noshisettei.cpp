@@ -1,0 +1,227 @@
+#include "settings/dialog/Noshisettei.h"
+
+#include "core/ProgramState.h"
+#include "core/StepFailures.h"
+#include "platform/ui/EnterAsTab.h"
+#include "settings/MainWindowLink.h"
+#include "settings/dialog/CompanyNameTab.h"
+#include "settings/dialog/EnvironmentTab.h"
+#include "settings/dialog/InscriptionTab.h"
+#include "settings/dialog/PrintPositionTab.h"
+#include "settings/dialog/SizeListTab.h"
+#include "settings/dialog/SizeRegistrationTab.h"
+#include "settings/registration/SizeRegistration.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Tab { PrintPosition = 0, SizeRegistration = 1, Inscriptions = 2, CompanyNames = 3, Environment = 4, SizeList = 5 };
+
+} // namespace
+
+const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
+{
+    static const std::array<QString, TabCount> captions{
+        QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"), QStringLiteral("表書きの登録　"),
+        QStringLiteral("社名の登録　　"),     QStringLiteral("動作環境　　"),       QStringLiteral("短冊サイズ登録状況"),
+    };
+    return captions;
+}
+
+int Noshisettei::elementOnTab(int tab)
+{
+    if (tab == CompanyNames)
+        return 4;
+    if (tab == Environment)
+        return 3;
+    return tab;
+}
+
+Noshisettei::Noshisettei(NoshisetteiServices services, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("Noshisettei"));
+    setWindowTitle(Caption);
+    createTabs();
+    connectTabs();
+    EnterAsTab::installOn(this);
+    // Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, Command6[elementOnTab(CompanyNames)], &QPushButton::click);
+    loadStep();
+    adjustSize();
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+Noshisettei::~Noshisettei() = default;
+
+void Noshisettei::createTabs()
+{
+    auto *layout = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1);
+
+    QWidget *page = addTabPage(PrintPosition);
+    printPositionTab =
+        new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
+    page->layout()->addWidget(printPositionTab);
+
+    page = addTabPage(SizeRegistration);
+    sizeRegistrationTab = new SizeRegistrationTab(m_services, page);
+    page->layout()->addWidget(sizeRegistrationTab);
+
+    page = addTabPage(Inscriptions);
+    inscriptionTab = new InscriptionTab(m_services, page);
+    page->layout()->addWidget(inscriptionTab);
+
+    page = addTabPage(CompanyNames);
+    companyNameTab = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts,
+                                                                 m_services.messages, m_services.dialogs,
+                                                                 m_services.documentsFolder},
+                                        page);
+    page->layout()->addWidget(companyNameTab);
+
+    page = addTabPage(Environment);
+    environmentTab = new EnvironmentTab(m_services, page);
+    page->layout()->addWidget(environmentTab);
+
+    page = addTabPage(SizeList);
+    sizeListTab = new SizeListTab(m_services, page);
+    page->layout()->addWidget(sizeListTab);
+
+    for (int tab = 0; tab < TabCount; ++tab)
+        addCommonButtons(SSTab1->widget(tab), tab);
+    printPositionTab->setOkButton(Command1[elementOnTab(PrintPosition)]);
+}
+
+QWidget *Noshisettei::addTabPage(int tab)
+{
+    auto *page = new QWidget(SSTab1);
+    new QVBoxLayout(page);
+    SSTab1->addTab(page, TabCaptions()[tab]);
+    return page;
+}
+
+// OK and ｷｬﾝｾﾙ both only close: everything done on a tab is in force
+// already. The form has no default button.
+void Noshisettei::addCommonButtons(QWidget *page, int tab)
+{
+    const int element = elementOnTab(tab);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    const auto button = [&](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, page);
+        b->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(element));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    Command1[element] = button(QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command6[element] = button(QStringLiteral("Command6"), QStringLiteral("ｷｬﾝｾﾙ"));
+    Command9[element] = button(QStringLiteral("Command9"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    connect(Command1[element], &QPushButton::clicked, this, &QWidget::close);
+    connect(Command6[element], &QPushButton::clicked, this, &QWidget::close);
+    connect(Command9[element], &QPushButton::clicked, this, [this] {
+        if (m_services.showHelp)
+            skipOnFailure([this] { m_services.showHelp(this); });
+    });
+    qobject_cast<QVBoxLayout *>(page->layout())->addLayout(row);
+}
+
+void Noshisettei::connectTabs()
+{
+    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeRegistered, this, [this](const QString &name) {
+        printPositionTab->appendSizeName(name);
+        sizeListTab->RefreshSizeGrid();
+    });
+    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeDeleted, this, [this] { refillSizeLists(true); });
+    connect(sizeListTab, &SizeListTab::sizesChanged, this, [this] { refillSizeLists(false); });
+}
+
+// After a deletion or a change every list of size names is rebuilt; the
+// main window's is left with no selection, its size-choice handler not run.
+void Noshisettei::refillSizeLists(bool allSizesFirstOnTab0)
+{
+    const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
+    printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
+    sizeRegistrationTab->fillDeletionList();
+    m_services.mainWindow.refillSizeList(names);
+    sizeListTab->RefreshSizeGrid();
+}
+
+void Noshisettei::selectTab(int tab)
+{
+    SSTab1->setCurrentIndex(tab);
+}
+
+// Each step is skipped when it fails; the main window's current size,
+// name style and paper kind are not touched.
+void Noshisettei::loadStep()
+{
+    const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
+    skipOnFailure([this] { environmentTab->showRegisteredFolder(); });
+    skipOnFailure([this] { environmentTab->copySizeClassesIn(); });
+    skipOnFailure([this] { environmentTab->showGrayInk(); });
+    skipOnFailure([this] { printPositionTab->fillNameStyleList(); });
+    skipOnFailure([&] {
+        printPositionTab->refillSizeList(names, false);
+        sizeRegistrationTab->fillDeletionList();
+    });
+    skipOnFailure([this] { inscriptionTab->fillDeleteList(); });
+    skipOnFailure([this] { sizeRegistrationTab->FillPaperKindList(); });
+    skipOnFailure([this] { inscriptionTab->fillSuggestionBox(); });
+    skipOnFailure([this] { sizeListTab->RefreshSizeGrid(); });
+    skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });
+}
+
+void Noshisettei::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activationStep();
+}
+
+// The menu commands that show the hourglass rely on this to end it. The
+// company-name boxes keep their change marks: edits made before the user
+// went to another window and came back are still asked about at closing.
+void Noshisettei::activationStep()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void Noshisettei::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = true;
+    // A failure inside the questions closes the dialog.
+    skipOnFailure([&] { mayClose = companyNameTab->queryClose(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    skipOnFailure([this] { writeBack(); });
+    event->accept();
+}
+
+// Unconditional: a class changed in the main window meanwhile gives way to
+// the dialog's. Skipped once the main window is gone.
+void Noshisettei::writeBack()
+{
+    MainWindowLink &main = m_services.mainWindow;
+    if (!main.isMainWindowLoaded())
+        return;
+    for (SizeClassControl control : SizeClassControls)
+        main.setSizeClassControl(control, environmentTab->sizeClassButton(control)->isChecked());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "settings/dialog/NoshisetteiServices.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CompanyNameTab;
+class EnvironmentTab;
+class InscriptionTab;
+class PrintPositionTab;
+class QPushButton;
+class QTabWidget;
+class SizeListTab;
+class SizeRegistrationTab;
+
+// The detailed-settings dialog "詳細設定": six tabs over the shared tables,
+// modeless and without an owner. Whatever a tab does applies at once; OK
+// and ｷｬﾝｾﾙ only close it. The one thing it holds apart from the main
+// window is tab 4's size classes and bold boxes: copied in at load, written
+// back into the main window as it closes (while the main window is open).
+class Noshisettei : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Caption = QStringLiteral("詳細設定");
+    static constexpr int TabCount = 6;
+    static const std::array<QString, TabCount> &TabCaptions();
+    // The element of Command1, Command6 and Command9 that stands on a tab:
+    // as designed, tab 3 carries element 4 and tab 4 element 3.
+    static int elementOnTab(int tab);
+
+    explicit Noshisettei(NoshisetteiServices services, QWidget *parent = nullptr);
+    ~Noshisettei() override;
+
+    // Brings a tab (0..5) to the front.
+    void selectTab(int tab);
+
+    QTabWidget *SSTab1 = nullptr;
+    // "OK", "ｷｬﾝｾﾙ" and "ﾍﾙﾌﾟ(&H)", by element number.
+    std::array<QPushButton *, TabCount> Command1{};
+    std::array<QPushButton *, TabCount> Command6{};
+    std::array<QPushButton *, TabCount> Command9{};
+
+    PrintPositionTab *printPositionTab = nullptr;
+    SizeRegistrationTab *sizeRegistrationTab = nullptr;
+    InscriptionTab *inscriptionTab = nullptr;
+    CompanyNameTab *companyNameTab = nullptr;
+    EnvironmentTab *environmentTab = nullptr;
+    SizeListTab *sizeListTab = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createTabs();
+    QWidget *addTabPage(int tab);
+    void addCommonButtons(QWidget *page, int tab);
+    void connectTabs();
+    void loadStep();
+    void activationStep();
+    void writeBack();
+    void refillSizeLists(bool allSizesFirstOnTab0);
+
+    NoshisetteiServices m_services;
+};

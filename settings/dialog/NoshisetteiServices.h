@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class FontLibrary;
+class InputBoxes;
+class MainWindowLink;
+class MessageBoxes;
+class ProgramState;
+class QWidget;
+
+namespace page {
+class EditorDialogs;
+}
+
+// Everything the settings dialog works with, owned by the application.
+struct NoshisetteiServices
+{
+    ProgramState &state;
+    MainWindowLink &mainWindow;
+    MessageBoxes &messages;
+    // The colour dialog of the grey-ink colour and the save dialog of the
+    // company names.
+    page::EditorDialogs &dialogs;
+    // The input box of "新規フォルダ(&N)".
+    InputBoxes &inputs;
+    // The fonts of the company-name boxes.
+    FontLibrary &fonts;
+    // "ﾍﾙﾌﾟ(&H)": the program's help, over the dialog. Empty does nothing.
+    std::function<void(QWidget *owner)> showHelp = {};
+    // "プリンタの設定(&U)": the printer settings dialog, modal over the
+    // dialog. Empty does nothing.
+    std::function<void(QWidget *owner)> showPrinterSetup = {};
+    // Where the company-name save dialog starts while no folder for saved
+    // files is registered.
+    QString documentsFolder = {};
+};

@@ -1,0 +1,30 @@
+#include "settings/dialog/OpenSettingsDialog.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "settings/dialog/Noshisettei.h"
+
+#include <QApplication>
+
+namespace {
+
+// The tabs whose filling a user may wait for.
+bool opensWithHourglass(int tab)
+{
+    return tab >= 0 && tab <= 2;
+}
+
+} // namespace
+
+void openSettingsDialog(WindowRegistry &windows, int tab)
+{
+    if (opensWithHourglass(tab))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (Noshisettei *dialog = windows.touch<Noshisettei>()) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        dialog->selectTab(tab);
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}

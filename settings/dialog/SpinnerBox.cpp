@@ -1,0 +1,21 @@
+#include "settings/dialog/SpinnerBox.h"
+
+#include "page/UpDown.h"
+#include "platform/base/VbNumbers.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+void tieSpinnerToBox(page::UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change)
+{
+    QObject::connect(spinner, &page::UpDown::changed, context, [box, change](int value) {
+        box->setText(QString::number(value));
+        change();
+    });
+    QObject::connect(box, &QLineEdit::textChanged, context, [spinner](const QString &text) {
+        if (!vb::isNumeric(text))
+            return;
+        const QSignalBlocker quiet(spinner);
+        spinner->setValue(static_cast<int>(vb::roundHalfEven(vb::val(text))));
+    });
+}

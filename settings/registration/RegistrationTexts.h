@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Texts the size and inscription registrations check before they store them.
+namespace registration {
+
+// Removes the blanks at both ends, the ASCII blank and the full-width blank
+// alike; blanks inside stay ("無　地" stays "無　地").
+QString trimBlanks(const QString &text);
+
+// Why the data file could not carry a text as it stands: it is written one
+// text a line in CP932, and its reader trims and unwraps size names.
+enum class StorableText {
+    Fine,
+    LineBreak,        // a CR or LF would split the line
+    NotCp932,         // would come back as "?"
+    EdgeAsciiBlanks,  // size names: the reader trims them away
+    EnclosingQuotes,  // size names: the reader unwraps them
+};
+
+StorableText checkSizeName(const QString &name);
+StorableText checkInscriptionText(const QString &text);
+
+// The refusal message for a text that is not Fine; empty for Fine.
+QString storableTextMessage(StorableText problem);
+
+} // namespace registration

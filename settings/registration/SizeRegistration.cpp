@@ -1,0 +1,89 @@
+#include "settings/registration/SizeRegistration.h"
+
+#include "platform/base/VbNumbers.h"
+#include "settings/registration/RegistrationTexts.h"
+
+namespace registration {
+
+int FindSizeByName(const RegisteredSizeTable &table, const QString &name)
+{
+    return FindRegisteredSize(table, name, static_cast<int>(NameStyle::OneLine), SizeNameMatch::Exact);
+}
+
+std::optional<int16_t> readMillimetres(const QString &text)
+{
+    return vb::cintOrNothing(text);
+}
+
+bool AppendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
+                          const QString &widthText, const QString &heightText)
+{
+    return table.append(RegisteredSize::make(kindName, sizeName, readMillimetres(widthText).value_or(0),
+                                             readMillimetres(heightText).value_or(0)));
+}
+
+void RemoveRegisteredSize(RegisteredSizeTable &table, int index)
+{
+    table.removeAt(index);
+}
+
+void ChangeRegisteredSize(RegisteredSizeTable &table, int index, const QString &sizeName,
+                          const QString &widthText, const QString &heightText)
+{
+    RegisteredSize &size = table.at(index);
+    for (int style = 0; style < NameStyleCount; ++style)
+        size.style(style).SizeName = sizeName;
+    size.WidthMm = readMillimetres(widthText).value_or(size.WidthMm);
+    size.HeightMm = readMillimetres(heightText).value_or(size.HeightMm);
+}
+
+namespace {
+
+// A size below zero would send a page with nothing on it.
+bool negativeMillimetres(const QString &widthText, const QString &heightText)
+{
+    return readMillimetres(widthText).value_or(0) < 0 || readMillimetres(heightText).value_or(0) < 0;
+}
+
+std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &widthText,
+                                        const QString &heightText)
+{
+    const StorableText storable = checkSizeName(sizeName);
+    if (storable != StorableText::Fine)
+        return storableTextMessage(storable);
+    if (negativeMillimetres(widthText, heightText))
+        return SizeNotAccepted;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> refuseNewSize(const RegisteredSizeTable &table, const QString &sizeName,
+                                     const QString &widthText, const QString &heightText)
+{
+    if (FindSizeByName(table, sizeName) < table.count())
+        return DuplicateSizeName;
+    if (table.isFull())
+        return SizeTableFull;
+    return refuseUnstorable(sizeName, widthText, heightText);
+}
+
+std::optional<QString> refuseSizeChange(const RegisteredSizeTable &table, int index, const QString &sizeName,
+                                        const QString &widthText, const QString &heightText)
+{
+    for (int other = 0; other < table.count(); ++other) {
+        if (other != index && table.at(other).style(NameStyle::OneLine).SizeName == sizeName)
+            return DuplicateSizeName;
+    }
+    return refuseUnstorable(sizeName, widthText, heightText);
+}
+
+QStringList registeredSizeNames(const RegisteredSizeTable &table)
+{
+    QStringList names;
+    for (int index = 0; index < table.count(); ++index)
+        names << table.at(index).style(NameStyle::OneLine).SizeName;
+    return names;
+}
+
+} // namespace registration

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/RegisteredSizeTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The operations on the registered sizes that the settings dialog and the
+// set-up wizard share. Names are compared exactly, always against the
+// one-line style's name.
+namespace registration {
+
+inline const QString DuplicateSizeName =
+    QStringLiteral("この名称は既に登録されています。ユーザー登録名を変更して下さい。");
+inline const QString SizeTableFull = QStringLiteral("短冊サイズは101件まで登録できます。");
+inline const QString SizeNotAccepted = QStringLiteral("設定できないサイズです。");
+inline const QString SizeDataNotFound = QStringLiteral("データが見つかりません。確認して下さい。");
+
+// The first entry whose one-line SizeName equals the name exactly; count()
+// when there is none.
+int FindSizeByName(const RegisteredSizeTable &table, const QString &name);
+
+// Millimetres typed as text: read as a number and rounded half to even.
+// Nothing when the text is no number or lies outside 16 bits.
+std::optional<int16_t> readMillimetres(const QString &text);
+
+// Appends a size with the same kind and name in every style and all shifts
+// 0. A width or height that reads as nothing is stored as 0 (the kind's
+// default). False, and nothing changes, when the table is full.
+bool AppendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
+                          const QString &widthText, const QString &heightText);
+// Deletes an entry; the later entries move down by one.
+void RemoveRegisteredSize(RegisteredSizeTable &table, int index);
+// Renames an entry in every style; a width or height that reads as nothing
+// keeps its old value. The kind and the shifts stay.
+void ChangeRegisteredSize(RegisteredSizeTable &table, int index, const QString &sizeName,
+                          const QString &widthText, const QString &heightText);
+
+// Why a new size must not be registered under this name with these
+// millimetres: the refusal's message, or nothing when it may.
+std::optional<QString> refuseNewSize(const RegisteredSizeTable &table, const QString &sizeName,
+                                     const QString &widthText, const QString &heightText);
+// The same for a change of entry `index` (which may keep its own name).
+std::optional<QString> refuseSizeChange(const RegisteredSizeTable &table, int index, const QString &sizeName,
+                                        const QString &widthText, const QString &heightText);
+
+// Every registered size's one-line name, in table order.
+QStringList registeredSizeNames(const RegisteredSizeTable &table);
+
+} // namespace registration

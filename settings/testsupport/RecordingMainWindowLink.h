@@ -1,0 +1,66 @@
+#pragma once
+
+#include "settings/MainWindowLink.h"
+
+#include <QHash>
+#include <QStringList>
+
+// A main window for tests of the settings dialog and the set-up wizard: it
+// keeps the controls' values as a main window would (one option of each
+// group chosen, Check3 and Check4 exclusive, "無　地" first in the
+// inscription list) and records each write and each preview it runs, in
+// order, in log().
+class RecordingMainWindowLink : public MainWindowLink
+{
+public:
+    static inline const QString PlainInscription = QStringLiteral("無　地");
+
+    RecordingMainWindowLink();
+
+    // A closed main window: writes do nothing, reads give empty values.
+    bool loaded = true;
+    QStringList sizeItems;
+    QString sizeBoxText;
+    int sizeBoxSelection = -1;
+    QStringList inscriptionItems{PlainInscription};
+    QString inscriptionBoxText;
+    QString font;
+    bool check3 = false;
+    bool check4 = false;
+    QString status;
+    QHash<SizeClassControl, bool> sizeClasses;
+
+    // Entries such as "appendSizeName:名", "refillSizeList", "headingPreview",
+    // "namePreview", "setSizeClassControl:Option22=1".
+    QStringList log;
+
+    bool isMainWindowLoaded() const override { return loaded; }
+
+    QStringList sizeListItems() const override;
+    QString sizeText() const override;
+    int sizeSelection() const override;
+    void appendSizeName(const QString &name) override;
+    void refillSizeList(const QStringList &names) override;
+
+    QStringList inscriptionListItems() const override;
+    QString inscriptionText() const override;
+    void appendInscription(const QString &inscription) override;
+    void refillInscriptionList(const QStringList &inscriptions) override;
+
+    bool sizeClassControl(SizeClassControl control) const override;
+    void setSizeClassControl(SizeClassControl control, bool value) override;
+
+    QString fontName() const override;
+    void setFontName(const QString &fontName) override;
+
+    bool paperSizeNotice() const override;
+    void setPaperSizeNotice(bool checked) override;
+    bool driverDependent() const override;
+    void setDriverDependent(bool checked) override;
+
+    QString statusText() const override;
+    void setStatusText(const QString &text) override;
+
+private:
+    void preview(SizeClassControl control);
+};

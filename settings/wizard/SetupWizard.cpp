@@ -1,0 +1,38 @@
+#include "settings/wizard/SetupWizard.h"
+
+#include "platform/ui/WindowRegistry.h"
+#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/frmSetupWiz7.h"
+#include "settings/wizard/frmSplash.h"
+
+namespace settings {
+
+void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
+{
+    windows.define<frmSplash>([services] { return new frmSplash(services); });
+    windows.define<frmSetupWiz7>([services] { return new frmSetupWiz7(services); });
+    windows.define<frmSetupWiz6>([services] { return new frmSetupWiz6(services); });
+    windows.define<frmSetupWiz2>([services] { return new frmSetupWiz2(services); });
+    windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });
+    windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });
+}
+
+void showSetupWizard(WindowRegistry &windows)
+{
+    // Standing open modeless (the font page went back to it): only forward.
+    if (frmSplash *open = windows.loaded<frmSplash>(); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    frmSplash *splash = windows.touch<frmSplash>();
+    if (!splash)
+        return;
+    splash->setModal(true);
+    splash->exec();
+}
+
+} // namespace settings

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MainWindowLink;
+class MessageBoxes;
+class ProgramState;
+class QWidget;
+class WindowRegistry;
+
+namespace page {
+class EditorDialogs;
+}
+
+namespace printing {
+class CurrentPrinter;
+}
+
+namespace settings {
+
+// Everything the set-up wizard's pages work with, owned by the application.
+// The pages open one another through the window registry and reach the
+// main window only through the link.
+struct WizardServices
+{
+    ProgramState &state;
+    printing::CurrentPrinter &printer;
+    MessageBoxes &messages;
+    WindowRegistry &windows;
+    // The font dialog of the font page.
+    page::EditorDialogs &dialogs;
+    MainWindowLink &mainWindow;
+    // The fonts the font dialog lists: the printer's and the screen's.
+    std::function<QStringList()> fontNames;
+    // "ﾍﾙﾌﾟ(&H)": opens the program's help; empty does nothing.
+    std::function<void(QWidget *owner)> showHelpFile;
+};
+
+} // namespace settings

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "settings/wizard/WizardServices.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The set-up wizard's start page: no caption and no title-bar buttons,
+// white, centred. Its load marks the wizard as running in the status bar.
+// "次へ(&N) >" closes it and then opens the font page modeless, so that a
+// caller waiting on it modal goes on while the wizard runs; "ｷｬﾝｾﾙ" (and
+// Esc) ends the wizard.
+class frmSplash : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Guidance = QStringLiteral(
+        "はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連の設定ができます。");
+    static inline const QString RunningStatus = QStringLiteral("初期設定ウィザード実行中");
+
+    explicit frmSplash(settings::WizardServices services);
+
+    QLabel *Label1 = nullptr;
+    QPushButton *Command1 = nullptr; // "ｷｬﾝｾﾙ"
+    QPushButton *Command2 = nullptr; // "次へ(&N) >"
+
+    // Esc: as "ｷｬﾝｾﾙ".
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void nextClick();
+
+    settings::WizardServices m_services;
+    bool m_moving = false;
+    bool m_centred = false;
+};

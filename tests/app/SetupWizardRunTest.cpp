@@ -1,0 +1,297 @@
+// The set-up wizard in the whole program: offered at the first activation
+// of a run without sizes, its pages beside the main window, and the exit
+// that closes whatever of it stands open.
+
+#include "tests/main_window/MainWindowRig.h"
+
+#include "app/ProgramWiring.h"
+#include "main_window/NoshiMain.h"
+#include "page/EditorDialogs.h"
+#include "platform/ui/InputBoxes.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "settings/wizard/SetupWizard.h"
+#include "settings/wizard/WizardFlow.h"
+#include "core/SetupDataFile.h"
+#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/frmSplash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString Running = frmSplash::RunningStatus;
+
+class NoDialogs : public page::EditorDialogs
+{
+public:
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return {}; }
+    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
+                                                     QWidget *) override
+    {
+        return {};
+    }
+    std::optional<QRgb> chooseColor(QRgb, QWidget *) override { return {}; }
+};
+
+// Runs `trigger`; a modal window that opens meanwhile (the activation
+// shows it once the window system has activated the main window, later
+// than the next turn of the event loop) gets `inside`, then is closed if
+// still open. True when one came.
+bool onModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &inside)
+{
+    bool came = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || came)
+            return;
+        came = true;
+        watch.stop();
+        inside(modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    watch.start();
+    trigger();
+    QCoreApplication::processEvents();
+    watch.stop();
+    return came;
+}
+
+// One run of the program in a temporary folder; with no data file unless
+// the fixture (two sizes) is asked for.
+class WizardProgramRun
+{
+public:
+    explicit WizardProgramRun(bool withSizes = false)
+    {
+        QDir().mkpath(dataFolder());
+        if (withSizes) {
+            QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile());
+            QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        printers.names = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        program = std::make_unique<ProgramWiring>(ProgramEnvironment{
+            .settingsFolder = dir.filePath(QStringLiteral("config")),
+            .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
+            .printers = printers,
+            .messages = messages,
+            .editorDialogs = dialogs,
+            .inputBoxes = inputBoxes,
+            .chooseObjectFile = {},
+        });
+    }
+
+    QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
+    NoshiMain *main() const { return program->mainWindow(); }
+    QWidget *page(const char *name) const { return program->windows().loaded(QString::fromLatin1(name)); }
+
+    // Starts the program; `onOffer` runs on the start page if it is offered.
+    // True when it was.
+    bool start(const std::function<void(QWidget *)> &onOffer)
+    {
+        return onModal(
+            [this] {
+                NoshiMain *window = program->start();
+                if (!QTest::qWaitForWindowActive(window))
+                    qWarning("the main window did not become active");
+            },
+            onOffer);
+    }
+
+    QTemporaryDir dir;
+    FakePrinters printers;
+    ScriptedMessageBoxes messages;
+    NoDialogs dialogs;
+    ScriptedInputBoxes inputBoxes;
+    std::unique_ptr<ProgramWiring> program;
+};
+
+void press(QWidget *window, const char *button)
+{
+    QPushButton *found = window->findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY2(found, button);
+    found->click();
+    QCoreApplication::processEvents();
+}
+
+QStringList shownWindows()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    return names;
+}
+
+void activateAgain(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class SetupWizardRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cancelledOfferComesNoMoreThisRun()
+    {
+        WizardProgramRun run;
+        QString statusWhileOffered;
+        bool modal = false;
+        QVERIFY(run.start([&](QWidget *splash) {
+            QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+            modal = splash->isModal();
+            statusWhileOffered = run.main()->statusText();
+            press(splash, "Command1");
+        }));
+        QVERIFY(modal);
+        QCOMPARE(statusWhileOffered, Running);
+        QCOMPARE(run.main()->statusText(), QString());
+        QCOMPARE(run.main()->Text4->text(), QStringLiteral("Null"));
+
+        int offers = 0;
+        onModal([&] { activateAgain(run.main()); }, [&](QWidget *) { ++offers; });
+        QCOMPARE(offers, 0);
+        QVERIFY(!run.page("frmSplash"));
+    }
+
+    void registeredSizeMeansNoOffer()
+    {
+        WizardProgramRun run(true);
+        QVERIFY(!run.start([](QWidget *) {}));
+        QVERIFY(!run.page("frmSplash"));
+    }
+
+    // "次へ(&N) >" ends the modal wait: page 1 stands beside a usable main window.
+    void nextLeavesPageOneBesideTheMainWindow()
+    {
+        WizardProgramRun run;
+        QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command2"); }));
+        QWidget *page1 = run.page("frmSetupWiz7");
+        QVERIFY(page1 && page1->isVisible());
+        QVERIFY(!page1->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!run.page("frmSplash"));
+        QCOMPARE(run.main()->statusText(), Running);
+        QVERIFY(run.main()->isEnabled());
+
+        // Back on the start page, shown modeless: the menu's entry point
+        // brings it forward instead of a second one.
+        press(page1, "Command2");
+        QWidget *splash = run.page("frmSplash");
+        QVERIFY(splash && splash->isVisible() && !splash->isModal());
+        settings::showSetupWizard(run.program->windows());
+        QCOMPARE(run.page("frmSplash"), splash);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Page 2 over the real main window: the notice clears "プリンタドライバに
+    // 依存する" there, and the printer chosen in the main window stays current.
+    void printerPageOverTheMainWindow()
+    {
+        WizardProgramRun run;
+        QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command1"); }));
+        NoshiMain *main = run.main();
+        pick(main->Combo5, QStringLiteral("Beta"));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
+        main->Check4->setChecked(true);
+
+        auto *page2 = qobject_cast<frmSetupWiz6 *>(
+            settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk));
+        QCOMPARE(page2->Combo5->currentText(), QStringLiteral("Beta"));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
+        QVERIFY(!page2->Check3->isChecked());
+        page2->Check3->setChecked(true);
+        QVERIFY(main->Check3->isChecked());
+        QVERIFY(!main->Check4->isChecked());
+    }
+
+    // The exit closes the wizard's modeless windows too; nothing keeps the
+    // program running without its main window.
+    void exitClosesTheWizard()
+    {
+        WizardProgramRun run;
+        QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command2"); }));
+        press(run.page("frmSetupWiz7"), "Command2"); // the start page, modeless
+        settings::openWizardPage(run.program->windows(), settings::WizardPage::Sizes);
+        QVERIFY(run.page("frmSplash") && run.page("frmSetupWiz2"));
+
+        QVERIFY(run.main()->close());
+        QCoreApplication::processEvents();
+        QVERIFY(!run.program->mainWindow());
+        QVERIFY(!run.page("frmSplash"));
+        QVERIFY(!run.page("frmSetupWiz2"));
+        QCOMPARE(shownWindows(), QStringList{});
+    }
+
+    // A first start goes through every page, registers a size and an
+    // inscription, finishes, and the exit keeps both in the data file.
+    void firstRunThroughTheWholeWizard()
+    {
+        WizardProgramRun run;
+        QVERIFY(!QFile::exists(run.dataFile()));
+        QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command2"); }));
+        press(run.page("frmSetupWiz7"), "Command4"); // the font box's font
+        press(run.page("frmSetupWiz6"), "Command1"); // the default grey
+
+        auto *page3 = qobject_cast<frmSetupWiz2 *>(run.page("frmSetupWiz2"));
+        QVERIFY(page3);
+        pick(page3->Combo1, page3->Combo1->itemText(0));
+        page3->Text5->setText(QStringLiteral("わが家の短冊"));
+        press(page3, "Command5");
+        QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
+        press(page3, "Command1");
+
+        auto *page4 = qobject_cast<frmSetupWiz3 *>(run.page("frmSetupWiz3"));
+        QVERIFY(page4);
+        pick(page4->Combo2, QStringLiteral("御霊前"));
+        press(page4, "Command11");
+        QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
+        press(page4, "Command1");
+
+        auto *page5 = qobject_cast<frmSetupWiz5 *>(run.page("frmSetupWiz5"));
+        QVERIFY(page5);
+        QCOMPARE(page5->MSFlexGrid1->rowCount(), 1);
+        QCOMPARE(page5->Text2->text(), run.main()->Combo4->currentText());
+        press(page5, "Command1");
+        QCOMPARE(run.main()->statusText(), QString());
+        QVERIFY(run.messages.asked().isEmpty());
+
+        QVERIFY(run.main()->close());
+        ProgramState saved;
+        ReadSetupDataFile(saved, run.dataFile());
+        QCOMPARE(saved.sizes.count(), 1);
+        QCOMPARE(saved.sizes.at(0).style(0).SizeName, QStringLiteral("わが家の短冊"));
+        QCOMPARE(saved.inscriptions.count(), 1);
+        QCOMPARE(saved.inscriptions.at(0), QStringLiteral("御霊前"));
+    }
+};
+
+QTEST_MAIN(SetupWizardRunTest)
+#include "SetupWizardRunTest.moc"

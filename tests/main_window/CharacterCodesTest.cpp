@@ -1,0 +1,39 @@
+#include "main_window/aux/CharacterCodes.h"
+
+#include <gtest/gtest.h>
+
+using namespace charactercodes;
+
+TEST(CharacterCodes, LinesOfTheEnlargedView)
+{
+    const struct
+    {
+        QString text;
+        QString shiftJis;
+        QString unicode;
+    } cases[] = {
+        {QStringLiteral("御祝"), "shift JIS Code  8CE4 8F6A", "       Unicode  5FA1 795D"},
+        // Half-width kana: one byte, but a four-digit Unicode code.
+        {QStringLiteral("ｱ"), "shift JIS Code  B1", "       Unicode  FF71"},
+        // The full-width tilde is 8160 in Windows-31J (not U+301C's mapping).
+        {QStringLiteral("～"), "shift JIS Code  8160", "       Unicode  FF5E"},
+        // Outside the basic plane: one character, one code on each line.
+        {QStringLiteral("𠮷"), "shift JIS Code  3F", "       Unicode  20BB7"},
+        {QStringLiteral("A 1"), "shift JIS Code  41 20 31", "       Unicode  41 20 31"},
+        {QString(), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(shiftJisLine(c.text), c.shiftJis);
+        EXPECT_EQ(unicodeLine(c.text), c.unicode);
+    }
+}
+
+TEST(CharacterCodes, EveryCharacterOfAFullNameBoxGetsItsCode)
+{
+    const QString name = QStringLiteral("山田太郎山田花子山田一郎山田二郎𠮷野");
+    ASSERT_EQ(name.toUcs4().size(), 18);
+    EXPECT_EQ(shiftJisCodes(name).size(), 18);
+    EXPECT_EQ(unicodeCodes(name).size(), 18);
+    EXPECT_EQ(shiftJisLine(name).split(u' ', Qt::SkipEmptyParts).size(), 3 + 18);
+}

@@ -1,0 +1,463 @@
+// The main window's menus: every item as designed, the windows and
+// programs they open, the edit items, the calendar, the preview picture,
+// the support pages and the desktop launcher.
+
+#include "MainWindowRig.h"
+
+#include "main_window/PictureBox.h"
+#include "main_window/menus/HelpAndWebPages.h"
+#include "main_window/menus/MainMenuCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct ItemDesign
+{
+    const char *name;
+    const char *caption; // "-" for a separator
+    QKeySequence shortcut = {};
+    bool enabled = true;
+};
+
+struct MenuDesign
+{
+    const char *name;
+    const char *caption;
+    QList<ItemDesign> items;
+};
+
+const QKeySequence Ctrl(Qt::Key key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+const QList<MenuDesign> &designedMenus()
+{
+    static const QList<MenuDesign> menus{
+        {"mnuFile",
+         "ﾌｧｲﾙ(&F)",
+         {{"mnuFileOpen", "名書きﾌｧｲﾙを開く(&O)", Ctrl(Qt::Key_O), false},
+          {"mnuFileBar2", "-"},
+          {"mnuFilePrint", "印刷(&P)...", Ctrl(Qt::Key_P)},
+          {"mnuPrinterSet", "ﾌﾟﾘﾝﾀの設定(&U)"},
+          {"mnuBar7", "-"},
+          {"mnuEditNew", "編集印刷(&I)"},
+          {"mnuFilePrintColor", "薄墨印刷(&G)"},
+          {"mnuBar6", "-"},
+          {"mnuFileExit", "終　　了(&X)"}}},
+        {"mnuEdit",
+         "編集(&E)",
+         {{"mnuEditUndo", "元に戻す(&U)"},
+          {"mnuEditBar0", "-"},
+          {"mnuEditCut", "切り取り(&T)", Ctrl(Qt::Key_X)},
+          {"mnuEditCopy", "ｺﾋﾟｰ(&C)", Ctrl(Qt::Key_C)},
+          {"mnuEditPaste", "貼り付け(&P)", Ctrl(Qt::Key_V)}}},
+        {"mnuView",
+         "表示(&V)",
+         {{"mnuPLoad", "画像の差し替え(&O)"},
+          {"mnuPSave", "元の画像に戻す(&S)"},
+          {"mnuMonthVew", "カレンダー(&C)"}}},
+        {"mnuViewOptions",
+         "ｵﾌﾟｼｮﾝ(&O)",
+         {{"mnuShortCut", "ﾃﾞｽｸﾄｯﾌﾟにｼｮｰﾄｶｯﾄの作成(&S)"},
+          {"mnuBar1", "-"},
+          {"mnuViewOptionsMemo", "ﾒﾓ帳の起動(&N)"},
+          {"mnuViewOptionsDentaku", "電卓の起動(&C)"}}},
+        {"mnuSettei",
+         "詳細設定(&T)",
+         {{"mnuWiz", "初期設定ウイザード(W)"},
+          {"mnuBar8", "-"},
+          {"mnuSet0", "印字位置の調整(&A)"},
+          {"mnuBar5", "-"},
+          {"mnuSet1", "短冊ｻｲｽﾞの登録(&N)"},
+          {"mnuSet2", "表書きの登録(&O)"},
+          {"mnubar0", "-"},
+          {"mnuSet8", "社名の登録(&K)"},
+          {"mnuSet7", "動作環境(&D)"},
+          {"mnuList", "短冊サイズ登録状況(&C)"},
+          {"mnuBar10", "-"},
+          {"mnuFontSize", "文字サイズの調整(&S)"}}},
+        {"mnuHelp",
+         "ﾍﾙﾌﾟ(&H)",
+         {{"mnuHelpContents", "目次＆ｷｰﾜｰﾄﾞ(&C)"},
+          {"mnuHelpOmote", "表書きの一覧表(&W)"},
+          {"mnuBar3", "-"},
+          {"mnuCustom", "ｵﾝﾗｲﾝ ｶｽﾀﾏｻﾎﾟｰﾄ(&O)"},
+          {"mnubar", "-"},
+          {"mnuUpdate", "ｱｯﾌﾟﾃﾞｰﾄ(&U)"},
+          {"mnuHelpBar1", "-"},
+          {"mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
+    };
+    return menus;
+}
+
+QAction *item(const NoshiMain *w, const char *name)
+{
+    auto *action = w->findChild<QAction *>(QLatin1String(name));
+    if (!action)
+        qFatal("no menu item %s", name);
+    return action;
+}
+
+QString writeImage(const QTemporaryDir &dir, const QString &name, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+class MainMenusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyItemAsDesigned()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        const QList<QAction *> bar = w->menuBar()->actions();
+        QCOMPARE(bar.size(), designedMenus().size());
+        for (int m = 0; m < bar.size(); ++m) {
+            const MenuDesign &design = designedMenus().at(m);
+            QMenu *menu = bar.at(m)->menu();
+            QCOMPARE(menu->objectName(), QLatin1String(design.name));
+            QCOMPARE(menu->title(), QString::fromUtf8(design.caption));
+            const QList<QAction *> actions = menu->actions();
+            QCOMPARE(actions.size(), design.items.size());
+            for (int i = 0; i < actions.size(); ++i) {
+                const ItemDesign &expected = design.items.at(i);
+                QAction *action = actions.at(i);
+                QCOMPARE(action->objectName(), QLatin1String(expected.name));
+                if (QByteArray(expected.caption) == "-") {
+                    QVERIFY2(action->isSeparator(), expected.name);
+                    continue;
+                }
+                QCOMPARE(action->text(), QString::fromUtf8(expected.caption));
+                QCOMPARE(action->shortcut(), expected.shortcut);
+                QCOMPARE(action->isEnabled(), expected.enabled);
+                const bool checkMark = QByteArray(expected.name) == "mnuFilePrintColor"
+                                       || QByteArray(expected.name) == "mnuMonthVew";
+                QCOMPARE(action->isCheckable(), checkMark);
+                QVERIFY(!action->isChecked());
+            }
+        }
+    }
+
+    // Each settings item opens the dialog at its tab; the first three show
+    // the hourglass while it loads; the pointer is normal afterwards.
+    void theItemsReachTheWindowsTheyOpen()
+    {
+        MainWindowRig rig;
+        QStringList calls;
+        const auto pointer = [] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            return cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal");
+        };
+        rig.hooks.showSettingsDialog = [&](NoshiMain &, int tab) {
+            calls << QStringLiteral("settings %1 %2").arg(tab).arg(pointer());
+        };
+        rig.hooks.showPrinterDialog = [&](NoshiMain &) { calls << "printer " + pointer(); };
+        rig.hooks.offerSetupWizard = [&](NoshiMain &) { calls << "wizard " + pointer(); };
+        rig.hooks.showInscriptionReference = [&](NoshiMain &) { calls << "reference " + pointer(); };
+        rig.copyFixtureDataFile(); // sizes registered: no wizard offer at activation
+        NoshiMain *w = rig.open();
+        QVERIFY(calls.isEmpty());
+
+        const struct
+        {
+            const char *item;
+            const char *call;
+        } cases[] = {
+            {"mnuSet0", "settings 0 wait"},   {"mnuSet1", "settings 1 wait"},     {"mnuSet2", "settings 2 wait"},
+            {"mnuSet8", "settings 3 normal"}, {"mnuSet7", "settings 4 normal"},   {"mnuFontSize", "settings 4 normal"},
+            {"mnuList", "settings 5 normal"}, {"mnuPrinterSet", "printer wait"},  {"mnuWiz", "wizard normal"},
+            {"mnuHelpOmote", "reference normal"},
+        };
+        for (const auto &c : cases) {
+            calls.clear();
+            item(w, c.item)->trigger();
+            QCOMPARE(calls, QStringList{QString::fromUtf8(c.call)});
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+        }
+        QVERIFY(rig.messages.asked().isEmpty());
+    }
+
+    void ctrlODoesNothing()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        int hooksCalled = 0;
+        rig.hooks.showSettingsDialog = [&](NoshiMain &, int) { ++hooksCalled; };
+        rig.hooks.dispatchJob = [&](NoshiMain &) { ++hooksCalled; };
+        NoshiMain *w = rig.open();
+        w->Text2->setFocus();
+        w->Text2->setText(QStringLiteral("山田"));
+        QTest::keyClick(w->Text2, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!item(w, "mnuFileOpen")->isEnabled());
+        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+        QCOMPARE(hooksCalled, 0);
+        QVERIFY(rig.messages.asked().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void greyInkTwiceComesBackAsItWas()
+    {
+        MainWindowRig rig;
+        int previews = 0;
+        rig.hooks.headingPreview = [&](NoshiMain &) { ++previews; };
+        rig.hooks.namePreview = [&](NoshiMain &) { ++previews; };
+        NoshiMain *w = rig.open();
+        previews = 0;
+        w->mnuFilePrintColor->trigger();
+        QVERIFY(w->Check1->isChecked() && w->mnuFilePrintColor->isChecked());
+        QCOMPARE(previews, 2);
+        w->mnuFilePrintColor->trigger();
+        QVERIFY(!w->Check1->isChecked() && !w->mnuFilePrintColor->isChecked());
+        QCOMPARE(previews, 4);
+    }
+
+    void theCalendarShowsTodayEachTimeItIsShown()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        QAction *calendarItem = item(w, "mnuMonthVew");
+        QVERIFY(w->MonthView1->isHidden());
+        calendarItem->trigger();
+        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
+        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
+        w->MonthView1->setSelectedDate(QDate::currentDate().addMonths(-3));
+        calendarItem->trigger();
+        QVERIFY(w->MonthView1->isHidden() && !calendarItem->isChecked());
+        calendarItem->trigger();
+        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
+        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
+    }
+
+    // The edit items work on the box that has the focus, through the clipboard.
+    void editItemsActOnTheFocusedBox()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        w->Text2->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->Text2);
+        w->Text2->setText(QStringLiteral("山田太郎"));
+        w->Text2->selectAll();
+        item(w, "mnuEditCut")->trigger();
+        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("山田太郎"));
+        item(w, "mnuEditPaste")->trigger();
+        QCOMPARE(w->Text2->text(), QStringLiteral("山田太郎"));
+        item(w, "mnuEditUndo")->trigger();
+        QCOMPARE(w->Text2->text(), QString());
+
+        // The inscription box is an editable list box: its text is edited.
+        w->Combo2->setFocus();
+        w->Combo2->setEditText(QStringLiteral("御祝"));
+        w->Combo2->lineEdit()->selectAll();
+        item(w, "mnuEditCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("御祝"));
+        w->Combo2->lineEdit()->end(false);
+        item(w, "mnuEditPaste")->trigger();
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝御祝"));
+    }
+
+    void aPictureThatDoesNotLoadKeepsThePreviousOne()
+    {
+        MainWindowRig rig;
+        QTemporaryDir files;
+        const QString first = writeImage(files, "first.png", {40, 70}, Qt::darkGreen);
+        const QString notAnImage = files.filePath("notes.png");
+        {
+            QFile text(notAnImage);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("no picture here");
+        }
+        QStringList answers{first, notAnImage, QString()};
+        rig.choosePictureFile = [&](QWidget *) { return answers.takeFirst(); };
+        NoshiMain *w = rig.open();
+        QAction *replace = item(w, "mnuPLoad");
+
+        replace->trigger();
+        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(w->windowSettings().previewPictureFile, first);
+        QVERIFY(!w->Picture1->printedLines().isEmpty()); // the banner drawn again
+        QVERIFY(rig.messages.asked().isEmpty());
+
+        replace->trigger();
+        QCOMPARE(rig.messages.asked(),
+                 QList<MessageBoxRequest>({{MsgIcon::Critical, "入力事項の確認", "読み込めない形式のﾌｧｲﾙです。"}}));
+        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(w->windowSettings().previewPictureFile, first);
+
+        rig.messages.clear();
+        replace->trigger(); // cancelled
+        QVERIFY(rig.messages.asked().isEmpty());
+        QCOMPARE(w->windowSettings().previewPictureFile, first);
+
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("PictureFile"), first);
+        NoshiMain *again = rig.load();
+        QCOMPARE(again->Picture1->picture().size(), QSize(40, 70));
+    }
+
+    void theBuiltInPictureReturnsAtTheNextStart()
+    {
+        MainWindowRig rig;
+        QTemporaryDir files;
+        const QString picture = writeImage(files, "p.png", {30, 30}, Qt::blue);
+        rig.storeSettings({{"PictureFile", picture}});
+        NoshiMain *w = rig.open();
+        QVERIFY(w->Picture1->hasOwnPicture());
+        item(w, "mnuPSave")->trigger();
+        QCOMPARE(rig.messages.asked(),
+                 QList<MessageBoxRequest>({{MsgIcon::Exclamation, "入力事項の確認",
+                                            "設定を有効にするには、ｱﾌﾟﾘｹｰｼｮﾝを終了してください。"}}));
+        QVERIFY(w->Picture1->hasOwnPicture());
+        QVERIFY(w->close());
+        QCOMPARE(rig.storedSetting("PictureFile"), QString());
+        QVERIFY(!rig.load()->Picture1->hasOwnPicture());
+    }
+
+    // Only a web address with a host is opened; without a site the user is
+    // told so; any other value is skipped.
+    void theSupportPageOpensOnlyAWebAddress()
+    {
+        const struct
+        {
+            const char *site;
+            const char *opened;
+        } cases[] = {
+            {"https://a.example", "https://a.example/vozovev/suggest.htm"},
+            {"http://a.example", "http://a.example/vozovev/suggest.htm"},
+            {"file:///etc/passwd", nullptr},
+            {"javascript:x", nullptr},
+            {"https://", nullptr},
+            {"", nullptr},
+        };
+        for (const auto &c : cases) {
+            MainWindowRig rig;
+            rig.storeSettings({{"WebSiteBase", c.site}});
+            NoshiMain *w = rig.open();
+            item(w, "mnuCustom")->trigger();
+            const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.opened)} : QList<QUrl>{};
+            QCOMPARE(rig.urls.opened, expected);
+            const bool told = QByteArray(c.site).isEmpty();
+            QCOMPARE(rig.messages.asked().size(), told ? 1 : 0);
+            if (told)
+                QCOMPARE(rig.messages.asked().first().text, NoSupportSiteMessage);
+        }
+        QCOMPARE(webPageUrl("https://a.example/", "/vozovev/download_vozovev.htm#Update"),
+                 QUrl("https://a.example/vozovev/download_vozovev.htm#Update"));
+    }
+
+    void theHelpPageOfTheProgramFolderOpens()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        item(w, "mnuHelpContents")->trigger();
+        QCOMPARE(rig.urls.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(rig.dir.filePath("program") + "/" + HelpFileName)});
+        QVERIFY(QFileInfo::exists(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName));
+    }
+
+    void theLauncherIsWrittenAgainEachTimeAndNotIntoAMissingFolder()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        const QString launcher = QDir(rig.desktopFolder).filePath(MainMenuCommands::LauncherFileName);
+        const MessageBoxRequest done{MsgIcon::Information, "ショートカットの作成",
+                                     "デスクトップにショートカットを作成しました。"};
+        item(w, "mnuShortCut")->trigger();
+        QVERIFY(QFileInfo(launcher).isExecutable());
+        {
+            QFile file(launcher);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // damaged in between
+        }
+        item(w, "mnuShortCut")->trigger();
+        QVERIFY(QFileInfo(launcher).size() > 0);
+        QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>({done, done}));
+
+        rig.messages.clear();
+        QVERIFY(QDir(rig.desktopFolder).removeRecursively());
+        item(w, "mnuShortCut")->trigger();
+        QVERIFY(!QFileInfo::exists(rig.desktopFolder));
+        QVERIFY(rig.messages.asked().isEmpty());
+    }
+
+    void theHelperProgramsStartWhenInstalledAndAreSkippedSilentlyOtherwise()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        item(w, "mnuViewOptionsMemo")->trigger();
+        item(w, "mnuViewOptionsDentaku")->trigger();
+        QVERIFY(rig.programs.started.isEmpty());
+        QVERIFY(rig.messages.asked().isEmpty());
+
+        rig.programs.installed = {{"mousepad", "/usr/bin/mousepad"}, {"galculator", "/usr/bin/galculator"}};
+        item(w, "mnuViewOptionsMemo")->trigger();
+        item(w, "mnuViewOptionsDentaku")->trigger();
+        QCOMPARE(rig.programs.started, QStringList({"/usr/bin/mousepad", "/usr/bin/galculator"}));
+    }
+
+    // The small button beside the name box: the name's codes in the status
+    // bar and the name enlarged in the inscription font, once per opening.
+    void theNameEnlargedWithItsCharacterCodes()
+    {
+        MainWindowRig rig;
+        NoshiMain *w = rig.open();
+        QToolButton *picture3 = w->findChild<QToolButton *>("Picture3");
+        QVERIFY(picture3 && picture3->isVisible());
+        w->Combo4->setEditText(QStringLiteral("ＭＳ ゴシック"));
+        const struct
+        {
+            const char *name;
+            const char *status;
+            const char *unicode;
+            const char *shown;
+        } cases[] = {
+            {"御祝", "shift JIS Code  8CE4 8F6A", "       Unicode  5FA1 795D", " 御祝"},
+            {"", "", "", " "},
+            {"御祝", "shift JIS Code  8CE4 8F6A", "       Unicode  5FA1 795D", " 御祝"},
+        };
+        for (const auto &c : cases) {
+            w->setStatusText(QStringLiteral("before"));
+            w->Text2->setText(QString::fromUtf8(c.name));
+            QVERIFY(whileModal([&] { picture3->click(); }, [&](QWidget *modal) {
+                QCOMPARE(modal->objectName(), QStringLiteral("frmTip"));
+                QCOMPARE(modal->windowTitle(), QStringLiteral("拡大"));
+                QCOMPARE(w->statusText(), QString::fromUtf8(c.status));
+                QCOMPARE(modal->findChild<QLabel *>("Label1")->text(), QString::fromUtf8(c.status));
+                QCOMPARE(modal->findChild<QLabel *>("Label2")->text(), QString::fromUtf8(c.unicode));
+                auto *text = modal->findChild<QPlainTextEdit *>("Text1");
+                QCOMPARE(text->toPlainText(), QString::fromUtf8(c.shown));
+                QVERIFY(text->isReadOnly());
+                QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+                QCOMPARE(text->font().pointSizeF(), 40.0);
+                QCOMPARE(text->font().family(), QStringLiteral("IPAGothic"));
+            }));
+        }
+    }
+};
+
+QTEST_MAIN(MainMenusTest)
+#include "MainMenusTest.moc"

@@ -1,0 +1,577 @@
+// The settings dialog driven through its controls, over a recording main
+// window.
+
+#include "SettingsDialogRig.h"
+
+#include "settings/dialog/CompanyNameTab.h"
+#include "settings/dialog/EnvironmentTab.h"
+#include "settings/dialog/FolderBrowser.h"
+#include "settings/dialog/InscriptionTab.h"
+#include "settings/dialog/NewFolder.h"
+#include "settings/dialog/OpenSettingsDialog.h"
+#include "settings/dialog/PrintPositionTab.h"
+#include "settings/dialog/SizeListTab.h"
+#include "settings/dialog/SizeRegistrationTab.h"
+#include "settings/registration/SizeRegistration.h"
+
+#include "core/CommonTexts.h"
+#include "platform/richtext/RichEdit.h"
+#include "page/UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString SmallStrip = QStringLiteral("短冊小　　　　");
+
+// Picks a template as the user does, by the kind it starts with.
+void pickTemplate(SizeRegistrationTab *tab, const QString &kindStart)
+{
+    for (int i = 0; i < tab->Combo4->count(); ++i) {
+        if (tab->Combo4->itemText(i).startsWith(kindStart)) {
+            tab->Combo4->setCurrentIndex(i);
+            emit tab->Combo4->activated(i);
+            return;
+        }
+    }
+    qFatal("no template %s", qPrintable(kindStart));
+}
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QComboBox *sizeListOfTab0(Noshisettei *dialog)
+{
+    return dialog->printPositionTab->findChild<QComboBox *>(QStringLiteral("Combo9"));
+}
+
+MessageBoxRequest refusal(const QString &text)
+{
+    return {MsgIcon::Critical, commontexts::InputCheckTitle, text, MsgButtons::Ok};
+}
+
+} // namespace
+
+class NoshisetteiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameHasSixTabsEachWithItsButtons()
+    {
+        SettingsDialogRig rig;
+        Noshisettei *d = rig.dialog();
+        QCOMPARE(d->windowTitle(), QStringLiteral("詳細設定"));
+        const QStringList captions{"　印字位置の調整　", "短冊サイズの登録　", "表書きの登録　",
+                                   "社名の登録　　",     "動作環境　　",       "短冊サイズ登録状況"};
+        QCOMPARE(d->SSTab1->count(), 6);
+        for (int tab = 0; tab < 6; ++tab) {
+            QCOMPARE(d->SSTab1->tabText(tab), captions.at(tab));
+            const int element = Noshisettei::elementOnTab(tab);
+            QWidget *page = d->SSTab1->widget(tab);
+            for (const char *name : {"Command1", "Command6", "Command9"}) {
+                auto *button = page->findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(element));
+                QVERIFY2(button, name);
+                QVERIFY(!button->autoDefault() && !button->isDefault());
+            }
+        }
+        QCOMPARE(d->Command6[4]->parentWidget(), d->SSTab1->widget(3));
+
+        // Esc on any tab closes it like ｷｬﾝｾﾙ, and OK closes as well.
+        d->show();
+        d->selectTab(0);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!rig.loadedDialog());
+        d = rig.dialog();
+        d->Command1[2]->click();
+        QTRY_VERIFY(!rig.loadedDialog());
+    }
+
+    void registeringTheKindNameAsks_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("yes registers") << MsgAnswer::Yes;
+        QTest::newRow("no asks for a name") << MsgAnswer::No;
+        QTest::newRow("cancel starts over") << MsgAnswer::Cancel;
+    }
+
+    void registeringTheKindNameAsks()
+    {
+        QFETCH(MsgAnswer, answer);
+        SettingsDialogRig rig;
+        rig.mainWindow.sizeItems = {QStringLiteral("前")};
+        rig.mainWindow.sizeBoxText = QStringLiteral("前");
+        rig.mainWindow.sizeBoxSelection = 0;
+        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
+        pickTemplate(tab, QStringLiteral("短冊小"));
+        QCOMPARE(tab->Text4->text(), SmallStrip);
+        QCOMPARE(tab->Text20->text(), QStringLiteral("46")); // the kind's width, not the 45 listed
+        QCOMPARE(tab->Text21->text(), QStringLiteral("192"));
+
+        rig.messages.script({answer});
+        tab->Command7->click();
+        QCOMPARE(rig.messages.asked().size(), 1);
+        const MessageBoxRequest &question = rig.messages.asked().first();
+        QCOMPARE(question.title, QStringLiteral("短冊サイズ名登録"));
+        QCOMPARE(question.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(question.text, QStringLiteral("短冊サイズのユーザー登録名は、") + SmallStrip
+                                    + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。"));
+
+        if (answer == MsgAnswer::Yes) {
+            QCOMPARE(rig.state.sizes.count(), 1);
+            const RegisteredSize &size = rig.state.sizes.at(0);
+            QCOMPARE(size.style(2).SizeName, SmallStrip);
+            QCOMPARE(size.style(1).KindName, SmallStrip);
+            QCOMPARE(size.WidthMm, 46);
+            QCOMPARE(size.HeightMm, 192);
+            QCOMPARE(itemsOf(tab->Combo10), QStringList{SmallStrip});
+            QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{SmallStrip});
+            QCOMPARE(rig.dialog()->sizeListTab->MSFlexGrid1->rowCount(), 1);
+            // The main window's list grows; its text and selection stay.
+            QCOMPARE(rig.mainWindow.sizeItems, (QStringList{QStringLiteral("前"), SmallStrip}));
+            QCOMPARE(rig.mainWindow.sizeBoxText, QStringLiteral("前"));
+            QCOMPARE(rig.mainWindow.sizeBoxSelection, 0);
+            QVERIFY(tab->Label12->isVisibleTo(tab));
+            QVERIFY(tab->Text5->text().isEmpty() && tab->Text20->text().isEmpty());
+            QVERIFY(tab->Combo4->currentText().isEmpty());
+        } else {
+            QCOMPARE(rig.state.sizes.count(), 0);
+            QVERIFY(tab->Text5->text().isEmpty());
+            QCOMPARE(tab->Combo4->currentText().isEmpty(), answer == MsgAnswer::Cancel);
+            QCOMPARE(tab->Text20->text().isEmpty(), answer == MsgAnswer::Cancel);
+            QCOMPARE(rig.mainWindow.sizeItems, QStringList{QStringLiteral("前")});
+        }
+    }
+
+    void registrationRefusals()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("大")});
+        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
+
+        tab->Command7->click();
+        QCOMPARE(rig.messages.asked().last(), refusal(QStringLiteral("ひな形を選択して下さい。")));
+
+        const struct
+        {
+            const char *name, *width;
+            QString message;
+        } cases[] = {
+            {"大", "46", registration::DuplicateSizeName},
+            {"新", "-5", registration::SizeNotAccepted},
+            {"新\u2665", "46", QString()},
+        };
+        for (const auto &c : cases) {
+            pickTemplate(tab, QStringLiteral("短冊小"));
+            tab->Text5->setText(QString::fromUtf8(c.name));
+            tab->Text20->setText(QString::fromUtf8(c.width));
+            rig.messages.clear();
+            tab->Command7->click();
+            QCOMPARE(rig.messages.asked().size(), 1);
+            QCOMPARE(rig.messages.asked().first().icon, MsgIcon::Critical);
+            if (!c.message.isEmpty())
+                QCOMPARE(rig.messages.asked().first().text, c.message);
+            QCOMPARE(rig.state.sizes.count(), 1);
+        }
+
+        // A full table says so and changes nothing.
+        QStringList more;
+        for (int i = 1; i < RegisteredSizeTable::Capacity; ++i)
+            more << QString::number(i);
+        rig.addSizes(more);
+        const QStringList mainBefore = rig.mainWindow.sizeItems;
+        const QStringList deletionBefore = itemsOf(tab->Combo10);
+        pickTemplate(tab, QStringLiteral("短冊小"));
+        tab->Text5->setText(QStringLiteral("溢れ"));
+        rig.messages.clear();
+        tab->Command7->click();
+        QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("短冊サイズは101件まで登録できます。"))});
+        QCOMPARE(rig.state.sizes.count(), RegisteredSizeTable::Capacity);
+        QCOMPARE(rig.mainWindow.sizeItems, mainBefore);
+        QCOMPARE(itemsOf(tab->Combo10), deletionBefore);
+    }
+
+    void sizeChecksWarnAtTheirLimits()
+    {
+        SettingsDialogRig rig;
+        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
+        pickTemplate(tab, QStringLiteral("短冊小")); // 192 mm high
+        const struct
+        {
+            QLineEdit *box;
+            page::UpDown *spinner;
+            QLabel *warning;
+            int start;
+            bool down;
+            bool warned;
+        } steps[] = {
+            {tab->Text20, tab->UpDown2, tab->Label25, 31, true, false}, // 30
+            {tab->Text20, tab->UpDown2, tab->Label25, 30, true, true},  // 29
+            {tab->Text20, tab->UpDown2, tab->Label25, 29, false, false},
+            {tab->Text21, tab->UpDown3, tab->Label22, 190, true, false}, // 189
+            {tab->Text21, tab->UpDown3, tab->Label22, 189, true, true},  // 188
+            {tab->Text21, tab->UpDown3, tab->Label22, 188, false, false},
+        };
+        for (const auto &step : steps) {
+            step.box->setText(QString::number(step.start));
+            step.down ? step.spinner->stepDown() : step.spinner->stepUp();
+            QCOMPARE(step.box->text(), QString::number(step.start + (step.down ? -1 : 1)));
+            QCOMPARE(step.warning->isVisibleTo(tab), step.warned);
+        }
+    }
+
+    void deletingOnTab1AsksNothing()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("大"), QStringLiteral("小"), QStringLiteral("大")});
+        rig.mainWindow.sizeBoxText = QStringLiteral("小");
+        rig.mainWindow.sizeBoxSelection = 1;
+        Noshisettei *d = rig.dialog();
+        SizeRegistrationTab *tab = d->sizeRegistrationTab;
+        tab->Combo10->setEditText(QStringLiteral("大"));
+        tab->Command8->click();
+        QVERIFY(rig.messages.asked().isEmpty());
+        QCOMPARE(registration::registeredSizeNames(rig.state.sizes), (QStringList{"小", "大"}));
+        QCOMPARE(itemsOf(sizeListOfTab0(d)), (QStringList{"全ての短冊サイズ", "小", "大"}));
+        QCOMPARE(itemsOf(tab->Combo10), (QStringList{"小", "大"}));
+        QCOMPARE(tab->Combo10->currentText(), QStringLiteral("　削除しました。"));
+        QCOMPARE(rig.mainWindow.sizeItems, (QStringList{"小", "大"}));
+        QVERIFY(rig.mainWindow.sizeBoxText.isEmpty());
+        QCOMPARE(rig.mainWindow.sizeBoxSelection, -1);
+        QCOMPARE(d->sizeListTab->MSFlexGrid1->rowCount(), 2);
+
+        tab->Command8->click();
+        QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("データが見つかりません。確認して下さい。"))});
+    }
+
+    void changingOnTab5_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("yes") << QStringLiteral("中") << MsgAnswer::Yes << true;
+        QTest::newRow("no") << QStringLiteral("中") << MsgAnswer::No << false;
+        QTest::newRow("own name kept") << QStringLiteral("小") << MsgAnswer::Yes << true;
+        QTest::newRow("another size's name") << QStringLiteral("大") << MsgAnswer::Yes << false;
+    }
+
+    void changingOnTab5()
+    {
+        QFETCH(QString, name);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, changed);
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("大"), QStringLiteral("小")});
+        rig.mainWindow.sizeBoxText = QStringLiteral("大");
+        rig.mainWindow.sizeBoxSelection = 0;
+        SizeListTab *tab = rig.dialog()->sizeListTab;
+        tab->MSFlexGrid1->setCurrentCell(1, 0);
+        emit tab->MSFlexGrid1->cellClicked(1, 0);
+        QCOMPARE(tab->Text3->text(), QStringLiteral("小"));
+        QCOMPARE(tab->Text6->text(), QStringLiteral("46"));
+        tab->Text3->setText(name);
+        tab->Text6->setText(QStringLiteral("abc")); // no number: the width stays
+        tab->Text9->setText(QStringLiteral("200"));
+        const bool duplicate = name == QStringLiteral("大");
+        if (!duplicate)
+            rig.messages.script({answer});
+        tab->Command16->click();
+
+        const RegisteredSize &size = rig.state.sizes.at(1);
+        QCOMPARE(size.style(0).SizeName, changed ? name : QStringLiteral("小"));
+        QCOMPARE(size.WidthMm, 46);
+        QCOMPARE(size.HeightMm, changed ? 200 : 192);
+        if (duplicate) {
+            QCOMPARE(rig.messages.asked(), QList{refusal(registration::DuplicateSizeName)});
+            return;
+        }
+        QCOMPARE(rig.messages.asked().first().text, QStringLiteral("登録内容を変更します。よろしいですか？"));
+        if (answer == MsgAnswer::Yes) {
+            QCOMPARE(rig.mainWindow.sizeItems, (QStringList{QStringLiteral("大"), name}));
+            QCOMPARE(rig.mainWindow.sizeBoxSelection, -1);
+            QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), (QStringList{QStringLiteral("大"), name}));
+            QCOMPARE(tab->MSFlexGrid1->item(1, 0)->text(), name);
+            QVERIFY(tab->Text3->text().isEmpty());
+        }
+    }
+
+    void deletingOnTab5FindsTheSizeByTheNameBox()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("大"), QStringLiteral("小")});
+        SizeListTab *tab = rig.dialog()->sizeListTab;
+        tab->MSFlexGrid1->setCurrentCell(0, 0);
+        tab->Text3->setText(QStringLiteral("小"));
+        rig.messages.script({MsgAnswer::No, MsgAnswer::Yes});
+        tab->Command21->click();
+        QCOMPARE(rig.state.sizes.count(), 2);
+        tab->Command21->click();
+        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("短冊サイズ：小を削除します。よろしいですか？"));
+        QCOMPARE(registration::registeredSizeNames(rig.state.sizes), QStringList{QStringLiteral("大")});
+        QCOMPARE(rig.mainWindow.sizeItems, QStringList{QStringLiteral("大")});
+        QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{QStringLiteral("大")});
+
+        rig.messages.clear();
+        tab->Command21->click();
+        QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("短冊サイズ名を入力してください。"))});
+    }
+
+    void inscriptionsAsTheMainWindowSeesThem()
+    {
+        SettingsDialogRig rig;
+        rig.state.inscriptions.append(QStringLiteral("寿"));
+        rig.mainWindow.inscriptionItems << QStringLiteral("寿");
+        rig.mainWindow.inscriptionBoxText = QStringLiteral("御中元");
+        InscriptionTab *tab = rig.dialog()->inscriptionTab;
+        QCOMPARE(tab->Combo1->count(), 95);
+        QCOMPARE(itemsOf(tab->Combo5), QStringList{QStringLiteral("寿")});
+
+        const int pick = tab->Combo1->findText(QStringLiteral("御祝"));
+        tab->Combo1->setCurrentIndex(pick);
+        emit tab->Combo1->activated(pick);
+        tab->Text10->setText(QStringLiteral("　") + tab->Text10->text() + QStringLiteral("　"));
+        tab->Command11->click();
+        QCOMPARE(tab->Text10->text(), QStringLiteral("御祝"));
+        QCOMPARE(tab->Label17->text(), QStringLiteral("御祝　登録完了"));
+        QVERIFY(tab->Label17->isVisibleTo(tab));
+        QCOMPARE(rig.mainWindow.inscriptionItems, (QStringList{"無　地", "寿", "御祝"}));
+        QCOMPARE(rig.mainWindow.inscriptionBoxText, QStringLiteral("御中元"));
+        QCOMPARE(itemsOf(tab->Combo5), (QStringList{"寿", "御祝"}));
+
+        tab->Command11->click();
+        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("この表書きは既に登録されています。確認して下さい。"));
+
+        rig.mainWindow.log.clear();
+        tab->Combo5->setEditText(QStringLiteral("寿"));
+        tab->Command13->click();
+        QCOMPARE(rig.mainWindow.inscriptionItems, (QStringList{"無　地", "御祝"}));
+        QVERIFY(rig.mainWindow.inscriptionBoxText.isEmpty());
+        QCOMPARE(rig.mainWindow.log.count(QStringLiteral("headingPreview")), 1);
+        QCOMPARE(itemsOf(tab->Combo5), QStringList{QStringLiteral("御祝")});
+        QCOMPARE(tab->Combo5->currentText(), QStringLiteral("　　　削除しました。"));
+
+        tab->Command13->click();
+        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
+    }
+
+    // Tab 0 gets its lists at load; a registration into every size and
+    // style leaves the focus on its OK.
+    void printPositionTabInTheFrame()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("小"), QStringLiteral("大")});
+        Noshisettei *d = rig.dialog();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        PrintPositionTab *tab = d->printPositionTab;
+        QCOMPARE(itemsOf(tab->Combo9), (QStringList{"小", "大"}));
+        QCOMPARE(tab->Combo7->count(), 4);
+        tab->Combo9->setEditText(QStringLiteral("全ての短冊サイズ"));
+        tab->Combo7->setEditText(QStringLiteral("全ての名書きスタイル"));
+        tab->Text14->setText(QStringLiteral("2"));
+        rig.messages.clear();
+        rig.messages.script({MsgAnswer::Yes});
+        tab->Command5->click();
+        QCOMPARE(rig.state.sizes.at(1).style(2).SidewaysShift, 2);
+        QCOMPARE(QApplication::focusWidget(), d->Command1[0]);
+        d->close();
+    }
+
+    // Every way of closing passes the company-name questions first; the
+    // change marks outlive a visit to another window.
+    void companyNameQuestionsBeforeEveryClosing()
+    {
+        SettingsDialogRig rig;
+        rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
+        Noshisettei *d = rig.dialog();
+        QVERIFY(d->companyNameTab->celebrationBox().Text().contains(QStringLiteral("御 祝")));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        RichEdit &condolence = d->companyNameTab->condolenceBox();
+        condolence.setSelText(QStringLiteral("星筆"));
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(d);
+        QTRY_VERIFY(d->isActiveWindow());
+
+        const MessageBoxRequest question{MsgIcon::Information, QStringLiteral("ファイルに保存"),
+                                         QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"),
+                                         MsgButtons::YesNoCancel};
+        const std::function<void()> closings[] = {
+            [d] { d->Command1[0]->click(); },
+            [d] { d->Command6[4]->click(); },
+            [d] { QTest::keyClick(d, Qt::Key_Escape); },
+            [d] { d->close(); },
+        };
+        for (const auto &close : closings) {
+            rig.messages.clear();
+            rig.messages.script({MsgAnswer::Cancel});
+            close();
+            QCOMPARE(rig.loadedDialog(), d);
+            QCOMPARE(rig.messages.asked(), QList{question});
+        }
+        rig.messages.clear();
+        rig.messages.script({MsgAnswer::No});
+        d->Command1[0]->click();
+        QTRY_VERIFY(!rig.loadedDialog());
+        QVERIFY(rig.state.CondolenceCompanyNameFile.isEmpty());
+    }
+
+    void menuCommandsSwitchTabsWithoutReloading()
+    {
+        SettingsDialogRig rig;
+        openSettingsDialog(rig.windows, 4);
+        Noshisettei *d = rig.loadedDialog();
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->SSTab1->currentIndex(), 4);
+        QVERIFY(!QApplication::overrideCursor());
+        d->sizeRegistrationTab->Text5->setText(QStringLiteral("入力中"));
+        d->inscriptionTab->Text10->setText(QStringLiteral("表書き"));
+
+        // The table grows meanwhile; an open dialog is not loaded again.
+        rig.addSizes({QStringLiteral("後")});
+        openSettingsDialog(rig.windows, 0);
+        QCOMPARE(rig.loadedDialog(), d);
+        QCOMPARE(d->SSTab1->currentIndex(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(d->sizeRegistrationTab->Text5->text(), QStringLiteral("入力中"));
+        QCOMPARE(d->inscriptionTab->Text10->text(), QStringLiteral("表書き"));
+        QCOMPARE(d->sizeRegistrationTab->Combo10->count(), 0);
+        d->close();
+    }
+
+    void theFirstThreeTabsOpenUnderTheHourglass()
+    {
+        for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
+            SettingsDialogRig rig;
+            bool busy = false;
+            rig.whileMaking = [&busy] {
+                busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            };
+            openSettingsDialog(rig.windows, tab);
+            QCOMPARE(busy, tab <= 2);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(rig.loadedDialog()->SSTab1->currentIndex(), tab);
+        }
+    }
+
+    void writeBackReplacesTheMainWindowsClasses()
+    {
+        SettingsDialogRig rig;
+        rig.mainWindow.sizeClasses[SizeClassControl::CheckNBold] = true;
+        Noshisettei *d = rig.dialog();
+        EnvironmentTab *tab = d->environmentTab;
+        QVERIFY(tab->Option1->isChecked() && tab->Option11->isChecked());
+        QVERIFY(tab->CheckNBold->isChecked() && !tab->CheckOBold->isChecked());
+
+        tab->Option22->setChecked(true);
+        // Meanwhile the main window's name class becomes 特大.
+        rig.mainWindow.setSizeClassControl(SizeClassControl::OptionNB, true);
+        rig.mainWindow.log.clear();
+        d->Command6[Noshisettei::elementOnTab(4)]->click();
+        QTRY_VERIFY(!rig.loadedDialog());
+
+        QStringList order;
+        for (const QString &entry : rig.mainWindow.log) {
+            if (entry.startsWith(QStringLiteral("setSizeClassControl:")))
+                order << entry.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
+        }
+        QCOMPARE(order, (QStringList{"Option1", "Option2", "Option3", "OptionNB", "Option11", "Option22",
+                                     "Option33", "OptionOB", "CheckOBold", "CheckNBold"}));
+        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option1]);
+        QVERIFY(!rig.mainWindow.sizeClasses[SizeClassControl::OptionNB]);
+        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option22]);
+        QVERIFY(rig.mainWindow.log.contains(QStringLiteral("headingPreview")));
+        QVERIFY(rig.mainWindow.log.contains(QStringLiteral("namePreview")));
+
+        // With the main window gone nothing is written back.
+        d = rig.dialog();
+        d->environmentTab->OptionOB->setChecked(true);
+        rig.mainWindow.loaded = false;
+        rig.mainWindow.log.clear();
+        d->close();
+        QTRY_VERIFY(!rig.loadedDialog());
+        QVERIFY(rig.mainWindow.log.isEmpty());
+    }
+
+    void greyInkColour()
+    {
+        SettingsDialogRig rig;
+        rig.state.GrayInkColor = 0x00112233;
+        EnvironmentTab *tab = rig.dialog()->environmentTab;
+        rig.dialogs.answers = {std::nullopt, qRgb(0, 0, 0)};
+        tab->Command19->click();
+        QCOMPARE(rig.state.GrayInkColor, 0x00112233u);
+        tab->Command19->click();
+        QCOMPARE(rig.state.GrayInkColor, 0u); // black is stored as picked
+        QCOMPARE(rig.dialogs.starts, (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 0, 255)}));
+        QVERIFY(tab->Text7->styleSheet().contains(QStringLiteral("#000000")));
+    }
+
+    void folderFrame()
+    {
+        QTemporaryDir temp;
+        SettingsDialogRig rig;
+        rig.state.VozovevFileFolder = temp.filePath(QStringLiteral("gone"));
+        EnvironmentTab *tab = rig.dialog()->environmentTab;
+        QCOMPARE(tab->Text17->text(), rig.state.VozovevFileFolder);
+        QCOMPARE(tab->Dir1->path(), QDir::cleanPath(QDir::homePath()));
+
+        tab->Dir1->setPath(temp.path());
+        QCOMPARE(tab->Text17->text(), QDir::toNativeSeparators(temp.path()));
+        tab->Command24->click();
+        QCOMPARE(rig.state.VozovevFileFolder, temp.path());
+        QVERIFY(tab->Text17->font().bold());
+
+        const struct
+        {
+            const char *typed;
+            bool made;
+            bool refused;
+        } cases[] = {
+            {"abc", true, false}, {"abc", false, true}, {"../x", false, true}, {"a/b", false, true},
+            {"..", false, true},  {"　 ", false, true}, {"", false, false},
+        };
+        for (const auto &c : cases) {
+            rig.messages.clear();
+            rig.inputs.script({QString::fromUtf8(c.typed)});
+            tab->Command26->click();
+            QCOMPARE(rig.inputs.asked().last(),
+                     (InputBoxRequest{newfolder::Prompt, newfolder::Title, QString()}));
+            QCOMPARE(rig.messages.asked().size(), c.refused ? 1 : 0);
+            if (c.refused)
+                QCOMPARE(rig.messages.asked().first(), refusal(QStringLiteral("不正なディレクトリです。")));
+            if (c.made)
+                QCOMPARE(tab->Text17->text(), QDir::toNativeSeparators(temp.filePath(QStringLiteral("abc"))));
+        }
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"abc"});
+        QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("../x"))));
+        QVERIFY(tab->Text17->font().bold()); // a new folder is not registered
+
+        tab->Command25->click();
+        QVERIFY(rig.state.VozovevFileFolder.isEmpty());
+        QVERIFY(tab->Text17->text().isEmpty() && !tab->Text17->font().bold());
+    }
+};
+
+QTEST_MAIN(NoshisetteiTest)
+#include "NoshisetteiTest.moc"

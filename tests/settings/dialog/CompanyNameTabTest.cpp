@@ -1,0 +1,382 @@
+// The company-name tab: loading the two boxes, the font-size box and the
+// read-outs, the questions before closing and the save.
+#include "tests/settings/SettingsDialogRig.h"
+
+#include "core/ProgramState.h"
+#include "page/EditorDialogs.h"
+#include "page/UpDown.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/CompanyNameTab.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+
+namespace {
+
+const QString Fixtures = QStringLiteral(HF_FIXTURES_DIR);
+const QString QuestionTitle = QStringLiteral("ファイルに保存");
+const QString AskCondolence = QStringLiteral("仏のし印刷用社名をファイルに保存しますか？");
+const QString AskCelebration = QStringLiteral("祝のし印刷用社名をファイルに保存しますか？");
+const QString NoticeCondolence = QStringLiteral("「仏のし」印刷用の社名ﾌｧｲﾙを保存します。");
+const QString NoticeCelebration = QStringLiteral("「祝のし」印刷用の社名ﾌｧｲﾙを保存します。");
+
+FontLibrary &fonts()
+{
+    static FontLibrary library;
+    return library;
+}
+
+
+MessageBoxRequest question(const QString &text)
+{
+    return {MsgIcon::Information, QuestionTitle, text, MsgButtons::YesNoCancel};
+}
+
+MessageBoxRequest notice(const QString &text)
+{
+    return {MsgIcon::Exclamation, QStringLiteral("確認"), text, MsgButtons::Ok};
+}
+
+// Every character's face and the face typed at the end.
+QStringList facesOf(RichEdit &box)
+{
+    QStringList faces;
+    const int length = int(box.Text().size());
+    for (int p = 0; p <= length; ++p) {
+        box.setSelStart(p);
+        box.setSelLength(p < length ? 1 : 0);
+        faces << box.SelFontName().value_or(QStringLiteral("(mixed)"));
+    }
+    box.setSelStart(length);
+    box.setSelLength(0);
+    return faces;
+}
+
+void type(RichEdit &box, const QString &text)
+{
+    box.setSelStart(int(box.Text().size()));
+    box.setSelText(text);
+}
+
+} // namespace
+
+class CompanyNameTabTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void emptyPathsGiveEmptyBoxesInTheVerticalFace();
+    void aLoadPutsOneAtInFrontOfEveryFace();
+    void badFilesLeaveTheBoxEmptyAndThePathKept();
+    void fontSizeBoxAndReadOuts();
+    void closeQuestions_data();
+    void closeQuestions();
+    void aSaveAsksWhereAndStartsInTheRightFolder();
+    void aFailedSaveKeepsFilePathAndFlag();
+    void flagsOutliveARoundTripToAnotherWindow();
+
+private:
+    std::unique_ptr<CompanyNameTab> makeTab();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ProgramState> m_state;
+    ScriptedMessageBoxes m_messages;
+    ScriptedSettingsDialogs m_dialogs;
+};
+
+void CompanyNameTabTest::init()
+{
+    m_state = std::make_unique<ProgramState>();
+    m_messages.clear();
+    m_dialogs = ScriptedSettingsDialogs();
+}
+
+std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
+{
+    auto tab = std::make_unique<CompanyNameTab>(
+        CompanyNameTab::Services{*m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
+    tab->LoadCompanyNameBoxes();
+    return tab;
+}
+
+void CompanyNameTabTest::emptyPathsGiveEmptyBoxesInTheVerticalFace()
+{
+    auto tab = makeTab();
+    for (RichEdit *box : {&tab->celebrationBox(), &tab->condolenceBox()}) {
+        QCOMPARE(box->Text(), QString());
+        QVERIFY(box->isVertical());
+        QCOMPARE(box->SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+    }
+    QVERIFY(!tab->CelebrationNameChanged());
+    QVERIFY(!tab->CondolenceNameChanged());
+    // The celebration box stands left of the condolence box.
+    QVERIFY(tab->RichTextBox2->x() < tab->RichTextBox1->x());
+    QVERIFY(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked());
+    for (const char *name : {"Command4", "Command3", "Command2", "Command14", "Command10"})
+        QVERIFY(!tab->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled());
+    QVERIFY(tab->findChild<QLineEdit *>(QStringLiteral("Text1"))->isEnabled());
+}
+
+void CompanyNameTabTest::aLoadPutsOneAtInFrontOfEveryFace()
+{
+    m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/heading-richedit.nd2");
+    auto tab = makeTab();
+    RichEdit &box = tab->condolenceBox();
+    QVERIFY(box.Text().contains(QStringLiteral("御 祝")));
+    const QStringList faces = facesOf(box);
+    QCOMPARE(faces.size(), box.Text().size() + 1);
+    for (const QString &face : faces)
+        QCOMPARE(face, QStringLiteral("@ＭＳ 明朝"));
+    QCOMPARE(box.SelStart(), int(box.Text().size()));
+    QVERIFY(!tab->CondolenceNameChanged());
+
+    // Saved with "@" faces and loaded again: still one "@".
+    const QString saved = m_dir.filePath(QStringLiteral("saved.rtf"));
+    QVERIFY(bool(box.SaveFile(saved)));
+    m_state->CondolenceCompanyNameFile = saved;
+    tab = makeTab();
+    for (const QString &face : facesOf(tab->condolenceBox()))
+        QCOMPARE(face, QStringLiteral("@ＭＳ 明朝"));
+}
+
+void CompanyNameTabTest::badFilesLeaveTheBoxEmptyAndThePathKept()
+{
+    const QString notRtf = m_dir.filePath(QStringLiteral("plain.rtf"));
+    QFile file(notRtf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not rich text");
+    file.close();
+    m_state->CelebrationCompanyNameFile = m_dir.filePath(QStringLiteral("missing.rtf"));
+    m_state->CondolenceCompanyNameFile = notRtf;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().Text(), QString());
+    QCOMPARE(tab->condolenceBox().Text(), QString());
+    QCOMPARE(tab->condolenceBox().SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+    QCOMPARE(m_state->CelebrationCompanyNameFile, m_dir.filePath(QStringLiteral("missing.rtf")));
+    QCOMPARE(m_state->CondolenceCompanyNameFile, notRtf);
+    QVERIFY(m_messages.asked().isEmpty());
+
+    // An embedded object loads as inert data.
+    m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/objects-richedit.nd2");
+    tab = makeTab();
+    QVERIFY(!tab->condolenceBox().Text().isEmpty());
+}
+
+void CompanyNameTabTest::fontSizeBoxAndReadOuts()
+{
+    auto tab = makeTab();
+    RichEdit &box = tab->condolenceBox();
+    type(box, QStringLiteral("星筆商店"));
+    box.setSelStart(0);
+    box.setSelLength(2);
+    box.setSelFontSize(10.5);
+    box.setSelColor(qRgb(0x80, 0, 0));
+    emit tab->RichTextBox1->clicked();
+
+    auto *size = tab->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *face = tab->findChild<QLabel *>(QStringLiteral("Label2"));
+    QVERIFY(tab->findChild<QRadioButton *>(QStringLiteral("Option8"))->isChecked());
+    // The size read out is applied back as a whole number.
+    QCOMPARE(size->text(), QStringLiteral("10.5"));
+    QCOMPARE(box.SelFontSize(), 10.0);
+    QCOMPARE(tab->findChild<page::UpDown *>(QStringLiteral("UpDown1"))->value(), 10);
+    QCOMPARE(face->text(), QStringLiteral("@ＭＳ Ｐ明朝"));
+    QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+
+    struct Typed
+    {
+        QString text;
+        double size;
+    };
+    for (const Typed &typed : {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
+                               Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
+                               Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
+        size->setText(typed.text);
+        QCOMPARE(box.SelFontSize(), typed.size);
+    }
+    // The arrows go on from a size typed into the box.
+    size->setText(QStringLiteral("10"));
+    tab->findChild<page::UpDown *>(QStringLiteral("UpDown1"))->stepUp();
+    QCOMPARE(size->text(), QStringLiteral("11"));
+    QCOMPARE(box.SelFontSize(), 11.0);
+
+    // A selection of two sizes and two colours keeps the size and colour read-outs.
+    box.setSelStart(1);
+    box.setSelLength(2);
+    emit tab->RichTextBox1->clicked();
+    QCOMPARE(size->text(), QStringLiteral("11"));
+    QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+}
+
+// What each box holds unsaved, the answers, and what happens.
+void CompanyNameTabTest::closeQuestions_data()
+{
+    QTest::addColumn<bool>("condolence");
+    QTest::addColumn<bool>("celebration");
+    QTest::addColumn<QList<MsgAnswer>>("answers");
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<QList<MessageBoxRequest>>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("savedEnvelope"); // "", "仏" or "祝"
+
+    using A = MsgAnswer;
+    const auto qB = question(AskCondolence);
+    const auto qA = question(AskCelebration);
+    const auto nB = notice(NoticeCondolence);
+    const auto nA = notice(NoticeCelebration);
+    QTest::newRow("仏 Yes") << true << false << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
+    QTest::newRow("仏 No") << true << false << QList{A::No} << true << QList{qB} << true << "";
+    QTest::newRow("仏 Cancel") << true << false << QList{A::Cancel} << true << QList{qB} << false << "";
+    QTest::newRow("仏 Yes, dialog cancelled") << true << false << QList{A::Yes} << false << QList{qB, nB} << false
+                                              << "";
+    QTest::newRow("祝 Yes") << false << true << QList{A::Yes} << true << QList{qA, nA} << false << "祝";
+    QTest::newRow("祝 No") << false << true << QList{A::No} << true << QList{qA} << true << "";
+    QTest::newRow("祝 Cancel") << false << true << QList{A::Cancel} << true << QList{qA} << false << "";
+    QTest::newRow("both, 仏 Yes: 祝 not asked") << true << true << QList{A::Yes} << true << QList{qB, nB} << false
+                                                 << "仏";
+    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA} << false
+                                   << "祝";
+    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true << "";
+    QTest::newRow("both, No, Cancel") << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false
+                                      << "";
+    QTest::newRow("both, Cancel") << true << true << QList{A::Cancel} << true << QList{qB} << false << "";
+    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{} << true
+                                     << "";
+}
+
+void CompanyNameTabTest::closeQuestions()
+{
+    QFETCH(bool, condolence);
+    QFETCH(bool, celebration);
+    QFETCH(QList<MsgAnswer>, answers);
+    QFETCH(bool, fileChosen);
+    QFETCH(QList<MessageBoxRequest>, asked);
+    QFETCH(bool, closes);
+    QFETCH(QString, savedEnvelope);
+
+    const QString oldA = m_dir.filePath(QStringLiteral("oldA.rtf"));
+    const QString oldB = m_dir.filePath(QStringLiteral("oldB.rtf"));
+    m_state->CelebrationCompanyNameFile = oldA;
+    m_state->CondolenceCompanyNameFile = oldB;
+    auto tab = makeTab();
+    if (condolence)
+        type(tab->condolenceBox(), QStringLiteral("星筆葬祭"));
+    if (celebration)
+        type(tab->celebrationBox(), QStringLiteral("星筆商店"));
+    const QString chosen = m_dir.filePath(QString(QTest::currentDataTag()).replace(u' ', u'_') + ".rtf");
+    m_dialogs.files << (fileChosen ? std::optional<QString>(chosen) : std::nullopt);
+    m_messages.script(answers);
+    m_messages.script({MsgAnswer::Ok}); // the notice
+
+    QCOMPARE(tab->queryClose(), closes);
+    QCOMPARE(m_messages.asked(), asked);
+    QCOMPARE(QFile::exists(chosen), !savedEnvelope.isEmpty());
+    QCOMPARE(m_state->CondolenceCompanyNameFile, savedEnvelope == u"仏" ? chosen : oldB);
+    QCOMPARE(m_state->CelebrationCompanyNameFile, savedEnvelope == u"祝" ? chosen : oldA);
+    QCOMPARE(tab->CondolenceNameChanged(), condolence && savedEnvelope != u"仏");
+    QCOMPARE(tab->CelebrationNameChanged(), celebration && savedEnvelope != u"祝");
+    if (!savedEnvelope.isEmpty()) {
+        const bool celebrationSaved = savedEnvelope == u"祝";
+        QCOMPARE(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked(), celebrationSaved);
+        RichEdit reread;
+        QVERIFY(bool(reread.LoadFile(chosen)));
+        QCOMPARE(reread.Text(), celebrationSaved ? QStringLiteral("星筆商店") : QStringLiteral("星筆葬祭"));
+    }
+
+    // Closing again asks only about what is still unsaved.
+    m_messages.clear();
+    m_messages.script({MsgAnswer::No, MsgAnswer::No});
+    tab->queryClose();
+    QList<MessageBoxRequest> again;
+    if (tab->CondolenceNameChanged())
+        again << question(AskCondolence);
+    if (tab->CelebrationNameChanged())
+        again << question(AskCelebration);
+    QCOMPARE(m_messages.asked(), again);
+}
+
+void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
+{
+    auto tab = makeTab();
+    type(tab->celebrationBox(), QStringLiteral("星筆商店"));
+    const QString noExtension = m_dir.filePath(QStringLiteral("社名"));
+    m_dialogs.files << std::optional<QString>(noExtension) << std::optional<QString>(noExtension);
+    QCOMPARE(tab->saveCurrentBox(), CompanyNameTab::SaveOutcome::Saved);
+    // No extension is added to the name given.
+    QVERIFY(QFile::exists(noExtension));
+    QCOMPARE(m_state->CelebrationCompanyNameFile, noExtension);
+
+    m_state->VozovevFileFolder = m_dir.path();
+    tab->saveCurrentBox();
+    QCOMPARE(m_dialogs.fileRequests.size(), 2);
+    const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
+    QCOMPARE(first.mode, page::FileDialogRequest::Mode::Save);
+    QCOMPARE(first.title, QStringLiteral("名前を付けて保存"));
+    QCOMPARE(first.filters,
+             (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
+    QVERIFY(first.overwritePrompt);
+    QCOMPARE(first.startFolder, m_dir.filePath(QStringLiteral("docs")));
+    QCOMPARE(m_dialogs.fileRequests.at(1).startFolder, m_dir.path());
+}
+
+void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString old = folder + QStringLiteral("/old.rtf");
+    {
+        RichEdit before;
+        before.setText(QStringLiteral("旧社名"));
+        QVERIFY(bool(before.SaveFile(old)));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    m_state->CondolenceCompanyNameFile = old;
+    auto tab = makeTab();
+    type(tab->condolenceBox(), QStringLiteral("新"));
+    // Permissions do not stop root: then a path under a file stands for a place that cannot be written.
+    const QString target = geteuid() == 0 ? old + QStringLiteral("/new.rtf") : old;
+    m_dialogs.files << std::optional<QString>(target);
+    m_messages.script({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Ok});
+
+    QVERIFY(!tab->queryClose());
+    QCOMPARE(m_messages.asked().size(), 3);
+    QCOMPARE(m_messages.asked().at(2),
+             (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
+                                QStringLiteral("ファイルに保存できませんでした。\n") + target, MsgButtons::Ok}));
+    QCOMPARE(m_state->CondolenceCompanyNameFile, old);
+    QVERIFY(tab->CondolenceNameChanged());
+    RichEdit after;
+    QVERIFY(bool(after.LoadFile(old)));
+    QCOMPARE(after.Text(), QStringLiteral("旧社名"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void CompanyNameTabTest::flagsOutliveARoundTripToAnotherWindow()
+{
+    auto tab = makeTab();
+    tab->show();
+    type(tab->condolenceBox(), QStringLiteral("星筆"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(tab.get());
+    QVERIFY(tab->CondolenceNameChanged());
+    m_messages.script({MsgAnswer::Cancel});
+    QVERIFY(!tab->queryClose());
+    QCOMPARE(m_messages.asked(), QList{question(AskCondolence)});
+}
+
+QTEST_MAIN(CompanyNameTabTest)
+#include "CompanyNameTabTest.moc"

@@ -1,0 +1,544 @@
+// The set-up wizard's start page and pages as the user drives them: the
+// flow between pages, the font page, the printer and grey-ink page and the
+// summary page, over a fake main window.
+
+#include "tests/settings/wizard/WizardRig.h"
+
+#include "core/ColorValue.h"
+#include "settings/wizard/ColorSwatch.h"
+#include "settings/wizard/HeadingBand.h"
+#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/frmSetupWiz7.h"
+#include "settings/wizard/frmSplash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using settings::WizardPage;
+
+Q_DECLARE_METATYPE(WizardPage)
+
+namespace {
+
+const QString Running = frmSplash::RunningStatus;
+
+template <class T>
+T *control(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+class SetupWizardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flow_data();
+    void flow();
+    void closeBoxEndsTheWizard();
+    void refusals_data();
+    void refusals();
+    void pageTexts();
+
+    void fontPageWithEmptyFontBox();
+    void fontChosenThroughTheDialog();
+    void fontDialogCancelled();
+
+    void swatches();
+    void defaultGreyPassesAndBlackIsRefused();
+    void paperSizeNoticeAndPrinterKind();
+    void printerShownIsTheCurrentOne();
+
+    void sizePageListsWholeTemplates();
+    void sizePageKeepsTheTemplateOnCancel();
+    void sizePageAfterRegistrationAndDeletion();
+    void inscriptionPageCopiesOnLeavingTheSuggestionBox_data();
+    void inscriptionPageCopiesOnLeavingTheSuggestionBox();
+    void inscriptionPageRegistersAndDeletes();
+
+    void summaryWithoutSizes();
+    void summaryWithTwoSizes();
+};
+
+void SetupWizardTest::flow_data()
+{
+    QTest::addColumn<WizardPage>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("openAfter");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("helpShown");
+
+    const QString splash = QStringLiteral("frmSplash");
+    const QString page1 = QStringLiteral("frmSetupWiz7");
+    const QString page2 = QStringLiteral("frmSetupWiz6");
+    QTest::newRow("start: next") << WizardPage::Start << "Command2" << QStringList{page1} << Running << 0;
+    QTest::newRow("start: cancel") << WizardPage::Start << "Command1" << QStringList{} << QString() << 0;
+    QTest::newRow("1: back") << WizardPage::Font << "Command2" << QStringList{splash} << Running << 0;
+    QTest::newRow("1: next") << WizardPage::Font << "Command4" << QStringList{page2} << Running << 0;
+    QTest::newRow("1: cancel") << WizardPage::Font << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("1: help") << WizardPage::Font << "Command9" << QStringList{page1} << Running << 1;
+    QTest::newRow("2: back") << WizardPage::PrinterInk << "Command2" << QStringList{page1} << Running << 0;
+    QTest::newRow("2: cancel") << WizardPage::PrinterInk << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("2: help") << WizardPage::PrinterInk << "Command9" << QStringList{page2} << Running << 1;
+    const QString page3 = QStringLiteral("frmSetupWiz2");
+    const QString page4 = QStringLiteral("frmSetupWiz3");
+    const QString page5 = QStringLiteral("frmSetupWiz5");
+    QTest::newRow("2: next") << WizardPage::PrinterInk << "Command1" << QStringList{page3} << Running << 0;
+    QTest::newRow("3: back") << WizardPage::Sizes << "Command15" << QStringList{page2} << Running << 0;
+    QTest::newRow("3: next") << WizardPage::Sizes << "Command1" << QStringList{page4} << Running << 0;
+    QTest::newRow("3: cancel") << WizardPage::Sizes << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("3: help") << WizardPage::Sizes << "Command9" << QStringList{page3} << Running << 1;
+    QTest::newRow("4: back") << WizardPage::Inscriptions << "Command2" << QStringList{page3} << Running << 0;
+    QTest::newRow("4: next") << WizardPage::Inscriptions << "Command1" << QStringList{page5} << Running << 0;
+    QTest::newRow("4: cancel") << WizardPage::Inscriptions << "Command16" << QStringList{} << QString() << 0;
+    QTest::newRow("5: back") << WizardPage::Summary << "Command2" << QStringList{page4} << Running << 0;
+    QTest::newRow("5: finish") << WizardPage::Summary << "Command1" << QStringList{} << QString() << 0;
+}
+
+void SetupWizardTest::flow()
+{
+    QFETCH(WizardPage, page);
+    QFETCH(QString, button);
+    QFETCH(QStringList, openAfter);
+    QFETCH(QString, status);
+    QFETCH(int, helpShown);
+
+    WizardRig rig;
+    rig.link.font = QStringLiteral("ＭＳ 明朝");
+    rig.link.status = Running;
+    QWidget *window = settings::openWizardPage(rig.windows, page);
+    QVERIFY(window);
+    rig.press(window, button.toLatin1().constData());
+
+    QCOMPARE(rig.openPages(), openAfter);
+    QCOMPARE(rig.link.status, status);
+    QCOMPARE(rig.helpShown, helpShown);
+    QVERIFY(rig.messages.asked().isEmpty());
+}
+
+// The close box ends the wizard as "ｷｬﾝｾﾙ" does; Esc presses "ｷｬﾝｾﾙ".
+void SetupWizardTest::closeBoxEndsTheWizard()
+{
+    WizardRig rig;
+    rig.link.font = QStringLiteral("ＭＳ 明朝");
+    for (WizardPage page : {WizardPage::Font, WizardPage::PrinterInk, WizardPage::Summary}) {
+        rig.link.status = Running;
+        settings::openWizardPage(rig.windows, page)->close();
+        QCOMPARE(rig.openPages(), QStringList{});
+        QCOMPARE(rig.link.status, QString());
+    }
+    for (WizardPage page : {WizardPage::Start, WizardPage::Font}) {
+        rig.link.status = Running;
+        QTest::keyClick(settings::openWizardPage(rig.windows, page), Qt::Key_Escape);
+        QCOMPARE(rig.openPages(), QStringList{});
+        QCOMPARE(rig.link.status, QString());
+    }
+}
+
+void SetupWizardTest::refusals_data()
+{
+    QTest::addColumn<WizardPage>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1 without a font") << WizardPage::Font << "Command4" << int(MsgIcon::Critical)
+                                      << QStringLiteral("フォントを選択して下さい。");
+    QTest::newRow("2 on black") << WizardPage::PrinterInk << "Command1" << int(MsgIcon::Information)
+                                << QStringLiteral("薄墨で印刷する色が選択されていません。");
+}
+
+void SetupWizardTest::refusals()
+{
+    QFETCH(WizardPage, page);
+    QFETCH(QString, button);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+
+    WizardRig rig;
+    rig.link.status = Running;
+    rig.state.GrayInkColor = 0;
+    QWidget *window = settings::openWizardPage(rig.windows, page);
+    rig.press(window, button.toLatin1().constData());
+
+    const MessageBoxRequest expected{static_cast<MsgIcon>(icon), QStringLiteral("入力事項の確認"), text,
+                                     MsgButtons::Ok};
+    QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>{expected});
+    QCOMPARE(rig.openPages(), QStringList{window->objectName()});
+    QCOMPARE(rig.link.status, Running);
+}
+
+void SetupWizardTest::pageTexts()
+{
+    WizardRig rig;
+    auto *splash = rig.open<frmSplash>(WizardPage::Start);
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->Label1->text(), frmSplash::Guidance);
+    QVERIFY(splash->Command2->isDefault());
+    QCOMPARE(rig.link.status, Running);
+
+    const struct
+    {
+        WizardPage page;
+        const char *label;
+        QString pageLabel;
+    } pages[] = {
+        {WizardPage::Font, "Label3", QStringLiteral("初期設定ウィザード　１／５")},
+        {WizardPage::PrinterInk, "Label3", QStringLiteral("初期設定ウィザード　２／５")},
+        {WizardPage::Sizes, "Label2", QStringLiteral("初期設定ウィザード　３／５")},
+        {WizardPage::Inscriptions, "Label3", QStringLiteral("初期設定ウィザード　４／５")},
+        {WizardPage::Summary, "Label3", QStringLiteral("初期設定ウィザード　５／５")},
+    };
+    for (const auto &each : pages) {
+        QWidget *window = settings::openWizardPage(rig.windows, each.page);
+        QCOMPARE(control<QLabel>(window, QLatin1String(each.label))->text(), each.pageLabel);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        const auto *band = control<settings::HeadingBand>(window, QStringLiteral("Picture1"));
+        QCOMPARE(band->texts().mid(0, 2),
+                 (QStringList{QString(), settings::wizardPageEntry(each.page).heading}));
+        QCOMPARE(band->lines().at(1).points, 11.0);
+        QVERIFY(band->lines().at(1).bold);
+    }
+    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz5"))->windowTitle(),
+             QStringLiteral("初期設定ウィザード　　登録内容の確認"));
+    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz7"))->windowTitle(), QStringLiteral("初期設定ウィザード"));
+}
+
+void SetupWizardTest::fontPageWithEmptyFontBox()
+{
+    WizardRig rig;
+    rig.state.WizardFontName = QStringLiteral("left over");
+    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    QCOMPARE(rig.state.WizardFontName, QString());
+    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(page->Text4->text(), QStringLiteral("あぁアァ亜字"));
+    QCOMPARE(page->Text4->font().pointSizeF(), 20.0);
+    QCOMPARE(page->Text1->text(), QStringLiteral("御\n中\n元"));
+    QCOMPARE(page->Text2->text(), QStringLiteral("御\n歳\n暮"));
+    QCOMPARE(page->Text3->text(), QStringLiteral("亜\n　\n字"));
+}
+
+// A vertical face gives its horizontal face's name everywhere; each choice
+// adds one heading line and writes the main window's font box.
+void SetupWizardTest::fontChosenThroughTheDialog()
+{
+    WizardRig rig;
+    rig.link.font = QStringLiteral("ＭＳ 明朝");
+    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
+    const qsizetype linesAtLoad = page->Picture1->lines().size();
+
+    rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
+    page->Command1->click();
+    QCOMPARE(rig.dialogs.offered, (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
+    QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 1);
+    QCOMPARE(page->Picture1->lines().last().text, frmSetupWiz7::ChoiceNote);
+    QCOMPARE(page->Picture1->lines().last().points, 10.0);
+
+    rig.dialogs.face = QStringLiteral("ＭＳ Ｐ明朝");
+    page->Command1->click();
+    QCOMPARE(rig.link.font, QStringLiteral("ＭＳ Ｐ明朝"));
+    QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 2);
+
+    // The chosen font stays in the main window when the wizard is cancelled.
+    rig.press(page, "Command16");
+    QCOMPARE(rig.link.font, QStringLiteral("ＭＳ Ｐ明朝"));
+}
+
+void SetupWizardTest::fontDialogCancelled()
+{
+    WizardRig rig;
+    rig.link.font = QStringLiteral("ＭＳ 明朝");
+    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    const QStringList headingAtLoad = page->Picture1->texts();
+    page->Command1->click();
+    QCOMPARE(rig.dialogs.shown, 1);
+    QCOMPARE(page->Text4->text(), QStringLiteral(" "));
+    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(rig.link.font, QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(page->Picture1->texts(), headingAtLoad);
+}
+
+void SetupWizardTest::swatches()
+{
+    const uint32_t expected[] = {0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F, 0x6F6F6F, 0x7F7F7F,
+                                 0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    for (int i = 0; i < frmSetupWiz6::SwatchCount; ++i) {
+        auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        QCOMPARE(rig.state.GrayInkColor, expected[i]);
+        const QColor shown = QColor::fromRgb(colorvalue::toQRgb(expected[i]));
+        QCOMPARE(page->Picture2->palette().color(QPalette::Window), shown);
+        QCOMPARE(page->Text1->palette().color(QPalette::WindowText), shown);
+        QCOMPARE(page->Text2->palette().color(QPalette::WindowText), shown);
+    }
+    QCOMPARE(page->Text1->text(), QStringLiteral("粗\n供\n養"));
+    QCOMPARE(page->Text1->font().pointSizeF(), 20.25);
+    QCOMPARE(page->Text2->font().pointSizeF(), 27.75);
+    QVERIFY(!page->Command3->isVisible());
+    QVERIFY(!page->CheckHanshiban->isEnabled());
+}
+
+void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
+{
+    WizardRig rig;
+    rig.link.status = Running;
+    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+
+    QTest::mouseClick(page->PictureUcolor[0], Qt::LeftButton);
+    page->Command1->click();
+    QCOMPARE(rig.messages.asked().size(), 1);
+    QVERIFY(rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
+
+    // Going back and forth keeps the colour chosen, black included.
+    rig.press(page, "Command2");
+    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
+
+    rig.state.GrayInkColor = ProgramState::DefaultGrayInkColor;
+    page->Command1->click();
+    QCOMPARE(rig.messages.asked().size(), 1);
+    QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
+}
+
+void SetupWizardTest::paperSizeNoticeAndPrinterKind()
+{
+    WizardRig rig;
+    rig.link.check3 = true;
+    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    QVERIFY(page->Check3->isChecked());
+    QVERIFY(page->Option1->isChecked());
+    QVERIFY(!page->Check1->isChecked());
+
+    page->Check3->setChecked(false);
+    QVERIFY(!rig.link.check3);
+    rig.link.check4 = true;
+    page->Check3->setChecked(true);
+    QVERIFY(rig.link.check3);
+    QVERIFY(!rig.link.check4);
+
+    // The kind of printer sets the box nothing reads and writes the notice again.
+    rig.link.check3 = false;
+    page->Option2->setChecked(true);
+    QVERIFY(page->Check1->isChecked());
+    QVERIFY(rig.link.check3);
+    page->Option1->setChecked(true);
+    QVERIFY(!page->Check1->isChecked());
+}
+
+// The page shows the printer current when it opens and never makes another
+// one current by itself.
+void SetupWizardTest::printerShownIsTheCurrentOne()
+{
+    WizardRig rig;
+    rig.state.SavedPrinterName = QStringLiteral("Alpha");
+    QVERIFY(rig.printer->select(QStringLiteral("Beta")));
+    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
+    QCOMPARE(page->Combo5->count(), 2);
+
+    page->Combo5->setCurrentIndex(0);
+    emit page->Combo5->activated(0);
+    QCOMPARE(rig.printer->deviceName(), QStringLiteral("Alpha"));
+
+    page->close();
+    QVERIFY(rig.printer->select(QStringLiteral("Beta")));
+    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
+}
+
+// The whole catalogue texts: the B5 strip sheets show their page counts.
+void SetupWizardTest::sizePageListsWholeTemplates()
+{
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    QStringList expected;
+    for (int row = 1; row <= PaperKindLastIndex; ++row) {
+        if (!rig.state.catalogue.row(row).isEmpty())
+            expected << rig.state.catalogue.row(row).DisplayText;
+    }
+    QCOMPARE(itemsOf(page->Combo1), expected);
+    QVERIFY(expected.filter(QStringLiteral(" * 5p")).size() == 1);
+    QCOMPARE(page->Combo1->currentText(), QString());
+}
+
+// Registering under the kind's own name asks; Cancel empties the entries
+// but keeps the picked template.
+void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
+{
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    const QString picked = page->Combo1->itemText(2);
+    pick(page->Combo1, picked);
+    QCOMPARE(page->Text20->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
+    rig.messages.script({MsgAnswer::Cancel});
+    page->Command5->click();
+
+    QCOMPARE(rig.messages.asked().size(), 1);
+    QCOMPARE(rig.messages.asked().first().title, QStringLiteral("短冊サイズ名登録"));
+    QCOMPARE(page->Combo1->currentText(), picked);
+    for (QLineEdit *box : {page->Text4, page->Text5, page->Text20, page->Text21})
+        QCOMPARE(box->text(), QString());
+    QCOMPARE(rig.state.sizes.count(), 0);
+}
+
+void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
+{
+    WizardRig rig;
+    rig.link.sizeItems = {};
+    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const int templates = page->Combo1->count();
+    pick(page->Combo1, page->Combo1->itemText(0));
+    page->Text5->setText(QStringLiteral("わが家の短冊"));
+    page->Command5->click();
+
+    QCOMPARE(rig.state.sizes.count(), 1);
+    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, page->Combo1->itemText(0).left(7));
+    QCOMPARE(rig.link.sizeItems, QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(itemsOf(page->Combo10), QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(page->Combo1->count(), templates);
+    QCOMPARE(page->Combo1->currentText(), QString());
+    QCOMPARE(QApplication::focusWidget(), page->Combo1);
+    QVERIFY(page->Label6->isVisible());
+
+    page->Combo10->setEditText(QStringLiteral("わが家の短冊"));
+    page->Command7->click();
+    QCOMPARE(rig.state.sizes.count(), 0);
+    QCOMPARE(rig.link.sizeItems, QStringList{});
+    QCOMPARE(page->Combo10->currentText(), QStringLiteral("　削除しました。"));
+    page->Command7->click();
+    QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
+}
+
+void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("registrationBox");
+
+    QTest::newRow("blank first") << QStringLiteral("　御祝") << QStringLiteral("御祝");
+    QTest::newRow("six after the blank") << QStringLiteral("　一二三四五六") << QStringLiteral("一二三四五");
+    QTest::newRow("trailing blanks") << QStringLiteral("　寿　　　　") << QStringLiteral("寿");
+    QTest::newRow("no blank first") << QStringLiteral("御祝") << QStringLiteral("前から");
+}
+
+void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, registrationBox);
+
+    WizardRig rig;
+    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    page->Text10->setText(QStringLiteral("前から"));
+    page->Label16->setVisible(true);
+    page->Combo2->setFocus();
+    page->Combo2->setEditText(typed);
+    page->Text10->setFocus();
+    QCOMPARE(page->Text10->text(), registrationBox);
+    QVERIFY(!page->Label16->isVisible());
+}
+
+void SetupWizardTest::inscriptionPageRegistersAndDeletes()
+{
+    WizardRig rig;
+    rig.state.inscriptions.append(QStringLiteral("御礼"));
+    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御礼")});
+    QCOMPARE(page->Combo2->count(), 95);
+    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz3::HintNote);
+
+    // Typed with a leading blank and registered with a click: the focus
+    // leaves the box first.
+    page->Combo2->setFocus();
+    page->Combo2->setEditText(QStringLiteral("　御祝"));
+    QTest::mouseClick(page->Command11, Qt::LeftButton);
+    QCOMPARE(rig.state.inscriptions.count(), 2);
+    QCOMPARE(rig.state.inscriptions.at(1), QStringLiteral("御祝"));
+    QCOMPARE(rig.link.inscriptionItems.last(), QStringLiteral("御祝"));
+    QCOMPARE(page->Label16->text(), QStringLiteral("御祝　登録完了"));
+
+    page->Command12->click();
+    QCOMPARE(page->Text10->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), page->Combo2);
+
+    page->Combo1->setEditText(QStringLiteral("御礼"));
+    page->Command13->click();
+    QCOMPARE(rig.state.inscriptions.count(), 1);
+    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御祝")});
+    QCOMPARE(page->Combo1->currentText(), QStringLiteral("　　　削除しました。"));
+}
+
+void SetupWizardTest::summaryWithoutSizes()
+{
+    WizardRig rig;
+    rig.state.WizardFontName = QStringLiteral("ＭＳ 明朝");
+    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
+    QCOMPARE(page->Text2->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(page->List2->count(), 0);
+    QCOMPARE(page->MSFlexGrid1->rowCount(), 0);
+    QCOMPARE(page->MSFlexGrid1->columnCount(), 5);
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(), frmSetupWiz5::gridHeadings().at(column));
+    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz5::DoneNote);
+    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void SetupWizardTest::summaryWithTwoSizes()
+{
+    WizardRig rig;
+    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大短冊"), 0, 0));
+    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
+    rig.state.inscriptions.append(QStringLiteral("御祝"));
+    rig.state.inscriptions.append(QStringLiteral("御霊前"));
+    rig.state.GrayInkColor = 0x6F6F6F;
+    rig.state.job.CurrentSizeIndex = 1;
+    rig.state.job.CurrentNameStyle = 2;
+
+    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
+    QCOMPARE(page->MSFlexGrid1->rowCount(), 2);
+    const QStringList rows[] = {
+        {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"), QString()},
+        {QStringLiteral("のし"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("210"), QStringLiteral("297"),
+         QString()},
+    };
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 5; ++column)
+            QCOMPARE(page->MSFlexGrid1->item(row, column)->text(), rows[row].at(column));
+    }
+    QCOMPARE(page->List2->count(), 2);
+    QCOMPARE(page->List2->item(1)->text(), QStringLiteral("御霊前"));
+    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
+    QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(1));
+    QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(2));
+}
+
+QTEST_MAIN(SetupWizardTest)
+#include "SetupWizardTest.moc"
