@@ -1,5 +1,7 @@
 #include "platform/base/AtomicFile.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -24,6 +26,13 @@ bool AtomicFile::open(OpenMode mode)
 {
     if (mode != QIODevice::WriteOnly) {
         m_failure = atomicfile::causeOf(EINVAL);
+        return false;
+    }
+    // QSaveFile refuses a read-only file without an error number; the
+    // user is told it is a matter of permission.
+    const QByteArray path = QFile::encodeName(m_file.fileName());
+    if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0) {
+        fail(errno);
         return false;
     }
     errno = 0;
