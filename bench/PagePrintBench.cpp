@@ -44,7 +44,7 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
     input.paperWidthMm = 60;
     input.paperHeightMm = 191;
     input.boxWidthMm = 60;
-    input.mainCopiesText = QString::number(state.range(0));
+    input.copies = int(state.range(0));
 
     long peakKb = 0;
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
         benchsupport::resetPeakResident();
         state.ResumeTiming();
         printing::PdfFileDevice pdf(chooser);
-        const page::PagePrintResult result = page::PagePrinter(&pdf, halves, {}).printPageHalves(input);
+        const page::PagePrintResult result = page::PagePrinter(&pdf, halves, {}).printPage(input);
         if (!result.printed())
             state.SkipWithError("the print failed");
         peakKb = std::max(peakKb, benchsupport::peakResidentKb());

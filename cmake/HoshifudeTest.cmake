@@ -5,16 +5,18 @@
 #
 # QT makes it a Qt Test executable; otherwise it links GoogleTest's main.
 find_package(GTest REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/HoshifudeHeaderCheck.cmake)
 
 set(HF_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 function(hf_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+  set(libs ${T_LIBS} Qt6::Test)
   if(NOT T_QT)
-    target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+    list(APPEND libs GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
+  target_link_libraries(${T_NAME} PRIVATE ${libs})
   target_compile_definitions(${T_NAME} PRIVATE
     HF_FIXTURES_DIR="${HF_FIXTURES_DIR}"
     HF_RESOURCE_DIR="${HF_RESOURCE_DIR}")
@@ -22,4 +24,5 @@ function(hf_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 600)
+  hf_check_headers(${T_NAME} LIBS ${libs})
 endfunction()

@@ -2,8 +2,14 @@
 
 #include <QString>
 
-// Message texts that several windows show alike.
+// Texts that several parts of the program use alike.
 namespace commontexts {
+
+// The first entry of the inscription box: no inscription at all.
+inline const QString PlainInscription = QStringLiteral("無　地");
+// The font of the filler lines and blanks that place the text, and of
+// measuring, unless a job sets another.
+inline const QString DefaultSpacerFontName = QStringLiteral("ＭＳ 明朝");
 
 // The title of every box that asks the user to correct an entry.
 inline const QString InputCheckTitle = QStringLiteral("入力事項の確認");

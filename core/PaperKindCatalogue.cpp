@@ -17,6 +17,7 @@ struct KindRow
     std::array<int16_t, 4> headingSizeByLength;
     int16_t headingShiftLimit;
     int16_t nameShiftLimit;
+    PrintRoute route = PrintRoute::Halves;
 };
 
 // Row 1 lists 45 mm but takes 46 mm as its default width, and row 15 lets
@@ -38,10 +39,10 @@ constexpr KindRow BuiltInKinds[] = {
     {u"Ａ４判　縦　　", u"　210×297㎜", 40, 210, 297, {116, 70, 66, 52}, 8, 28},
     {u"Ｂ４判　縦　　", u"　257×364㎜", 40, 257, 364, {116, 70, 66, 52}, 8, 28},
     {u"Ａ３判　縦　　", u"　297×420㎜", 40, 297, 420, {116, 70, 66, 52}, 8, 28},
-    {u"短冊Ｂ５／５Ｐ", u"　 50×160㎜ * 5p", 40, 50, 160, {72, 46, 38, 30}, 4, 18},
-    {u"短冊Ｂ５／６Ｐ", u"　 39×155㎜ * 6p", 40, 39, 155, {72, 46, 38, 30}, 4, 18},
-    {u"短冊Ｂ５／３Ｐ", u"　 60×257㎜ * 3p", 40, 60, 257, {110, 68, 60, 48}, 4, 3},
-    {u"短冊（特殊）　", u"　 60×300㎜", 40, 60, 300, {116, 80, 76, 52}, 8, 20},
+    {u"短冊Ｂ５／５Ｐ", u"　 50×160㎜ * 5p", 40, 50, 160, {72, 46, 38, 30}, 4, 18, PrintRoute::StripSheet},
+    {u"短冊Ｂ５／６Ｐ", u"　 39×155㎜ * 6p", 40, 39, 155, {72, 46, 38, 30}, 4, 18, PrintRoute::StripSheet},
+    {u"短冊Ｂ５／３Ｐ", u"　 60×257㎜ * 3p", 40, 60, 257, {110, 68, 60, 48}, 4, 3, PrintRoute::StripSheet},
+    {u"短冊（特殊）　", u"　 60×300㎜", 40, 60, 300, {116, 80, 76, 52}, 8, 20, PrintRoute::SpecialStrip},
 };
 static_assert(std::size(BuiltInKinds) == PaperKindLastIndex + 1);
 
@@ -55,6 +56,7 @@ PaperKind makeRow(const KindRow &source)
     kind.HeadingSizeByLength = source.headingSizeByLength;
     kind.HeadingShiftLimit = source.headingShiftLimit;
     kind.NameShiftLimit = source.nameShiftLimit;
+    kind.Route = source.route;
     return kind;
 }
 
@@ -85,4 +87,10 @@ int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKind
             break;
     }
     return index;
+}
+
+PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName)
+{
+    const int index = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
+    return index > PaperKindLastIndex ? PrintRoute::Halves : catalogue.row(index).Route;
 }

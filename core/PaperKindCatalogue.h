@@ -5,6 +5,13 @@
 #include <array>
 #include <cstdint>
 
+// How a page of a paper kind goes to the printer.
+enum class PrintRoute {
+    Halves,       // the page of two halves, each half the paper's height
+    SpecialStrip, // the page of two halves, the name half from 0.4 of the height
+    StripSheet,   // several strips on a B5 sheet, through the sheet's own dialog
+};
+
 // One row of the built-in catalogue of paper kinds.
 struct PaperKind
 {
@@ -17,6 +24,7 @@ struct PaperKind
     // How far the settings dialog lets the heading and the name move up, in steps.
     int16_t HeadingShiftLimit = 0;
     int16_t NameShiftLimit = 0;
+    PrintRoute Route = PrintRoute::Halves;
 
     // The first seven characters of DisplayText.
     QString kindName() const { return DisplayText.left(KindNameLength); }
@@ -56,3 +64,7 @@ void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue);
 // No match gives lastRow + 1. A walk that would leave the table is an error.
 int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
                   int lastRow);
+
+// The print route of the kind of that name, found as FindPaperKind finds it
+// over the built-in rows; a name the catalogue does not list prints as halves.
+PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName);

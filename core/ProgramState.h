@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommonTexts.h"
 #include "core/InscriptionList.h"
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
@@ -66,7 +67,7 @@ public:
     // The printer chosen at start-up, by device name.
     QString SavedPrinterName;
     // Font of the filler lines and blanks that place the text, and of measuring.
-    QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    QString SpacerFontName = commontexts::DefaultSpacerFontName;
     // The font chosen on the set-up wizard's font page.
     QString WizardFontName;
     // Kind and size of the page the editor holds.

@@ -1,5 +1,6 @@
 #include "layout/InscriptionLayout.h"
 
+#include "core/CommonTexts.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/AddressAndTailLines.h"
 #include "layout/JointNames.h"
@@ -18,7 +19,6 @@ using namespace layouttext;
 
 namespace {
 
-const QString NoInscription = QStringLiteral("無　地");
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
@@ -205,7 +205,7 @@ void InscriptionLayout::writeHeadingRun(int lengthClass)
     half.setSelBold(m_context.inputs.headingBold);
 
     const QString inscription = m_context.inputs.inscription;
-    if (inscription == NoInscription) {
+    if (inscription == commontexts::PlainInscription) {
         half.setSelFontSize(headingSize(3));
         half.setSelText(ThreeFullWidthBlanks);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 
 #include <array>
@@ -81,5 +83,5 @@ struct LayoutInputs
     int16_t PaperHeightMm = 0;
     int16_t BoxWidthMm = 0;
     QString OsFamily = QStringLiteral("NT/XP");
-    QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    QString SpacerFontName = commontexts::DefaultSpacerFontName;
 };

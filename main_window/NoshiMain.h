@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommonTexts.h"
 #include "core/JobState.h"
 #include "core/MainWindowSettings.h"
 #include "core/RegisteredSizeTable.h"
@@ -13,7 +14,7 @@ class DropDownComboBox;
 class PictureBox;
 class RichEdit;
 class VerticalRichTextBox;
-class UpDownSpinner;
+class UpDown;
 class QAction;
 class QCalendarWidget;
 class QCheckBox;
@@ -50,7 +51,7 @@ public:
         QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
     static inline const QString NameStyleTexts[3] = {nameStyleText(0), nameStyleText(1), nameStyleText(2)};
-    static inline const QString PlainInscription = QStringLiteral("無　地");
+    static inline const QString &PlainInscription = commontexts::PlainInscription;
 
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its
@@ -113,7 +114,7 @@ public:
     QCheckBox *Check1 = nullptr;        // grey ink
     DropDownComboBox *Combo5 = nullptr; // current printer
     QLineEdit *Text1 = nullptr;         // copies
-    UpDownSpinner *UpDown2 = nullptr;   // copies spinner, 1..1000
+    UpDown *UpDown2 = nullptr;          // copies spinner, 1..1000
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;

@@ -1,12 +1,13 @@
 // The main window's controls, placed as designed (positions in twips).
 
+#include "core/Copies.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
 #include "main_window/ScreenTwips.h"
-#include "main_window/UpDownSpinner.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QAction>
@@ -123,9 +124,8 @@ void NoshiMain::createEntryControls(QWidget *area)
     Text1 = make<QLineEdit>(area, "Text1", boxRect(6, 900), QStringLiteral("1"));
     Text1->setToolTip(QStringLiteral("印刷部数を入力してください。"));
     Label9 = makeLabel(area, "Label9", QStringLiteral("印刷部数(&C)"), Text1, labelRect(6));
-    UpDown2 = make<UpDownSpinner>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight));
-    UpDown2->setRange(1, 1000);
-    UpDown2->setValue(1);
+    UpDown2 = make<UpDown>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight), copies::Minimum,
+                           copies::Maximum, 1, copies::Minimum);
 
     Label7 = make<QLabel>(area, "Label7", twipsRect(6060, rowTop(6), 3570, RowHeight),
                           QStringLiteral("表書き拡張機能を印刷"));

@@ -5,18 +5,19 @@
 #include "core/ProgramState.h"
 #include "core/CommonTexts.h"
 #include "layout/JointNamesLimit.h"
-#include "main_window/CopiesBox.h"
+#include "core/Copies.h"
+#include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PrinterFonts.h"
 #include "core/StepFailures.h"
-#include "main_window/UpDownSpinner.h"
 #include "main_window/aux/CharacterCodes.h"
 #include "main_window/aux/frmTip.h"
 #include "main_window/menus/MainMenuCommands.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
@@ -71,7 +72,7 @@ void NoshiMain::connectEntryHandlers()
     connect(Combo4, &DropDownComboBox::dropDown, this, &NoshiMain::combo4DropDown);
     connect(Combo5, &QComboBox::activated, this, &NoshiMain::combo5Click);
     connect(Text1, &QLineEdit::textChanged, this, &NoshiMain::text1Change);
-    connect(UpDown2, &UpDownSpinner::valueChanged, this, &NoshiMain::upDown2Change);
+    connect(UpDown2, &UpDown::changed, this, &NoshiMain::upDown2Change);
     connect(Text2, &QLineEdit::textChanged, this, &NoshiMain::namePreview);
     connect(Check1, &QCheckBox::toggled, this, &NoshiMain::check1Click);
     connect(Check3, &QCheckBox::toggled, this, &NoshiMain::check3Click);
@@ -282,7 +283,7 @@ void NoshiMain::combo5Click()
 
 void NoshiMain::text1Change()
 {
-    if (const std::optional<int> value = copiesbox::spinnerValueFor(Text1->text()))
+    if (const std::optional<int> value = copies::spinnerValueFor(Text1->text()))
         UpDown2->setValue(*value);
 }
 

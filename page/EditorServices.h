@@ -22,12 +22,9 @@ namespace page {
 class EditorDialogs;
 
 // What the editor's print reads of the main window: the printing options
-// and the main window's copies box.
-struct EditorPrintOptions
+// and the main window's copies box (the copies of a direct job's page).
+struct EditorPrintOptions : PrintOptions
 {
-    bool leaveDriverPaper = false; // "プリンタドライバに依存する"
-    bool tellPaperSize = false;    // "プリンタへ用紙（のし紙）サイズを通知"
-    StripPlacement placement = StripPlacement::GuideRight;
     QString mainCopiesText = QStringLiteral("1");
 };
 

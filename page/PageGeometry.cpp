@@ -15,9 +15,9 @@ float halfHeight(int paperHeightMm)
 
 } // namespace
 
-ColumnLengths pageColumnLengths(const QString &kindName, int paperHeightMm)
+ColumnLengths pageColumnLengths(PrintRoute route, int paperHeightMm)
 {
-    if (kindName == SpecialStripKindName)
+    if (route == PrintRoute::SpecialStrip)
         return {static_cast<float>(SpecialHeadingShare * paperHeightMm),
                 static_cast<float>(SpecialNameShare * paperHeightMm)};
     return nameFileColumnLengths(paperHeightMm);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/PaperKindCatalogue.h"
 
 // The geometry of a page of two halves, in millimetres of the page surface
 // held in single precision: how long the columns of each half are, and
@@ -10,9 +10,6 @@ namespace page {
 // The heading half (表書き, the upper part of the paper) and the name half
 // (名書き, the lower part).
 enum class PageHalf { Heading = 1, Name = 2 };
-
-// The special strip splits its paper 0.4 to 0.6 between the halves.
-inline const QString SpecialStripKindName = QStringLiteral("短冊（特殊）　");
 
 // The heading half is drawn this far below the top of the surface (before
 // scrolling); the name half stands this far under the heading half.
@@ -27,11 +24,12 @@ struct ColumnLengths
     friend bool operator==(const ColumnLengths &, const ColumnLengths &) = default;
 };
 
-// The column lengths of a page prepared for a job of the given paper kind:
-// half the whole-millimetre paper height each, by whole-number division
-// (297 gives 148, not 148.5); for the special strip 0.4 and 0.6 of it,
-// computed in double precision and kept in single precision unrounded.
-ColumnLengths pageColumnLengths(const QString &kindName, int paperHeightMm);
+// The column lengths of a page prepared for a job of a paper kind printed
+// by that route: half the whole-millimetre paper height each, by
+// whole-number division (297 gives 148, not 148.5); the special strip
+// splits its paper 0.4 to 0.6, computed in double precision and kept in
+// single precision unrounded.
+ColumnLengths pageColumnLengths(PrintRoute route, int paperHeightMm);
 
 // A page opened from a name file halves the paper height for every kind,
 // the special strip included.

@@ -96,7 +96,7 @@ void PageModel::PreparePageHalf(PageHalf which, float columnLengthMm)
 
 void PageModel::preparePage(const QString &kindName)
 {
-    const ColumnLengths lengths = pageColumnLengths(kindName, m_state.job.PaperHeightMm);
+    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), m_state.job.PaperHeightMm);
     PreparePageHalf(PageHalf::Heading, lengths.heading);
     PreparePageHalf(PageHalf::Name, lengths.name);
     m_centreMarkWidth = m_name.Width();

@@ -1,5 +1,7 @@
 #include "page/PagePrintPlan.h"
 
+#include "core/ProgramState.h"
+
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/Twips.h"
@@ -80,18 +82,26 @@ int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidt
     return 0;
 }
 
-std::optional<int> copiesOf(const QString &text)
-{
-    try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
-        return std::nullopt;
-    }
-}
-
-const QString &copiesText(const PagePrintInput &input)
-{
-    return input.jobMode == JobMode::PrintDirect ? input.mainCopiesText : input.editorCopiesText;
-}
-
 } // namespace page::plan
+
+namespace page {
+
+PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
+                              PrintRoute route)
+{
+    PagePrintInput input;
+    input.paperWidthMm = state.job.PaperWidthMm;
+    input.paperHeightMm = state.job.PaperHeightMm;
+    input.boxWidthMm = state.job.BoxWidthMm;
+    input.printerOffsetXMm = state.PrinterOffsetXMm;
+    input.printerOffsetYMm = state.PrinterOffsetYMm;
+    input.jobMode = state.job.CurrentJobMode;
+    input.layout = route == PrintRoute::SpecialStrip ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves;
+    input.copies = copies;
+    input.leaveDriverPaper = options.leaveDriverPaper;
+    input.tellPaperSize = options.tellPaperSize;
+    input.placement = options.placement;
+    return input;
+}
+
+} // namespace page

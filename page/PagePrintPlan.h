@@ -1,19 +1,22 @@
 #pragma once
 
 #include "core/JobState.h"
+#include "core/PaperKindCatalogue.h"
 #include "page/PageGeometry.h"
 
 #include <QString>
 
 #include <optional>
 
+class ProgramState;
+
 // What the page printer reads of a job and the arithmetic that places the
 // two halves of a page on the printer, in twips (56.7 per millimetre, a
 // half rounded to the even neighbour).
 namespace page {
 
-// The job's mode (core's JobMode) decides which copies box a print reads and
-// whether it moves the progress bar.
+// The job's mode (core's JobMode): a direct job's print moves the progress
+// bar.
 using ::JobMode;
 
 // Where the strip lies in the paper tray (one option group).
@@ -25,8 +28,16 @@ enum class StripPlacement {
 };
 
 // The ordinary page has its name half at half the paper height; the
-// special strip "短冊（特殊）" has it at 0.4 of the height.
+// special strip has it at 0.4 of the height.
 enum class PageLayoutKind { Halves, SpecialStrip };
+
+// The main window's printing options, which every print of the page reads.
+struct PrintOptions
+{
+    bool leaveDriverPaper = false; // Check4 "プリンタドライバに依存する"
+    bool tellPaperSize = false;    // Check3 "プリンタへ用紙（のし紙）サイズを通知"
+    StripPlacement placement = StripPlacement::GuideRight;
+};
 
 // Everything the page printer reads when it runs.
 struct PagePrintInput
@@ -37,17 +48,23 @@ struct PagePrintInput
     int printerOffsetXMm = 0; // to the left
     int printerOffsetYMm = 0; // downward
     JobMode jobMode = JobMode::PrintDirect;
-    QString mainCopiesText;   // the main window's copies box
-    QString editorCopiesText; // the editor window's copies box
-    bool leaveDriverPaper = false; // Check4 "プリンタドライバに依存する"
-    bool tellPaperSize = false;    // Check3 "プリンタへ用紙（のし紙）サイズを通知"
+    PageLayoutKind layout = PageLayoutKind::Halves;
+    // Read by the caller from its copies box by the copies rule (core's
+    // copies); a count outside the rule's range is refused with a message.
+    int copies = 1;
+    bool leaveDriverPaper = false;
+    bool tellPaperSize = false;
     StripPlacement placement = StripPlacement::GuideRight;
 };
 
+// The print of the page as the job stands: the job's paper and mode, the
+// printer offsets, the options, the copies, and the page of the kind's
+// print route (a strip sheet's route never reaches the page printer).
+PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
+                              PrintRoute route);
+
 namespace plan {
 
-constexpr int MinCopies = 1;
-constexpr int MaxCopies = 1000;
 // A user-defined paper is never sent narrower than this.
 constexpr int UserPaperMinWidthMm = 100;
 
@@ -71,13 +88,6 @@ int halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm
 // Raises vb::VbError when paper width less box width leaves 16 bits.
 int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm, int boxWidthMm,
              int offsetXMm);
-
-// The copies box text as a 16-bit whole number (a fraction rounds half to
-// even); none when the text is no number or leaves -32768 to 32767.
-std::optional<int> copiesOf(const QString &text);
-
-// The copies box the job reads.
-const QString &copiesText(const PagePrintInput &input);
 
 } // namespace plan
 } // namespace page

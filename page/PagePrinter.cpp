@@ -1,6 +1,6 @@
 #include "page/PagePrinter.h"
 
-#include "core/CommonTexts.h"
+#include "core/Copies.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 
@@ -13,8 +13,6 @@ using printing::TwipsRect;
 
 namespace {
 
-const QString &CopiesTitle = commontexts::InputCheckTitle;
-const QString CopiesText = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
 const QString FailureTitle = QStringLiteral("印刷");
 const QString FailureText = QStringLiteral("印刷できませんでした。");
 const QString NoPrinterText = QStringLiteral("プリンタが選択されていません。");
@@ -47,17 +45,7 @@ PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves,
 {
 }
 
-PagePrintResult PagePrinter::printPageHalves(const PagePrintInput &input)
-{
-    return print(input, PageLayoutKind::Halves);
-}
-
-PagePrintResult PagePrinter::printPageHalvesSpecial(const PagePrintInput &input)
-{
-    return print(input, PageLayoutKind::SpecialStrip);
-}
-
-PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind kind)
+PagePrintResult PagePrinter::printPage(const PagePrintInput &input)
 {
     if (!m_printer) {
         tell(UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText);
@@ -67,14 +55,13 @@ PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind k
     m_printer->setOrientation(printing::Orientation::Portrait);
     const PageFrame frame = readFrame();
 
-    const std::optional<int> copies = plan::copiesOf(plan::copiesText(input));
-    if (!copies || *copies < plan::MinCopies || *copies > plan::MaxCopies) {
-        tell(UserMessage::Icon::Exclamation, CopiesTitle, CopiesText);
+    if (!copies::inRange(input.copies)) {
+        tell(UserMessage::Icon::Exclamation, copies::RefusalTitle, copies::RefusalText);
         return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
 
-    for (int copy = 1; copy <= *copies; ++copy) {
-        if (!printHalf(PageHalf::Heading, input, kind, frame) || !printHalf(PageHalf::Name, input, kind, frame))
+    for (int copy = 1; copy <= input.copies; ++copy) {
+        if (!printHalf(PageHalf::Heading, input, frame) || !printHalf(PageHalf::Name, input, frame))
             return fail(copy);
         m_printer->newPage();
         if (input.jobMode == JobMode::PrintDirect && m_feedback.progress)
@@ -82,8 +69,8 @@ PagePrintResult PagePrinter::print(const PagePrintInput &input, PageLayoutKind k
     }
     // The page was ended after the last copy, so the end adds no blank page.
     if (!m_printer->endDoc())
-        return fail(*copies + 1);
-    return finish({PagePrintResult::Outcome::Printed, *copies, *copies + 1});
+        return fail(input.copies + 1);
+    return finish({PagePrintResult::Outcome::Printed, input.copies, input.copies + 1});
 }
 
 void PagePrinter::choosePaper(const PagePrintInput &input)
@@ -113,14 +100,13 @@ PagePrinter::PageFrame PagePrinter::readFrame() const
     return frame;
 }
 
-bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, PageLayoutKind kind,
-                            const PageFrame &frame)
+bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, const PageFrame &frame)
 {
     if (half == PageHalf::Heading && !m_printer->printText(OpeningText))
         return false;
     TwipsRect band;
     try {
-        const int y = plan::halfTop(half, kind, input.paperHeightMm, input.printerOffsetYMm);
+        const int y = plan::halfTop(half, input.layout, input.paperHeightMm, input.printerOffsetYMm);
         const int x = plan::halfLeft(input.placement, frame.printableWidth, input.paperWidthMm,
                                      input.boxWidthMm, input.printerOffsetXMm);
         // The right edge is the page height too: the band is only a clip.

@@ -46,7 +46,7 @@ struct PagePrintResult
 {
     enum class Outcome {
         Printed,       // every copy reached the printer
-        CopiesRefused, // the copies text is no number from 1 to 1000
+        CopiesRefused, // the copies are no number from 1 to 1000
         Cancelled,     // the user cancelled (the PDF printer's save dialog)
         Failed,        // the printer or the print system failed
     };
@@ -65,7 +65,8 @@ struct PagePrintResult
 // offsets. The paper is chosen from the printing options first.
 //
 // A print that fails is reported and never counted as printed; copies
-// outside 1 to 1000 are refused with a message before anything is printed.
+// outside the copies rule's range are refused with a message before anything
+// is printed.
 class PagePrinter
 {
 public:
@@ -73,17 +74,16 @@ public:
     // reported as failed.
     PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
 
-    PagePrintResult printPageHalves(const PagePrintInput &input);
-    // The special strip: its name half starts at 0.4 of the paper height.
-    PagePrintResult printPageHalvesSpecial(const PagePrintInput &input);
+    // The halves where the input's page layout puts them: the special
+    // strip's name half starts at 0.4 of the paper height.
+    PagePrintResult printPage(const PagePrintInput &input);
 
 private:
     struct PageFrame; // where the halves go on this printer's page
 
-    PagePrintResult print(const PagePrintInput &input, PageLayoutKind kind);
     void choosePaper(const PagePrintInput &input);
     PageFrame readFrame() const;
-    bool printHalf(PageHalf half, const PagePrintInput &input, PageLayoutKind kind, const PageFrame &frame);
+    bool printHalf(PageHalf half, const PagePrintInput &input, const PageFrame &frame);
     PagePrintResult fail(int copyCounter);
     PagePrintResult finish(PagePrintResult result);
     void tell(UserMessage::Icon icon, const QString &title, const QString &text);

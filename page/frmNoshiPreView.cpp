@@ -1,14 +1,15 @@
 #include "page/frmNoshiPreView.h"
 
+#include "core/Copies.h"
 #include "core/ProgramState.h"
 #include "page/EditorLayout.h"
 #include "page/PageHalfRenderer.h"
 #include "page/PagePrinter.h"
 #include "page/PageSurface.h"
-#include "page/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
@@ -26,19 +27,13 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 
 using page::PageHalf;
-using page::PageLayoutKind;
 using page::SaveOutcome;
 
 namespace {
 
 constexpr int ClockIntervalMs = 1000;
-
-// The kinds printed as strips on a B5 sheet, through their own dialogs.
-const std::array<QString, 3> StripSheetKinds = {QStringLiteral("短冊Ｂ５／５Ｐ"), QStringLiteral("短冊Ｂ５／６Ｐ"),
-                                                QStringLiteral("短冊Ｂ５／３Ｐ")};
 
 const QString SaveTitle = QStringLiteral("ファイルに保存");
 const QString HeadingChangedQuestion = QStringLiteral("表書きは変更されています。ファイルに保存しますか？");
@@ -265,15 +260,9 @@ void frmNoshiPreView::printerChosen()
 void frmNoshiPreView::copiesBoxChanged(const QString &text)
 {
     m_page.setText1(text);
-    if (text.isEmpty() || !vb::isNumeric(text))
-        return;
-    const double copies = vb::val(text);
-    if (copies == 0 || copies > page::plan::MaxCopies)
-        return;
-    try {
+    if (const std::optional<int> value = copies::spinnerValueFor(text)) {
         const QSignalBlocker quiet(UpDown1);
-        UpDown1->setValue(vb::cint(copies));
-    } catch (const vb::VbError &) {
+        UpDown1->setValue(*value);
     }
 }
 
@@ -287,11 +276,12 @@ void frmNoshiPreView::printCommand()
     if (Text1->text().isEmpty())
         Text1->setText(QStringLiteral("1"));
     const QString kind = currentKindName(m_state);
-    if (std::find(StripSheetKinds.begin(), StripSheetKinds.end(), kind) != StripSheetKinds.end()) {
+    const PrintRoute route = PrintRouteOf(m_state.catalogue, kind);
+    if (route == PrintRoute::StripSheet) {
         printStripSheet(kind);
         return;
     }
-    printPage(kind == page::SpecialStripKindName ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves);
+    printPage(route);
     Text1->setText(QStringLiteral("1"));
 }
 
@@ -307,7 +297,7 @@ void frmNoshiPreView::printStripSheet(const QString &kindName)
     m_page.setText3(QString());
 }
 
-void frmNoshiPreView::printPage(PageLayoutKind kind)
+void frmNoshiPreView::printPage(PrintRoute route)
 {
     page::PageHalfRenderer halves(m_page, m_services.fonts);
     page::PrintFeedback feedback;
@@ -316,29 +306,20 @@ void frmNoshiPreView::printPage(PageLayoutKind kind)
     };
     feedback.progress = m_services.hooks.progress;
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    const page::PagePrintInput input = printInput();
-    const page::PagePrintResult result =
-        kind == PageLayoutKind::SpecialStrip ? printer.printPageHalvesSpecial(input) : printer.printPageHalves(input);
+    const page::PagePrintResult result = printer.printPage(printInput(route));
     m_state.job.CopyCounter = int16_t(result.copyCounter);
 }
 
-page::PagePrintInput frmNoshiPreView::printInput() const
+// A direct job's page prints the main window's copies; the editor's own
+// page prints its own box. A box that holds no number is refused by the
+// page printer.
+page::PagePrintInput frmNoshiPreView::printInput(PrintRoute route) const
 {
     const page::EditorPrintOptions options =
         m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
-    page::PagePrintInput input;
-    input.paperWidthMm = m_state.job.PaperWidthMm;
-    input.paperHeightMm = m_state.job.PaperHeightMm;
-    input.boxWidthMm = m_state.job.BoxWidthMm;
-    input.printerOffsetXMm = m_state.PrinterOffsetXMm;
-    input.printerOffsetYMm = m_state.PrinterOffsetYMm;
-    input.jobMode = m_state.job.CurrentJobMode;
-    input.mainCopiesText = options.mainCopiesText;
-    input.editorCopiesText = Text1->text();
-    input.leaveDriverPaper = options.leaveDriverPaper;
-    input.tellPaperSize = options.tellPaperSize;
-    input.placement = options.placement;
-    return input;
+    const QString &box =
+        m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : Text1->text();
+    return page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
 }
 
 // ---- tool bar and other commands

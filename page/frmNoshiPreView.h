@@ -26,10 +26,10 @@ class QWindow;
 class VerticalRichTextBox;
 class WindowRegistry;
 
+class UpDown;
+
 namespace page {
 class PageSurface;
-class UpDown;
-enum class PageLayoutKind;
 } // namespace page
 
 // The editor window: the page of two vertical halves on a grey surface, to
@@ -94,9 +94,9 @@ private:
     void copiesBoxChanged(const QString &text);
     void copiesSpinnerChanged(int value);
     void printCommand();
-    void printPage(page::PageLayoutKind kind);
+    void printPage(PrintRoute route);
     void printStripSheet(const QString &kindName);
-    page::PagePrintInput printInput() const;
+    page::PagePrintInput printInput(PrintRoute route) const;
     void closeCommand();
     bool closePrompts();
     bool askToSave(const QString &question, page::SaveOutcome (page::EditorFileCommands::*save)(),
@@ -157,14 +157,14 @@ private:
     QToolBar *Toolbar2 = nullptr;
     QLineEdit *Text9 = nullptr;
     QLineEdit *Text5 = nullptr;
-    page::UpDown *UpDown2 = nullptr;
+    UpDown *UpDown2 = nullptr;
     QLineEdit *Text8 = nullptr;
     QLineEdit *Text1 = nullptr;
-    page::UpDown *UpDown1 = nullptr;
+    UpDown *UpDown1 = nullptr;
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;
     QLineEdit *Text7 = nullptr;
-    page::UpDown *UpDown3 = nullptr;
+    UpDown *UpDown3 = nullptr;
     QPushButton *Command1 = nullptr;
     QScrollBar *VScroll1 = nullptr;
     QScrollBar *HScroll1 = nullptr;

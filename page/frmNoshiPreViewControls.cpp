@@ -1,8 +1,9 @@
 // The editor window's controls, tool bars and menus.
 #include "page/frmNoshiPreView.h"
 
+#include "core/Copies.h"
 #include "page/PageSurface.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QToolBar>
 
 using page::PageHalf;
-using page::UpDown;
 
 namespace {
 
@@ -141,7 +141,7 @@ void frmNoshiPreView::buildToolBar2()
     Text1->setToolTip(QStringLiteral("印刷部数を入力してください。"));
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
     Toolbar2->addWidget(Text1);
-    UpDown1 = new UpDown(1, 1000, 1, 1);
+    UpDown1 = new UpDown(copies::Minimum, copies::Maximum, 1, copies::Minimum);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     Toolbar2->addWidget(UpDown1);
 

@@ -8,10 +8,10 @@
 #include "page/EditorFontNames.h"
 #include "page/EditorFormatting.h"
 #include "page/PageSurface.h"
-#include "page/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QApplication>

@@ -58,30 +58,18 @@ LayoutInputs mainWindowEntries(const NoshiMain &main)
     return inputs;
 }
 
-page::PagePrintInput pagePrintInput(const NoshiMain &main, const ProgramState &state,
-                                    const QString &editorCopiesText)
+page::PrintOptions printOptions(const NoshiMain &main)
 {
-    page::PagePrintInput input;
-    input.paperWidthMm = state.job.PaperWidthMm;
-    input.paperHeightMm = state.job.PaperHeightMm;
-    input.boxWidthMm = state.job.BoxWidthMm;
-    input.printerOffsetXMm = state.PrinterOffsetXMm;
-    input.printerOffsetYMm = state.PrinterOffsetYMm;
-    input.jobMode = state.job.CurrentJobMode;
-    input.mainCopiesText = main.Text1->text();
-    input.editorCopiesText = editorCopiesText;
-    input.leaveDriverPaper = main.Check4->isChecked();
-    input.tellPaperSize = main.Check3->isChecked();
-    input.placement = placement(main);
-    return input;
+    page::PrintOptions options;
+    options.leaveDriverPaper = main.Check4->isChecked();
+    options.tellPaperSize = main.Check3->isChecked();
+    options.placement = placement(main);
+    return options;
 }
 
 page::EditorPrintOptions editorPrintOptions(const NoshiMain &main)
 {
-    page::EditorPrintOptions options;
-    options.leaveDriverPaper = main.Check4->isChecked();
-    options.tellPaperSize = main.Check3->isChecked();
-    options.placement = placement(main);
+    page::EditorPrintOptions options{printOptions(main)};
     options.mainCopiesText = main.Text1->text();
     return options;
 }

@@ -5,7 +5,6 @@
 #include "page/PagePrintPlan.h"
 
 class NoshiMain;
-class ProgramState;
 
 // What a job reads of the main window at the moment it needs it.
 namespace jobinputs {
@@ -15,10 +14,8 @@ namespace jobinputs {
 // forms and the job state are filled in by the dispatcher.
 LayoutInputs mainWindowEntries(const NoshiMain &main);
 
-// What the page printer reads when a job prints: the job's paper, the
-// printer offsets, the printing options and the copies boxes.
-page::PagePrintInput pagePrintInput(const NoshiMain &main, const ProgramState &state,
-                                    const QString &editorCopiesText);
+// The printing options every print of the page reads.
+page::PrintOptions printOptions(const NoshiMain &main);
 
 // The printing options and copies box the editor's print reads of the main
 // window.

@@ -1,13 +1,13 @@
 #include "main_window/dispatch/JobRun.h"
 
 #include "core/CommonTexts.h"
+#include "core/Copies.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/EditorPageTexts.h"
-#include "main_window/dispatch/JobCopies.h"
 #include "main_window/dispatch/JobFailure.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/dispatch/SpacerLineWidth.h"
@@ -48,13 +48,6 @@ constexpr int ProgressPrepared = 5;
 constexpr int ProgressPrinting = 10;
 constexpr double ObjectLeadSizePoints = 12;
 constexpr int ObjectLeadLines = 10;
-
-// The three B5 sheets of several strips print through their own dialogs.
-bool isStripSheetKind(const QString &kindName)
-{
-    return kindName == QStringLiteral("短冊Ｂ５／５Ｐ") || kindName == QStringLiteral("短冊Ｂ５／６Ｐ")
-           || kindName == QStringLiteral("短冊Ｂ５／３Ｐ");
-}
 
 MsgIcon iconOf(page::UserMessage::Icon icon)
 {
@@ -143,21 +136,21 @@ bool JobRun::copiesAreConfirmed()
     if (m_main.Text1->text().isEmpty())
         m_main.Text1->setText(QStringLiteral("1"));
     const QString text = m_main.Text1->text();
-    const jobcopies::CopiesCheck check = jobcopies::checkCopies(text);
+    const copies::Check check = copies::check(text);
     switch (check.verdict) {
-    case jobcopies::CopiesCheck::Verdict::Refuse:
-        m_services.messages.tell(MsgIcon::Exclamation, jobcopies::RefusalTitle, jobcopies::RefusalText, &m_main);
+    case copies::Check::Verdict::Refuse:
+        m_services.messages.tell(MsgIcon::Exclamation, copies::RefusalTitle, copies::RefusalText, &m_main);
         return false;
-    case jobcopies::CopiesCheck::Verdict::Confirm:
-        if (m_services.messages.askYesNo(MsgIcon::Exclamation, jobcopies::ConfirmTitle,
-                                         jobcopies::confirmationText(text), &m_main)
+    case copies::Check::Verdict::Confirm:
+        if (m_services.messages.askYesNo(MsgIcon::Exclamation, copies::ConfirmTitle, copies::confirmationText(text),
+                                         &m_main)
             != MsgAnswer::Yes)
             return false;
         break;
-    case jobcopies::CopiesCheck::Verdict::Accept:
+    case copies::Check::Verdict::Accept:
         break;
     }
-    m_copies = check.copies;
+    m_copies = check.count;
     return true;
 }
 
@@ -274,7 +267,7 @@ void JobRun::measureAndPreparePage()
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
 
     m_job.MeasuringChar = QStringLiteral("\u3000");
-    m_state.SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    m_state.SpacerFontName = commontexts::DefaultSpacerFontName;
     m_job.SpacerFontSize = SpacerSizePoints;
     m_inputs.SpacerFontName = m_state.SpacerFontName;
     m_inputs.OsFamily = m_state.os.family;
@@ -345,7 +338,7 @@ void JobRun::turnIntoEditJobForObjectFile()
 JobRun::Ending JobRun::printDirect()
 {
     m_main.ProgressBar1->setValue(ProgressPrinting);
-    if (isStripSheetKind(m_kindName))
+    if (printRoute() == PrintRoute::StripSheet)
         return showStripSheetDialog();
     printPage();
     // The editor goes without a save offer: the user agreed before.
@@ -364,11 +357,14 @@ void JobRun::printPage()
         [this](int value) { m_main.ProgressBar1->setValue(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    const page::PagePrintInput input = jobinputs::pagePrintInput(m_main, m_state, m_page->Text1());
-    const page::PagePrintResult result = m_kindName == page::SpecialStripKindName
-                                             ? printer.printPageHalvesSpecial(input)
-                                             : printer.printPageHalves(input);
+    const page::PagePrintResult result =
+        printer.printPage(page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute()));
     m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+}
+
+PrintRoute JobRun::printRoute() const
+{
+    return m_state.catalogue.row(m_state.job.PaperKindIndex).Route;
 }
 
 // The sheet's dialog prints the composed strip at the places the user

@@ -59,6 +59,7 @@ private:
     void turnIntoEditJobForObjectFile();
     // The endings.
     Ending printDirect();
+    PrintRoute printRoute() const;
     void printPage();
     Ending showStripSheetDialog();
     void unloadEditor();

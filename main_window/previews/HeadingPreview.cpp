@@ -1,5 +1,6 @@
 #include "main_window/previews/HeadingPreview.h"
 
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "layout/LayoutText.h"
 #include "layout/RichEditPageHalf.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double SpacerLinePoints = 2;
 constexpr double BlankPoints = 5;
-const QString PlainInscription = QStringLiteral("無　地");
 
 // Blanks above the inscription and spacer lines before it, by the
 // inscription's length (0, 1, 2, 3, 4 or more).
@@ -210,7 +210,7 @@ private:
         const int16_t offset = m_job.HeadingSizeOffset;
         QString written = m_inscription;
         int16_t size = 0;
-        if (m_inscription == PlainInscription) {
+        if (m_inscription == commontexts::PlainInscription) {
             written = ThreeFullWidthBlanks;
             size = vb::add16(offset, 24);
         } else if (m_length == 1) {

@@ -23,7 +23,6 @@ using namespace layouttext;
 
 namespace {
 
-const QString SpecialStripKind = QStringLiteral("短冊（特殊）　");
 constexpr double ObjectPathPoints = 10;
 constexpr double BlankPoints = 5;
 
@@ -363,5 +362,5 @@ bool NamePreview::currentSizeIsSpecialStrip(const ProgramState &state)
     const int style = state.job.CurrentNameStyle;
     if (index < 0 || index >= state.sizes.count() || style < 0 || style >= NameStyleCount)
         return false;
-    return state.sizes.at(index).style(style).KindName == SpecialStripKind;
+    return PrintRouteOf(state.catalogue, state.sizes.at(index).style(style).KindName) == PrintRoute::SpecialStrip;
 }

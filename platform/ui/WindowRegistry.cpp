@@ -1,5 +1,7 @@
 #include "platform/ui/WindowRegistry.h"
 
+#include "platform/ui/AccessibleNames.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -59,6 +61,7 @@ QWidget *WindowRegistry::touch(const QString &name)
         return nullptr;
     if (window->objectName().isEmpty())
         window->setObjectName(name);
+    nameInputsByTheirLabels(window);
     window->installEventFilter(this);
     m_windows.insert(name, window);
     return window;

@@ -1,4 +1,5 @@
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "platform/vertical/VerticalTextAccessible.h"
 
 #include "platform/base/FontSubstitutes.h"
 #include "platform/base/VbNumbers.h"
@@ -107,6 +108,7 @@ VerticalRichTextBox::VerticalRichTextBox(RichEdit &model, FontLibrary &fonts, QW
     , m_engine(fonts)
     , m_pixelsPerMm(logicalDpiX() / 25.4)
 {
+    VerticalTextAccessible::install();
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

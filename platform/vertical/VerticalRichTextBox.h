@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/RichEdit.h"
 #include "platform/vertical/LaidOutBox.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 
@@ -8,7 +9,6 @@
 #include <QWidget>
 
 class FontLibrary;
-class RichEdit;
 
 // The on-screen form of a vertical rich-text box: a view over a RichEdit
 // that someone else owns (the page, a dialog). It shows the box as it will

@@ -5,7 +5,7 @@
 #include "page/EditorDialogs.h"
 #include "page/NameFiles.h"
 #include "page/PageHalfBox.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -187,7 +187,7 @@ QWidget *CompanyNameTab::buildCommandFrame()
     Text1 = new QLineEdit(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
-    UpDown1 = new page::UpDown(0, 100, 1, 0, frame);
+    UpDown1 = new UpDown(0, 100, 1, 0, frame);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     Label2 = label(QStringLiteral("Label2"), QString(), true, frame);
 

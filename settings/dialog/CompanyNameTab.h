@@ -16,9 +16,10 @@ class QRadioButton;
 class RichEdit;
 class VerticalRichTextBox;
 
+class UpDown;
+
 namespace page {
 class EditorDialogs;
-class UpDown;
 } // namespace page
 
 namespace settings {
@@ -116,7 +117,7 @@ public:
     QPushButton *Command10 = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;
-    page::UpDown *UpDown1 = nullptr;
+    UpDown *UpDown1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label6 = nullptr;

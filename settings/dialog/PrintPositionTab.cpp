@@ -2,7 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
 #include "settings/dialog/SpinnerBox.h"
@@ -31,13 +31,13 @@ const QString PrinterNote =
 
 // The spinner takes a value set by the tab's own steps without writing it
 // into its box; only the arrows write the box.
-void setQuietly(page::UpDown &spinner, int value)
+void setQuietly(UpDown &spinner, int value)
 {
     const QSignalBlocker quiet(spinner);
     spinner.setValue(value);
 }
 
-void setRangeQuietly(page::UpDown &spinner, int minimum, int maximum)
+void setRangeQuietly(UpDown &spinner, int minimum, int maximum)
 {
     const QSignalBlocker quiet(spinner);
     spinner.setRange(minimum, maximum);
@@ -114,7 +114,7 @@ void PrintPositionTab::buildControls()
     auto *rows = new QVBoxLayout;
     for (int i = 0; i < 3; ++i)
         rows->addWidget(buildRow(specs[i], made[i]));
-    const auto take = [](const RowControls &row, QLabel *&current, QLineEdit *&input, page::UpDown *&spinner,
+    const auto take = [](const RowControls &row, QLabel *&current, QLineEdit *&input, UpDown *&spinner,
                          QLabel *&readOut) {
         current = row.current;
         input = row.input;
@@ -174,7 +174,7 @@ QWidget *PrintPositionTab::buildRow(const RowSpec &spec, RowControls &made)
     made.input->setToolTip(spec.toolTip);
     made.input->setMaximumWidth(made.input->fontMetrics().horizontalAdvance(QStringLiteral("-0000000")));
 
-    made.spinner = new page::UpDown(spec.upEnd, spec.downEnd, 1, 0, frame);
+    made.spinner = new UpDown(spec.upEnd, spec.downEnd, 1, 0, frame);
     made.spinner->setObjectName(spec.spinnerName);
     made.spinner->setUpArrowDecreases(true);
 

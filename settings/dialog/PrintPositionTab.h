@@ -12,9 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace page {
 class UpDown;
-}
 
 // Tab "　印字位置の調整　" of the settings dialog: the three print-position
 // corrections of each registered size under each name style. What is
@@ -55,7 +53,7 @@ private:
     {
         QLabel *current = nullptr;
         QLineEdit *input = nullptr;
-        page::UpDown *spinner = nullptr;
+        UpDown *spinner = nullptr;
         QLabel *readOut = nullptr;
     };
     struct RowSpec;
@@ -78,15 +76,15 @@ public:
     // Sideways, heading and name rows: current value, input box, spinner, read-out.
     QLabel *Label13 = nullptr;
     QLineEdit *Text14 = nullptr;
-    page::UpDown *UpDown4 = nullptr;
+    UpDown *UpDown4 = nullptr;
     QLabel *Label20 = nullptr;
     QLabel *Label14 = nullptr;
     QLineEdit *Text2 = nullptr;
-    page::UpDown *UpDown5 = nullptr;
+    UpDown *UpDown5 = nullptr;
     QLabel *Label5 = nullptr;
     QLabel *Label15 = nullptr;
     QLineEdit *Text8 = nullptr;
-    page::UpDown *UpDown6 = nullptr;
+    UpDown *UpDown6 = nullptr;
     QLabel *Label9 = nullptr;
     QPushButton *Command5 = nullptr;  // "登　　録(&I)"
     QPushButton *Command22 = nullptr; // "標準に戻す(&C)"

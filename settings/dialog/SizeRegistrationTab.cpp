@@ -4,7 +4,7 @@
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
 #include "layout/LayoutText.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/MainWindowLink.h"
@@ -55,9 +55,9 @@ QWidget *SizeRegistrationTab::createRegistrationFrame()
     auto *sizes = new QGroupBox(QStringLiteral("短冊サイズ（単位：ミリメートル）(&L)"), frame);
     auto *sizeGrid = new QGridLayout(sizes);
     Text20 = make<QLineEdit>(sizes, QStringLiteral("Text20"));
-    UpDown2 = make<page::UpDown>(sizes, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
+    UpDown2 = make<UpDown>(sizes, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
     Text21 = make<QLineEdit>(sizes, QStringLiteral("Text21"));
-    UpDown3 = make<page::UpDown>(sizes, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
+    UpDown3 = make<UpDown>(sizes, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
     Label25 = warning(sizes, QStringLiteral("Label25"), registration::SizeNotAccepted);
     Label22 = warning(sizes, QStringLiteral("Label22"),
                       QStringLiteral("名書きが正しく表示されない場合があります。ひな形を変更してください。"));

@@ -9,9 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace page {
 class UpDown;
-}
 
 // Tab 1 "短冊サイズの登録　": registering a strip size from a template and
 // deleting one by name. The main window's size list follows at once.
@@ -39,9 +37,9 @@ public:
     QComboBox *Combo4 = nullptr;  // template
     QLineEdit *Text4 = nullptr;   // hidden: the kind of the last pick
     QLineEdit *Text20 = nullptr;  // width
-    page::UpDown *UpDown2 = nullptr;
+    UpDown *UpDown2 = nullptr;
     QLineEdit *Text21 = nullptr;  // height
-    page::UpDown *UpDown3 = nullptr;
+    UpDown *UpDown3 = nullptr;
     QLabel *Label25 = nullptr;    // width warning
     QLabel *Label22 = nullptr;    // height warning
     QLineEdit *Text5 = nullptr;   // name to register

@@ -1,14 +1,14 @@
 #include "settings/dialog/SpinnerBox.h"
 
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-void tieSpinnerToBox(page::UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change)
+void tieSpinnerToBox(UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change)
 {
-    QObject::connect(spinner, &page::UpDown::changed, context, [box, change](int value) {
+    QObject::connect(spinner, &UpDown::changed, context, [box, change](int value) {
         box->setText(QString::number(value));
         change();
     });

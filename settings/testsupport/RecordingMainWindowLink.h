@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommonTexts.h"
 #include "settings/MainWindowLink.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@
 class RecordingMainWindowLink : public MainWindowLink
 {
 public:
-    static inline const QString PlainInscription = QStringLiteral("無　地");
+    static inline const QString &PlainInscription = commontexts::PlainInscription;
 
     RecordingMainWindowLink();
 

@@ -2,7 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/MainWindowLink.h"
@@ -64,9 +64,9 @@ QWidget *frmSetupWiz2::createSizeFrame()
     auto *frame = new QGroupBox(QStringLiteral("短冊サイズ（単位：ミリメートル）"), body());
     auto *grid = new QGridLayout(frame);
     Text20 = make<QLineEdit>(frame, QStringLiteral("Text20"));
-    UpDown2 = make<page::UpDown>(frame, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
+    UpDown2 = make<UpDown>(frame, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
     Text21 = make<QLineEdit>(frame, QStringLiteral("Text21"));
-    UpDown3 = make<page::UpDown>(frame, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
+    UpDown3 = make<UpDown>(frame, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
     // The width warning stands in a box without border, red on the face colour.
     Text1 = make<QLineEdit>(frame, QStringLiteral("Text1"), registration::SizeNotAccepted);
     Text1->setReadOnly(true);

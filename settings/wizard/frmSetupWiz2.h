@@ -6,9 +6,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace page {
 class UpDown;
-}
 
 // Wizard page 3: registering strip sizes from the templates and deleting
 // them, with the settings dialog's operations and messages. Unlike the
@@ -27,9 +25,9 @@ public:
     QComboBox *Combo1 = nullptr;  // template
     QLineEdit *Text4 = nullptr;   // hidden: the kind of the last pick
     QLineEdit *Text20 = nullptr;  // width
-    page::UpDown *UpDown2 = nullptr;
+    UpDown *UpDown2 = nullptr;
     QLineEdit *Text21 = nullptr;  // height
-    page::UpDown *UpDown3 = nullptr;
+    UpDown *UpDown3 = nullptr;
     QLineEdit *Text1 = nullptr;   // width warning
     QLabel *Label22 = nullptr;    // height warning
     QLineEdit *Text5 = nullptr;   // name to register

@@ -120,6 +120,35 @@ TEST(FindPaperKind, MatchesTheKindNameWithTrailingAsciiBlanksRemoved)
     }
 }
 
+// The B5 sheets print through their own dialogs and the special strip
+// splits its paper 0.4 to 0.6; every other kind prints as two halves.
+TEST(PrintRouteOf, GivesEachKindItsRoute)
+{
+    const PaperKindCatalogue catalogue = builtCatalogue();
+    const struct
+    {
+        const char16_t *kindName;
+        PrintRoute route;
+    } cases[] = {
+        {u"短冊Ｂ５／５Ｐ", PrintRoute::StripSheet},
+        {u"短冊Ｂ５／６Ｐ", PrintRoute::StripSheet},
+        {u"短冊Ｂ５／３Ｐ  ", PrintRoute::StripSheet}, // trailing ASCII blanks, as the size table may hold them
+        {u"短冊（特殊）　", PrintRoute::SpecialStrip},
+        {u"短冊（特殊）", PrintRoute::Halves},         // one U+3000 short: no such kind
+        {u"短冊（大）　　", PrintRoute::Halves},
+        {u"Ａ４　テスト用", PrintRoute::Halves},
+        {u"", PrintRoute::Halves},
+    };
+    for (const auto &c : cases) {
+        const QString kindName = QString::fromUtf16(c.kindName);
+        EXPECT_EQ(PrintRouteOf(catalogue, kindName), c.route) << kindName.toStdString();
+    }
+    int routed = 0;
+    for (int row = 0; row <= PaperKindLastIndex; ++row)
+        routed += catalogue.row(row).Route != PrintRoute::Halves;
+    EXPECT_EQ(routed, 4);
+}
+
 TEST(RegisteredSizeTable, FindsSizesByTrimmedOrExactName)
 {
     RegisteredSizeTable table;

@@ -11,6 +11,7 @@
 #include "main_window/forms/frmTextSub2.h"
 #include "main_window/forms/frmTextSub3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -165,6 +166,10 @@ private slots:
         onForm<frmTextSub1>(w->Command6, [&](frmTextSub1 &form) {
             // Furigana is for one name only; its text stays all the same.
             QVERIFY(!form.Frame1->isEnabled());
+            // The address boxes are named by their own captions for a screen reader.
+            for (const auto &[box, name] : {std::pair{form.Text2, "郵便番号"}, std::pair{form.Text1, "ＴＥＬ"},
+                                            std::pair{form.Text9, "ＦＡＸ"}})
+                QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QString::fromUtf8(name));
             form.Text2->setText("123-4567");
             form.Check1->setChecked(true);
             form.Check1->setChecked(false);

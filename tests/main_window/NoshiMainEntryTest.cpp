@@ -3,7 +3,7 @@
 #include "MainWindowRig.h"
 
 #include "main_window/PictureBox.h"
-#include "main_window/UpDownSpinner.h"
+#include "platform/ui/UpDown.h"
 
 #include <QAction>
 #include <QApplication>

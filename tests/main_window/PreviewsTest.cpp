@@ -435,6 +435,7 @@ private slots:
         QFETCH(int, sizeIndex);
         QFETCH(int, nameStyle);
         ProgramState state;
+        BuildPaperKindCatalogue(state.catalogue);
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", 0, 0));
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（特殊）　"), "特殊", 0, 0));
         state.job.CurrentSizeIndex = int16_t(sizeIndex);

@@ -2,12 +2,12 @@
 #include "core/ProgramState.h"
 #include "page/EditorFileCommands.h"
 #include "page/NameFiles.h"
-#include "page/UpDown.h"
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -491,7 +491,7 @@ void EditorWindowTest::sizeBox()
 
     composeEditJob();
     auto *box = control<QLineEdit>(QStringLiteral("Text7"));
-    auto *upDown = control<page::UpDown>(QStringLiteral("UpDown3"));
+    auto *upDown = control<UpDown>(QStringLiteral("UpDown3"));
     box->setText(QStringLiteral("7"));
     QCOMPARE(upDown->value(), 7);
     select(heading(), 0, 2);
@@ -523,14 +523,14 @@ void EditorWindowTest::sizeCommandShowsTheSizeForTheNextChange()
     QCOMPARE(QApplication::focusWidget(), box);
 
     // The spinner's step is the size typed next, for both selections.
-    control<page::UpDown>(QStringLiteral("UpDown3"))->stepUp();
+    control<UpDown>(QStringLiteral("UpDown3"))->stepUp();
     QCOMPARE(box->text(), QStringLiteral("31"));
     QCOMPARE(heading().SelFontSize(), 31.0);
     QCOMPARE(name().SelFontSize(), 31.0);
     QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
 
     // The offset's spinner writes its box, which moves the selections.
-    control<page::UpDown>(QStringLiteral("UpDown2"))->stepDown();
+    control<UpDown>(QStringLiteral("UpDown2"))->stepDown();
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(), QStringLiteral("-10"));
     QCOMPARE(heading().SelCharOffset(), -10);
     QCOMPARE(name().SelCharOffset(), -10);
@@ -586,7 +586,7 @@ void EditorWindowTest::copiesBox()
 
     composeEditJob();
     auto *box = control<QLineEdit>(QStringLiteral("Text1"));
-    auto *upDown = control<page::UpDown>(QStringLiteral("UpDown1"));
+    auto *upDown = control<UpDown>(QStringLiteral("UpDown1"));
     upDown->setValue(5);
     QCOMPARE(box->text(), QStringLiteral("5"));
 

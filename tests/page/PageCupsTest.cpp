@@ -73,7 +73,7 @@ protected:
         GTEST_SKIP() << "no CUPS scheduler: " << server->reason().toStdString();
     }
 
-    PagePrintResult printOn(const QString &queue, const QString &copies)
+    PagePrintResult printOn(const QString &queue, int copies)
     {
         printing::SystemPrinters printers(chooser);
         printing::CurrentPrinter current(printers);
@@ -82,10 +82,10 @@ protected:
         input.paperWidthMm = 60;
         input.paperHeightMm = 191; // an A5 sheet
         input.boxWidthMm = 60;
-        input.mainCopiesText = copies;
+        input.copies = copies;
         input.placement = StripPlacement::TrayCentre;
         PagePrinter printer(current.device(), halves, {[this](const UserMessage &m) { messages.append(m.text); }, {}});
-        return printer.printPageHalves(input);
+        return printer.printPage(input);
     }
 
     static hf_test::CupsTestServer *server;
@@ -118,7 +118,7 @@ TEST_F(PageCupsTest, TheFirstRunStartsOnTheDefaultDestination)
 // Copies are separate sheets even where the queue prints both sides by default.
 TEST_F(PageCupsTest, EveryJobIsOneSided)
 {
-    const PagePrintResult result = printOn("hf_duplex", "2");
+    const PagePrintResult result = printOn("hf_duplex", 2);
     ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
     ASSERT_TRUE(server->waitUntilDone("hf_duplex")) << server->log().toStdString();
     EXPECT_EQ(server->newestJobAttribute("hf_duplex", "sides"), "one-sided");
@@ -149,7 +149,7 @@ TEST_F(PageCupsTest, TheQueueSpeaksInPaperCodes)
 
 TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
 {
-    const PagePrintResult result = printOn("hf_strip", "3");
+    const PagePrintResult result = printOn("hf_strip", 3);
     ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
     ASSERT_TRUE(server->waitUntilDone("hf_strip")) << server->log().toStdString();
 
@@ -168,7 +168,7 @@ TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
 
 TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)
 {
-    const PagePrintResult result = printOn("hf_refusing", "2");
+    const PagePrintResult result = printOn("hf_refusing", 2);
     EXPECT_EQ(result.outcome, PagePrintResult::Outcome::Failed);
     EXPECT_EQ(result.pagesPrinted, 0);
     ASSERT_EQ(messages.size(), 1);

@@ -98,16 +98,16 @@ protected:
         }
     }
 
-    PagePrintResult print(printing::PrinterDevice &printer, const QString &copies)
+    PagePrintResult print(printing::PrinterDevice &printer, int copies)
     {
         PagePrintInput input;
         input.paperWidthMm = 60;
         input.paperHeightMm = 191;
         input.boxWidthMm = 60;
-        input.mainCopiesText = copies;
+        input.copies = copies;
         input.placement = StripPlacement::GuideRight;
         PagePrinter pagePrinter(&printer, halves, {[this](const UserMessage &m) { messages.append(m.text); }, {}});
-        return pagePrinter.printPageHalves(input);
+        return pagePrinter.printPage(input);
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(PageHalfRendererTest, EachHalfLandsInItsBandOnTheRecordingPrinter)
     config.unprintable = QMargins(100, 120, 100, 120);
     RecordingPrinter printer(config);
 
-    ASSERT_TRUE(print(printer, QStringLiteral("1")).printed()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(print(printer, 1).printed()) << messages.join('\n').toStdString();
     ASSERT_EQ(printer.documents().size(), 1u);
     const RecordingPrinter::Page &sheet = printer.documents()[0].pages.at(0);
     ASSERT_EQ(sheet.bands.size(), 2u);
@@ -170,7 +170,7 @@ TEST_F(PageHalfRendererTest, PrintsARealPageToPdf)
     AnswersWith chooser(path);
     printing::PdfFileDevice pdf(chooser);
 
-    ASSERT_TRUE(print(pdf, QStringLiteral("2")).printed()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(print(pdf, 2).printed()) << messages.join('\n').toStdString();
     const hf_test::PdfFacts facts = hf_test::inspectPdf(path);
     ASSERT_TRUE(facts.readable);
     EXPECT_EQ(facts.pages, 2);

@@ -25,6 +25,8 @@ class PageModelTest : public ::testing::Test
 {
 protected:
     ProgramState state;
+    // The program builds its paper-kind catalogue when the main window loads.
+    const bool catalogueBuilt = (BuildPaperKindCatalogue(state.catalogue), true);
     std::unique_ptr<PageModel> page = std::make_unique<PageModel>(state);
 
     // The job as the dispatcher leaves it before it prepares the page.

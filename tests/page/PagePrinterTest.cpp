@@ -1,5 +1,6 @@
 #include "tests/platform/printing/GuiTestApp.h"
 
+#include "core/Copies.h"
 #include "page/PagePrinter.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -64,8 +65,6 @@ protected:
         in.paperWidthMm = widthMm;
         in.paperHeightMm = heightMm;
         in.boxWidthMm = std::min(widthMm, 105);
-        in.mainCopiesText = QStringLiteral("1");
-        in.editorCopiesText = QStringLiteral("1");
         in.placement = StripPlacement::GuideRight;
         return in;
     }
@@ -78,8 +77,8 @@ protected:
     }
     PagePrintResult print(PageLayoutKind kind = PageLayoutKind::Halves)
     {
-        PagePrinter p = pagePrinter(&printer);
-        return kind == PageLayoutKind::Halves ? p.printPageHalves(input) : p.printPageHalvesSpecial(input);
+        input.layout = kind;
+        return pagePrinter(&printer).printPage(input);
     }
     const std::vector<RecordingPrinter::Page> &pages() const
     {
@@ -121,7 +120,7 @@ TEST_F(PagePrinterTest, PaperChosenFromThePrintingOptions)
         input = strip(c.width, c.height);
         input.tellPaperSize = c.tell;
         input.leaveDriverPaper = c.leave;
-        pagePrinter(&fresh).printPageHalves(input);
+        pagePrinter(&fresh).printPage(input);
         const auto &calls = fresh.settingCalls();
         ASSERT_EQ(calls.size(), c.calls.size()) << c.width << "x" << c.height;
         for (size_t i = 0; i < calls.size(); ++i) {
@@ -146,7 +145,7 @@ TEST_F(PagePrinterTest, HalvesAcrossThePaperByPlacement)
     for (const auto &c : cases) {
         RecordingPrinter fresh(twipPrinter());
         input.placement = c.placement;
-        pagePrinter(&fresh).printPageHalves(input);
+        pagePrinter(&fresh).printPage(input);
         ASSERT_EQ(fresh.documents().size(), 1u);
         const auto &bands = fresh.documents()[0].pages.at(0).bands;
         ASSERT_EQ(bands.size(), 2u);
@@ -174,8 +173,8 @@ TEST_F(PagePrinterTest, HalvesDownThePaper)
         RecordingPrinter fresh(twipPrinter());
         input = strip(60, c.height);
         input.printerOffsetYMm = c.offsetY;
-        PagePrinter p = pagePrinter(&fresh);
-        c.kind == PageLayoutKind::Halves ? p.printPageHalves(input) : p.printPageHalvesSpecial(input);
+        input.layout = c.kind;
+        pagePrinter(&fresh).printPage(input);
         const auto &bands = fresh.documents().at(0).pages.at(0).bands;
         ASSERT_EQ(bands.size(), 2u);
         EXPECT_EQ(bands[0].rc.top, c.headingTop - TopMargin) << c.height << " " << c.offsetY;
@@ -183,6 +182,8 @@ TEST_F(PagePrinterTest, HalvesDownThePaper)
     }
 }
 
+// The copies box text read by the copies rule, as the editor reads its box;
+// a text that is no number gives no count and the print is refused.
 TEST_F(PagePrinterTest, OnePagePerCopyFromTheCopiesText)
 {
     const struct { const char *text; int pages; Outcome outcome; } cases[] = {
@@ -201,8 +202,8 @@ TEST_F(PagePrinterTest, OnePagePerCopyFromTheCopiesText)
         RecordingPrinter fresh(twipPrinter());
         messages.clear();
         progress.clear();
-        input.mainCopiesText = QString::fromUtf8(c.text);
-        const PagePrintResult result = pagePrinter(&fresh).printPageHalves(input);
+        input.copies = copies::fromText(QString::fromUtf8(c.text)).value_or(0);
+        const PagePrintResult result = pagePrinter(&fresh).printPage(input);
         EXPECT_EQ(result.outcome, c.outcome) << c.text;
         EXPECT_EQ(result.pagesPrinted, c.pages) << c.text;
         EXPECT_EQ(result.copyCounter, c.pages + 1) << c.text;
@@ -225,7 +226,7 @@ TEST_F(PagePrinterTest, OnePagePerCopyFromTheCopiesText)
 
 TEST_F(PagePrinterTest, EachPageOpensWithABlankLineThenHeadingThenName)
 {
-    input.mainCopiesText = QStringLiteral("2");
+    input.copies = 2;
     print();
     ASSERT_EQ(pages().size(), 2u);
     for (const auto &page : pages()) {
@@ -248,11 +249,10 @@ TEST_F(PagePrinterTest, EachPageOpensWithABlankLineThenHeadingThenName)
     EXPECT_EQ(halves.released, (std::vector<PageHalf>{PageHalf::Heading, PageHalf::Name}));
 }
 
-TEST_F(PagePrinterTest, TheEditorReadsItsOwnCopiesAndLeavesTheProgressBar)
+TEST_F(PagePrinterTest, AnEditJobsPrintLeavesTheProgressBar)
 {
     input.jobMode = JobMode::OpenEditor;
-    input.mainCopiesText = QStringLiteral("5");
-    input.editorCopiesText = QStringLiteral("2");
+    input.copies = 2;
     EXPECT_EQ(print().pagesPrinted, 2);
     EXPECT_TRUE(progress.empty());
 }
@@ -273,8 +273,8 @@ TEST_F(PagePrinterTest, AFailedPrintIsReportedAndNeverCountedAsPrinted)
         RecordingPrinter fresh(config);
         messages.clear();
         halves.released.clear();
-        input.mainCopiesText = QStringLiteral("3");
-        const PagePrintResult result = pagePrinter(c.noPrinter ? nullptr : &fresh).printPageHalves(input);
+        input.copies = 3;
+        const PagePrintResult result = pagePrinter(c.noPrinter ? nullptr : &fresh).printPage(input);
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         EXPECT_FALSE(result.printed()) << c.name;
         EXPECT_EQ(result.pagesPrinted, 0) << c.name;
@@ -298,8 +298,8 @@ TEST_F(PagePrinterTest, RefusedPaperAndAFailingHalfDoNotStopThePrint)
     RecordingPrinter refusing(config);
     halves.failing = PageHalf::Heading;
     input = strip(60, 350); // B4, which this driver refuses
-    input.mainCopiesText = QStringLiteral("2");
-    const PagePrintResult result = pagePrinter(&refusing).printPageHalves(input);
+    input.copies = 2;
+    const PagePrintResult result = pagePrinter(&refusing).printPage(input);
     EXPECT_TRUE(result.printed());
     ASSERT_EQ(refusing.documents().at(0).pages.size(), 2u);
     for (const auto &page : refusing.documents()[0].pages) {

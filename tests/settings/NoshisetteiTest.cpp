@@ -16,7 +16,7 @@
 
 #include "core/CommonTexts.h"
 #include "platform/richtext/RichEdit.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,7 +217,7 @@ private slots:
         const struct
         {
             QLineEdit *box;
-            page::UpDown *spinner;
+            UpDown *spinner;
             QLabel *warning;
             int start;
             bool down;

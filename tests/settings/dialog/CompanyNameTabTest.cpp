@@ -5,7 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "page/EditorDialogs.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
@@ -192,7 +192,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     // The size read out is applied back as a whole number.
     QCOMPARE(size->text(), QStringLiteral("10.5"));
     QCOMPARE(box.SelFontSize(), 10.0);
-    QCOMPARE(tab->findChild<page::UpDown *>(QStringLiteral("UpDown1"))->value(), 10);
+    QCOMPARE(tab->findChild<UpDown *>(QStringLiteral("UpDown1"))->value(), 10);
     QCOMPARE(face->text(), QStringLiteral("@ＭＳ Ｐ明朝"));
     QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
 
@@ -209,7 +209,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     }
     // The arrows go on from a size typed into the box.
     size->setText(QStringLiteral("10"));
-    tab->findChild<page::UpDown *>(QStringLiteral("UpDown1"))->stepUp();
+    tab->findChild<UpDown *>(QStringLiteral("UpDown1"))->stepUp();
     QCOMPARE(size->text(), QStringLiteral("11"));
     QCOMPARE(box.SelFontSize(), 11.0);
 

@@ -1,6 +1,6 @@
 // The print-position tab driven through its lists, boxes, spinners and buttons.
 #include "core/ProgramState.h"
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionTab.h"
 
@@ -44,7 +44,7 @@ void press(QWidget &tab, const char *name)
 }
 
 // Clicks an arrow until the spinner stops.
-int runToEnd(page::UpDown *spinner, bool up)
+int runToEnd(UpDown *spinner, bool up)
 {
     for (int i = 0; i < 300; ++i)
         up ? spinner->stepUp() : spinner->stepDown();
@@ -112,9 +112,9 @@ void PrintPositionTabTest::sizeChoiceZeroesTheBoxesAndSetsTheSpinnerEnds()
         QCOMPARE(control<QLineEdit>(tab, box)->text(), QStringLiteral("0"));
     QCOMPARE(control<QLabel>(tab, "Label5")->text(), QStringLiteral("標準"));
 
-    auto *sideways = control<page::UpDown>(tab, "UpDown4");
-    auto *heading = control<page::UpDown>(tab, "UpDown5");
-    auto *name = control<page::UpDown>(tab, "UpDown6");
+    auto *sideways = control<UpDown>(tab, "UpDown4");
+    auto *heading = control<UpDown>(tab, "UpDown5");
+    auto *name = control<UpDown>(tab, "UpDown6");
     // The up arrow moves toward the negative end, and writes the box.
     heading->stepUp();
     QCOMPARE(control<QLineEdit>(tab, "Text2")->text(), QStringLiteral("-1"));
@@ -150,11 +150,11 @@ void PrintPositionTabTest::styleChoiceShowsStoredValuesEvenBeyondTheSpinners()
     QCOMPARE(control<QLineEdit>(tab, "Text8")->text(), QStringLiteral("12"));
     QCOMPARE(control<QLabel>(tab, "Label20")->text(), QStringLiteral("右へ4.23㎜移動"));
     QCOMPARE(control<QLabel>(tab, "Label9")->text(), QStringLiteral("下へ21㎜移動"));
-    QCOMPARE(control<page::UpDown>(tab, "UpDown4")->value(), -3);
+    QCOMPARE(control<UpDown>(tab, "UpDown4")->value(), -3);
 
     // An arrow goes on from a value typed into the box.
     control<QLineEdit>(tab, "Text8")->setText(QStringLiteral("5"));
-    control<page::UpDown>(tab, "UpDown6")->stepUp();
+    control<UpDown>(tab, "UpDown6")->stepUp();
     QCOMPARE(control<QLineEdit>(tab, "Text8")->text(), QStringLiteral("4"));
     // Letters leave the read-out as it was.
     control<QLineEdit>(tab, "Text8")->setText(QStringLiteral("abc"));

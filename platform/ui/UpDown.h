@@ -4,12 +4,11 @@
 
 class QToolButton;
 
-namespace page {
-
-// A spinner of two arrow buttons beside a box: a whole-number value within
-// a range, moved by a step. Setting a value outside the range is refused
-// and changes nothing. changed() follows every change of the value, from
-// the arrows or from code.
+// The program's spinner: two arrow buttons ("up", "down") beside the box
+// they serve, holding a whole-number value within a range, moved by a step.
+// The arrows never take the focus from the box. Setting a value outside the
+// range is refused and changes nothing. changed() follows every change of
+// the value, from the arrows or from code.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -30,6 +29,9 @@ public:
     void setUpArrowDecreases(bool decreases) { m_upDecreases = decreases; }
     bool upArrowDecreases() const { return m_upDecreases; }
 
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
 public slots:
     void stepUp();
     void stepDown();
@@ -48,5 +50,3 @@ private:
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
 };
-
-} // namespace page

@@ -1,11 +1,9 @@
-#include "page/UpDown.h"
+#include "platform/ui/UpDown.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace page {
 
 UpDown::UpDown(int minimum, int maximum, int step, int value, QWidget *parent)
     : QWidget(parent)
@@ -15,9 +13,11 @@ UpDown::UpDown(int minimum, int maximum, int step, int value, QWidget *parent)
     , m_value(std::clamp(value, minimum, maximum))
 {
     m_up = new QToolButton(this);
+    m_up->setObjectName(QStringLiteral("up"));
     m_up->setArrowType(Qt::UpArrow);
     m_up->setAutoRepeat(true);
     m_down = new QToolButton(this);
+    m_down->setObjectName(QStringLiteral("down"));
     m_down->setArrowType(Qt::DownArrow);
     m_down->setAutoRepeat(true);
     for (QToolButton *button : {m_up, m_down}) {
@@ -68,5 +68,3 @@ void UpDown::stepBy(int steps)
 {
     setValue(std::clamp(m_value + steps * m_step, m_minimum, m_maximum));
 }
-
-} // namespace page
