@@ -2,6 +2,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
+#include "main_window/dispatch/JobInputs.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -202,6 +203,25 @@ void NoshiMainLink::setDriverDependent(bool checked)
 {
     if (NoshiMain *w = main())
         w->Check4->setChecked(checked);
+}
+
+page::StripPlacement NoshiMainLink::placement() const
+{
+    const NoshiMain *w = main();
+    return w ? jobinputs::editorPrintOptions(*w).placement : page::EditorPrintOptions{}.placement;
+}
+
+void NoshiMainLink::setPlacement(page::StripPlacement placement)
+{
+    NoshiMain *w = main();
+    if (!w)
+        return;
+    switch (placement) {
+    case page::StripPlacement::TrayCentre: w->Option4->setChecked(true); break;
+    case page::StripPlacement::GuideRight: w->Option5->setChecked(true); break;
+    case page::StripPlacement::GuideLeft: w->Option6->setChecked(true); break;
+    case page::StripPlacement::None: break;
+    }
 }
 
 QString NoshiMainLink::statusText() const

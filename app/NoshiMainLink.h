@@ -1,14 +1,17 @@
 #pragma once
 
+#include "page/printer/MainPrintControls.h"
 #include "settings/MainWindowLink.h"
 
 class NoshiMain;
 class QAbstractButton;
 class WindowRegistry;
 
-// The settings windows' way into the main window: the main window while it
-// is loaded, never made again once it is gone.
-class NoshiMainLink : public MainWindowLink
+// The settings windows' and the printing dialogs' way into the main
+// window: the main window while it is loaded, never made again once it is
+// gone. A write goes into the main window's own control, so its handler
+// runs as a click there would.
+class NoshiMainLink : public MainWindowLink, public page::MainPrintControls
 {
 public:
     explicit NoshiMainLink(WindowRegistry &windows);
@@ -36,6 +39,15 @@ public:
     void setPaperSizeNotice(bool checked) override;
     bool driverDependent() const override;
     void setDriverDependent(bool checked) override;
+
+    // The printing options of the printer and sheet dialogs: the strip's
+    // placement and the two paper boxes (Check3, Check4).
+    page::StripPlacement placement() const override;
+    void setPlacement(page::StripPlacement placement) override;
+    bool tellPaperSize() const override { return paperSizeNotice(); }
+    void setTellPaperSize(bool on) override { setPaperSizeNotice(on); }
+    bool leaveDriverPaper() const override { return driverDependent(); }
+    void setLeaveDriverPaper(bool on) override { setDriverDependent(on); }
 
     QString statusText() const override;
     void setStatusText(const QString &text) override;

@@ -13,17 +13,21 @@
 #include "page/EditorServices.h"
 #include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"
+#include "page/printer/PrinterDialog.h"
+#include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     : m_env(std::move(environment))
     , m_store(m_env.settingsFolder)
     , m_settings(m_store)
+    , m_paperChoices(m_store, SettingsSection::defaultAppName())
     , m_printer(m_env.printers)
     , m_dispatcher(JobDispatcherServices{
           .state = m_state,
@@ -35,6 +39,7 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
       })
     , m_mainLink(m_windows)
 {
+    m_printer.setPaperChoices(&m_paperChoices);
     defineWindows();
 }
 
@@ -51,6 +56,11 @@ NoshiMain *ProgramWiring::start()
         main->activateWindow();
     }
     return main;
+}
+
+void ProgramWiring::showPrinterSetup(QWidget *owner)
+{
+    page::showPrinterDialog(m_windows, owner);
 }
 
 NoshiMain *ProgramWiring::mainWindow() const
@@ -74,6 +84,25 @@ void ProgramWiring::defineWindows()
                                             .programFolder = m_env.folders.programFolder(),
                                             .hooks = editorHooks(),
                                         });
+    page::definePrinterDialog(m_windows, page::PrinterDialogServices{
+                                             .state = m_state,
+                                             .printer = m_printer,
+                                             .papers = m_paperChoices,
+                                             .main = m_mainLink,
+                                         });
+    page::defineStripSheetDialogs(m_windows, page::StripSheetServices{
+                                                 .state = m_state,
+                                                 .printer = m_printer,
+                                                 .fonts = m_fonts,
+                                                 .messages = m_env.messages,
+                                                 .settings = m_settings,
+                                                 .main = m_mainLink,
+                                                 .page = [this]() -> const page::PageModel * {
+                                                     frmNoshiPreView *editor = m_windows.touch<frmNoshiPreView>();
+                                                     return editor ? &editor->page() : nullptr;
+                                                 },
+                                                 .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
+                                             });
     defineInputForms(m_windows, InputFormServices{
                                     .openEnlargedView =
                                         [this](QWidget *owner, const QString &text) {
@@ -93,6 +122,7 @@ void ProgramWiring::defineWindows()
             .inputs = m_env.inputBoxes,
             .fonts = m_fonts,
             .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+            .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
             .documentsFolder = userDocumentsFolder(),
         });
     });
@@ -136,6 +166,7 @@ NoshiMainHooks ProgramWiring::mainHooks()
     hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
     hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
     hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
+    hooks.showPrinterDialog = [this](NoshiMain &main) { showPrinterSetup(&main); };
     hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
@@ -159,6 +190,12 @@ page::EditorHooks ProgramWiring::editorHooks()
     hooks.hideProgressBar = [this] {
         if (NoshiMain *main = mainWindow())
             main->ProgressBar1->setVisible(false);
+    };
+    hooks.showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); };
+    // The sheet dialog takes the main window's copies box, as from a job.
+    hooks.printStripSheet = [this](const QString &kindName) {
+        const NoshiMain *main = mainWindow();
+        page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
     };
     hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
     hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
@@ -186,6 +223,9 @@ JobDispatcherHooks ProgramWiring::jobHooks()
     hooks.showEditor = [&windows] {
         if (frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>())
             editor->showComposedPage();
+    };
+    hooks.showStripSheetDialog = [&windows](const QString &kindName, const QString &copiesText) {
+        page::showStripSheetDialog(windows, kindName, copiesText);
     };
     hooks.editorHasUnsavedChanges = [&windows] {
         frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();

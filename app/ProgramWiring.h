@@ -8,6 +8,7 @@
 #include "platform/base/SettingsStore.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterPaperChoices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 
@@ -73,6 +74,10 @@ public:
     // The settings menu's commands: "詳細設定" on a tab (0..5).
     void openSettingsDialog(int tab);
 
+    // The printer dialog, modal, for every window that offers it (the main
+    // menu, the editor, the sheet dialogs, the settings dialog).
+    void showPrinterSetup(QWidget *owner = nullptr);
+
     ProgramState &state() { return m_state; }
     WindowRegistry &windows() { return m_windows; }
     printing::CurrentPrinter &printer() { return m_printer; }
@@ -89,6 +94,7 @@ private:
     WindowRegistry m_windows;
     SettingsStore m_store;
     SettingsSection m_settings;
+    printing::PrinterPaperChoices m_paperChoices;
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;

@@ -2,12 +2,8 @@
 
 #include "page/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
-#include "platform/printing/SaveFileChooser.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,48 +14,20 @@
 
 namespace {
 
-// A stand-in for the rich-text halves: a few characters and a frame.
-class StandInHalves : public page::HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override
-    {
-        const double mm = target.dpiX / 25.4;
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(24 * mm / 2.83)); // about 24 points
-        painter.setFont(font);
-        painter.drawRect(QRectF(target.rect.topLeft(), QSizeF(60 * mm, 90 * mm)));
-        painter.drawText(target.rect.topLeft() + QPointF(20 * mm, 30 * mm),
-                         half == page::PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
-    }
-};
-
 void BM_StripPageCopiesToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("copies.pdf"));
-    benchsupport::FixedFile chooser(path);
-    StandInHalves halves;
+    benchsupport::StandInHalves halves;
     page::PagePrintInput input;
     input.paperWidthMm = 60;
     input.paperHeightMm = 191;
     input.boxWidthMm = 60;
     input.copies = int(state.range(0));
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        printing::PdfFileDevice pdf(chooser);
-        const page::PagePrintResult result = page::PagePrinter(&pdf, halves, {}).printPage(input);
-        if (!result.printed())
-            state.SkipWithError("the print failed");
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-    }
-    state.counters["copies"] = double(state.range(0));
-    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024;
-    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+    benchsupport::measureCopiesToPdf(state, path, [&](printing::PdfFileDevice &pdf) {
+        return page::PagePrinter(&pdf, halves, {}).printPage(input).printed();
+    });
 }
 BENCHMARK(BM_StripPageCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

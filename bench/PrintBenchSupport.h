@@ -1,13 +1,22 @@
 #pragma once
 
+#include "page/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include <optional>
 
 // What the printing benchmarks share: a save dialog that always answers the
 // same file, and the process's peak resident memory.
+namespace printing {
+class PdfFileDevice;
+}
+
 namespace benchsupport {
 
 class FixedFile : public printing::SaveFileChooser
@@ -22,6 +31,19 @@ public:
 private:
     QString m_path;
 };
+
+// A stand-in for the rich-text halves: a few characters and a frame.
+class StandInHalves : public page::HalfRenderer
+{
+public:
+    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override;
+};
+
+// Runs a print of state.range(0) copies to the built-in PDF printer, which
+// saves to file, once per iteration, and reports the copies, the file's size
+// and the peak resident memory of a run. print returns false when it failed.
+void measureCopiesToPdf(benchmark::State &state, const QString &file,
+                        const std::function<bool(printing::PdfFileDevice &)> &print);
 
 // Peak resident memory since the last reset, in kilobytes (Linux).
 long peakResidentKb();

@@ -22,6 +22,24 @@ const QString OpeningText = QStringLiteral(" ");
 
 } // namespace
 
+UserMessage copiesRefusedMessage()
+{
+    return {UserMessage::Icon::Exclamation, copies::RefusalTitle, copies::RefusalText};
+}
+
+UserMessage noPrinterMessage()
+{
+    return {UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText};
+}
+
+std::optional<UserMessage> printFailureMessage(const PrintFailure &failure)
+{
+    if (failure.kind == PrintFailure::Kind::Cancelled)
+        return std::nullopt;
+    const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
+    return UserMessage{UserMessage::Icon::Stop, FailureTitle, FailureText + detail};
+}
+
 HalfRenderer::~HalfRenderer() = default;
 
 void HalfRenderer::releaseFormatting(PageHalf)
@@ -38,39 +56,85 @@ struct PagePrinter::PageFrame
     int pageHeight = 0;
 };
 
-PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
+HalvesPrintRun::HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
     : m_printer(printer)
     , m_halves(halves)
     , m_feedback(std::move(feedback))
 {
 }
 
+void HalvesPrintRun::progress(int value) const
+{
+    if (m_feedback.progress)
+        m_feedback.progress(value);
+}
+
+void HalvesPrintRun::tell(const UserMessage &message) const
+{
+    if (m_feedback.message)
+        m_feedback.message(message);
+}
+
+bool HalvesPrintRun::drawHalf(PageHalf half, const TwipsRect &band, const TwipsRect &page)
+{
+    return m_printer->drawBand(band, page, [this, half](QPainter &painter, const printing::BandTarget &target) {
+        try {
+            m_halves.drawHalf(painter, half, target);
+        } catch (const std::exception &) {
+            // A half that fails to draw is missing from this band only.
+        }
+    });
+}
+
+PagePrintResult HalvesPrintRun::fail(int copyCounter)
+{
+    const std::optional<UserMessage> message = printFailureMessage(m_printer->lastFailure());
+    m_printer->abortDoc();
+    if (!message)
+        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
+    tell(*message);
+    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
+}
+
+PagePrintResult HalvesPrintRun::finish(PagePrintResult result)
+{
+    m_halves.releaseFormatting(PageHalf::Heading);
+    m_halves.releaseFormatting(PageHalf::Name);
+    return result;
+}
+
+PagePrinter::PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback)
+    : m_printer(printer)
+    , m_run(printer, halves, std::move(feedback))
+{
+}
+
 PagePrintResult PagePrinter::printPage(const PagePrintInput &input)
 {
     if (!m_printer) {
-        tell(UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText);
-        return finish({PagePrintResult::Outcome::Failed, 0, 1});
+        m_run.tell(noPrinterMessage());
+        return m_run.finish({PagePrintResult::Outcome::Failed, 0, 1});
     }
     choosePaper(input);
     m_printer->setOrientation(printing::Orientation::Portrait);
     const PageFrame frame = readFrame();
 
     if (!copies::inRange(input.copies)) {
-        tell(UserMessage::Icon::Exclamation, copies::RefusalTitle, copies::RefusalText);
-        return finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
+        m_run.tell(copiesRefusedMessage());
+        return m_run.finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
 
     for (int copy = 1; copy <= input.copies; ++copy) {
         if (!printHalf(PageHalf::Heading, input, frame) || !printHalf(PageHalf::Name, input, frame))
-            return fail(copy);
+            return m_run.fail(copy);
         m_printer->newPage();
-        if (input.jobMode == JobMode::PrintDirect && m_feedback.progress)
-            m_feedback.progress(copy + 10);
+        if (input.jobMode == JobMode::PrintDirect)
+            m_run.progress(copy + 10);
     }
     // The page was ended after the last copy, so the end adds no blank page.
     if (!m_printer->endDoc())
-        return fail(input.copies + 1);
-    return finish({PagePrintResult::Outcome::Printed, input.copies, input.copies + 1});
+        return m_run.fail(input.copies + 1);
+    return m_run.finish({PagePrintResult::Outcome::Printed, input.copies, input.copies + 1});
 }
 
 void PagePrinter::choosePaper(const PagePrintInput &input)
@@ -114,37 +178,7 @@ bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, const Pa
     } catch (const vb::VbError &) {
         return true; // this half is missing from the page; the rest prints
     }
-    return m_printer->drawBand(band, frame.page, [this, half](QPainter &painter, const printing::BandTarget &target) {
-        try {
-            m_halves.drawHalf(painter, half, target);
-        } catch (const std::exception &) {
-            // A half that fails to draw is missing from this page only.
-        }
-    });
-}
-
-PagePrintResult PagePrinter::fail(int copyCounter)
-{
-    const PrintFailure failure = m_printer->lastFailure();
-    m_printer->abortDoc();
-    if (failure.kind == PrintFailure::Kind::Cancelled)
-        return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
-    const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
-    tell(UserMessage::Icon::Stop, FailureTitle, FailureText + detail);
-    return finish({PagePrintResult::Outcome::Failed, 0, copyCounter});
-}
-
-PagePrintResult PagePrinter::finish(PagePrintResult result)
-{
-    m_halves.releaseFormatting(PageHalf::Heading);
-    m_halves.releaseFormatting(PageHalf::Name);
-    return result;
-}
-
-void PagePrinter::tell(UserMessage::Icon icon, const QString &title, const QString &text)
-{
-    if (m_feedback.message)
-        m_feedback.message({icon, title, text});
+    return m_run.drawHalf(half, band, frame.page);
 }
 
 } // namespace page

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -42,11 +43,18 @@ struct PrintFeedback
     std::function<void(int value)> progress;
 };
 
+// The messages a print shows: the copies refused, no printer, and a
+// failed print (none for one the user cancelled).
+UserMessage copiesRefusedMessage();
+UserMessage noPrinterMessage();
+std::optional<UserMessage> printFailureMessage(const printing::PrintFailure &failure);
+
 struct PagePrintResult
 {
     enum class Outcome {
         Printed,       // every copy reached the printer
         CopiesRefused, // the copies are no number from 1 to 1000
+        RangeRefused,  // the strips asked for are not on the sheet
         Cancelled,     // the user cancelled (the PDF printer's save dialog)
         Failed,        // the printer or the print system failed
     };
@@ -57,6 +65,31 @@ struct PagePrintResult
     int copyCounter = 1;
 
     bool printed() const { return outcome == Outcome::Printed; }
+};
+
+// What every print of the page's halves does around its layout: draws a
+// half into a band, tells the user, and ends the print however it ends,
+// a failed one dropped and reported and the halves' formatting freed.
+class HalvesPrintRun
+{
+public:
+    // printer may be null (no printer installed).
+    HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
+
+    printing::PrinterDevice *printer() const { return m_printer; }
+    void progress(int value) const;
+    void tell(const UserMessage &message) const;
+    // A half that fails to draw is missing from its band only; false when
+    // the output failed.
+    bool drawHalf(PageHalf half, const printing::TwipsRect &band, const printing::TwipsRect &page);
+    // Drops the open document and reports why (quietly when cancelled).
+    PagePrintResult fail(int copyCounter);
+    PagePrintResult finish(PagePrintResult result);
+
+private:
+    printing::PrinterDevice *m_printer;
+    HalfRenderer &m_halves;
+    PrintFeedback m_feedback;
 };
 
 // Prints the page of two halves on a printer, one page per copy: the
@@ -84,13 +117,8 @@ private:
     void choosePaper(const PagePrintInput &input);
     PageFrame readFrame() const;
     bool printHalf(PageHalf half, const PagePrintInput &input, const PageFrame &frame);
-    PagePrintResult fail(int copyCounter);
-    PagePrintResult finish(PagePrintResult result);
-    void tell(UserMessage::Icon icon, const QString &title, const QString &text);
-
     printing::PrinterDevice *m_printer;
-    HalfRenderer &m_halves;
-    PrintFeedback m_feedback;
+    HalvesPrintRun m_run;
 };
 
 } // namespace page

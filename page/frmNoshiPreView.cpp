@@ -6,6 +6,7 @@
 #include "page/PageHalfRenderer.h"
 #include "page/PagePrinter.h"
 #include "page/PageSurface.h"
+#include "page/UserMessageBox.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
@@ -47,11 +48,6 @@ QString currentKindName(const ProgramState &state)
     if (index < 0 || index >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
         return {};
     return state.sizes.entryOrAbsent(index).style(style).KindName;
-}
-
-MsgIcon iconOf(page::UserMessage::Icon icon)
-{
-    return icon == page::UserMessage::Icon::Stop ? MsgIcon::Critical : MsgIcon::Exclamation;
 }
 
 } // namespace
@@ -302,7 +298,7 @@ void frmNoshiPreView::printPage(PrintRoute route)
     page::PageHalfRenderer halves(m_page, m_services.fonts);
     page::PrintFeedback feedback;
     feedback.message = [this](const page::UserMessage &message) {
-        m_services.messages.tell(iconOf(message.icon), message.title, message.text, this);
+        page::tellUser(m_services.messages, message, this);
     };
     feedback.progress = m_services.hooks.progress;
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);

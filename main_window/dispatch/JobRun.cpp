@@ -375,8 +375,6 @@ JobRun::Ending JobRun::showStripSheetDialog()
     m_pointer.restore();
     if (m_services.hooks.showStripSheetDialog)
         m_services.hooks.showStripSheetDialog(m_kindName, m_main.Text1->text());
-    else
-        tellNotAvailable(QStringLiteral("短冊Ｂ５シートの印刷画面"));
     m_page->setText3(QString());
     m_job.InkColor = 0;
     return Ending::StripSheet;

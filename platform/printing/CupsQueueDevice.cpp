@@ -1,6 +1,7 @@
 #include "platform/printing/CupsQueueDevice.h"
 
 #include "platform/printing/PaperSizes.h"
+#include "platform/printing/PaperSource.h"
 #include "platform/printing/QtPaperSizes.h"
 
 #include <QPrinter>
@@ -81,6 +82,27 @@ int CupsQueueDevice::maxCopies() const
     }
     cupsFreeDests(1, dest);
     return maxCopies;
+}
+
+int CupsQueueDevice::paperSource() const
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(), nullptr);
+    if (!dest)
+        return PaperSource::Unknown;
+    // The queue's own option first, else the default the printer reports
+    // (a driver's default input slot arrives as media-source).
+    QString source = QString::fromUtf8(cupsGetOption("media-source", dest->num_options, dest->options));
+    if (source.isEmpty())
+        source = QString::fromUtf8(cupsGetOption("InputSlot", dest->num_options, dest->options));
+    if (source.isEmpty()) {
+        if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+            if (ipp_attribute_t *value = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-source"))
+                source = QString::fromUtf8(ippGetString(value, 0, nullptr));
+            cupsFreeDestInfo(info);
+        }
+    }
+    cupsFreeDests(1, dest);
+    return paperSourceCode(source);
 }
 
 QPageSize CupsQueueDevice::pageSizeForPaperCode(int code) const

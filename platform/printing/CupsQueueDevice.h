@@ -23,6 +23,7 @@ public:
 
     QList<SupportedPaper> supportedPapers() const override;
     int maxCopies() const override;
+    int paperSource() const override;
 
 protected:
     QPageSize pageSizeForPaperCode(int code) const override;

@@ -1,6 +1,7 @@
 #include "platform/printing/CurrentPrinter.h"
 
 #include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/PrinterPaperChoices.h"
 
 #include <algorithm>
 
@@ -19,6 +20,13 @@ CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
 
 CurrentPrinter::~CurrentPrinter() = default;
 
+void CurrentPrinter::setPaperChoices(const PrinterPaperChoices *choices)
+{
+    m_paperChoices = choices;
+    if (m_paperChoices && m_device)
+        m_paperChoices->applyTo(*m_device);
+}
+
 QStringList CurrentPrinter::installedPrinters() const
 {
     return m_catalogue.printerNames();
@@ -31,6 +39,8 @@ bool CurrentPrinter::select(const QString &deviceName)
     std::unique_ptr<PrinterDevice> device = m_catalogue.open(deviceName);
     if (!device)
         return false;
+    if (m_paperChoices)
+        m_paperChoices->applyTo(*device);
     m_device = std::move(device);
     return true;
 }

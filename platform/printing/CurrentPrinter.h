@@ -9,6 +9,7 @@
 namespace printing {
 
 class PrinterCatalogue;
+class PrinterPaperChoices;
 
 // The program's one current printer. The application owns one object and
 // hands it to whatever prints; a printer is chosen by its exact device
@@ -21,6 +22,10 @@ public:
     // printer that opens.
     explicit CurrentPrinter(PrinterCatalogue &catalogue);
     ~CurrentPrinter();
+
+    // The program's own paper per printer: set on the current printer now
+    // and on every printer chosen later. Null forgets them.
+    void setPaperChoices(const PrinterPaperChoices *choices);
 
     // The installed printers' device names, in the catalogue's order.
     QStringList installedPrinters() const;
@@ -44,6 +49,7 @@ public:
 private:
     PrinterCatalogue &m_catalogue;
     std::unique_ptr<PrinterDevice> m_device;
+    const PrinterPaperChoices *m_paperChoices = nullptr;
 };
 
 } // namespace printing

@@ -4,6 +4,11 @@ namespace printing {
 
 PrinterDevice::~PrinterDevice() = default;
 
+int PrinterDevice::paperSource() const
+{
+    return 0;
+}
+
 int PrinterDevice::physicalOffsetXTwips() const
 {
     return pixelsToWholeTwips(printableArea().left(), resolution().width());

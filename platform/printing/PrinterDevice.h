@@ -88,6 +88,9 @@ public:
     virtual QList<SupportedPaper> supportedPapers() const = 0;
     // The largest number of copies the driver takes.
     virtual int maxCopies() const = 0;
+    // Where the paper comes from (PaperSource.h); 0 when the printer does
+    // not say.
+    virtual int paperSource() const;
 
     // The title the print system shows for the next document.
     virtual void setDocumentName(const QString &name) = 0;

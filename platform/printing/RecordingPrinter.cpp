@@ -115,12 +115,19 @@ QRect RecordingPrinter::printableArea() const
 
 QList<SupportedPaper> RecordingPrinter::supportedPapers() const
 {
+    if (m_config.reportsNoPapers)
+        return {};
     return m_config.papers;
 }
 
 int RecordingPrinter::maxCopies() const
 {
     return m_config.maxCopies;
+}
+
+int RecordingPrinter::paperSource() const
+{
+    return m_config.paperSource;
 }
 
 void RecordingPrinter::setDocumentName(const QString &name)

@@ -29,8 +29,10 @@ public:
         // Papers the driver refuses, as a driver without them would.
         QList<int> refusedPaperCodes;
         bool refusesUserSize = false;
-        QList<SupportedPaper> papers;
+        QList<SupportedPaper> papers; // empty: the usual standard papers
+        bool reportsNoPapers = false;  // a driver that lists none at all
         int maxCopies = 999;
+        int paperSource = 7;
         // Failures to act out: when the first output opens the document,
         // and when the ended document is sent.
         PrintFailure openFailure;
@@ -94,6 +96,7 @@ public:
     QRect printableArea() const override;
     QList<SupportedPaper> supportedPapers() const override;
     int maxCopies() const override;
+    int paperSource() const override;
     void setDocumentName(const QString &name) override;
     bool printText(const QString &text) override;
     bool drawBand(const TwipsRect &rc, const TwipsRect &rcPage, const BandPainter &paint) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/UpDown.h"
 
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,6 +53,19 @@ void UpDown::setRange(int minimum, int maximum)
     m_minimum = minimum;
     m_maximum = maximum;
     setValue(std::clamp(m_value, minimum, maximum));
+}
+
+void UpDown::setBuddy(QLineEdit *box)
+{
+    connect(this, &UpDown::changed, box, [box](int value) { box->setText(QString::number(value)); });
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+        bool whole = false;
+        const int typed = text.toInt(&whole);
+        if (!whole)
+            return;
+        const QSignalBlocker quiet(this);
+        setValue(typed);
+    });
 }
 
 void UpDown::stepUp()

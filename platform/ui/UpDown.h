@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QToolButton;
 
 // The program's spinner: two arrow buttons ("up", "down") beside the box
@@ -31,6 +32,10 @@ public:
 
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
+    // Attaches the spinner to its box: each new value is written into the
+    // box, and a whole number typed into the box within the range becomes
+    // the value the arrows go on from (quietly: the box keeps its text).
+    void setBuddy(QLineEdit *box);
 
 public slots:
     void stepUp();

@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -220,6 +221,71 @@ class ProgramRunTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A five-strip sheet job opens its sheet dialog with the main window's
+    // copies; the dialog's printer button and the editor's menu open the
+    // printer dialog, whose offsets the next sheet follows.
+    void aStripSheetJobAndThePrinterDialog()
+    {
+        ProgramRun run;
+        QPointer<QWidget> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const QWidget *area = entryArea(main);
+        run.program->state().sizes.append(
+            RegisteredSize::make(QStringLiteral("短冊Ｂ５／５Ｐ"), QStringLiteral("五枚"), 36, 75));
+        run.program->mainWindow()->fillSizeList();
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("五枚"));
+        typeJapanese(control<QComboBox>(area, "Combo2")->lineEdit(), Inscription);
+        typeJapanese(control<QLineEdit>(area, "Text2"), Name);
+        retype(control<QLineEdit>(area, "Text1"), QStringLiteral("2"));
+
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            QWidget *sheet = shownWindow(QStringLiteral("frmVozovev5"));
+            if (!sheet)
+                return;
+            seen << control<QLineEdit>(sheet, "Text2")->text();
+            QTimer::singleShot(0, [&seen] {
+                QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
+                if (!printer)
+                    return;
+                seen << printer->windowTitle();
+                control<QLineEdit>(printer, "Text1")->setText(QStringLiteral("10"));
+                control<QPushButton>(printer, "Command1")->click();
+            });
+            control<QPushButton>(sheet, "Command3")->click();
+            control<QPushButton>(sheet, "Command1")->click();
+        });
+        control<QPushButton>(area, "Command7")->click(); // 印　　刷
+        QCOMPARE(seen, (QStringList{"2", "プリンタの設定"}));
+        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(10));
+        QVERIFY(!shownWindow(QStringLiteral("frmVozovev5")));
+        const auto &document = run.recorder().documents().back();
+        QCOMPARE(document.pages.size(), size_t(2));
+        QCOMPARE(document.pages[0].bands.size(), size_t(10));
+        QCOMPARE(document.pages[0].paper.orientation, 2);
+        QCOMPARE(control<QLineEdit>(area, "Text1")->text(), QStringLiteral("2"));
+
+        // The editor keeps the strip; its menu opens the printer dialog, and
+        // so does the main window's, with the normal pointer over it.
+        frmNoshiPreView *editor = run.program->windows().loaded<frmNoshiPreView>();
+        QVERIFY(editor);
+        for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
+            seen.clear();
+            QTimer::singleShot(0, [&seen] {
+                QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
+                seen << (printer ? QStringLiteral("shown") : QStringLiteral("missing"));
+                seen << (QApplication::overrideCursor() ? QStringLiteral("busy") : QStringLiteral("normal"));
+                if (printer)
+                    control<QPushButton>(printer, "Command5")->click();
+            });
+            menu->trigger();
+            QCOMPARE(seen, (QStringList{"shown", "normal"}));
+            QVERIFY(!QApplication::overrideCursor());
+            QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmPrinterP")));
+        }
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+
     void aOneLineJobFromEntryToExit()
     {
         ProgramRun run;

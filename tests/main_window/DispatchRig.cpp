@@ -137,11 +137,9 @@ JobDispatcherHooks DispatchRig::hooks()
     };
     hooks.showEditor = [this] { editorShown = true; };
     hooks.editorHasUnsavedChanges = [this] { return editorLoaded && unsavedChanges; };
-    if (stripDialogsAvailable) {
-        hooks.showStripSheetDialog = [this](const QString &kindName, const QString &copies) {
-            stripDialogs << kindName + u' ' + copies;
-        };
-    }
+    hooks.showStripSheetDialog = [this](const QString &kindName, const QString &copies) {
+        stripDialogs << kindName + u' ' + copies;
+    };
     return hooks;
 }
 

@@ -73,10 +73,8 @@ public:
     int editorUnloads = 0;
     bool unsavedChanges = false;
 
-    // The strip-sheet dialogs shown, "kind copies"; without the dialogs
-    // (set before load) the job says they are not available.
+    // The strip-sheet dialogs shown, "kind copies".
     QStringList stripDialogs;
-    bool stripDialogsAvailable = true;
 
     std::unique_ptr<JobDispatcher> dispatcher;
 

@@ -58,7 +58,6 @@ enum class WayOut {
     KindNotInCatalogue,
     CopiesDeclined,
     StripSheet,
-    StripSheetNotAvailable,
     FailingLayout,
     EditorChangesKept,
     EditorChangesDiscarded,
@@ -143,9 +142,6 @@ private slots:
                                          << QStringList{QStringLiteral("印刷部数は、101枚です。印刷してもよろしいですか？")}
                                          << "101" << 0;
         QTest::newRow("strip sheet") << WayOut::StripSheet << QStringList{} << "3" << 0;
-        QTest::newRow("strip sheet not available")
-            << WayOut::StripSheetNotAvailable
-            << QStringList{QStringLiteral("短冊Ｂ５シートの印刷画面は、このバージョンではまだ使えません。")} << "3" << 0;
         QTest::newRow("failing layout") << WayOut::FailingLayout << QStringList{QStringLiteral("<failure>")} << "1" << 0;
         QTest::newRow("editor changes kept") << WayOut::EditorChangesKept << QStringList{DiscardQuestion} << "3" << 0;
         QTest::newRow("editor changes discarded") << WayOut::EditorChangesDiscarded << QStringList{DiscardQuestion}
@@ -195,10 +191,6 @@ private slots:
             w->Text1->setText(QStringLiteral("101"));
             rig.rig.messages.script({MsgAnswer::No});
             break;
-        case WayOut::StripSheetNotAvailable:
-            rig.stripDialogsAvailable = false;
-            rig.load();
-            [[fallthrough]];
         case WayOut::StripSheet:
             rig.enter(QStringLiteral("５枚"));
             break;
@@ -252,8 +244,6 @@ private slots:
             break;
         case WayOut::StripSheet:
             QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
-            [[fallthrough]];
-        case WayOut::StripSheetNotAvailable:
             // The strip stays composed in the loaded editor.
             QVERIFY(rig.editorLoaded);
             QCOMPARE(rig.editorUnloads, 0);

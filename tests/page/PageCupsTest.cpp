@@ -1,16 +1,15 @@
 // Prints through a real CUPS scheduler started by the test itself.
 #include "CupsTestServer.h"
+#include "tests/page/CupsTestDoubles.h"
 #include "tests/platform/printing/GuiTestApp.h"
 #include "tests/platform/printing/PdfReadback.h"
 
 #include "page/PagePrinter.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
-#include "platform/printing/SaveFileChooser.h"
 
 #include <QFile>
 #include <QList>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -22,57 +21,20 @@ namespace {
 
 const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
 
-class NoDialog : public printing::SaveFileChooser
+class PageCupsTest : public hf_test::CupsSuite<PageCupsTest>
 {
 public:
-    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return std::nullopt; }
-};
-
-// Stands in for the rich-text halves: a line of text a little inside the band.
-class TextHalves : public HalfRenderer
-{
-public:
-    void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) override
+    static void addQueues(hf_test::CupsTestServer &server)
     {
-        QFont font(QStringLiteral("IPAMincho"));
-        font.setPixelSize(int(target.dpiY * 16 / 72)); // 16 points
-        painter.setFont(font);
-        const double mm = target.dpiX / 25.4;
-        const QPointF at = target.rect.topLeft() + QPointF(10 * mm, 30 * mm);
-        painter.drawText(at, half == PageHalf::Heading ? QStringLiteral("御祝") : QStringLiteral("山田太郎"));
+        if (server.addFileQueue("hf_strip", server.outputPath("strip.pdf"))
+            && server.addFileQueue("hf_refusing", server.outputPath("refused.pdf"))
+            && server.addFileQueue("hf_duplex", server.outputPath("duplex.pdf"))
+            && server.setQueueDefault("hf_duplex", "sides-default=two-sided-long-edge")
+            && server.setDefaultDestination("hf_strip"))
+            server.rejectJobs("hf_refusing");
     }
-};
 
-class PageCupsTest : public ::testing::Test
-{
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new hf_test::CupsTestServer;
-        if (server->start() && server->addFileQueue("hf_strip", server->outputPath("strip.pdf"))
-            && server->addFileQueue("hf_refusing", server->outputPath("refused.pdf"))
-            && server->addFileQueue("hf_duplex", server->outputPath("duplex.pdf"))
-            && server->setQueueDefault("hf_duplex", "sides-default=two-sided-long-edge")
-            && server->setDefaultDestination("hf_strip"))
-            server->rejectJobs("hf_refusing");
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (server->running() && server->reason().isEmpty())
-            return;
-        // CI runs as root, where the scheduler must start: there a failure
-        // to start is a failure, elsewhere a skip.
-        if (::geteuid() == 0)
-            FAIL() << "no CUPS scheduler: " << server->reason().toStdString();
-        GTEST_SKIP() << "no CUPS scheduler: " << server->reason().toStdString();
-    }
-
     PagePrintResult printOn(const QString &queue, int copies)
     {
         printing::SystemPrinters printers(chooser);
@@ -88,13 +50,9 @@ protected:
         return printer.printPage(input);
     }
 
-    static hf_test::CupsTestServer *server;
-    NoDialog chooser;
-    TextHalves halves;
+    hf_test::TextHalves halves;
     QStringList messages;
 };
-
-hf_test::CupsTestServer *PageCupsTest::server = nullptr;
 
 } // namespace
 

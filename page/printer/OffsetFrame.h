@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+
+class UpDown;
+
+namespace page {
+
+// The frame "出力位置の調整": a correction across ("横方向 左へ") and one
+// down ("縦方向 下へ"), each a box of millimetres with its spinner from -100
+// to 100. The spinners write into their boxes; a whole number typed into a
+// box is where its spinner's arrows go on from.
+class OffsetFrame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // The object names of the two boxes and their spinners.
+    struct Names
+    {
+        QString across;
+        QString acrossSpinner;
+        QString down;
+        QString downSpinner;
+    };
+
+    OffsetFrame(const Names &names, QWidget *parent);
+
+    // A note above the rows.
+    void addNote(QLabel *note);
+
+    QLabel *Label25 = nullptr;
+    QLineEdit *across = nullptr;
+    UpDown *acrossSpinner = nullptr;
+    QLabel *Label27 = nullptr;
+    QLabel *Label26 = nullptr;
+    QLineEdit *down = nullptr;
+    UpDown *downSpinner = nullptr;
+    QLabel *Label28 = nullptr;
+};
+
+} // namespace page

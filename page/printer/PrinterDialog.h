@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/printing/PageSetup.h"
+
+#include <functional>
+
+class ProgramState;
+class QWidget;
+class WindowRegistry;
+
+namespace printing {
+class CurrentPrinter;
+class PrinterDevice;
+class PrinterPaperChoices;
+} // namespace printing
+
+namespace page {
+
+class MainPrintControls;
+
+// What the printer dialog works on, owned by the application.
+struct PrinterDialogServices
+{
+    ProgramState &state; // the printer offsets
+    printing::CurrentPrinter &printer;
+    printing::PrinterPaperChoices &papers;
+    MainPrintControls &main;
+    // The driver's settings of a printer; the toolkit's page setup unless
+    // replaced.
+    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *owner)> driverSettings =
+        printing::runPageSetup;
+};
+
+// Makes the printer dialog frmPrinterP a window class of the registry.
+void definePrinterDialog(WindowRegistry &windows, PrinterDialogServices services);
+
+// The one way to open the printer dialog, from every window that offers
+// it: the hourglass until it shows, then the dialog modal, loaded afresh;
+// returns when it has closed, with the normal pointer.
+void showPrinterDialog(WindowRegistry &windows, QWidget *owner = nullptr);
+
+} // namespace page

@@ -1,0 +1,111 @@
+#include "PrintDialogRig.h"
+
+namespace hf_test {
+
+std::unique_ptr<printing::PrinterDevice> RecorderPrinters::open(const QString &deviceName)
+{
+    if (!names.contains(deviceName) || removed.contains(deviceName))
+        return nullptr;
+    printing::RecordingPrinter::Config config = configs.value(deviceName);
+    config.name = deviceName;
+    auto device = std::make_unique<printing::RecordingPrinter>(config);
+    opened[deviceName] = device.get();
+    return device;
+}
+
+void RecordingMainControls::setPlacement(page::StripPlacement placement)
+{
+    placementValue = placement;
+    writes << QStringLiteral("placement %1").arg(int(placement));
+}
+
+// As the main window's own boxes: checking one clears the other.
+void RecordingMainControls::setTellPaperSize(bool on)
+{
+    writes << QStringLiteral("Check3 %1").arg(on);
+    check3 = on;
+    if (on)
+        check4 = false;
+}
+
+void RecordingMainControls::setLeaveDriverPaper(bool on)
+{
+    writes << QStringLiteral("Check4 %1").arg(on);
+    check4 = on;
+    if (on)
+        check3 = false;
+}
+
+FontLibrary &testFonts()
+{
+    static FontLibrary library;
+    return library;
+}
+
+namespace {
+
+QList<printing::SupportedPaper> somePapers()
+{
+    return {{9, QStringLiteral("A4")}, {13, QStringLiteral("B5 (JIS)")}, {56, QStringLiteral("Letter Extra Transverse")},
+            {257, QStringLiteral("Strip 60x300")}};
+}
+
+} // namespace
+
+PrintDialogRig::PrintDialogRig()
+    : store(folder.path())
+    , settings(store)
+    , page(state)
+{
+    for (const QString &name : printers.names)
+        printers.configs[name].papers = somePapers();
+    printer = std::make_unique<printing::CurrentPrinter>(printers);
+    papers = std::make_unique<printing::PrinterPaperChoices>(store, SettingsSection::defaultAppName());
+    printer->setPaperChoices(papers.get());
+    page.RichTextBox1().edit().setText(QStringLiteral("御祝"));
+    page.RichTextBox2().edit().setText(QStringLiteral("山田"));
+
+    page::definePrinterDialog(windows, page::PrinterDialogServices{
+                                           .state = state,
+                                           .printer = *printer,
+                                           .papers = *papers,
+                                           .main = main,
+                                           .driverSettings =
+                                               [this](const printing::PrinterDevice &device, QWidget *owner) {
+                                                   return driverSettings ? driverSettings(device, owner)
+                                                                         : printing::PageSetupResult{};
+                                               },
+                                       });
+    page::defineStripSheetDialogs(windows, page::StripSheetServices{
+                                               .state = state,
+                                               .printer = *printer,
+                                               .fonts = testFonts(),
+                                               .messages = messages,
+                                               .settings = settings,
+                                               .main = main,
+                                               .page = [this] { return &page; },
+                                               .showPrinterSetup =
+                                                   [this](QWidget *) {
+                                                       ++printerSetups;
+                                                       if (printerSetup)
+                                                           printerSetup();
+                                                   },
+                                           });
+}
+
+PrintDialogRig::~PrintDialogRig()
+{
+    windows.reset();
+}
+
+printing::RecordingPrinter *PrintDialogRig::current() const
+{
+    return static_cast<printing::RecordingPrinter *>(printer->device());
+}
+
+const std::vector<printing::RecordingPrinter::Document> &PrintDialogRig::documents() const
+{
+    return current()->documents();
+}
+
+} // namespace hf_test

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "page/PageModel.h"
+#include "page/printer/MainPrintControls.h"
+#include "page/printer/PrinterDialog.h"
+#include "page/stripsheet/StripSheetDialog.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/PrinterPaperChoices.h"
+#include "platform/printing/RecordingPrinter.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/vertical/FontLibrary.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace hf_test {
+
+// Installed printers by name, each opening as a recording printer with the
+// configuration given for it; the last device opened of each is kept.
+class RecorderPrinters : public printing::PrinterCatalogue
+{
+public:
+    QStringList names{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    QMap<QString, printing::RecordingPrinter::Config> configs;
+    QMap<QString, printing::RecordingPrinter *> opened;
+    // Names listed but gone when opened (removed since the list was read).
+    QStringList removed;
+
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinterName() const override { return names.value(0); }
+    std::unique_ptr<printing::PrinterDevice> open(const QString &deviceName) override;
+};
+
+// The main window's printing options, recording every write.
+class RecordingMainControls : public page::MainPrintControls
+{
+public:
+    page::StripPlacement placementValue = page::StripPlacement::GuideRight;
+    bool check3 = false;
+    bool check4 = false;
+    QStringList writes;
+
+    page::StripPlacement placement() const override { return placementValue; }
+    void setPlacement(page::StripPlacement placement) override;
+    bool tellPaperSize() const override { return check3; }
+    void setTellPaperSize(bool on) override;
+    bool leaveDriverPaper() const override { return check4; }
+    void setLeaveDriverPaper(bool on) override;
+};
+
+// Everything the printer dialog and the sheet dialogs are handed, in a
+// temporary folder.
+class PrintDialogRig
+{
+public:
+    PrintDialogRig();
+    ~PrintDialogRig();
+
+    printing::RecordingPrinter *current() const;
+    // The sheets printed on the current printer, in order.
+    const std::vector<printing::RecordingPrinter::Document> &documents() const;
+
+    QTemporaryDir folder;
+    ProgramState state;
+    SettingsStore store;
+    SettingsSection settings;
+    RecorderPrinters printers;
+    std::unique_ptr<printing::CurrentPrinter> printer;
+    std::unique_ptr<printing::PrinterPaperChoices> papers;
+    RecordingMainControls main;
+    ScriptedMessageBoxes messages;
+    page::PageModel page;
+    WindowRegistry windows;
+    // What the printer button of a sheet dialog does (the printer dialog
+    // itself is modal; the tests act out its effect).
+    std::function<void()> printerSetup;
+    int printerSetups = 0;
+    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *)> driverSettings;
+};
+
+FontLibrary &testFonts();
+
+} // namespace hf_test

@@ -1,0 +1,127 @@
+// The sheet printer and the printer dialog on a real CUPS scheduler started
+// by the test itself (a temporary folder and a free loopback port, so that
+// runs side by side never meet).
+#include "PrintDialogRig.h"
+#include "tests/page/CupsTestServer.h"
+#include "tests/page/CupsTestDoubles.h"
+#include "tests/platform/printing/PdfReadback.h"
+
+#include "page/printer/frmPrinterP.h"
+#include "page/stripsheet/StripSheetPrinter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+
+using namespace page;
+
+namespace {
+
+class WidgetsApp : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "hf-test";
+        static char *argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
+
+QString lpoptions(const QString &queue)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("lpoptions"));
+    if (program.isEmpty())
+        return QStringLiteral("<no lpoptions>");
+    QProcess run;
+    run.start(program, {QStringLiteral("-p"), queue});
+    run.waitForFinished(30000);
+    return QString::fromLocal8Bit(run.readAllStandardOutput());
+}
+
+class PrintDialogsCupsTest : public hf_test::CupsSuite<PrintDialogsCupsTest>
+{
+public:
+    static void addQueues(hf_test::CupsTestServer &server)
+    {
+        server.addFileQueue("hf_sheet", server.outputPath("sheet.pdf"));
+    }
+};
+
+} // namespace
+
+TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
+{
+    printing::SystemPrinters printers(chooser);
+    printing::CurrentPrinter current(printers);
+    ASSERT_TRUE(current.select("hf_sheet"));
+    hf_test::TextHalves halves;
+    QStringList messages;
+    StripSheetPrintInput input;
+    input.copiesText = "1";
+    input.firstText = "1";
+    input.lastText = "5";
+    input.correctionXMm = 0;
+    input.correctionYMm = 0;
+    const PagePrintResult result =
+        StripSheetPrinter(current.device(), halves, {[&](const UserMessage &m) { messages << m.text; }, {}})
+            .print(stripSheetRow(StripSheetKind::Five), input);
+    ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(server->waitUntilDone("hf_sheet")) << server->log().toStdString();
+
+    const QString arrived = server->outputPath("sheet.pdf");
+    const hf_test::PdfFacts facts = hf_test::inspectPdf(arrived);
+    ASSERT_TRUE(facts.readable) << server->log().toStdString();
+    ASSERT_EQ(facts.pages, 1);
+    const QSizeF size = facts.pageSizesMm.at(0);
+    EXPECT_NEAR(std::max(size.width(), size.height()), 257, 1);
+    EXPECT_NEAR(std::min(size.width(), size.height()), 182, 1);
+    const QString text = hf_test::pdfPageText(arrived, 1);
+    EXPECT_EQ(text.count(QStringLiteral("御祝")), 5) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("山田太郎")), 5) << text.toStdString();
+}
+
+// The dialog lists the queue's papers with their codes; choosing one makes
+// it the program's paper on the queue and writes nothing to the print system.
+TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
+{
+    hf_test::PrintDialogRig rig;
+    printing::SystemPrinters printers(chooser);
+    printing::CurrentPrinter current(printers);
+    current.setPaperChoices(rig.papers.get());
+    ASSERT_TRUE(current.select("hf_sheet"));
+    rig.windows.reset();
+    page::definePrinterDialog(rig.windows, {rig.state, current, *rig.papers, rig.main});
+    frmPrinterP *dialog = rig.windows.touch<frmPrinterP>();
+    ASSERT_NE(dialog, nullptr);
+
+    int b5 = -1;
+    for (int i = 0; i < dialog->Combo1->count(); ++i) {
+        if (dialog->Combo1->itemData(i).toInt() == 13)
+            b5 = i;
+    }
+    ASSERT_GE(b5, 0);
+    EXPECT_EQ(dialog->Combo1->itemText(b5), QStringLiteral("B5"));
+    EXPECT_EQ(dialog->Combo2->count(), dialog->Combo1->count());
+    EXPECT_FALSE(dialog->Combo2->itemText(b5).isEmpty());
+
+    const QString before = lpoptions("hf_sheet");
+    EXPECT_TRUE(before.contains("device-uri")) << before.toStdString();
+    dialog->Combo2->setCurrentIndex(b5);
+    emit dialog->Combo2->activated(b5);
+    EXPECT_EQ(current.device()->paperSize(), 13);
+    EXPECT_EQ(dialog->Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+    EXPECT_EQ(rig.papers->paperFor("hf_sheet"), std::optional<int>(13));
+    EXPECT_EQ(lpoptions("hf_sheet"), before);
+}
