@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ProgramWiring.h"
+#include "core/ProgramState.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/InputFormServices.h"
 #include "main_window/menus/MainMenuCommands.h"
@@ -26,6 +27,12 @@ int runProgram(const QString &instanceChannel)
         return 0;
 
     QtMessageBoxes messages;
+    if (!guard.listenFailure().isEmpty()) {
+        // Told once; the program still runs, only unguarded.
+        messages.tell(MsgIcon::Exclamation, ProgramState::ApplicationTitle,
+                      QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。\n%1")
+                          .arg(guard.listenFailure()));
+    }
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
     page::QtEditorDialogs editorDialogs;

@@ -79,6 +79,17 @@ public:
         return toInt16(*item);
     }
 
+    // Whether anything but blank lines follows: this program never writes
+    // past the tables, so more data means the file is not what it wrote.
+    bool hasMoreData() const
+    {
+        for (qsizetype i = m_next; i < m_lines.size(); ++i) {
+            if (!asciiblanks::trimmed(m_lines.at(i)).isEmpty())
+                return true;
+        }
+        return false;
+    }
+
 private:
     static std::optional<int16_t> toInt16(const QString &item)
     {
@@ -203,7 +214,8 @@ Collected collect(LineReader &reader, QString &header)
     result.complete = result.complete && countFits(*inscriptionCount, InscriptionList::Capacity);
     if (!readEntries(*inscriptionCount, InscriptionList::Capacity, result.inscriptions,
                      [&reader] { return reader.text(); })
-        || !readWidthsAndHeights(reader, *sizeCount, result.sizes)) {
+        || !readWidthsAndHeights(reader, *sizeCount, result.sizes)
+        || reader.hasMoreData()) {
         result.complete = false;
     }
     return result;
@@ -277,7 +289,7 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
     if (!read.text) {
         state.setupDataLoad = SetupDataLoad::Unreadable;
         state.setupDataAsLoaded = emptyTablesText();
-        return {false, QStringLiteral("初期設定データファイル「%1」を読み込めませんでした（%2）。")
+        return {false, QStringLiteral("初期設定データファイル「%1」を読み込めませんでした。\n%2")
                            .arg(QDir::toNativeSeparators(path), read.error)};
     }
     const setupdata::ParseResult parsed = setupdata::parse(*read.text, state.sizes, state.inscriptions);
@@ -309,7 +321,7 @@ QString WriteSetupDataFile(ProgramState &state, const QString &path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString error = textfile::writeCp932Atomic(path, text);
     if (!error.isEmpty()) {
-        return QStringLiteral("初期設定データファイル「%1」に書き込めませんでした（%2）。"
+        return QStringLiteral("初期設定データファイル「%1」に書き込めませんでした。\n%2\n"
                               "以前のファイルはそのまま残っています。")
             .arg(QDir::toNativeSeparators(path), error);
     }

@@ -41,6 +41,7 @@ struct ParseResult
 // The read stops at the first missing line or the first line that is not a
 // whole number where an Integer belongs; only entries read completely are
 // kept, and the counts are held to 0..101 sizes and 0..201 inscriptions.
+// Anything but blank lines after the tables makes the read incomplete.
 ParseResult parse(const QString &text, RegisteredSizeTable &sizes, InscriptionList &inscriptions);
 
 } // namespace setupdata

@@ -17,10 +17,12 @@
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -98,7 +100,12 @@ void NoshiMain::loadSettingsIntoControls()
 void NoshiMain::applySettingsToControls()
 {
     const MainWindowSettings &w = m_windowSettings;
-    move(toPixels(w.mainLeft), toPixels(w.mainTop));
+    // A stored place off every screen (or absurd) would hide the window.
+    const QPoint stored(toPixels(w.mainLeft), toPixels(w.mainTop));
+    const QScreen *screen = QGuiApplication::screenAt(stored);
+    if (!screen)
+        screen = this->screen();
+    move(screen ? screentwips::keptOnScreen(stored, screen->availableGeometry()) : stored);
     if (w.windowState == MainWindowSettings::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     Combo4->setEditText(w.fontName);

@@ -1,5 +1,7 @@
 #include "main_window/PictureBox.h"
 
+#include "platform/base/TextFile.h"
+
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
@@ -8,10 +10,21 @@ PictureBox::PictureBox(QWidget *parent)
 {
 }
 
+namespace {
+
+constexpr qint64 PictureFileLimit = 32 * 1024 * 1024;
+
+} // namespace
+
 bool PictureBox::loadPicture(const QString &path)
 {
+    // The path comes from the settings: only a regular file of a sensible
+    // size is read, so a FIFO or a device there cannot stop the start.
+    if (path.isEmpty())
+        return false;
+    const textfile::BytesResult read = textfile::readBytes(path, PictureFileLimit);
     QImage image;
-    if (path.isEmpty() || !image.load(path))
+    if (!read.bytes || !image.loadFromData(*read.bytes))
         return false;
     m_picture = image;
     update();

@@ -2,11 +2,19 @@
 
 #include "platform/base/VbNumbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace screentwips {
 
 int toPixels(double twips)
 {
-    return static_cast<int>(vb::roundHalfEven(twips / TwipsPerPixel));
+    // No screen is this large; the bound keeps a stored 1e300 from
+    // overflowing the conversion.
+    constexpr double Largest = 1e7;
+    if (std::isnan(twips))
+        return 0;
+    return static_cast<int>(vb::roundHalfEven(std::clamp(twips / TwipsPerPixel, -Largest, Largest)));
 }
 
 double toTwips(int pixels)
@@ -17,6 +25,15 @@ double toTwips(int pixels)
 QRect rect(double left, double top, double width, double height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+QPoint keptOnScreen(QPoint place, const QRect &screen)
+{
+    // Enough of the title bar stays on the screen to take hold of it.
+    constexpr int Grip = 100;
+    const int right = screen.left() + std::max(0, screen.width() - Grip);
+    const int bottom = screen.top() + std::max(0, screen.height() - Grip);
+    return {std::clamp(place.x(), screen.left(), right), std::clamp(place.y(), screen.top(), bottom)};
 }
 
 } // namespace screentwips

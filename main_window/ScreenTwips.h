@@ -10,11 +10,15 @@ namespace screentwips {
 constexpr double TwipsPerPixel = 15.0;
 constexpr double TwipsPerMm = 56.7;
 
-// Whole logical pixels of a length in twips (a half to the even neighbour).
+// Whole logical pixels of a length in twips (a half to the even neighbour),
+// held to ten million pixels either way; not a number gives 0.
 int toPixels(double twips);
 // Twips of a length in logical pixels.
 double toTwips(int pixels);
 // A rectangle given in twips, in logical pixels.
 QRect rect(double left, double top, double width, double height);
+// The place of a window moved as little as needed for its top left, and a
+// grip of its title bar, to lie on the screen area.
+QPoint keptOnScreen(QPoint place, const QRect &screen);
 
 } // namespace screentwips

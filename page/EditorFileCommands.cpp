@@ -66,6 +66,7 @@ struct EditorFileCommands::NameFileRead
     Failure failure = Failure::None;
     std::optional<SizeOfRecord> size;
     QByteArray rtf;
+    QString detail; // why the file was not read, when known
 };
 
 EditorFileCommands::EditorFileCommands(Context context)
@@ -114,7 +115,7 @@ void EditorFileCommands::openNameFile()
         return;
     const NameFileRead read = readNameFile(*path);
     if (read.failure == NameFileRead::Failure::Unreadable) {
-        tellUnreadable();
+        tellUnreadable(read.detail);
         return;
     }
     if (read.failure == NameFileRead::Failure::SizeNotFound) {
@@ -156,13 +157,14 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
         read.failure = NameFileRead::Failure::SizeNotFound;
         return read;
     }
-    QFile file(path);
-    RichEdit scratch;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const textfile::BytesResult bytes = RichEdit::readFile(path);
+    if (!bytes.bytes) {
         read.failure = NameFileRead::Failure::Unreadable;
+        read.detail = bytes.error;
         return read;
     }
-    read.rtf = file.readAll();
+    read.rtf = *bytes.bytes;
+    RichEdit scratch;
     if (!scratch.setTextRTF(read.rtf))
         read.failure = NameFileRead::Failure::Unreadable;
     return read;
@@ -233,12 +235,12 @@ SaveOutcome EditorFileCommands::saveNameFile()
         return SaveOutcome::Cancelled;
     const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
     if (!written)
-        return saveFailed(*path);
+        return saveFailed(*path, written.error);
     const QString recordPath = namefiles::nameSizeRecordPath(*path);
     const QString recordError = namefiles::writeNameSizeRecord(
         recordPath, {m_context.state.EditorKindName, m_context.state.EditorSizeName});
     if (!recordError.isEmpty())
-        return saveFailed(recordPath);
+        return saveFailed(recordPath, recordError);
     m_context.page.setNameChanged(false);
     return SaveOutcome::Saved;
 }
@@ -252,8 +254,10 @@ void EditorFileCommands::openHeadingFile()
         return;
     RichEdit &heading = m_context.page.RichTextBox1().edit();
     // A file that does not read leaves the half as it was.
-    if (!heading.LoadFile(*path)) {
-        tellUnreadable();
+    if (const RichTextStatus loaded = heading.LoadFile(*path); !loaded) {
+        // A file refused before reading says why; RTF that does not read
+        // gets the plain message.
+        tellUnreadable(loaded.position < 0 ? loaded.error : QString());
         return;
     }
     namefiles::useVerticalFaces(heading);
@@ -270,7 +274,7 @@ SaveOutcome EditorFileCommands::saveHeadingFile()
         return SaveOutcome::Cancelled;
     const RichTextStatus written = m_context.page.RichTextBox1().edit().SaveFile(*path);
     if (!written)
-        return saveFailed(*path);
+        return saveFailed(*path, written.error);
     m_context.page.setHeadingChanged(false);
     return SaveOutcome::Saved;
 }
@@ -289,15 +293,17 @@ bool EditorFileCommands::mayReplaceOtherKind(const QString &path, bool savingNam
 
 // ---- messages
 
-SaveOutcome EditorFileCommands::saveFailed(const QString &path)
+SaveOutcome EditorFileCommands::saveFailed(const QString &path, const QString &cause)
 {
-    m_context.messages.tell(MsgIcon::Exclamation, SaveFailedTitle, SaveFailed + u'\n' + path, m_context.owner);
+    m_context.messages.tell(MsgIcon::Exclamation, SaveFailedTitle, SaveFailed + u'\n' + path + u'\n' + cause,
+                            m_context.owner);
     return SaveOutcome::Failed;
 }
 
-void EditorFileCommands::tellUnreadable()
+void EditorFileCommands::tellUnreadable(const QString &detail)
 {
-    m_context.messages.tell(MsgIcon::Information, CheckTitle, Unreadable, m_context.owner);
+    m_context.messages.tell(MsgIcon::Information, CheckTitle, detail.isEmpty() ? Unreadable : Unreadable + u'\n' + detail,
+                            m_context.owner);
 }
 
 } // namespace page

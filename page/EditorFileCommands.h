@@ -69,8 +69,8 @@ private:
     std::optional<SizeOfRecord> findSizeOfRecord(const QString &kindName, const QString &sizeName);
     void takeSizeOfRecord(const SizeOfRecord &size);
     void showOpenedSize();
-    SaveOutcome saveFailed(const QString &path);
-    void tellUnreadable();
+    SaveOutcome saveFailed(const QString &path, const QString &cause);
+    void tellUnreadable(const QString &detail = {});
 
     Context m_context;
 };

@@ -93,16 +93,19 @@ std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath)
 
 void useVerticalFaces(RichEdit &box)
 {
+    const auto vertical = [](CharFormat &format) {
+        if (!format.fontName.startsWith(VerticalMark))
+            format.fontName.prepend(VerticalMark);
+    };
     const int length = int(box.Text().size());
-    for (int position = 0; position <= length; ++position) {
-        box.setSelStart(position);
-        box.setSelLength(position < length ? 1 : 0);
-        const std::optional<QString> face = box.SelFontName();
-        if (face && !face->startsWith(VerticalMark))
-            box.setSelFontName(VerticalMark + *face);
-    }
+    // The whole text in one pass (a long heading file opens in linear time),
+    // then the insertion format behind it.
+    box.setSelStart(0);
+    box.setSelLength(length);
+    box.changeSelFormat(vertical);
     box.setSelStart(length);
     box.setSelLength(0);
+    box.changeSelFormat(vertical);
 }
 
 } // namespace page::namefiles

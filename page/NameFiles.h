@@ -51,8 +51,9 @@ QString writeNameSizeRecord(const QString &recordPath, const NameSizeRecord &rec
 std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath);
 
 // Turns every face of a box into its vertical face ("@" in front of the
-// name), character by character and at the caret behind the text; faces
-// that already begin with "@" stay. The caret ends behind the text.
+// name), for every character and at the caret behind the text, as one
+// undo step; faces that already begin with "@" stay. The caret ends behind
+// the text.
 void useVerticalFaces(RichEdit &box);
 
 } // namespace page::namefiles

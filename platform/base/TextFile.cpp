@@ -1,22 +1,50 @@
 #include "platform/base/TextFile.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Cp932.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace textfile {
 
-ReadResult readCp932(const QString &path)
+namespace {
+
+QString tooLarge(qint64 maxBytes)
 {
+    return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
+}
+
+} // namespace
+
+BytesResult readBytes(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {std::nullopt, QStringLiteral("ファイルがありません。")};
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("通常のファイルではありません。")};
+    if (info.size() > maxBytes)
+        return {std::nullopt, tooLarge(maxBytes)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
-    const QByteArray bytes = file.readAll();
+        return {std::nullopt, QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString())};
+    // The file may have grown since it was looked at.
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, file.errorString()};
-    return {cp932::decode(bytes), {}};
+        return {std::nullopt, QStringLiteral("ファイルを読み込めません（%1）。").arg(file.errorString())};
+    if (bytes.size() > maxBytes)
+        return {std::nullopt, tooLarge(maxBytes)};
+    return {std::move(bytes), {}};
+}
+
+ReadResult readCp932(const QString &path)
+{
+    BytesResult read = readBytes(path, TextFileLimit);
+    if (!read.bytes)
+        return {std::nullopt, read.error};
+    return {cp932::decode(*read.bytes), {}};
 }
 
 QStringList splitLines(const QString &text)
@@ -41,18 +69,7 @@ QStringList splitLines(const QString &text)
 
 QString writeCp932Atomic(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = cp932::encode(text);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return atomicfile::write(path, cp932::encode(text));
 }
 
 QString joinCrLf(const QStringList &lines)

@@ -13,7 +13,22 @@ struct ReadResult
     QString error;
 };
 
-// Reads the whole file and decodes it from CP932 (line ends untouched).
+struct BytesResult
+{
+    std::optional<QByteArray> bytes; // absent when the file was not read
+    QString error;                   // in Japanese
+};
+
+// The program's own text files are small; this is far beyond any of them.
+constexpr qint64 TextFileLimit = 4 * 1024 * 1024;
+
+// Reads a regular file of at most maxBytes whole. Anything else (a FIFO, a
+// device, a folder, a larger file) is refused before it is opened or read,
+// so a path from the settings can neither hang the program nor flood memory.
+BytesResult readBytes(const QString &path, qint64 maxBytes);
+
+// Reads the whole file (at most TextFileLimit bytes) and decodes it from
+// CP932 (line ends untouched).
 ReadResult readCp932(const QString &path);
 
 // Splits a text into lines at CR LF, a lone CR or a lone LF. A final line
@@ -23,7 +38,7 @@ QStringList splitLines(const QString &text);
 // Encodes the text as CP932 and replaces the file only once the new content
 // is complete on disk (a temporary file beside it, then a rename), so a
 // failed write leaves the old file as it was. Returns an empty text on
-// success, else what went wrong.
+// success, else the cause in Japanese.
 QString writeCp932Atomic(const QString &path, const QString &text);
 
 // Joins lines with CR LF, each line ended by one.

@@ -1,8 +1,9 @@
 #include "platform/desktop/DesktopLauncher.h"
 
+#include "platform/base/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace desktop {
 
@@ -63,11 +64,7 @@ bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry)
     if (folder.isEmpty() || !QDir(folder).exists())
         return false;
     const QString path = QDir(folder).filePath(entry.fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(desktopEntryText(entry).toUtf8());
-    if (!file.commit())
+    if (!atomicfile::write(path, desktopEntryText(entry).toUtf8()).isEmpty())
         return false;
     // Desktops start only launchers that are executable.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup

@@ -175,9 +175,13 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
                                    title.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job == 0) {
+        // A stopped scheduler shows up as the socket's system error, which
+        // tells the user nothing; say what it means instead.
+        const QString reason = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+                                   ? QStringLiteral("印刷システムに接続できません。")
+                                   : QString::fromUtf8(cupsLastErrorString());
         failure = {PrintFailure::Kind::SpoolerRefused,
-                   QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2")
-                       .arg(deviceName(), QString::fromUtf8(cupsLastErrorString()))};
+                   QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2").arg(deviceName(), reason)};
         return false;
     }
     return true;

@@ -1,13 +1,12 @@
 #include "platform/printing/PdfFileDevice.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/ProgramFolders.h"
-
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/QtPaperSizes.h"
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace printing {
@@ -96,9 +95,9 @@ std::unique_ptr<QIODevice> PdfFileDevice::openOutput(PrintFailure &failure)
         return nullptr;
     }
     m_chooser.rememberFolder(QFileInfo(*path).absolutePath());
-    auto file = std::make_unique<QSaveFile>(*path);
+    auto file = std::make_unique<AtomicFile>(*path);
     if (!file->open(QIODevice::WriteOnly)) {
-        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(*path, file->errorString())};
+        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(*path, file->failure())};
         return nullptr;
     }
     return file;
@@ -106,9 +105,9 @@ std::unique_ptr<QIODevice> PdfFileDevice::openOutput(PrintFailure &failure)
 
 bool PdfFileDevice::deliver(QIODevice &output, const QPageLayout &, const QString &, PrintFailure &failure)
 {
-    auto &file = static_cast<QSaveFile &>(output);
-    if (!file.commit()) {
-        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(file.fileName(), file.errorString())};
+    auto &file = static_cast<AtomicFile &>(output);
+    if (const QString cause = file.commit(); !cause.isEmpty()) {
+        failure = {PrintFailure::Kind::OutputNotWritable, notWritable(file.fileName(), cause)};
         return false;
     }
     m_lastFile = file.fileName();

@@ -1,5 +1,7 @@
 #include "platform/printing/PdfRenderingDevice.h"
 
+#include "platform/base/AtomicFile.h"
+
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfPostPass.h"
 #include "platform/printing/QtPaperSizes.h"
@@ -10,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
+
+#include <cerrno>
 #include <QTextLayout>
 
 namespace printing {
@@ -276,8 +280,10 @@ bool PdfRenderingDevice::endDoc()
 bool PdfRenderingDevice::finishDocument()
 {
     if (!m_drawn->flush()) {
+        // Qt says "Unknown error" for a full disk; the system's error number names it.
+        const int cause = errno;
         fail(PrintFailure::Kind::OutputNotWritable,
-             QStringLiteral("印刷データを書き込めません。\n%1").arg(m_drawn->errorString()));
+             QStringLiteral("印刷データを書き込めません。\n%1").arg(atomicfile::causeOf(cause)));
         return false;
     }
     const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), *m_output);

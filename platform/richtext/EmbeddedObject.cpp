@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -128,10 +129,18 @@ EmbeddedPicture EmbeddedPicture::fromImage(const QImage &image)
     return picture;
 }
 
-EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read)
+EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read, qint64 &decodeBudget)
 {
-    if (read.blipType == "pngblip" || read.blipType == "jpegblip")
-        read.image = QImage::fromData(read.data);
+    if (read.blipType == "pngblip" || read.blipType == "jpegblip") {
+        // The size comes from the header, so a picture over the budget is
+        // never decoded at all.
+        QBuffer buffer(&read.data);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        const qint64 decodedBytes = qint64(size.width()) * size.height() * 4;
+        if (size.isValid() && decodedBytes <= decodeBudget && reader.read(&read.image))
+            decodeBudget -= decodedBytes;
+    }
     if (read.image.isNull())
         read.image = placeholderImage();
     return read;

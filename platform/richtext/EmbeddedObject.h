@@ -32,8 +32,12 @@ struct EmbeddedPicture
 
     // A picture of an image made here, shown at the image's own resolution.
     static EmbeddedPicture fromImage(const QImage &image);
-    // A picture as read from RTF: decodes what Qt can decode, else a placeholder.
-    static EmbeddedPicture fromRtf(EmbeddedPicture read);
+    // Decoded pictures of one document together stay within this many bytes.
+    static constexpr qint64 DecodeBudgetBytes = 256 * 1024 * 1024;
+    // A picture as read from RTF: decodes what Qt can decode and what fits
+    // in the budget left (which it then takes), else a placeholder; the
+    // picture's bytes are kept either way.
+    static EmbeddedPicture fromRtf(EmbeddedPicture read, qint64 &decodeBudget);
 };
 
 // One embedded thing: one character of the text (U+FFFC). It is inert data:

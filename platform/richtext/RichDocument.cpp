@@ -2,11 +2,70 @@
 
 #include <algorithm>
 
+const CharFormat &RichDocument::formatAt(qsizetype pos) const
+{
+    Q_ASSERT(pos >= 0 && pos < size());
+    return m_runs[size_t(runAt(pos))].format;
+}
+
+const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
+{
+    static const EmbeddedObjectPtr none;
+    const auto found = m_objects.find(pos);
+    return found == m_objects.end() ? none : found->second;
+}
+
+qsizetype RichDocument::runAt(qsizetype pos) const
+{
+    const auto run = std::upper_bound(m_runs.begin(), m_runs.end(), pos,
+                                      [](qsizetype p, const Run &r) { return p < r.end; });
+    return qsizetype(run - m_runs.begin());
+}
+
+qsizetype RichDocument::splitAt(qsizetype pos)
+{
+    const qsizetype index = runAt(pos);
+    if (index == qsizetype(m_runs.size()))
+        return index;
+    const qsizetype start = index == 0 ? 0 : m_runs[size_t(index - 1)].end;
+    if (start == pos)
+        return index;
+    Run head = m_runs[size_t(index)];
+    head.end = pos;
+    m_runs.insert(m_runs.begin() + index, head);
+    return index + 1;
+}
+
+void RichDocument::mergeRuns()
+{
+    std::vector<Run> merged;
+    merged.reserve(m_runs.size());
+    for (Run &run : m_runs) {
+        if (!merged.empty() && merged.back().format == run.format)
+            merged.back().end = run.end;
+        else if (merged.empty() || run.end > merged.back().end)
+            merged.push_back(std::move(run));
+    }
+    m_runs = std::move(merged);
+}
+
+void RichDocument::shiftObjects(qsizetype from, qsizetype by)
+{
+    std::map<qsizetype, EmbeddedObjectPtr> shifted;
+    for (auto &[pos, object] : m_objects)
+        shifted.emplace(pos >= from ? pos + by : pos, std::move(object));
+    m_objects = std::move(shifted);
+}
+
 void RichDocument::appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object)
 {
     m_text.append(ch);
-    m_formats.append(format);
-    m_objects.append(std::move(object));
+    if (!m_runs.empty() && m_runs.back().format == format)
+        m_runs.back().end = m_text.size();
+    else
+        m_runs.push_back({m_text.size(), format});
+    if (object)
+        m_objects.emplace(m_text.size() - 1, std::move(object));
 }
 
 QString RichDocument::normalizedLineEnds(QStringView text)
@@ -28,11 +87,15 @@ QString RichDocument::normalizedLineEnds(QStringView text)
 
 void RichDocument::appendText(QStringView text, const CharFormat &format)
 {
-    const QString normal = normalizedLineEnds(text);
-    for (const QChar ch : normal) {
-        if (ch != ObjectChar)
-            appendChar(ch, format);
-    }
+    QString normal = normalizedLineEnds(text);
+    normal.remove(ObjectChar);
+    if (normal.isEmpty())
+        return;
+    m_text.append(normal);
+    if (!m_runs.empty() && m_runs.back().format == format)
+        m_runs.back().end = m_text.size();
+    else
+        m_runs.push_back({m_text.size(), format});
 }
 
 void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &format)
@@ -43,42 +106,70 @@ void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &form
 
 void RichDocument::insert(qsizetype pos, const RichDocument &fragment)
 {
+    const qsizetype count = fragment.size();
+    if (count == 0)
+        return;
+    const qsizetype index = splitAt(pos);
+    for (auto run = m_runs.begin() + index; run != m_runs.end(); ++run)
+        run->end += count;
+    std::vector<Run> inserted = fragment.m_runs;
+    for (Run &run : inserted)
+        run.end += pos;
+    m_runs.insert(m_runs.begin() + index, inserted.begin(), inserted.end());
+    mergeRuns();
+    shiftObjects(pos, count);
+    for (const auto &[at, object] : fragment.m_objects)
+        m_objects.emplace(pos + at, object);
     m_text.insert(pos, fragment.m_text);
-    m_formats.insert(pos, fragment.size(), CharFormat());
-    m_objects.insert(pos, fragment.size(), nullptr);
-    std::copy(fragment.m_formats.cbegin(), fragment.m_formats.cend(), m_formats.begin() + pos);
-    std::copy(fragment.m_objects.cbegin(), fragment.m_objects.cend(), m_objects.begin() + pos);
 }
 
 void RichDocument::remove(qsizetype pos, qsizetype count)
 {
+    if (count <= 0)
+        return;
+    const qsizetype first = splitAt(pos);
+    const qsizetype last = splitAt(pos + count);
+    m_runs.erase(m_runs.begin() + first, m_runs.begin() + last);
+    for (auto run = m_runs.begin() + first; run != m_runs.end(); ++run)
+        run->end -= count;
+    mergeRuns();
+    m_objects.erase(m_objects.lower_bound(pos), m_objects.lower_bound(pos + count));
+    shiftObjects(pos + count, -count);
     m_text.remove(pos, count);
-    m_formats.remove(pos, count);
-    m_objects.remove(pos, count);
 }
 
 RichDocument RichDocument::mid(qsizetype pos, qsizetype count) const
 {
     RichDocument part;
     part.m_text = m_text.mid(pos, count);
-    part.m_formats = m_formats.mid(pos, count);
-    part.m_objects = m_objects.mid(pos, count);
-    part.m_endMark = pos + count < size() ? m_formats.at(pos + count) : m_endMark;
+    const qsizetype end = pos + part.m_text.size();
+    for (qsizetype i = pos < end ? runAt(pos) : qsizetype(m_runs.size()); i < qsizetype(m_runs.size()); ++i) {
+        const Run &run = m_runs[size_t(i)];
+        part.m_runs.push_back({std::min(run.end, end) - pos, run.format});
+        if (run.end >= end)
+            break;
+    }
+    for (auto object = m_objects.lower_bound(pos); object != m_objects.end() && object->first < end; ++object)
+        part.m_objects.emplace(object->first - pos, object->second);
+    part.m_endMark = end < size() ? formatAt(end) : m_endMark;
     return part;
 }
 
 bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
                                 const std::function<void(CharFormat &)> &change)
 {
+    if (count <= 0)
+        return false;
+    const qsizetype first = splitAt(pos);
+    const qsizetype last = splitAt(pos + count);
     bool changed = false;
-    for (qsizetype i = pos; i < pos + count; ++i) {
-        CharFormat format = m_formats.at(i);
+    for (qsizetype i = first; i < last; ++i) {
+        CharFormat &format = m_runs[size_t(i)].format;
+        const CharFormat before = format;
         change(format);
-        if (!(format == m_formats.at(i))) {
-            m_formats[i] = format;
-            changed = true;
-        }
+        changed = changed || !(format == before);
     }
+    mergeRuns();
     return changed;
 }
 
@@ -91,18 +182,21 @@ FormattedText RichDocument::formattedText() const
 {
     FormattedText out;
     out.endMarkFormat = m_endMark;
-    bool lastIsObject = false;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const bool isObject = m_objects.at(i) != nullptr;
-        if (!isObject && !lastIsObject && !out.runs.isEmpty() && out.runs.last().format == m_formats.at(i)) {
-            out.runs.last().text.append(m_text.at(i));
-            continue;
+    qsizetype start = 0;
+    auto object = m_objects.begin();
+    for (const Run &run : m_runs) {
+        // Each object is a run of its own; the text between them keeps the run's format.
+        while (start < run.end) {
+            const qsizetype next = object != m_objects.end() && object->first < run.end ? object->first : run.end;
+            if (next > start)
+                out.runs.append(FormattedRun{m_text.mid(start, next - start), run.format, QImage()});
+            if (next == run.end)
+                break;
+            out.runs.append(FormattedRun{QString(m_text.at(next)), run.format, object->second->picture.shownImage()});
+            ++object;
+            start = next + 1;
         }
-        FormattedRun run{QString(m_text.at(i)), m_formats.at(i), QImage()};
-        if (isObject)
-            run.objectPicture = m_objects.at(i)->picture.shownImage();
-        out.runs.append(run);
-        lastIsObject = isObject;
+        start = run.end;
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 // The content of a rich-text box: its text, the format of every character,
 // the embedded objects and the format of the final paragraph mark.
@@ -23,8 +25,9 @@ public:
     qsizetype size() const { return m_text.size(); }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-    const CharFormat &formatAt(qsizetype pos) const { return m_formats.at(pos); }
-    const EmbeddedObjectPtr &objectAt(qsizetype pos) const { return m_objects.at(pos); }
+    const CharFormat &formatAt(qsizetype pos) const;
+    // The object at a position; null where the character is no object.
+    const EmbeddedObjectPtr &objectAt(qsizetype pos) const;
 
     const CharFormat &endMarkFormat() const { return m_endMark; }
     void setEndMarkFormat(const CharFormat &format) { m_endMark = format; }
@@ -50,10 +53,27 @@ public:
     static QString normalizedLineEnds(QStringView text);
 
 private:
+    // Characters up to (not including) end share one format. Formats are
+    // kept per run, not per character: a long text in few formats stays
+    // small in memory and cheap to copy for undo.
+    struct Run
+    {
+        qsizetype end = 0;
+        CharFormat format;
+    };
+
     void appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object = nullptr);
+    // The index of the run holding pos.
+    qsizetype runAt(qsizetype pos) const;
+    // Splits the run holding pos so that a run starts there; returns its
+    // index (the run count when pos is the end).
+    qsizetype splitAt(qsizetype pos);
+    // Joins neighbouring runs of equal format.
+    void mergeRuns();
+    void shiftObjects(qsizetype from, qsizetype by);
 
     QString m_text;
-    QList<CharFormat> m_formats;
-    QList<EmbeddedObjectPtr> m_objects;
+    std::vector<Run> m_runs;
+    std::map<qsizetype, EmbeddedObjectPtr> m_objects; // by position
     CharFormat m_endMark;
 };

@@ -1,11 +1,12 @@
 #include "platform/richtext/RichEdit.h"
 
+#include "platform/base/AtomicFile.h"
+#include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,11 @@ bool RichEdit::changeSelectionFormat(const FormatChange &change)
     return true;
 }
 
+void RichEdit::changeSelFormat(const std::function<void(CharFormat &)> &change)
+{
+    changeSelectionFormat(change);
+}
+
 template <typename T>
 std::optional<T> RichEdit::selectionValue(T CharFormat::*member) const
 {
@@ -310,19 +316,24 @@ RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
     return read.status;
 }
 
+textfile::BytesResult RichEdit::readFile(const QString &path)
+{
+    return textfile::readBytes(path, LargestFileBytes);
+}
+
 RichTextStatus RichEdit::LoadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return RichTextStatus::failure(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    return setTextRTF(file.readAll());
+    const textfile::BytesResult read = readFile(path);
+    if (!read.bytes)
+        return RichTextStatus::failure(read.error);
+    return setTextRTF(*read.bytes);
 }
 
 RichTextStatus RichEdit::SaveFile(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TextRTF()) < 0 || !file.commit())
-        return RichTextStatus::failure(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    const QString failure = atomicfile::write(path, TextRTF());
+    if (!failure.isEmpty())
+        return RichTextStatus::failure(failure);
     return RichTextStatus::success();
 }
 

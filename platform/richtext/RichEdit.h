@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/TextFile.h"
 #include "platform/richtext/CharFormat.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RichTextStatus.h"
@@ -77,6 +78,10 @@ public:
     bool setSelColor(QRgb color);
     std::optional<int> SelCharOffset() const; // twips, positive raises
     bool setSelCharOffset(int twips);
+    // Applies a change to the format of each selected character (or to the
+    // insertion format) in one pass and one undo step, for changes that
+    // depend on each character's own format.
+    void changeSelFormat(const std::function<void(CharFormat &)> &change);
 
     // Embeds a file in place of the selection as one character of inert
     // data (see EmbeddedObject); a file that cannot be read changes nothing.
@@ -87,6 +92,12 @@ public:
     RichTextStatus setTextRTF(const QByteArray &rtf);
     QByteArray SelRTF() const;
     RichTextStatus setSelRTF(const QByteArray &rtf);
+    // A page half never holds more than a few pictures and a little text;
+    // a file far beyond that is refused before it is read whole.
+    static constexpr qint64 LargestFileBytes = 8 * 1024 * 1024;
+    // The bytes of a file to load, refused when it is not a regular file or
+    // larger than LargestFileBytes.
+    static textfile::BytesResult readFile(const QString &path);
     RichTextStatus LoadFile(const QString &path);
     RichTextStatus SaveFile(const QString &path) const;
 

@@ -200,6 +200,7 @@ private:
     bool m_starred = false;
     int m_skipCount = 0;
     RichDocument m_document;
+    qint64 m_pictureBudget = EmbeddedPicture::DecodeBudgetBytes;
     QByteArray m_pendingBytes;
     qsizetype m_lastParagraphEnd = -1;
     CharFormat m_closingFormat;
@@ -656,7 +657,7 @@ void RtfParser::startPicture()
 
 void RtfParser::finishPicture()
 {
-    EmbeddedPicture picture = EmbeddedPicture::fromRtf(std::move(*m_picture));
+    EmbeddedPicture picture = EmbeddedPicture::fromRtf(std::move(*m_picture), m_pictureBudget);
     m_picture.reset();
     if (m_pictureInResult) {
         if (m_object)
@@ -676,7 +677,7 @@ void RtfParser::startObject()
     }
     m_object.emplace();
     m_object->kind = EmbeddedObject::Kind::OleObject;
-    m_object->picture = EmbeddedPicture::fromRtf({});
+    m_object->picture = EmbeddedPicture::fromRtf({}, m_pictureBudget);
     m_objectDepth = m_groups.size();
     m_objectChars = group().chars;
     group().destination = Destination::Object;

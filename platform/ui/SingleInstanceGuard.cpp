@@ -1,12 +1,15 @@
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,8 @@ constexpr int ConnectWaitMs = 2000;
 constexpr int AnswerWaitMs = 10000;
 constexpr int LockWaitMs = 15000;
 constexpr qsizetype LongestRequest = 64;
+constexpr int IdleConnectionMs = 1000;
+constexpr int MostConnections = 16;
 
 // Waits in a local event loop, so that a running copy in this very process
 // (as in tests) can answer meanwhile.
@@ -50,13 +55,27 @@ QString lockFileName(const QString &serverName)
 
 } // namespace
 
+bool SingleInstanceGuard::isPrivateFolder(const QString &path)
+{
+    struct stat info{};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
 QString SingleInstanceGuard::defaultServerName(const QString &programName)
 {
     const QString name = programName + u'-' + QString::number(::getuid());
+    // Whoever can write the folder can answer in our place or keep us from
+    // listening, so a folder is used only when it is this user's alone.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        return name;
-    return QDir(runtime).absoluteFilePath(name);
+    if (isPrivateFolder(runtime))
+        return QDir(runtime).absoluteFilePath(name);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    const QString own = QDir(cache).absoluteFilePath(name);
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return QDir(own).absoluteFilePath(programName);
 }
 
 SingleInstanceGuard::SingleInstanceGuard(QString serverName, QObject *parent)
@@ -78,6 +97,11 @@ SingleInstanceGuard::Claim SingleInstanceGuard::claim()
 {
     // Two copies started together must not both find no server and both
     // listen: looking and listening happen under one lock per user.
+    // An answer from a folder others can write proves nothing.
+    if (!isPrivateFolder(QFileInfo(lockFileName(m_serverName)).absolutePath())) {
+        m_listenFailure = QStringLiteral("%1 is not in a folder private to this user").arg(m_serverName);
+        return Claim::FirstCopy;
+    }
     QLockFile lock(lockFileName(m_serverName));
     lock.tryLock(LockWaitMs);
 
@@ -88,7 +112,8 @@ SingleInstanceGuard::Claim SingleInstanceGuard::claim()
     if (socket.state() == QLocalSocket::ConnectedState)
         return askRunningCopy(socket);
     socket.abort();
-    listen();
+    if (!listen())
+        m_listenFailure = m_server.errorString();
     return Claim::FirstCopy;
 }
 
@@ -117,7 +142,21 @@ bool SingleInstanceGuard::listen()
 void SingleInstanceGuard::answerConnection()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        // Connections that pile up would use up the file handles, after
+        // which the server closes and a second copy starts.
+        if (m_connections >= MostConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_connections;
+        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A later copy asks at once; a connection that says nothing is dropped.
+        QTimer::singleShot(IdleConnectionMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answerRequest(socket); });
         if (socket->bytesAvailable() > 0)
             answerRequest(socket);

@@ -27,8 +27,12 @@ public:
     };
 
     // The channel of the given program for the current user: a socket in
-    // the user's private runtime folder, the user id in its name.
+    // the user's runtime folder when that folder is private to the user,
+    // else in a private folder of the program's own under the user's cache
+    // folder; the user id in its name.
     static QString defaultServerName(const QString &programName);
+    // A real folder (not a link), owned by this user, closed to all others.
+    static bool isPrivateFolder(const QString &path);
 
     explicit SingleInstanceGuard(QString serverName, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
@@ -41,6 +45,9 @@ public:
 
     const QString &serverName() const { return m_serverName; }
     bool isListening() const { return m_server.isListening(); }
+    // Why this copy, the first, could not listen (and so runs unguarded);
+    // empty when it listens.
+    const QString &listenFailure() const { return m_listenFailure; }
 
 private:
     Claim askRunningCopy(QLocalSocket &socket);
@@ -49,6 +56,8 @@ private:
     void answerRequest(QLocalSocket *socket);
 
     QString m_serverName;
+    QString m_listenFailure;
+    int m_connections = 0; // before the server, whose sockets count down as they go
     QLocalServer m_server;
     std::function<bool()> m_activate;
 };

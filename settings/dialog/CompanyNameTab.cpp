@@ -329,9 +329,9 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const std::optional<QString> path = m_services.dialogs.chooseFile(request, window());
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
-    if (!target.edit.SaveFile(*path)) {
+    if (const RichTextStatus saved = target.edit.SaveFile(*path); !saved) {
         m_services.messages.tell(MsgIcon::Exclamation, commontexts::SaveFailedTitle,
-                                 commontexts::SaveFailed + u'\n' + *path, window());
+                                 commontexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;
     }
     if (envelope == Envelope::Celebration) {

@@ -189,6 +189,9 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
         {"counts over the capacities", encoded(overCapacity), 101, 201, 200},
         {"an empty file", QByteArray(), 0, 0, 0},
         {"bytes that are not CP932", bytesOf(FixturePath).replace("\x82\xcc\x82\xb5", "\xff\xff"), 2, 3, 250},
+        {"lines after the tables", encoded(whole + QStringList{QStringLiteral("御祝"), QStringLiteral(" 5 ")}), 2, 3,
+         250},
+        {"bytes after the tables", bytesOf(FixturePath) + QByteArray(4096, '\0'), 2, 3, 250},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(setupdata::FileName);

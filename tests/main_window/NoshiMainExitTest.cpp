@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -231,6 +233,30 @@ private slots:
         QCOMPARE(rig.storedSetting("NFontSize"), QStringLiteral("x"));
         QCOMPARE(rig.storedSetting("OFontSize"), QStringLiteral("1"));
         QCOMPARE(rig.storedSetting("rtfColor"), QStringLiteral("12632256"));
+    }
+
+    // Absurd places and a picture path that names a FIFO (which would block
+    // in open()) still give a window, on the screen.
+    void hostileWindowSettingsStillOpen_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("huge") << "1e300" << "1e300";
+        QTest::newRow("hugely negative") << "-1e300" << "-1e300";
+        QTest::newRow("not a number") << "nan" << "inf";
+    }
+
+    void hostileWindowSettingsStillOpen()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        MainWindowRig rig;
+        const QString fifo = rig.dir.filePath("picture.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        rig.storeSettings({{"MainLeft", left}, {"MainTop", top}, {"PictureFile", fifo}});
+        NoshiMain *w = rig.open();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->screen()->availableGeometry().contains(w->pos()));
     }
 
     void windowPlaceAndStateAcrossRuns()

@@ -1012,7 +1012,18 @@ void EditorWindowTest::headingFiles()
     dialogs->files << path(QStringLiteral("missing.nd2"));
     run(QStringLiteral("mnuOfileOpen"));
     QCOMPARE(heading().Text(), before);
-    QCOMPARE(messages->asked().last().text, QStringLiteral("読み込めませんでした。"));
+    QVERIFY(messages->asked().last().text.startsWith(QStringLiteral("読み込めませんでした。")));
+
+    // A file far larger than a page half holds is refused before it is read.
+    QFile huge(path(QStringLiteral("huge.nd2")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(RichEdit::LargestFileBytes + 1));
+    huge.close();
+    dialogs->files << huge.fileName();
+    run(QStringLiteral("mnuOfileOpen"));
+    QCOMPARE(heading().Text(), before);
+    QVERIFY2(messages->asked().last().text.contains(QStringLiteral("大きすぎます（8 MB まで）")),
+             qPrintable(messages->asked().last().text));
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -1,5 +1,6 @@
 #include "platform/richtext/RichEdit.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -350,4 +351,31 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
     const RichTextStatus missing = box.LoadFile(QStringLiteral("/nonexistent/file.nd2"));
     EXPECT_FALSE(missing);
     EXPECT_EQ(box.Text(), QStringLiteral("a"));
+}
+
+TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
+{
+    // 1-bit pictures, small as files, that count 100 MB each when decoded:
+    // the third is over the budget and shows the placeholder.
+    QImage big(5000, 5000, QImage::Format_Mono);
+    big.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && big.save(&buffer, "PNG"));
+    const QByteArray pict = "{\\pict\\pngblip\\picw5000\\pich5000 " + png.toHex() + "}";
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pict + pict + pict + "}"));
+    const RichDocument &doc = box.document();
+    ASSERT_EQ(doc.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const EmbeddedPicture &picture = doc.objectAt(i)->picture;
+        EXPECT_EQ(picture.data, png);
+        EXPECT_EQ(picture.image.width() == 5000, i < 2);
+    }
+    // Saved, the placeholder's picture goes back as it came.
+    RichEdit reread;
+    ASSERT_TRUE(reread.setTextRTF(box.TextRTF()));
+    ASSERT_EQ(reread.document().size(), 3);
+    EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
 }

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,7 +14,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(SingleInstanceGuard::Claim)
 
@@ -58,6 +64,68 @@ private slots:
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                 | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QCOMPARE(QFile::permissions(name) & others, QFileDevice::Permissions());
+    }
+
+    void onlyAFolderPrivateToTheUserIsTrusted()
+    {
+        QTemporaryDir root;
+        const QString own = root.filePath("own");
+        const QString open = root.filePath("open");
+        const QString link = root.filePath("link");
+        const QString foreign = root.filePath("foreign");
+        QVERIFY(QDir().mkdir(own) && QDir().mkdir(open) && QDir().mkdir(foreign));
+        QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(open, QFile::permissions(own) | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::link(own, link));
+        QVERIFY(QFile::setPermissions(foreign, QFile::permissions(own)));
+        const bool root_ = ::geteuid() == 0;
+        if (root_)
+            QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+
+        QVERIFY(SingleInstanceGuard::isPrivateFolder(own));
+        QVERIFY(!SingleInstanceGuard::isPrivateFolder(open));
+        QVERIFY(!SingleInstanceGuard::isPrivateFolder(link));
+        QVERIFY(!SingleInstanceGuard::isPrivateFolder(root.filePath("missing")));
+        if (root_)
+            QVERIFY(!SingleInstanceGuard::isPrivateFolder(foreign));
+
+        // A runtime folder open to others is passed over for a private one;
+        // a socket in an open folder is not asked.
+        const QString unsafe = root_ ? foreign : link;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(unsafe));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath("cache")));
+        const QString name = SingleInstanceGuard::defaultServerName(QStringLiteral("hoshifudekan"));
+        QVERIFY2(!name.startsWith(unsafe + u'/'), qPrintable(name));
+        QVERIFY(SingleInstanceGuard::isPrivateFolder(QFileInfo(name).absolutePath()));
+        SingleInstanceGuard guarded(name);
+        QCOMPARE(guarded.claim(), Claim::FirstCopy);
+        QVERIFY(guarded.isListening());
+
+        QLocalServer impostor;
+        QVERIFY(impostor.listen(open + QStringLiteral("/hoshifudekan")));
+        SingleInstanceGuard exposed(open + QStringLiteral("/hoshifudekan"));
+        QCOMPARE(exposed.claim(), Claim::FirstCopy);
+        QVERIFY(!exposed.isListening());
+        QVERIFY(!exposed.listenFailure().isEmpty());
+        QVERIFY(!impostor.hasPendingConnections());
+    }
+
+    void aSilentClientIsDroppedAndCannotUseUpTheServer()
+    {
+        SingleInstanceGuard first(serverName("silent"));
+        QCOMPARE(first.claim(), Claim::FirstCopy);
+        first.setActivationHandler([] { return true; });
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 40; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(serverName("silent"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
+                                             [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }),
+                                 5000);
+        QVERIFY(first.isListening());
+        QCOMPARE(SingleInstanceGuard(serverName("silent")).claim(), Claim::OtherCopyActivated);
     }
 
     void secondCopyAsksTheFirstToShowItsWindow_data()

@@ -1,5 +1,6 @@
 // The company-name tab: loading the two boxes, the font-size box and the
 // read-outs, the questions before closing and the save.
+#include "platform/base/AtomicFile.h"
 #include "tests/settings/SettingsDialogRig.h"
 
 #include "core/ProgramState.h"
@@ -354,7 +355,9 @@ void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
     QCOMPARE(m_messages.asked().size(), 3);
     QCOMPARE(m_messages.asked().at(2),
              (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
-                                QStringLiteral("ファイルに保存できませんでした。\n") + target, MsgButtons::Ok}));
+                                QStringLiteral("ファイルに保存できませんでした。\n") + target + u'\n'
+                                    + atomicfile::causeOf(geteuid() == 0 ? ENOTDIR : EACCES),
+                                MsgButtons::Ok}));
     QCOMPARE(m_state->CondolenceCompanyNameFile, old);
     QVERIFY(tab->CondolenceNameChanged());
     RichEdit after;

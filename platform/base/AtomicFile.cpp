@@ -1,0 +1,155 @@
+#include "platform/base/AtomicFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// Large enough that a PDF's many small writes cost few system calls.
+constexpr qsizetype BufferLimit = 64 * 1024;
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString &path)
+    : m_file(path)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
+
+bool AtomicFile::open(OpenMode mode)
+{
+    if (mode != QIODevice::WriteOnly) {
+        m_failure = atomicfile::causeOf(EINVAL);
+        return false;
+    }
+    // QSaveFile refuses a read-only file without an error number; the
+    // user is told it is a matter of permission.
+    const QByteArray path = QFile::encodeName(m_file.fileName());
+    if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0) {
+        fail(errno);
+        return false;
+    }
+    errno = 0;
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        fail(errno);
+        return false;
+    }
+    return QIODevice::open(mode | QIODevice::Unbuffered);
+}
+
+qint64 AtomicFile::readData(char *, qint64)
+{
+    return -1;
+}
+
+qint64 AtomicFile::writeData(const char *data, qint64 size)
+{
+    if (!m_failure.isEmpty())
+        return -1;
+    m_buffer.append(data, size);
+    if (m_buffer.size() >= BufferLimit && !writeOut())
+        return -1;
+    return size;
+}
+
+// Hands the buffer to the kernel straight through the file descriptor, so
+// a short write is seen here with its error number.
+bool AtomicFile::writeOut()
+{
+    const int fd = m_file.handle();
+    const char *next = m_buffer.constData();
+    qsizetype left = m_buffer.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            fail(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    m_buffer.clear();
+    return true;
+}
+
+QString AtomicFile::commit()
+{
+    if (m_failure.isEmpty() && !m_file.isOpen())
+        m_failure = atomicfile::causeOf(EBADF);
+    if (m_failure.isEmpty() && writeOut()) {
+        // Some file systems report a full disk only when the data is synced.
+        if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+            fail(errno);
+    }
+    if (!m_failure.isEmpty()) {
+        discard();
+        return m_failure;
+    }
+    errno = 0;
+    if (!m_file.commit())
+        fail(errno);
+    QIODevice::close();
+    return m_failure;
+}
+
+void AtomicFile::fail(int errorNumber)
+{
+    if (m_failure.isEmpty())
+        m_failure = errorNumber != 0 ? atomicfile::causeOf(errorNumber)
+                                     : QStringLiteral("書き込めませんでした（%1）。").arg(m_file.errorString());
+}
+
+void AtomicFile::discard()
+{
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    m_buffer.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+namespace atomicfile {
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    AtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.failure();
+    file.write(bytes);
+    return file.commit();
+}
+
+QString causeOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空き容量が足りません。");
+    case EFBIG:
+        return QStringLiteral("ファイルの大きさが上限を超えました。");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込み権限がありません。");
+    case EROFS:
+        return QStringLiteral("書き込みできないディスクです。");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("保存先のフォルダーがありません。");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダーがあります。");
+    case EIO:
+        return QStringLiteral("ディスクの読み書きでエラーが起きました。");
+    default:
+        return QStringLiteral("書き込めませんでした（エラー番号 %1）。").arg(errorNumber);
+    }
+}
+
+} // namespace atomicfile

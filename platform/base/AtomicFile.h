@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+// The one way the program replaces a file: the bytes go to a temporary file
+// beside it, every write and the final flush are checked, the data is synced
+// to disk, and only then is the temporary file renamed over the old one. A
+// full disk, a file-size limit or a missing permission therefore leaves the
+// old file whole and is told in words the user understands.
+//
+// Writes are buffered here rather than in QSaveFile, whose flush inside
+// commit() ignores errors and would rename a short file over a sound one.
+class AtomicFile : public QIODevice
+{
+public:
+    explicit AtomicFile(const QString &path);
+    ~AtomicFile() override; // an uncommitted file is discarded
+
+    // Only QIODevice::WriteOnly is accepted. On failure failure() says why.
+    bool open(OpenMode mode) override;
+    // Writes out what is buffered, syncs and renames. Returns an empty text
+    // on success, else the cause in Japanese; the old file is then untouched.
+    QString commit();
+    // The first failure met, in Japanese; empty while all went well.
+    QString failure() const { return m_failure; }
+    QString fileName() const { return m_file.fileName(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    bool writeOut();
+    void fail(int errorNumber);
+    void discard();
+
+    QSaveFile m_file;
+    QByteArray m_buffer;
+    QString m_failure;
+};
+
+namespace atomicfile {
+
+// Replaces the file at path with bytes; empty text on success, else the
+// cause in Japanese.
+QString write(const QString &path, const QByteArray &bytes);
+
+// The cause of an operating-system error number, as the user is told it.
+QString causeOf(int errorNumber);
+
+} // namespace atomicfile
