@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace page {
@@ -221,6 +222,15 @@ void PageModel::setStatusText(const QString &text)
 void PageModel::setDialogFileName(const QString &path)
 {
     setState(m_dialogFileName, path);
+}
+
+QString PageModel::documentTitle() const
+{
+    QString heading = m_heading.edit().Text();
+    heading.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
+    QString name = m_name.edit().Text();
+    name.replace(QRegularExpression(QStringLiteral("[\\s\\x{3000}]+")), QStringLiteral(" "));
+    return (heading + u' ' + name.trimmed()).trimmed();
 }
 
 } // namespace page

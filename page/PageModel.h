@@ -45,6 +45,11 @@ public:
     PageHalfBox &half(PageHalf which);
     const PageHalfBox &half(PageHalf which) const;
 
+    // What the page says, as the print queue and the proposed PDF file name
+    // show it: the heading without its spacing, then the name's lines, e.g.
+    // "御祝 山田太郎".
+    QString documentTitle() const;
+
     // --- preparing a page
 
     // Prepares one half for a job: hidden, vertical, BoxWidthMm wide, the

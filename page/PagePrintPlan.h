@@ -55,6 +55,8 @@ struct PagePrintInput
     bool leaveDriverPaper = false;
     bool tellPaperSize = false;
     StripPlacement placement = StripPlacement::GuideRight;
+    // The print queue's title for the job; the printer's own when empty.
+    QString documentName;
 };
 
 // The print of the page as the job stands: the job's paper and mode, the

@@ -115,6 +115,8 @@ PagePrintResult PagePrinter::printPage(const PagePrintInput &input)
         m_run.tell(noPrinterMessage());
         return m_run.finish({PagePrintResult::Outcome::Failed, 0, 1});
     }
+    if (!input.documentName.isEmpty())
+        m_printer->setDocumentName(input.documentName);
     choosePaper(input);
     m_printer->setOrientation(printing::Orientation::Portrait);
     const PageFrame frame = readFrame();

@@ -329,7 +329,9 @@ page::PagePrintInput frmNoshiPreView::printInput(PrintRoute route) const
         m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
     const QString &box =
         m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : Text1->text();
-    return page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
+    page::PagePrintInput input = page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
+    input.documentName = m_page.documentTitle();
+    return input;
 }
 
 // ---- tool bar and other commands

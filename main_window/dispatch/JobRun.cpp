@@ -371,8 +371,9 @@ void JobRun::printPage()
         [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    const page::PagePrintResult result =
-        printer.printPage(page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute()));
+    page::PagePrintInput input = page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute());
+    input.documentName = m_page->documentTitle();
+    const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
     m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
 }

@@ -8,6 +8,7 @@
 #include "page/UserMessageBox.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/OffsetFrame.h"
+#include "page/PageModel.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/base/VbNumbers.h"
@@ -297,6 +298,8 @@ void StripSheetDialog::PrintStripSheet()
         ProgressBar1->setVisible(false);
         return;
     }
+    if (printing::PrinterDevice *device = m_services.printer.device())
+        device->setDocumentName(page->documentTitle());
     PageHalfRenderer halves(*page, m_services.fonts);
     StripSheetPrinter printer(m_services.printer.device(), halves, feedback);
     const PagePrintResult result = printer.print(m_row, input);

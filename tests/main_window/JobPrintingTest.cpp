@@ -180,6 +180,9 @@ private slots:
         QCOMPARE(documents[0].pages.size(), size_t(1));
         const auto &bands = documents[0].pages[0].bands;
         QCOMPARE(bands.size(), size_t(2));
+        // The print queue names the job by its inscription and name.
+        QCOMPARE(documents[0].name.section(u' ', 0, 0), DispatchRig::Inscription);
+        QVERIFY2(documents[0].name.size() > DispatchRig::Inscription.size() + 1, qPrintable(documents[0].name));
 
         // What the halves hold is what reaches the paper, glyph for glyph.
         const QString heading = inked(rig.page->RichTextBox1().edit().Text());
