@@ -2,6 +2,8 @@
 // fills up (simulated by a file-size limit in a child process, so no root
 // is needed) must leave the old file byte for byte, tell the cause, and
 // never report the write as done.
+#include "tests/page/WidgetsTestApp.h"
+
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
 #include "page/EditorDialogs.h"
@@ -30,23 +32,7 @@
 
 namespace {
 
-class WidgetApp : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "hf-test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-const auto *app = ::testing::AddGlobalTestEnvironment(new WidgetApp);
+const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
 
 // What a writer said: whether it reported the file as written, and the
 // message the user was shown.

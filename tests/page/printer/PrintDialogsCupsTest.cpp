@@ -1,6 +1,8 @@
 // The sheet printer and the printer dialog on a real CUPS scheduler started
 // by the test itself (a temporary folder and a free loopback port, so that
 // runs side by side never meet).
+#include "tests/page/WidgetsTestApp.h"
+
 #include "PrintDialogRig.h"
 #include "tests/page/CupsTestServer.h"
 #include "tests/page/CupsTestDoubles.h"
@@ -21,23 +23,7 @@ using namespace page;
 
 namespace {
 
-class WidgetsApp : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "hf-test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new WidgetsApp);
+const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
 
 QString lpoptions(const QString &queue)
 {
