@@ -1,7 +1,5 @@
 #include "PrintBenchSupport.h"
 
-#include "platform/printing/HeapTuning.h"
-
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
@@ -134,12 +132,5 @@ BENCHMARK(BM_PrintCommandToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
-    keepLargeBuffersOnHeap(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runPrintBenchmarks<QApplication>(argc, argv);
 }

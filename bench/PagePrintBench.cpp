@@ -1,7 +1,5 @@
 #include "PrintBenchSupport.h"
 
-#include "platform/printing/HeapTuning.h"
-
 #include "page/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
@@ -37,12 +35,5 @@ BENCHMARK(BM_StripPageCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    keepLargeBuffersOnHeap(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runPrintBenchmarks<QGuiApplication>(argc, argv);
 }

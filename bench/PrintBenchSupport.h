@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printing/HeapTuning.h"
+
 #include "page/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
@@ -44,6 +46,22 @@ public:
 // and the peak resident memory of a run. print returns false when it failed.
 void measureCopiesToPdf(benchmark::State &state, const QString &file,
                         const std::function<bool(printing::PdfFileDevice &)> &print);
+
+// The main of a print benchmark: the heap set as the program sets it, the
+// offscreen platform unless another is asked for, an application of the
+// given kind, then the benchmarks.
+template <class Application>
+int runPrintBenchmarks(int argc, char **argv)
+{
+    keepLargeBuffersOnHeap();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 // Peak resident memory since the last reset, in kilobytes (Linux).
 long peakResidentKb();

@@ -37,11 +37,5 @@ BENCHMARK(BM_SixStripSheetCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runPrintBenchmarks<QGuiApplication>(argc, argv);
 }
