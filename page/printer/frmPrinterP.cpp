@@ -87,11 +87,9 @@ void frmPrinterP::buildControls()
     lower->addLayout(right);
     frames->addLayout(lower);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = page::namedControl<QPushButton>(QStringLiteral("Command1"), QStringLiteral("OK"), this);
     Command1->setDefault(true);
-    Command5 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5 = page::namedControl<QPushButton>(QStringLiteral("Command5"), QStringLiteral("ｷｬﾝｾﾙ"), this);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command5);
@@ -105,19 +103,16 @@ void frmPrinterP::buildControls()
 
 QGroupBox *frmPrinterP::buildPrinterFrame()
 {
-    Frame1 = new QGroupBox(QStringLiteral("プリンタ"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = page::namedControl<QGroupBox>(QStringLiteral("Frame1"), QStringLiteral("プリンタ"), this);
     Frame1->setToolTip(QStringLiteral(
         "プリンタのプロパティ：Windows2000/XPの場合は、コントロールパネル・プリンタとＦＡＸから設定してください。"));
     Label1 = page::namedControl<QLabel>(QStringLiteral("Label1"), QStringLiteral("名前(&N)："), Frame1);
     Combo3 = makeEditableList(QStringLiteral("Combo3"), Frame1);
     Label1->setBuddy(Combo3);
-    Command3 = new QPushButton(QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."), Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3 = page::namedControl<QPushButton>(QStringLiteral("Command3"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."), Frame1);
     Label4 = page::namedControl<QLabel>(QStringLiteral("Label4"), QString(), Frame1);
     Label6 = page::namedControl<QLabel>(QStringLiteral("Label6"), QString(), Frame1);
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = page::namedControl<QComboBox>(QStringLiteral("Combo1"), Frame1);
     Combo1->setVisible(false);
 
     auto *grid = new QGridLayout(Frame1);
@@ -132,8 +127,7 @@ QGroupBox *frmPrinterP::buildPrinterFrame()
 
 QGroupBox *frmPrinterP::buildPaperFrame()
 {
-    Frame2 = new QGroupBox(QStringLiteral("プリンタの用紙"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = page::namedControl<QGroupBox>(QStringLiteral("Frame2"), QStringLiteral("プリンタの用紙"), this);
     Label2 = page::namedControl<QLabel>(QStringLiteral("Label2"), QStringLiteral("サイズ(&Z)："), Frame2);
     Combo2 = makeEditableList(QStringLiteral("Combo2"), Frame2);
     Label2->setBuddy(Combo2);
@@ -173,15 +167,11 @@ QGroupBox *frmPrinterP::buildOffsetFrame()
 
 QGroupBox *frmPrinterP::buildPlacementFrame()
 {
-    Frame4 = new QGroupBox(QStringLiteral("短冊の置く位置"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    Option5 = new QRadioButton(QStringLiteral("用紙ガイドの右側"), Frame4);
-    Option5->setObjectName(QStringLiteral("Option5"));
+    Frame4 = page::namedControl<QGroupBox>(QStringLiteral("Frame4"), QStringLiteral("短冊の置く位置"), this);
+    Option5 = page::namedControl<QRadioButton>(QStringLiteral("Option5"), QStringLiteral("用紙ガイドの右側"), Frame4);
     Option5->setChecked(true);
-    Option6 = new QRadioButton(QStringLiteral("用紙ガイドの左側"), Frame4);
-    Option6->setObjectName(QStringLiteral("Option6"));
-    Option4 = new QRadioButton(QStringLiteral("用紙トレイの中央"), Frame4);
-    Option4->setObjectName(QStringLiteral("Option4"));
+    Option6 = page::namedControl<QRadioButton>(QStringLiteral("Option6"), QStringLiteral("用紙ガイドの左側"), Frame4);
+    Option4 = page::namedControl<QRadioButton>(QStringLiteral("Option4"), QStringLiteral("用紙トレイの中央"), Frame4);
     auto *row = new QHBoxLayout(Frame4);
     row->addWidget(Option5);
     row->addWidget(Option6);
@@ -191,14 +181,11 @@ QGroupBox *frmPrinterP::buildPlacementFrame()
 
 QGroupBox *frmPrinterP::buildPaperNoticeFrame()
 {
-    Frame5 = new QGroupBox(QStringLiteral("用紙サイズの通知"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Check3 = new QCheckBox(QStringLiteral("プリンタへ短冊サイズを通知する"), Frame5);
-    Check3->setObjectName(QStringLiteral("Check3"));
+    Frame5 = page::namedControl<QGroupBox>(QStringLiteral("Frame5"), QStringLiteral("用紙サイズの通知"), this);
+    Check3 = page::namedControl<QCheckBox>(QStringLiteral("Check3"), QStringLiteral("プリンタへ短冊サイズを通知する"), Frame5);
     Check3->setChecked(true);
     Check3->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
-    Check1 = new QCheckBox(QStringLiteral("プリンタドライバに依存する"), Frame5);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1 = page::namedControl<QCheckBox>(QStringLiteral("Check1"), QStringLiteral("プリンタドライバに依存する"), Frame5);
     Label5 = page::namedControl<QLabel>(QStringLiteral("Label5"),
                        QStringLiteral("設定の結果はプリンタ メーカーが提供するドライバによって異なります"), Frame5);
     Label5->setWordWrap(true);
