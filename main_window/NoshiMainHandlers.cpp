@@ -9,7 +9,7 @@
 #include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/PrinterFonts.h"
+#include "page/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
 #include "main_window/aux/frmTip.h"
@@ -261,7 +261,7 @@ void NoshiMain::combo4DropDown()
     BusyCursor busy;
     const printing::PrinterDevice *device = m_services.printer.device();
     const QStringList offered =
-        m_services.printerFonts ? m_services.printerFonts(device) : printerFontNames(device);
+        m_services.printerFonts ? m_services.printerFonts(device) : page::offeredFontNames(device);
     QStringList names;
     for (const QString &name : offered) {
         if (!name.startsWith(u'@') && !names.contains(name))
