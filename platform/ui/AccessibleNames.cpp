@@ -35,9 +35,7 @@ QString captionOf(const QWidget *w)
 
 bool isLabelLike(const QWidget *w)
 {
-    return (qobject_cast<const QLabel *>(w) && !qobject_cast<const QLabel *>(w)->text().isEmpty())
-        || (qobject_cast<const QAbstractButton *>(w) && w->inherits("QCheckBox"))
-        || (qobject_cast<const QAbstractButton *>(w) && w->inherits("QRadioButton"));
+    return qobject_cast<const QLabel *>(w) || w->inherits("QCheckBox") || w->inherits("QRadioButton");
 }
 
 // The nearest label-like sibling that ends left of the control and shares
