@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include <cstdio>
 
 namespace benchsupport {
 
@@ -39,26 +38,6 @@ void measureCopiesToPdf(benchmark::State &state, const QString &file,
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(file).size()) / 1024;
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
-}
-
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
 }
 
 } // namespace benchsupport

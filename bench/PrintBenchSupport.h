@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResidentMemory.h"
+
 #include "platform/printing/HeapTuning.h"
 
 #include "page/PagePrinter.h"
@@ -62,10 +64,5 @@ int runPrintBenchmarks(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
-
-// Peak resident memory since the last reset, in kilobytes (Linux).
-long peakResidentKb();
-// Starts a new peak measurement.
-void resetPeakResident();
 
 } // namespace benchsupport

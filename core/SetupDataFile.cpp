@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -52,8 +53,8 @@ namespace {
 class LineReader
 {
 public:
-    explicit LineReader(QStringList lines)
-        : m_lines(std::move(lines))
+    explicit LineReader(QStringView text)
+        : m_lines(text)
     {
     }
 
@@ -61,9 +62,10 @@ public:
     // text unwrapped. Absent past the end.
     std::optional<QString> text()
     {
-        if (m_next >= m_lines.size())
+        const std::optional<QStringView> line = m_lines.next();
+        if (!line)
             return std::nullopt;
-        QString item = asciiblanks::trimmed(m_lines.at(m_next++));
+        QString item = asciiblanks::trimmed(line->toString());
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
             item = item.mid(1, item.size() - 2);
         return item;
@@ -83,8 +85,9 @@ public:
     // past the tables, so more data means the file is not what it wrote.
     bool hasMoreData() const
     {
-        for (qsizetype i = m_next; i < m_lines.size(); ++i) {
-            if (!asciiblanks::trimmed(m_lines.at(i)).isEmpty())
+        textfile::LineCursor rest = m_lines;
+        while (const std::optional<QStringView> line = rest.next()) {
+            if (std::any_of(line->begin(), line->end(), [](QChar c) { return c != u' '; }))
                 return true;
         }
         return false;
@@ -110,8 +113,7 @@ private:
         return static_cast<int16_t>(value);
     }
 
-    QStringList m_lines;
-    qsizetype m_next = 0;
+    textfile::LineCursor m_lines;
 };
 
 std::optional<SizeStyleSetting> readStyleSetting(LineReader &reader)
@@ -225,7 +227,7 @@ Collected collect(LineReader &reader, QString &header)
 
 ParseResult parse(const QString &text, RegisteredSizeTable &sizes, InscriptionList &inscriptions)
 {
-    LineReader reader(textfile::splitLines(text));
+    LineReader reader(text);
     ParseResult result;
     const Collected collected = collect(reader, result.header);
     result.complete = collected.complete;

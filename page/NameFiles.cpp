@@ -85,10 +85,13 @@ std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath)
     const textfile::ReadResult read = textfile::readCp932(recordPath);
     if (!read.text)
         return std::nullopt;
-    const QStringList lines = textfile::splitLines(*read.text);
-    if (lines.size() < 2)
+    // Only the first two lines count, however long the file.
+    textfile::LineCursor lines(*read.text);
+    const std::optional<QStringView> kindName = lines.next();
+    const std::optional<QStringView> sizeName = lines.next();
+    if (!sizeName)
         return std::nullopt;
-    return NameSizeRecord{recordItem(lines.at(0)), recordItem(lines.at(1))};
+    return NameSizeRecord{recordItem(kindName->toString()), recordItem(sizeName->toString())};
 }
 
 void useVerticalFaces(RichEdit &box)

@@ -449,8 +449,11 @@ void JobRun::embedObjectFile(const QString &path)
     half.setSelFontSize(ObjectLeadSizePoints);
     half.setSelText(QStringLiteral("\r\n").repeated(ObjectLeadLines));
     half.setSelText(QStringLiteral("   "));
-    if (!half.embedFile(path))
-        throw JobFailure(QStringLiteral("挿入するファイル「%1」を読み込めませんでした。").arg(path));
+    const RichTextStatus embedded = half.embedFile(path);
+    if (!embedded) {
+        throw JobFailure(withDetail(QStringLiteral("挿入するファイル「%1」を読み込めませんでした。").arg(path),
+                                    embedded.error.toUtf8().constData()));
+    }
 }
 
 // ---- endings

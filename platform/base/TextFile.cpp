@@ -50,21 +50,24 @@ ReadResult readCp932(const QString &path)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines << current;
-            current.clear();
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        lines << current;
+    LineCursor cursor(text);
+    while (const std::optional<QStringView> line = cursor.next())
+        lines << line->toString();
     return lines;
+}
+
+std::optional<QStringView> LineCursor::next()
+{
+    if (m_next >= m_text.size())
+        return std::nullopt;
+    qsizetype end = m_next;
+    while (end < m_text.size() && m_text.at(end) != u'\r' && m_text.at(end) != u'\n')
+        ++end;
+    const QStringView line = m_text.sliced(m_next, end - m_next);
+    m_next = end + 1;
+    if (end + 1 < m_text.size() && m_text.at(end) == u'\r' && m_text.at(end + 1) == u'\n')
+        ++m_next;
+    return line;
 }
 
 QString writeCp932Atomic(const QString &path, const QString &text)

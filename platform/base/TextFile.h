@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -34,6 +36,25 @@ ReadResult readCp932(const QString &path);
 // Splits a text into lines at CR LF, a lone CR or a lone LF. A final line
 // ending does not add an empty line.
 QStringList splitLines(const QString &text);
+
+// Hands out the lines of a text one at a time, split as splitLines splits
+// them, with no list of them all: a file of a million short lines costs no
+// more memory than its text. The text must outlive the cursor.
+class LineCursor
+{
+public:
+    explicit LineCursor(QStringView text)
+        : m_text(text)
+    {
+    }
+
+    // The next line; absent past the end.
+    std::optional<QStringView> next();
+
+private:
+    QStringView m_text;
+    qsizetype m_next = 0;
+};
 
 // Encodes the text as CP932 and replaces the file only once the new content
 // is complete on disk (a temporary file beside it, then a rename), so a

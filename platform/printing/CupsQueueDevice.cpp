@@ -22,6 +22,18 @@ QByteArray queueName(const QString &deviceName)
     return deviceName.section(u'/', 0, 0).toLocal8Bit();
 }
 
+// Whether the scheduler answers at all. A refused job does not say so
+// itself: with the scheduler gone libcups reports an internal error carrying
+// the socket's system error ("No such file or directory").
+bool schedulerReachable()
+{
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 } // namespace
 
 CupsQueueDevice::CupsQueueDevice(const QPrinterInfo &printer)
@@ -177,9 +189,9 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
     if (job == 0) {
         // A stopped scheduler shows up as the socket's system error, which
         // tells the user nothing; say what it means instead.
-        const QString reason = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
-                                   ? QStringLiteral("印刷システムに接続できません。")
-                                   : QString::fromUtf8(cupsLastErrorString());
+        const QString cupsReason = QString::fromUtf8(cupsLastErrorString());
+        const bool unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !schedulerReachable();
+        const QString reason = unreachable ? QStringLiteral("印刷システムに接続できません。") : cupsReason;
         failure = {PrintFailure::Kind::SpoolerRefused,
                    QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2").arg(deviceName(), reason)};
         return false;

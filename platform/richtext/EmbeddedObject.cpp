@@ -1,10 +1,10 @@
 #include "platform/richtext/EmbeddedObject.h"
 
+#include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/OlePackage.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -159,10 +159,10 @@ bool operator==(const EmbeddedObject &a, const EmbeddedObject &b)
 
 EmbeddedFileResult embedFileObject(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {nullptr, QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
+    const textfile::BytesResult read = textfile::readBytes(path, EmbeddedFileLimitBytes);
+    if (!read.bytes)
+        return {nullptr, read.error};
+    const QByteArray &bytes = *read.bytes;
     const QString fileName = QFileInfo(path).fileName();
 
     auto object = std::make_shared<EmbeddedObject>();

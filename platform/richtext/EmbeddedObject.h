@@ -65,7 +65,14 @@ struct EmbeddedFileResult
     QString error;
 };
 
+// The largest file that is embedded. Its bytes travel hex-coded (twice their
+// size) in the box's RTF, with the picture it shows, and the saved page half
+// must still open again (RichEdit::LargestFileBytes).
+constexpr qint64 EmbeddedFileLimitBytes = 2 * 1024 * 1024;
+
 // Embeds a file as data: an image file shows as its picture, anything else as
 // an icon with its file name. The file's bytes go into a package object so
-// that they travel with the box's RTF.
+// that they travel with the box's RTF. Only a regular file of at most
+// EmbeddedFileLimitBytes is read; anything else is refused, with the cause in
+// Japanese, before it is opened.
 EmbeddedFileResult embedFileObject(const QString &path);

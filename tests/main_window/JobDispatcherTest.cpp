@@ -4,6 +4,7 @@
 
 #include "DispatchRig.h"
 
+#include "platform/richtext/EmbeddedObject.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,6 +22,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -488,14 +492,35 @@ private slots:
         QCOMPARE(name.Text(), QStringLiteral("\r\n").repeated(10) + QStringLiteral("   \uFFFC"));
         QCOMPARE(name.formattedText().runs.first().format.sizePt, 12.0);
 
-        // A file that cannot be read stops the job with a message.
-        job.rig.nameOptions.Text3 = job.rig.rig.dir.filePath(QStringLiteral("gone.png"));
-        job.rig.editorShown = false;
-        job.rig.edit();
-        QVERIFY(!job.rig.editorShown);
-        QCOMPARE(job.rig.rig.messages.asked().size(), 1);
-        QVERIFY(job.rig.messageTexts().first().contains(QStringLiteral("gone.png")));
-        QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QString());
+        // A file that cannot be read stops the job with a message naming the
+        // file and the cause. A FIFO is never opened (it would block), a file
+        // over the limit never read.
+        const QString fifo = job.rig.rig.dir.filePath(QStringLiteral("mark.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString large = job.rig.rig.dir.filePath(QStringLiteral("large.png"));
+        QFile largeFile(large);
+        QVERIFY(largeFile.open(QIODevice::WriteOnly) && largeFile.resize(EmbeddedFileLimitBytes + 1));
+        largeFile.close();
+        const struct
+        {
+            QString path;
+            QString cause;
+        } unreadable[] = {
+            {job.rig.rig.dir.filePath(QStringLiteral("gone.png")), QStringLiteral("ファイルがありません。")},
+            {fifo, QStringLiteral("通常のファイルではありません。")},
+            {large, QStringLiteral("ファイルが大きすぎます（2 MB まで）。")},
+        };
+        for (const auto &row : unreadable) {
+            job.rig.nameOptions.Text3 = row.path;
+            job.rig.editorShown = false;
+            job.rig.rig.messages.clear();
+            job.rig.edit();
+            QVERIFY(!job.rig.editorShown);
+            QCOMPARE(job.rig.rig.messages.asked().size(), 1);
+            const QString text = job.rig.messageTexts().first();
+            QVERIFY2(text.contains(QFileInfo(row.path).fileName()) && text.contains(row.cause), qPrintable(text));
+            QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QString());
+        }
     }
 
     void thePreviewsRunOnceWhenTheJobIsDone()

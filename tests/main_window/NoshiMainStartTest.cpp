@@ -3,6 +3,9 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +91,43 @@ private slots:
         QCOMPARE(windowsDuringSecondRun, 1);
         QCOMPARE(caption, NoshiMain::Caption);
         QVERIFY(shownMainWindows().isEmpty());
+    }
+
+    // A guard that cannot listen (its folder is open to others) is told
+    // once, and the program runs all the same.
+    void aGuardThatCannotListenIsToldOnceAndTheProgramRuns()
+    {
+        QTemporaryDir dir;
+        const QString open = dir.filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkdir(open));
+        QVERIFY(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther));
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        // Every box is answered and counted; the wizard of a clean start is
+        // cancelled; the main window, once shown, is closed.
+        QStringList told;
+        int mainWindowsShown = 0;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told << box->text();
+                box->accept();
+            } else if (modal && modal->objectName() == QLatin1String("frmSplash")) {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            } else if (!modal && !shownMainWindows().isEmpty()) {
+                ++mainWindowsShown;
+                shownMainWindows().first()->close();
+            }
+        });
+        user.start(20);
+        Watchdog watchdog;
+        QCOMPARE(runProgram(open + QStringLiteral("/channel")), 0);
+        QCOMPARE(mainWindowsShown, 1);
+        const QString unguarded = QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。");
+        QCOMPARE(told.filter(unguarded).size(), 1);
     }
 
     void programStartedTwiceLeavesTheFirstCopyRunning()

@@ -21,6 +21,21 @@ namespace {
 
 const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
 
+// Prints one strip on A5 through the chosen printer; messages collects what
+// the user is told.
+PagePrintResult printStrip(printing::CurrentPrinter &current, int copies, QStringList &messages)
+{
+    hf_test::TextHalves halves;
+    PagePrintInput input;
+    input.paperWidthMm = 60;
+    input.paperHeightMm = 191; // an A5 sheet
+    input.boxWidthMm = 60;
+    input.copies = copies;
+    input.placement = StripPlacement::TrayCentre;
+    PagePrinter printer(current.device(), halves, {[&messages](const UserMessage &m) { messages.append(m.text); }, {}});
+    return printer.printPage(input);
+}
+
 class PageCupsTest : public hf_test::CupsSuite<PageCupsTest>
 {
 public:
@@ -40,17 +55,9 @@ protected:
         printing::SystemPrinters printers(chooser);
         printing::CurrentPrinter current(printers);
         EXPECT_TRUE(current.select(queue));
-        PagePrintInput input;
-        input.paperWidthMm = 60;
-        input.paperHeightMm = 191; // an A5 sheet
-        input.boxWidthMm = 60;
-        input.copies = copies;
-        input.placement = StripPlacement::TrayCentre;
-        PagePrinter printer(current.device(), halves, {[this](const UserMessage &m) { messages.append(m.text); }, {}});
-        return printer.printPage(input);
+        return printStrip(current, copies, messages);
     }
 
-    hf_test::TextHalves halves;
     QStringList messages;
 };
 
@@ -132,4 +139,35 @@ TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("hf_refusing")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(server->outputPath("refused.pdf")));
+}
+
+namespace {
+
+// A scheduler that stops after the queue was chosen, as when the print
+// system goes down while the program runs.
+class StoppedSpoolerTest : public hf_test::CupsSuite<StoppedSpoolerTest>
+{
+public:
+    static void addQueues(hf_test::CupsTestServer &server)
+    {
+        server.addFileQueue("hf_gone", server.outputPath("gone.pdf"));
+    }
+};
+
+} // namespace
+
+TEST_F(StoppedSpoolerTest, PrintingSaysThePrintSystemCannotBeReached)
+{
+    printing::SystemPrinters printers(chooser);
+    printing::CurrentPrinter current(printers);
+    ASSERT_TRUE(current.select("hf_gone"));
+    server->stop();
+
+    QStringList messages;
+    const PagePrintResult result = printStrip(current, 1, messages);
+
+    EXPECT_EQ(result.outcome, PagePrintResult::Outcome::Failed);
+    EXPECT_EQ(result.pagesPrinted, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("印刷システムに接続できません。")) << messages[0].toStdString();
 }

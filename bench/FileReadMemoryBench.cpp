@@ -1,0 +1,177 @@
+// What reading a file costs against its size: time, and memory as a
+// multiple of the file's bytes. A page half (.nd2) is read three ways (text
+// in few runs, a format change at every character, pictures) at sizes up to
+// its limit; the data file is read with trailing lines up to its limit.
+//   peak_per_byte: resident memory added at the read's peak / file size
+//   held_per_byte: heap still held by what was read / file size
+
+#include "ResidentMemory.h"
+
+#include "core/ProgramState.h"
+#include "core/SetupDataFile.h"
+#include "platform/base/Cp932.h"
+#include "platform/printing/HeapTuning.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <functional>
+
+namespace {
+
+enum class Nd2Content { Text, FormatPerCharacter, Pictures };
+
+const QByteArray RtfHeader = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
+                             "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}}\n"
+                             "\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs24 ";
+
+QByteArray hexOf(const QByteArray &bytes)
+{
+    QByteArray hex = bytes.toHex();
+    for (qsizetype at = 128; at < hex.size(); at += 129)
+        hex.insert(at, '\n');
+    return hex;
+}
+
+// A picture of noise (PNG cannot shrink it), as RTF.
+QByteArray noisePicture(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    QRandomGenerator noise(side);
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < side; ++x)
+            line[x] = 0xFF000000u | (noise.generate() & 0xFFFFFFu);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "{\\pict\\pngblip\\picw" + QByteArray::number(side) + "\\pich" + QByteArray::number(side) + "\n"
+           + hexOf(png) + "}";
+}
+
+// An .nd2 file of about the given size.
+QByteArray nd2Bytes(Nd2Content content, qint64 bytes)
+{
+    const QByteArray go = cp932::encode(QStringLiteral("御")).toHex();
+    const QByteArray iwai = cp932::encode(QStringLiteral("祝")).toHex();
+    const QByteArray kanji = "\\'" + go.left(2) + "\\'" + go.mid(2) + "\\'" + iwai.left(2) + "\\'" + iwai.mid(2);
+    const QByteArray piece = content == Nd2Content::Text                 ? kanji.repeated(10) + "\\par\n"
+                             : content == Nd2Content::FormatPerCharacter ? "\\b " + kanji + "\\b0 " + kanji + "\n"
+                                                                         : noisePicture(64) + "\\par\n";
+    QByteArray rtf = RtfHeader;
+    while (rtf.size() + piece.size() < bytes)
+        rtf += piece;
+    return rtf + "}";
+}
+
+// A data file of about the given size: an empty sound table, then lines of
+// one letter each (damage that is still read whole).
+QByteArray dataFileBytes(qint64 bytes)
+{
+    QByteArray text = "VozovevData\r\n0\r\n0\r\n";
+    text += QByteArray("x\r\n").repeated((bytes - text.size()) / 3);
+    return text;
+}
+
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// Runs read (which returns what it read, kept until measured) once per
+// iteration and reports time and memory against the file's size.
+void measureRead(benchmark::State &state, const QString &path, const std::function<std::function<void()>()> &read)
+{
+    const qint64 fileBytes = QFileInfo(path).size();
+    double peakPerByte = 0;
+    double heldPerByte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        benchsupport::resetPeakResident();
+        const long residentBefore = benchsupport::residentKb();
+        const qint64 heapBefore = heapInUse();
+        state.ResumeTiming();
+        const std::function<void()> release = read();
+        state.PauseTiming();
+        peakPerByte = std::max(peakPerByte, double(benchsupport::peakResidentKb() - residentBefore) * 1024 / fileBytes);
+        heldPerByte = std::max(heldPerByte, double(heapInUse() - heapBefore) / fileBytes);
+        release();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * fileBytes);
+    state.SetComplexityN(fileBytes);
+    state.counters["file_KB"] = double(fileBytes) / 1024;
+    state.counters["peak_per_byte"] = peakPerByte;
+    state.counters["held_per_byte"] = heldPerByte;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void readNd2(benchmark::State &state, Nd2Content content)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0) * 1024));
+    measureRead(state, path, [&] {
+        auto box = std::make_shared<RichEdit>();
+        if (!box->LoadFile(path))
+            state.SkipWithError("the file did not load");
+        return [box]() mutable { box.reset(); };
+    });
+}
+
+void readDataFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("VozovevData.LOG"), dataFileBytes(state.range(0) * 1024));
+    measureRead(state, path, [&] {
+        auto program = std::make_shared<ProgramState>();
+        ReadSetupDataFile(*program, path);
+        return [program]() mutable { program.reset(); };
+    });
+}
+
+// Sizes in KB: small, a megabyte, just under the reader's limit.
+void nd2Sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100)->Arg(1024)->Arg(8 * 1024 - 64)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(readNd2, text, Nd2Content::Text)->Apply(nd2Sizes);
+BENCHMARK_CAPTURE(readNd2, format_per_character, Nd2Content::FormatPerCharacter)->Apply(nd2Sizes);
+BENCHMARK_CAPTURE(readNd2, pictures, Nd2Content::Pictures)->Apply(nd2Sizes);
+BENCHMARK(readDataFile)->Arg(100)->Arg(1024)->Arg(4 * 1024 - 64)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+int main(int argc, char **argv)
+{
+    // The heap as the program sets it; pictures decode without a screen.
+    keepLargeBuffersOnHeap();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
