@@ -9,33 +9,12 @@
 
 using namespace layouttext;
 
-namespace {
-
-bool isLargeClass(SizeClass sizeClass)
-{
-    return sizeClass == SizeClass::Larger || sizeClass == SizeClass::ExtraLarge;
-}
-
-} // namespace
-
-HeadingPreviewLayout::HeadingPreviewLayout(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box,
-                                           LayoutWriteBack &writeBack, const HeadingPreviewProfile &profile)
-    : m_job(job)
-    , m_inputs(inputs)
-    , m_box(box)
-    , m_writeBack(writeBack)
-    , m_profile(profile)
-    , m_length(characterCount(inputs.entries.inscription))
-    , m_form(inputs.entries.headingOptions)
-{
-}
-
 void HeadingPreviewLayout::setSizeOffset()
 {
     const SizeClass sizeClass = m_inputs.entries.headingSizeClass;
     m_job.HeadingSizeOffset = sizeClass == SizeClass::ExtraLarge && m_length >= m_profile.ExtraLargeLongFrom
                                   ? m_profile.ExtraLargeLongOffset
-                                  : m_profile.SizeOffsets[static_cast<int>(sizeClass) - 1];
+                                  : m_profile.SizeOffsets[sizeClassIndex(sizeClass)];
 }
 
 void HeadingPreviewLayout::write()
@@ -62,15 +41,7 @@ void HeadingPreviewLayout::setCounts()
     const qsizetype last = qsizetype(m_profile.CountsByLength.size()) - 1;
     const PreviewLengthCounts &counts = m_profile.CountsByLength[std::min(m_length, last)];
     m_job.TopBlankCount = counts.topBlanks;
-    m_job.SpacerLineCount =
-        m_inputs.entries.OsFamily == QLatin1String("NT/XP") ? counts.spacerLinesNt : counts.spacerLinesWin9x;
-}
-
-void HeadingPreviewLayout::setVisibleFormat()
-{
-    m_box.setSelFontName(m_inputs.entries.fontName);
-    m_box.setSelColor(m_inputs.ink);
-    m_box.setSelBold(m_inputs.entries.headingBold);
+    m_job.SpacerLineCount = isNt() ? counts.spacerLinesNt : counts.spacerLinesWin9x;
 }
 
 // An empty box of a pair in use is filled with three full-width blanks,
@@ -96,7 +67,7 @@ void HeadingPreviewLayout::writeTitle()
 {
     m_job.TitleFontSize = vb::add16(m_job.HeadingSizeOffset / 2, m_profile.TitleBaseSize);
     m_job.TitleBlankCount = m_profile.TitleBlanks;
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.headingBold);
     fillEmpty(m_form.Text4, LayoutControl::TitleRight);
     fillEmpty(m_form.Text5, LayoutControl::TitleLeft);
     writeTitleColumn(m_form.Text4);
@@ -136,7 +107,7 @@ void HeadingPreviewLayout::writeHeadingLine(const QString &written, const QStrin
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     m_box.setSelFontSize(m_profile.BlankPoints);
     m_box.setSelText(asciiBlanks(m_job.TitleBlankCount));
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.headingBold);
     m_box.setSelFontSize(columnSize(m_job.TwoLineHeadingFontSize, line));
     m_box.setSelText(written);
 }
@@ -146,7 +117,7 @@ void HeadingPreviewLayout::writeInscription()
     writeSpacerLines();
     m_box.setSelFontSize(m_profile.BlankPoints);
     m_box.setSelText(asciiBlanks(m_job.TopBlankCount));
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.headingBold);
     if (m_length == 0)
         return;
     const QString &inscription = m_inputs.entries.inscription;

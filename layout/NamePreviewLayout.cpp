@@ -13,16 +13,6 @@ using namespace layouttext;
 
 namespace {
 
-bool isLargeClass(SizeClass sizeClass)
-{
-    return sizeClass == SizeClass::Larger || sizeClass == SizeClass::ExtraLarge;
-}
-
-int classIndex(SizeClass sizeClass)
-{
-    return static_cast<int>(sizeClass) - 1;
-}
-
 // The entry of a list "by length" for a length or count; the last entry
 // stands for everything beyond it, and a negative one reads the first.
 template <class T, std::size_t N>
@@ -32,16 +22,6 @@ T byLength(const std::array<T, N> &list, qsizetype length)
 }
 
 } // namespace
-
-NamePreviewLayout::NamePreviewLayout(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box,
-                                     LayoutWriteBack &writeBack, const NamePreviewProfile &profile)
-    : m_job(job)
-    , m_inputs(inputs)
-    , m_box(box)
-    , m_writeBack(writeBack)
-    , m_profile(profile)
-{
-}
 
 bool NamePreviewLayout::write()
 {
@@ -64,22 +44,10 @@ bool NamePreviewLayout::write()
     return true;
 }
 
-bool NamePreviewLayout::isNt() const
-{
-    return m_inputs.entries.OsFamily == QLatin1String("NT/XP");
-}
-
 // "標準" when no class is chosen.
 SizeClass NamePreviewLayout::nameClass() const
 {
     return m_inputs.entries.nameSizeClass.value_or(SizeClass::Standard);
-}
-
-void NamePreviewLayout::setVisibleFormat()
-{
-    m_box.setSelFontName(m_inputs.entries.fontName);
-    m_box.setSelColor(m_inputs.ink);
-    m_box.setSelBold(m_inputs.entries.nameBold);
 }
 
 void NamePreviewLayout::writeSpacerBlanks(int count)
@@ -153,7 +121,7 @@ void NamePreviewLayout::writeOneLineName()
     if (!furigana.isEmpty())
         writeFurigana(furigana);
     writeSpacerBlanks(m_inputs.specialStrip ? 0 : byLength(p.TopBlanks, length));
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.nameBold);
     const int16_t fullSize = oneLineFullSize(length);
     m_box.setSelFontSize(fullSize / 2);
     if (length == 2) {
@@ -172,7 +140,7 @@ void NamePreviewLayout::writeFurigana(const QString &furigana)
 {
     m_box.setSelFontSize(m_profile.oneLine.FuriganaPoints);
     m_box.setSelText(asciiBlanks(m_profile.oneLine.FuriganaBlanks));
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelText(furigana + CrLf);
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
 }
@@ -204,7 +172,7 @@ int16_t NamePreviewLayout::companySize(qsizetype length) const
 void NamePreviewLayout::writeTwoLineName()
 {
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
-    m_job.NameSizeOffset = p.SizeOffsets[classIndex(nameClass())];
+    m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
     m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
     if (isLargeClass(nameClass()))
         m_job.SpacerLineCount = vb::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
@@ -216,7 +184,7 @@ void NamePreviewLayout::writeTwoLineName()
     const QString company = trimBlanks(form.Text7, BlankTrim::AsciiOnly);
     if (company != form.Text7)
         m_writeBack.write(LayoutControl::CompanyName, company);
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(companySize(characterCount(company)));
     m_box.setSelText(company + CrLf);
 
@@ -229,7 +197,7 @@ void NamePreviewLayout::writeTwoLineName()
 void NamePreviewLayout::writeTwoLinePersonalName(const TwoLineNameForm &form)
 {
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(p.TitlePoints);
     m_box.setSelText(form.Combo2 + u' ');
     const QStringList chars = characters(form.Text8);
@@ -270,7 +238,7 @@ void NamePreviewLayout::writeJointNames()
 {
     const JointNamesPreviewProfile &p = m_profile.joint;
     m_job.TopBlankCount = m_inputs.specialStrip ? 0 : p.TopBlanks;
-    m_job.NameSizeOffset = p.SizeOffsets[classIndex(nameClass())];
+    m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
     m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
     if (isLargeClass(nameClass()))
         m_job.SpacerLineCount = vb::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
@@ -284,7 +252,7 @@ void NamePreviewLayout::writeJointNames()
         m_box.setSelBold(false);
         m_box.setSelFontSize(m_profile.BlankPoints);
         m_box.setSelText(asciiBlanks(m_job.TopBlankCount));
-        setVisibleFormat();
+        setVisibleFormat(m_inputs.entries.nameBold);
         m_box.setSelFontSize(std::min<double>(jointSize(characterCount(name)), fitting));
         m_box.setSelText(name + CrLf);
         writeEmptyLines(m_profile.BlankPoints, 1);
@@ -312,7 +280,7 @@ void NamePreviewLayout::writeAddressLine(const QString &text, double points)
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     m_box.setSelFontSize(m_profile.address.IndentPoints);
     m_box.setSelText(repeated(FullWidthBlank, m_profile.address.IndentBlanks));
-    setVisibleFormat();
+    setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(points);
     m_box.setSelText(text + CrLf);
 }

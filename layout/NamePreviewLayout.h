@@ -1,10 +1,6 @@
 #pragma once
 
-#include "layout/LayoutJob.h"
-#include "layout/LayoutWriteBack.h"
-#include "layout/PageHalfWriter.h"
-#include "layout/PreviewInputs.h"
-#include "layout/PreviewProfiles.h"
+#include "layout/PreviewWriter.h"
 
 // The name preview's columns: the name block of the chosen name style, then
 // the postal code, address, TEL and FAX lines, written into an emptied box
@@ -12,20 +8,17 @@
 // shown by its path alone. Its working values go into the job record's name
 // fields; the company of a two-line name is written back trimmed. Every
 // step that fails is skipped and the next one runs.
-class NamePreviewLayout
+class NamePreviewLayout : private PreviewWriter
 {
 public:
-    NamePreviewLayout(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box,
-                      LayoutWriteBack &writeBack, const NamePreviewProfile &profile = previewProfile().name);
+    using PreviewWriter::PreviewWriter;
 
     // Writes the columns. Returns false when the box shows an object file's
     // path instead of the name.
     bool write();
 
 private:
-    bool isNt() const;
     SizeClass nameClass() const;
-    void setVisibleFormat();
     void writeSpacerBlanks(int count);
     void writeEmptyLines(double points, int count);
 
@@ -47,9 +40,5 @@ private:
     void writeAddressLines();
     void writeAddressLine(const QString &text, double points);
 
-    LayoutJob &m_job;
-    const PreviewInputs &m_inputs;
-    PageHalfWriter &m_box;
-    LayoutWriteBack &m_writeBack;
-    const NamePreviewProfile &m_profile;
+    const NamePreviewProfile &m_profile = previewProfile().name;
 };

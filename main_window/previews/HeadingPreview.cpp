@@ -2,14 +2,10 @@
 
 #include "core/StepFailures.h"
 #include "layout/HeadingPreviewLayout.h"
-#include "layout/RichEditPageHalf.h"
-#include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-
-#include <QCalendarWidget>
 
 namespace {
 
@@ -33,22 +29,18 @@ HeadingPreview::HeadingPreview(WindowRegistry &windows, ProgramFolders folders)
 
 void HeadingPreview::operator()(NoshiMain &main) const
 {
-    main.MonthView1->hide();
-    if (main.Combo1->currentText().isEmpty())
+    if (!previewcommon::beginRun(main))
         return;
-    const PreviewInputs inputs = previewcommon::snapshot(main, *m_windows);
-    RichEdit &box = *main.RichTextBox1->model();
-    RichEditPageHalf half(box);
-    previewcommon::FormWriteBack writeBack(*m_windows);
-    HeadingPreviewLayout layout(main.layoutJob(), inputs, half, writeBack);
+    previewcommon::PreviewRun run(main, *m_windows, *main.RichTextBox1->model());
+    HeadingPreviewLayout layout(main.layoutJob(), run.inputs, run.half, run.writeBack);
 
     skipOnFailure([&] { layout.setSizeOffset(); });
     skipOnFailure([&] { previewcommon::clearSurface(main); });
     skipOnFailure([&] {
-        previewcommon::prepareBox(main, box);
+        previewcommon::prepareBox(main, run.box);
         main.RichTextBox1->show();
     });
-    if (showSamplePage(box, inputs.entries.inscription, m_folders))
+    if (showSamplePage(run.box, run.inputs.entries.inscription, m_folders))
         return;
     layout.write();
 }

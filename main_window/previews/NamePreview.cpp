@@ -3,14 +3,10 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "layout/NamePreviewLayout.h"
-#include "layout/RichEditPageHalf.h"
-#include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-
-#include <QCalendarWidget>
 
 NamePreview::NamePreview(WindowRegistry &windows)
     : m_windows(&windows)
@@ -19,22 +15,18 @@ NamePreview::NamePreview(WindowRegistry &windows)
 
 void NamePreview::operator()(NoshiMain &main) const
 {
-    main.MonthView1->hide();
-    if (main.Combo1->currentText().isEmpty())
+    if (!previewcommon::beginRun(main))
         return;
-    const PreviewInputs inputs = previewcommon::snapshot(main, *m_windows);
-    RichEdit &box = *main.RichTextBox2->model();
-    RichEditPageHalf half(box);
-    previewcommon::FormWriteBack writeBack(*m_windows);
+    previewcommon::PreviewRun run(main, *m_windows, *main.RichTextBox2->model());
 
-    skipOnFailure([&] { previewcommon::prepareBox(main, box); });
+    skipOnFailure([&] { previewcommon::prepareBox(main, run.box); });
     skipOnFailure([&] { previewcommon::clearSurface(main); });
     main.RichTextBox2->show();
-    if (!NamePreviewLayout(main.layoutJob(), inputs, half, writeBack).write())
+    if (!NamePreviewLayout(main.layoutJob(), run.inputs, run.half, run.writeBack).write())
         return;
     skipOnFailure([&] {
         main.RichTextBox2->update();
-        box.setSelStart(0);
+        run.box.setSelStart(0);
     });
 }
 

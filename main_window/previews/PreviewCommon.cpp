@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "layout/PreviewProfiles.h"
 #include "main_window/InputForms.h"
+#include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
 #include "main_window/dispatch/JobInputs.h"
@@ -11,6 +12,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 
 namespace previewcommon {
@@ -62,6 +64,20 @@ FormWriteBack::FormWriteBack(WindowRegistry &windows)
 void FormWriteBack::write(LayoutControl control, const QString &text)
 {
     writeFormControl(m_windows, control, text);
+}
+
+bool beginRun(NoshiMain &main)
+{
+    main.MonthView1->hide();
+    return !main.Combo1->currentText().isEmpty();
+}
+
+PreviewRun::PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box)
+    : inputs(snapshot(main, windows))
+    , box(box)
+    , half(box)
+    , writeBack(windows)
+{
 }
 
 } // namespace previewcommon

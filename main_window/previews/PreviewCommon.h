@@ -2,6 +2,7 @@
 
 #include "layout/LayoutWriteBack.h"
 #include "layout/PreviewInputs.h"
+#include "layout/RichEditPageHalf.h"
 
 class NoshiMain;
 class RichEdit;
@@ -35,6 +36,22 @@ public:
 
 private:
     WindowRegistry &m_windows;
+};
+
+// Hides the calendar, as every run does; false when no size is chosen and
+// there is nothing more to do.
+bool beginRun(NoshiMain &main);
+
+// One run's snapshot, its box as the layout writes it and the receiver of
+// its fills.
+struct PreviewRun
+{
+    PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box);
+
+    const PreviewInputs inputs;
+    RichEdit &box;
+    RichEditPageHalf half;
+    FormWriteBack writeBack;
 };
 
 } // namespace previewcommon
