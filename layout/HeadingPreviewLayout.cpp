@@ -5,8 +5,6 @@
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
-#include <algorithm>
-
 using namespace layouttext;
 
 void HeadingPreviewLayout::setSizeOffset()
@@ -38,8 +36,7 @@ void HeadingPreviewLayout::write()
 
 void HeadingPreviewLayout::setCounts()
 {
-    const qsizetype last = qsizetype(m_profile.CountsByLength.size()) - 1;
-    const PreviewLengthCounts &counts = m_profile.CountsByLength[std::min(m_length, last)];
+    const PreviewLengthCounts counts = byLength(m_profile.CountsByLength, m_length);
     m_job.TopBlankCount = counts.topBlanks;
     m_job.SpacerLineCount = isNt() ? counts.spacerLinesNt : counts.spacerLinesWin9x;
 }
@@ -121,9 +118,8 @@ void HeadingPreviewLayout::writeInscription()
     if (m_length == 0)
         return;
     const QString &inscription = m_inputs.entries.inscription;
-    const qsizetype last = qsizetype(m_profile.InscriptionSizes.size()) - 1;
     QString written = inscription;
-    int16_t base = m_profile.InscriptionSizes[std::min(m_length, last)];
+    int16_t base = byLength(m_profile.InscriptionSizes, m_length);
     if (inscription == commontexts::PlainInscription) {
         written = ThreeFullWidthBlanks;
         base = m_profile.PlainInscriptionSize;

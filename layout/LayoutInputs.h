@@ -23,7 +23,7 @@ constexpr int sizeClassIndex(SizeClass sizeClass)
     return static_cast<int>(sizeClass) - 1;
 }
 
-// "大きめ" and "特大", which take a spacer line less in the previews.
+// "大きめ" and "特大", the two classes above the standard size.
 constexpr bool isLargeClass(SizeClass sizeClass)
 {
     return sizeClass == SizeClass::Larger || sizeClass == SizeClass::ExtraLarge;

@@ -11,18 +11,6 @@
 
 using namespace layouttext;
 
-namespace {
-
-// The entry of a list "by length" for a length or count; the last entry
-// stands for everything beyond it, and a negative one reads the first.
-template <class T, std::size_t N>
-T byLength(const std::array<T, N> &list, qsizetype length)
-{
-    return list[std::clamp<qsizetype>(length, 0, qsizetype(N) - 1)];
-}
-
-} // namespace
-
 bool NamePreviewLayout::write()
 {
     const QString &objectFile = m_inputs.entries.nameOptions.Text3;

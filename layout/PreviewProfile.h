@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -132,3 +133,11 @@ struct PreviewProfile
     HeadingPreviewProfile heading;
     NamePreviewProfile name;
 };
+
+// The entry of a list "by length" for a length or count; the last entry
+// stands for everything beyond it, and a negative one reads the first.
+template <class T, std::size_t N>
+constexpr T byLength(const std::array<T, N> &list, std::ptrdiff_t length)
+{
+    return list[std::clamp<std::ptrdiff_t>(length, 0, std::ptrdiff_t(N) - 1)];
+}
