@@ -1,5 +1,7 @@
 #include "platform/printing/PdfPostPass.h"
 
+#include "platform/printing/FileWindowSource.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
@@ -15,6 +17,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -416,18 +419,14 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded)
 
 PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output)
 {
-    // Read through a mapping: qpdf's reads are many and small, and through
-    // a file each would cost a seek.
-    QFile input(qtPdfPath);
-    const uchar *mapped = input.open(QIODevice::ReadOnly) ? input.map(0, input.size()) : nullptr;
-    if (!mapped)
-        return {false, false, input.errorString()};
+    auto input = std::make_shared<FileWindowSource>(qtPdfPath);
+    if (!input->isOpen())
+        return {false, false, input->errorString()};
     DevicePipeline pipeline(output);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile(QFile::encodeName(qtPdfPath).constData(), reinterpret_cast<const char *>(mapped),
-                              size_t(input.size()));
+        pdf.processInputSource(input);
         finish(pdf, pages);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);

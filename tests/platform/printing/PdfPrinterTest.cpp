@@ -19,6 +19,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <set>
+
 using namespace printing;
 
 namespace {
@@ -252,6 +254,27 @@ TEST_F(PdfPrinterTest, CopiesDrawTheirOriginalAndOtherPagesKeepTheirOwn)
     for (size_t i : {1, 3, 5})
         EXPECT_EQ(pages[i], pages[0]) << "copy " << i + 1;
     EXPECT_NE(pages[2], pages[0]);
+}
+
+// Qt's file of a long print is read a window at a time: every page arrives.
+TEST_F(PdfPrinterTest, ALongPrintKeepsEveryPage)
+{
+    constexpr int Pages = 300;
+    chooser.answer = path("long.pdf");
+    for (int page = 0; page < Pages; ++page) {
+        ASSERT_TRUE(drawPage(pdf, 3000 + page % 7 * 500));
+        pdf.newPage();
+    }
+    ASSERT_TRUE(pdf.endDoc());
+
+    EXPECT_EQ(hf_test::inspectPdf(path("long.pdf")).pages, Pages);
+    QPDF read;
+    read.processFile(QFile::encodeName(path("long.pdf")).constData());
+    std::set<QPDFObjGen> contents;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(read).getAllPages())
+        contents.insert(page.getObjectHandle().getKey("/Contents").getObjGen());
+    EXPECT_EQ(contents.size(), 8u); // the first page and the seven drawings after it
+    EXPECT_TRUE(read.getWarnings().empty());
 }
 
 TEST_F(PdfPrinterTest, GeometryOfThePage)
