@@ -70,15 +70,18 @@ bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
 void NoshiMain::fitToScreen(QPoint place)
 {
     const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
-    const int bars = menuBar()->sizeHint().height() + sbStatusBar->sizeHint().height();
-    const QSize wanted = size().expandedTo(QSize(0, bars + entries.height()));
+    const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
+    // Whether the area scrolls depends on the design size only, never on a
+    // size this window was already held to.
+    const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
+    const QSize wanted = size().expandedTo(tallEnough);
     const QScreen *screen = QGuiApplication::screenAt(place);
     if (!screen)
         screen = this->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(place, wanted);
+    const QRect available = screen ? screen->availableGeometry() : QRect(place, design);
     const QSize margins = frameGeometry().size() - size();
-    const bool cramped = available.width() < wanted.width() + margins.width()
-                         || available.height() < wanted.height() + margins.height();
+    const bool cramped = available.width() < design.width() + margins.width()
+                         || available.height() < design.height() + margins.height();
     m_area->setMinimumSize(cramped ? QSize(toPixels(ScrolledAreaWidthTwips), toPixels(ScrolledAreaHeightTwips))
                                    : entries);
     setMinimumWidth(cramped ? 0 : toPixels(MinimumWidthTwips));
