@@ -23,11 +23,6 @@ const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 
-int classIndex(SizeClass sizeClass)
-{
-    return static_cast<int>(sizeClass) - 1;
-}
-
 } // namespace
 
 InscriptionLayout::InscriptionLayout(LayoutContext &context, const LayoutProfile &profile)
@@ -114,7 +109,7 @@ int16_t InscriptionLayout::headingSizeOffset() const
     const SizeClass sizeClass = m_context.inputs.headingSizeClass;
     if (sizeClass == SizeClass::ExtraLarge && characterCount(m_context.inputs.inscription) >= 5)
         return heading.HeadingOffsetExtraLargeLong;
-    return heading.HeadingSizeOffsets.at(classIndex(sizeClass));
+    return heading.HeadingSizeOffsets.at(sizeClassIndex(sizeClass));
 }
 
 // S(c): the catalogue's heading size of the job's paper kind for a length

@@ -41,7 +41,7 @@ void JointNames::write()
     const LayoutInputs &inputs = m_context.inputs;
     m_count = jointNameCount(inputs.jointNameCount);
     job.NameSizeOffset =
-        m_profile.JointNameSizeOffsets[static_cast<int>(m_context.nameSizeClass()) - 1];
+        m_profile.JointNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
     m_gapSize = inputs.jointNames.narrowSpacing ? m_profile.JointGapSizeNarrow
                                                 : m_profile.JointGapSizeStandard;
     measureBlock();

@@ -17,6 +17,18 @@ enum class SizeClass : int {
     ExtraLarge = 4, // "特大"
 };
 
+// The position of a class in a list by size class.
+constexpr int sizeClassIndex(SizeClass sizeClass)
+{
+    return static_cast<int>(sizeClass) - 1;
+}
+
+// "大きめ" and "特大", the two classes above the standard size.
+constexpr bool isLargeClass(SizeClass sizeClass)
+{
+    return sizeClass == SizeClass::Larger || sizeClass == SizeClass::ExtraLarge;
+}
+
 // frmTextSub0: title and two-line heading.
 struct HeadingOptionsForm
 {

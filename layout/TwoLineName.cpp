@@ -18,11 +18,6 @@ constexpr int TitleIndentExtra = 2;
 // Company names up to this length take the size class into account.
 constexpr qsizetype ShortCompanyName = 10;
 
-int sizeClassIndex(SizeClass sizeClass)
-{
-    return static_cast<int>(sizeClass) - 1;
-}
-
 } // namespace
 
 TwoLineName::TwoLineName(LayoutContext &context, const LayoutProfile &profile)

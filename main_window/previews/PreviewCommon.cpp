@@ -2,27 +2,46 @@
 
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
-#include "layout/LayoutInputs.h"
+#include "layout/PreviewProfiles.h"
+#include "main_window/InputForms.h"
+#include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
+#include "main_window/dispatch/JobInputs.h"
+#include "main_window/previews/NamePreview.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/vertical/VerticalRichTextBox.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
-#include <QRadioButton>
 
 namespace previewcommon {
 
-int columnLengthMm(const ProgramState &state)
-{
-    return state.catalogue.row(ColumnLengthRow).DefaultHeightMm / 2;
-}
+namespace {
 
 QRgb ink(const NoshiMain &main)
 {
     return main.Check1->isChecked() ? colorvalue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
 }
 
+} // namespace
+
+PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows)
+{
+    PreviewInputs inputs;
+    inputs.entries = jobinputs::mainWindowEntries(main);
+    readInputForms(windows, inputs.entries);
+    inputs.entries.OsFamily = main.state().os.family;
+    inputs.entries.SpacerFontName = main.state().SpacerFontName;
+    inputs.ink = ink(main);
+    inputs.specialStrip = NamePreview::currentSizeIsSpecialStrip(main.state());
+    inputs.nameBoxWidthMm = main.RichTextBox2->widthMm();
+    return inputs;
+}
+
 void clearSurface(NoshiMain &main)
 {
+    // Where the banner's text would go on: the surface's own text position.
     constexpr int EmptyLines = 28;
     main.Picture1->clearDrawing();
     for (int i = 0; i < EmptyLines; ++i)
@@ -30,15 +49,35 @@ void clearSurface(NoshiMain &main)
     main.Picture1->setTextColor(Qt::white);
 }
 
-SizeClass chosenClass(QRadioButton *standard, QRadioButton *larger, QRadioButton *smaller,
-                      QRadioButton *extraLarge)
+void prepareBox(NoshiMain &main, RichEdit &box)
 {
-    QRadioButton *const group[] = {standard, larger, smaller, extraLarge};
-    for (int i = 0; i < 4; ++i) {
-        if (group[i]->isChecked())
-            return static_cast<SizeClass>(i + 1);
-    }
-    return SizeClass::Standard;
+    box.setText(QString());
+    box.setDefaultFontName(main.state().SpacerFontName);
+    box.setRightMargin(previewColumnLengthMm(main.state().catalogue));
+}
+
+FormWriteBack::FormWriteBack(WindowRegistry &windows)
+    : m_windows(windows)
+{
+}
+
+void FormWriteBack::write(LayoutControl control, const QString &text)
+{
+    writeFormControl(m_windows, control, text);
+}
+
+bool beginRun(NoshiMain &main)
+{
+    main.MonthView1->hide();
+    return !main.Combo1->currentText().isEmpty();
+}
+
+PreviewRun::PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box)
+    : inputs(snapshot(main, windows))
+    , box(box)
+    , half(box)
+    , writeBack(windows)
+{
 }
 
 } // namespace previewcommon

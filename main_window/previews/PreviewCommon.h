@@ -1,35 +1,57 @@
 #pragma once
 
-#include <QRgb>
-#include <QString>
-
-#include <optional>
+#include "layout/LayoutWriteBack.h"
+#include "layout/PreviewInputs.h"
+#include "layout/RichEditPageHalf.h"
 
 class NoshiMain;
-class ProgramState;
-class QRadioButton;
-enum class SizeClass : int;
+class RichEdit;
+class WindowRegistry;
 
-// What the heading and the name preview share.
+// What the heading and the name preview share: the snapshot of the window
+// they lay out from, the box and surface they show in.
 namespace previewcommon {
 
-// The column length of both previews: half the default height of the
-// catalogue's row 7 (the B6 sheet), 91 mm.
-constexpr int ColumnLengthRow = 7;
-int columnLengthMm(const ProgramState &state);
-
-// A preview's own ink: the grey-ink colour while grey ink is checked, else
-// black. It is never the job's ink.
-QRgb ink(const NoshiMain &main);
+// The main window's entries, the input forms as they stand, the shared
+// values, the previews' own ink (the grey-ink colour while grey ink is
+// checked, else black; never the job's) and the name box's drawn width.
+PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows);
 
 // Clears what is drawn on the preview surface (the start banner goes, the
 // picture stays) and leaves its text position 28 lines down and its text
 // colour white.
 void clearSurface(NoshiMain &main);
 
-// The chosen class of a group of four size-class options in the order
-// "標準", "大きめ", "小さめ", "特大"; "標準" when none is chosen.
-SizeClass chosenClass(QRadioButton *standard, QRadioButton *larger, QRadioButton *smaller,
-                      QRadioButton *extraLarge);
+// Empties a preview box and sets the spacer font for what follows and the
+// previews' column length.
+void prepareBox(NoshiMain &main, RichEdit &box);
+
+// Writes the previews' fills straight into the input forms: a preview runs
+// outside any job, so there is nothing to hold them for.
+class FormWriteBack : public LayoutWriteBack
+{
+public:
+    explicit FormWriteBack(WindowRegistry &windows);
+    void write(LayoutControl control, const QString &text) override;
+
+private:
+    WindowRegistry &m_windows;
+};
+
+// Hides the calendar, as every run does; false when no size is chosen and
+// there is nothing more to do.
+bool beginRun(NoshiMain &main);
+
+// One run's snapshot, its box as the layout writes it and the receiver of
+// its fills.
+struct PreviewRun
+{
+    PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box);
+
+    const PreviewInputs inputs;
+    RichEdit &box;
+    RichEditPageHalf half;
+    FormWriteBack writeBack;
+};
 
 } // namespace previewcommon

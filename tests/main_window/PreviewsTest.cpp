@@ -1,14 +1,13 @@
-// The heading and name previews on the real main window: the runs each
-// writes into its preview box (text, font, size, bold, colour), on both
-// operating-system families.
+// The heading and name previews on the real main window: what the
+// adapters take from the entries and forms reaches the boxes, fills go back
+// into the forms, sample pages and the drawn box width. The arithmetic of
+// the previews is tested headless in tests/layout.
 
 #include "MainWindowRig.h"
 
 #include "main_window/InputForms.h"
 #include "main_window/PictureBox.h"
 #include "main_window/forms/TextBox.h"
-#include "main_window/forms/frmTextSub0.h"
-#include "main_window/forms/frmTextSub1.h"
 #include "main_window/forms/frmTextSub2.h"
 #include "main_window/forms/frmTextSub3.h"
 #include "main_window/previews/HeadingPreview.h"
@@ -86,13 +85,6 @@ class PreviewsTest : public QObject
         w->Combo1->setEditText("小短冊");
     }
 
-    void chooseFormat(QRadioButton *const (&classes)[4], int sizeClass, QCheckBox *bold, bool isBold, bool grey)
-    {
-        classes[sizeClass - 1]->setChecked(true);
-        bold->setChecked(isBold);
-        w->Check1->setChecked(grey);
-    }
-
     RichEdit &headingBox() const { return *w->RichTextBox1->model(); }
     RichEdit &nameBox() const { return *w->RichTextBox2->model(); }
 
@@ -103,92 +95,57 @@ private slots:
         w = nullptr;
     }
 
-    void headingPreview_data()
+    // Entries and forms through the window: the heading's title fill and
+    // the two-line name's trimmed company go back into their forms.
+    void wiring()
     {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<int>("sizeClass");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("grey");
-        QTest::addColumn<QStringList>("form"); // Text4, Text5, Text1, Text2
-        QTest::addColumn<QString>("inscription");
-        QTest::addColumn<QStringList>("runs");
-        QTest::addColumn<QStringList>("formAfter");
-
-        const QStringList none{"", "", "", ""};
-        for (const QString os : {"NT/XP", "98/Me"}) {
-            const bool nt = os == "NT/XP";
-            QTest::addRow("two characters, %s", qPrintable(os))
-                << os << 1 << false << false << none << "御祝"
-                << QStringList{run(lines(nt ? 7 : 9), Spacer, 2), run(blanks(8), Spacer, 5),
-                               run("御 祝\r\n", Font, 26)}
-                << none;
-            QTest::addRow("無　地, 大きめ, bold, grey, %s", qPrintable(os))
-                << os << 2 << true << true << none << "無　地"
-                << QStringList{run(lines(nt ? 7 : 9), Spacer, 2), run(blanks(8), Spacer, 5),
-                               run("　　　\r\n", Font, 25, true, Grey)}
-                << none;
-            QTest::addRow("two-line heading, 特大, bold, %s", qPrintable(os))
-                << os << 4 << true << false << QStringList{"", "", "寿", ""} << ""
-                << QStringList{run(lines(nt ? 4 : 5), Spacer, 2), run(blanks(4), Spacer, 5),
-                               run("寿\r\n", Font, 16, true), run(blanks(4), Spacer, 5, true),
-                               run("　　　\r\n", Font, 16, true)}
-                << QStringList{"", "", "寿", "　　　"};
-        }
-        QTest::newRow("one character, 98/Me")
-            << "98/Me" << 1 << false << false << none << "寿"
-            << QStringList{run(lines(6), Spacer, 2), run(blanks(15), Spacer, 5), run("寿\r\n", Font, 44)} << none;
-        QTest::newRow("特大 five characters, NT/XP")
-            << "NT/XP" << 4 << false << false << none << "御結婚御祝"
-            << QStringList{run(lines(7), Spacer, 2), run(blanks(6), Spacer, 5), run("御結婚御祝\r\n", Font, 17)}
-            << none;
-        QTest::newRow("empty inscription, NT/XP")
-            << "NT/XP" << 1 << false << false << none << ""
-            << QStringList{run(lines(5), Spacer, 2), run(blanks(10), Spacer, 5), run(lines(1), Font, 5)} << none;
-        // A title takes the place of the spacer lines; its blanks are in the
-        // inscription's font, and so are those above the inscription.
-        QTest::newRow("title right only, 小さめ, NT/XP")
-            << "NT/XP" << 3 << false << false << QStringList{"代表取締役社長", "", "", ""} << "御中元"
-            << QStringList{run(blanks(2), Font, 5), run("代表取締役社長\r\n", Font, 7), run(lines(1), Font, 2),
-                           run(blanks(2), Font, 5), run("　　　\r\n", Font, 9), run(blanks(8), Font, 5),
-                           run("御中元\r\n", Font, 22)}
-            << QStringList{"代表取締役社長", "　　　", "", ""};
-        QTest::newRow("nine-character title, 小さめ, 98/Me")
-            << "98/Me" << 3 << false << false << QStringList{"代表取締役社長代理", "監査役", "", ""} << ""
-            << QStringList{run(blanks(2) + "代表取締役社長代理\r\n", Font, 5), run(lines(1), Font, 2),
-                           run(blanks(2), Font, 5), run("監査役\r\n", Font, 9),
-                           run(blanks(10) + "\r\n", Font, 5)}
-            << QStringList{"代表取締役社長代理", "監査役", "", ""};
-    }
-
-    void headingPreview()
-    {
-        QFETCH(QString, os);
-        QFETCH(int, sizeClass);
-        QFETCH(bool, bold);
-        QFETCH(bool, grey);
-        QFETCH(QStringList, form);
-        QFETCH(QString, inscription);
-        openWindow(os);
-        QRadioButton *const classes[4] = {w->Option11, w->Option22, w->Option33, w->OptionOB};
-        chooseFormat(classes, sizeClass, w->CheckOBold, bold, grey);
-        if (form != QStringList{"", "", "", ""}) {
-            for (const auto &[control, text] : {std::pair{LayoutControl::TitleRight, form[0]},
-                                                {LayoutControl::TitleLeft, form[1]},
-                                                {LayoutControl::TwoLineHeadingRight, form[2]},
-                                                {LayoutControl::TwoLineHeadingLeft, form[3]}})
-                writeFormControl(rig->windows, control, text);
-        }
-        w->Combo2->setEditText("-");
-        w->Combo2->setEditText(inscription);
+        openWindow("NT/XP");
+        w->Option33->setChecked(true);
+        w->Option3->setChecked(true);
+        writeFormControl(rig->windows, LayoutControl::TitleRight, "代表取締役社長");
+        auto *twoLine = rig->windows.touch<frmTextSub2>();
+        twoLine->Text7->setText(" ほしふで商事株式会社本店 ");
+        pick(twoLine->Combo2, "代表取締役");
+        twoLine->Text8->setText("星野一郎");
+        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
+        w->Combo2->setEditText("御中元");
+        w->Command9->click();
 
         QVERIFY(!w->RichTextBox1->isHidden());
+        QVERIFY(!w->RichTextBox2->isHidden());
         QCOMPARE(headingBox().RightMargin(), 91.0);
-        QVERIFY(headingBox().isVertical());
-        QTEST(runsOf(headingBox()), "runs");
-        const HeadingOptionsForm after = readHeadingOptions(rig->windows);
-        QTEST((QStringList{after.Text4, after.Text5, after.Text1, after.Text2}), "formAfter");
-        // The preview's own ink never becomes the job's.
+        QCOMPARE(nameBox().RightMargin(), 91.0);
+        QCOMPARE(runsOf(headingBox()),
+                 (QStringList{run(blanks(2), Font, 5), run("代表取締役社長\r\n", Font, 7), run(lines(1), Font, 2),
+                              run(blanks(2), Font, 5), run("　　　\r\n", Font, 9), run(blanks(8), Font, 5),
+                              run("御中元\r\n", Font, 22)}));
+        QCOMPARE(readHeadingOptions(rig->windows).Text5, QStringLiteral("　　　"));
+        QCOMPARE(runsOf(nameBox()),
+                 (QStringList{run(lines(4), Spacer, 4), run(blanks(5), Spacer, 5),
+                             run("ほしふで商事株式会社本店\r\n", Font, 9), run(lines(1) + blanks(7), Spacer, 5),
+                             run("代表取締役 ", Font, 5), run("星", Font, 11), run(" ", Font, 5), run("野", Font, 11),
+                             run(" ", Font, 5), run("一", Font, 11), run(" ", Font, 5), run("郎\r\n", Font, 11)}
+                  + emptyTelAndFax()));
+        QCOMPARE(twoLine->Text7->text(), QStringLiteral("ほしふで商事株式会社本店"));
+        QCOMPARE(nameBox().SelStart(), 0);
+        // The previews' own ink never becomes the job's; their working values
+        // are left in the job record.
         QCOMPARE(w->layoutJob().InkColor, 0u);
+        QCOMPARE(w->layoutJob().HeadingSizeOffset, -2);
+        QCOMPARE(w->layoutJob().NameSizeOffset, -2);
+    }
+
+    // The grey-ink box and the bold boxes reach both previews.
+    void inkAndBold()
+    {
+        openWindow("98/Me");
+        w->CheckOBold->setChecked(true);
+        w->Check1->setChecked(true);
+        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
+        w->Text2->setText("寿");
+        w->Combo2->setEditText("寿");
+        QCOMPARE(runsOf(headingBox()).last(), run("寿\r\n", Font, 44, true, Grey));
+        QCOMPARE(runsOf(nameBox()).at(2), run("寿\r\n", Font, 23, false, Grey));
     }
 
     void nothingWithoutASize()
@@ -262,141 +219,6 @@ private slots:
         const RichTextStatus status = box.LoadFile(QStringLiteral(HF_RESOURCE_DIR "/") + page);
         QVERIFY2(status, qPrintable(status.error));
         QTEST(box.Text().trimmed(), "heading");
-    }
-
-    void namePreview_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<int>("sizeClass");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("grey");
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("inscription");
-        QTest::addColumn<QStringList>("options"); // furigana, postal code, address, TEL, object file
-        QTest::addColumn<QStringList>("runs");
-
-        const QStringList none{"", "", "", "", ""};
-        const QString oneLine = NoshiMain::NameStyleTexts[0];
-        for (const QString os : {"NT/XP", "98/Me"}) {
-            const bool nt = os == "NT/XP";
-            QTest::addRow("two characters, 大きめ, %s", qPrintable(os))
-                << os << 2 << false << false << oneLine << "山田" << "御祝" << none
-                << QStringList{run(lines(nt ? 7 : 9), Spacer, 2), run(blanks(6), Spacer, 5),
-                               run("山 田\r\n", Font, 26)}
-                       + emptyTelAndFax();
-            QTest::addRow("furigana, 特大, %s", qPrintable(os))
-                << os << 4 << false << false << oneLine << "寿" << "御祝" << QStringList{"ことぶき", "", "", "", ""}
-                << QStringList{run(lines(nt ? 3 : 4), Spacer, 2), run(blanks(5), Spacer, 8),
-                               run("ことぶき\r\n", Font, 8), run(blanks(9), Spacer, 5), run("寿\r\n", Font, 28)}
-                       + emptyTelAndFax();
-        }
-        QTest::newRow("three characters, bold, grey, NT/XP")
-            << "NT/XP" << 1 << true << true << oneLine << "佐々木" << "御中元" << none
-            << QStringList{run(lines(8), Spacer, 2), run(blanks(6), Spacer, 5), run("佐", Font, 22, true, Grey),
-                           run(" ", Font, 3, true, Grey), run("々", Font, 22, true, Grey),
-                           run(" ", Font, 3, true, Grey), run("木\r\n", Font, 22, true, Grey)}
-                   + emptyTelAndFax(true, Grey);
-        QTest::newRow("object file, NT/XP")
-            << "NT/XP" << 1 << false << false << oneLine << "山田" << "" << QStringList{"", "〒100", "", "", "/home/shop/祝.doc"}
-            << QStringList{run(lines(2) + "/home/shop/祝.doc", Spacer, 10)};
-        QTest::newRow("no style, address lines, NT/XP")
-            << "NT/XP" << 1 << false << false << "" << "山田" << "" << QStringList{"", "〒100-0001", "東京都千代田区", "ＴＥＬ 03", ""}
-            << QStringList{run(TenBlanks, Spacer, 2), run("〒100-0001\r\n", Font, 4), run(TenBlanks, Spacer, 2),
-                           run("東京都千代田区\r\n", Font, 5), run(TenBlanks, Spacer, 2), run("ＴＥＬ 03\r\n", Font, 5),
-                           run(TenBlanks, Spacer, 2), run(lines(1), Font, 5)};
-    }
-
-    void namePreview()
-    {
-        QFETCH(QString, os);
-        QFETCH(int, sizeClass);
-        QFETCH(bool, bold);
-        QFETCH(bool, grey);
-        QFETCH(QString, style);
-        QFETCH(QString, name);
-        QFETCH(QString, inscription);
-        QFETCH(QStringList, options);
-        openWindow(os);
-        QRadioButton *const classes[4] = {w->Option1, w->Option2, w->Option3, w->OptionNB};
-        chooseFormat(classes, sizeClass, w->CheckNBold, bold, grey);
-        w->Combo2->setEditText(inscription);
-        w->Combo3->setEditText(style);
-        auto *form = rig->windows.touch<frmTextSub1>();
-        form->Text6->setText(options[0]);
-        form->Text2->setText(options[1]);
-        form->Text5[0]->setText(options[2]);
-        form->Text1->setText(options[3]);
-        form->Text3->setText(options[4]);
-        w->Text2->setText(name);
-        w->Command9->click();
-
-        QVERIFY(!w->RichTextBox2->isHidden());
-        QCOMPARE(nameBox().RightMargin(), 91.0);
-        QTEST(runsOf(nameBox()), "runs");
-        if (options[4].isEmpty())
-            QCOMPARE(nameBox().SelStart(), 0);
-        QCOMPARE(w->layoutJob().InkColor, 0u);
-    }
-
-    // The company is trimmed and put back; the title's limit spaces the name.
-    void twoLineName_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("runs");
-        for (const QString os : {"NT/XP", "98/Me"}) {
-            QTest::newRow(qPrintable(os))
-                << os
-                << QStringList{run(lines(os == "NT/XP" ? 4 : 5), Spacer, 4), run(blanks(5), Spacer, 5),
-                               run("ほしふで商事株式会社本店\r\n", Font, 9), run(lines(1) + blanks(7), Spacer, 5),
-                               run("代表取締役 ", Font, 5), run("星", Font, 11), run(" ", Font, 5), run("野", Font, 11),
-                               run(" ", Font, 5), run("一", Font, 11), run(" ", Font, 5), run("郎\r\n", Font, 11)}
-                       + emptyTelAndFax();
-        }
-    }
-
-    void twoLineName()
-    {
-        QFETCH(QString, os);
-        openWindow(os);
-        w->Option3->setChecked(true); // the company's size does not follow the class from 11 characters
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
-        auto *form = rig->windows.touch<frmTextSub2>();
-        form->Text7->setText(" ほしふで商事株式会社本店 ");
-        pick(form->Combo2, "代表取締役");
-        form->Text8->setText("星野一郎");
-        w->Command9->click();
-        QTEST(runsOf(nameBox()), "runs");
-        QCOMPARE(form->Text7->text(), QStringLiteral("ほしふで商事株式会社本店"));
-    }
-
-    void jointNames_data()
-    {
-        QTest::addColumn<QString>("os");
-        QTest::addColumn<QStringList>("runs");
-        for (const QString os : {"NT/XP", "98/Me"}) {
-            QStringList runs{run(lines(os == "NT/XP" ? 2 : 3), Spacer, 4)};
-            for (const QString name : {"一 郎", "", "花 子"})
-                runs << run(blanks(8), Spacer, 5) << run(name + "\r\n", Font, 19) << run(lines(1), Font, 5);
-            QTest::newRow(qPrintable(os)) << os << runs + emptyTelAndFax();
-        }
-    }
-
-    // Three joint names with the middle one empty: an empty column stands for it.
-    void jointNames()
-    {
-        QFETCH(QString, os);
-        openWindow(os);
-        w->Option1->setChecked(true);
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[2]);
-        QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [](QWidget *modal) {
-            auto *form = qobject_cast<frmTextSub3 *>(modal);
-            form->txtName[1]->setText("一郎");
-            form->txtName[3]->setText("花子");
-            form->Command1->click();
-        }));
-        w->Command9->click();
-        QTEST(runsOf(nameBox()), "runs");
     }
 
     // Every joint name, up to seven, stands in the preview box.

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+// The constants of the two on-screen previews. They are the previews' own:
+// a reduced rendering in a box of fixed column length, not any paper kind's
+// layout. Sizes are points, counts are numbers of blanks or line breaks.
+// Size-class lists run "標準", "大きめ", "小さめ", "特大"; a list "by length"
+// is indexed by the character count, its last entry standing for every
+// longer text.
+
+// Blanks above the inscription and spacer lines before it, by family.
+struct PreviewLengthCounts
+{
+    int16_t topBlanks;
+    int16_t spacerLinesWin9x;
+    int16_t spacerLinesNt;
+};
+
+// A title column or a line of the two-line heading is set smaller as it
+// grows longer: full size up to `fullUpTo` characters, `midCut` less up to
+// `midUpTo`, `longCut` less beyond.
+struct ColumnShrinkSteps
+{
+    int16_t fullUpTo;
+    int16_t midUpTo;
+    int16_t midCut;
+    int16_t longCut;
+};
+
+struct HeadingPreviewProfile
+{
+    std::array<int16_t, 4> SizeOffsets;         // by heading size class
+    int16_t ExtraLargeLongFrom;                 // "特大" inscriptions of this length or more ...
+    int16_t ExtraLargeLongOffset;               // ... take this offset instead
+    std::array<PreviewLengthCounts, 5> CountsByLength; // 0, 1, 2, 3, 4 or more characters
+    int16_t LargeSpacerCut;                     // fewer spacer lines under "大きめ" and "特大"
+    int16_t SpacerLinePoints;
+    int16_t BlankPoints;                        // blanks at the head of a column
+    int16_t TitleBaseSize;                      // plus half the heading offset
+    int16_t TitleBlanks;
+    int16_t TitleGapPoints;                     // the empty line between the title columns
+    int16_t TwoLineHeadingBaseSize;             // plus the heading offset
+    int16_t TwoLineHeadingBlanks;
+    ColumnShrinkSteps ColumnShrink;
+    int16_t PlainInscriptionSize;               // "無　地", shown as three full-width blanks
+    std::array<int16_t, 5> InscriptionSizes;    // by length 0 (unused), 1, 2, 3, 4 or more; offset added
+};
+
+struct OneLineNamePreviewProfile
+{
+    // "大きめ" looks at the inscription's length: up to this many
+    // characters the offset goes by the name's length, beyond it is fixed.
+    int16_t ShortInscriptionUpTo;
+    std::array<int16_t, 7> LargerOffsets;       // short inscription, by name length 0 to 6 or more
+    int16_t LargerOffsetLongInscription;
+    int16_t SmallerOffset;
+    std::array<int16_t, 7> ExtraLargeOffsets;   // by name length 0 to 6 or more
+    std::array<int16_t, 8> SpacerLinesWin9x;    // by name length 0 to 7 or more
+    int16_t NtSpacerCut;
+    int16_t FuriganaSpacerCutWin9x;
+    int16_t FuriganaSpacerCutNt;
+    int16_t LargeSpacerCut;
+    int16_t LeastSpacerLines;
+    int16_t SpacerLinePoints;
+    int16_t FuriganaPoints;                     // the furigana and the blanks before it
+    int16_t FuriganaBlanks;
+    std::array<int16_t, 9> TopBlanks;           // by name length 0 to 8 or more
+    std::array<int16_t, 6> SizesWithOffset;     // by name length 0 (unused) to 5
+    std::array<int16_t, 5> LongSizes;           // 6, 7, 8, 9, 10 or more, as they stand
+    int16_t SpacedFrom;                         // names of this length ...
+    int16_t SpacedUpTo;                         // ... to this one get a blank between characters
+    int16_t InnerBlankPoints;
+};
+
+struct TwoLineNamePreviewProfile
+{
+    std::array<int16_t, 4> SizeOffsets;
+    int16_t SpacerLinesWin9x;
+    int16_t SpacerLinesNt;
+    int16_t LargeSpacerCut;
+    int16_t SpacerLinePoints;
+    int16_t TopBlanks;
+    int16_t CompanyBaseSize;                    // up to CompanyLongFrom - 1 characters, offset added
+    int16_t CompanyLongFrom;
+    std::array<int16_t, 4> CompanyLongSizes;    // 11, 12, 13, 14 or more characters
+    int16_t IndentBlanks;                       // before the title, besides the top blanks
+    int16_t TitlePoints;
+    int16_t NameCharacterPoints;
+    std::array<int16_t, 6> Gaps;                // by shortfall 0 (or less) to 5 or more
+};
+
+struct JointNamesPreviewProfile
+{
+    int16_t TopBlanks;
+    std::array<int16_t, 4> SizeOffsets;
+    int16_t SpacerLinesWin9x;
+    int16_t SpacerLinesNt;
+    int16_t LargeSpacerCut;
+    int16_t SpacerLinePoints;
+    // By length 0 to 10 or more: the first six (up to 5 characters) have
+    // the offset added, the rest stand as they are.
+    std::array<int16_t, 11> Sizes;
+    int16_t SizesWithOffsetUpTo;
+};
+
+struct AddressPreviewProfile
+{
+    int16_t IndentPoints;                       // the full-width blanks before each line
+    int16_t IndentBlanks;
+    int16_t PostalCodePoints;
+    int16_t LinePoints;
+};
+
+struct NamePreviewProfile
+{
+    int16_t ObjectPathPoints;
+    int16_t ObjectPathLines;
+    int16_t BlankPoints;
+    OneLineNamePreviewProfile oneLine;
+    TwoLineNamePreviewProfile twoLine;
+    JointNamesPreviewProfile joint;
+    AddressPreviewProfile address;
+};
+
+struct PreviewProfile
+{
+    // Both previews' boxes take half the default height of this catalogue
+    // row (the B6 sheet) as their column length.
+    int ColumnLengthRow;
+    HeadingPreviewProfile heading;
+    NamePreviewProfile name;
+};
+
+// The entry of a list "by length" for a length or count; the last entry
+// stands for everything beyond it, and a negative one reads the first.
+template <class T, std::size_t N>
+constexpr T byLength(const std::array<T, N> &list, std::ptrdiff_t length)
+{
+    return list[std::clamp<std::ptrdiff_t>(length, 0, std::ptrdiff_t(N) - 1)];
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "layout/LayoutJob.h"
+#include "layout/LayoutWriteBack.h"
+#include "layout/PageHalfWriter.h"
+#include "layout/PreviewInputs.h"
+#include "layout/PreviewProfiles.h"
+
+// What both previews write with: the snapshot they read, the box, the job
+// record that keeps their working values and the receiver of their fills.
+class PreviewWriter
+{
+public:
+    PreviewWriter(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box, LayoutWriteBack &writeBack);
+
+protected:
+    bool isNt() const;
+    // The inscription font and the preview's ink, bold as given.
+    void setVisibleFormat(bool bold);
+
+    LayoutJob &m_job;
+    const PreviewInputs &m_inputs;
+    PageHalfWriter &m_box;
+    LayoutWriteBack &m_writeBack;
+};
