@@ -17,12 +17,10 @@
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -47,8 +45,8 @@ NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("NoshiMain"));
     setWindowTitle(DesignCaption);
-    resize(toPixels(9795), toPixels(5955));
-    setMinimumWidth(toPixels(9420));
+    resize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips));
+    setMinimumWidth(toPixels(MinimumWidthTwips));
     createControls();
     connectHandlers();
     EnterAsTab::installOn(this);
@@ -62,6 +60,7 @@ NoshiMain::~NoshiMain()
     // fire their signals: nothing of theirs may reach a handler from here
     // on, and a preview asked for meanwhile never runs.
     ++m_previewHolds;
+    m_area->removeEventFilter(this);
     for (QObject *control : findChildren<QObject *>())
         control->disconnect(this);
     // The preview boxes lay out with the fonts, which go before the child widgets.
@@ -100,12 +99,7 @@ void NoshiMain::loadSettingsIntoControls()
 void NoshiMain::applySettingsToControls()
 {
     const MainWindowSettings &w = m_windowSettings;
-    // A stored place off every screen (or absurd) would hide the window.
-    const QPoint stored(toPixels(w.mainLeft), toPixels(w.mainTop));
-    const QScreen *screen = QGuiApplication::screenAt(stored);
-    if (!screen)
-        screen = this->screen();
-    move(screen ? screentwips::keptOnScreen(stored, screen->availableGeometry()) : stored);
+    fitToScreen(QPoint(toPixels(w.mainLeft), toPixels(w.mainTop)));
     if (w.windowState == MainWindowSettings::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     Combo4->setEditText(w.fontName);

@@ -27,6 +27,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QStatusBar;
 class QToolButton;
@@ -179,7 +180,9 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the controls.
@@ -214,6 +217,7 @@ private:
     // Activation, frame and exit.
     void activationSteps();
     void frameRule();
+    void fitToScreen(QPoint place);
     void scrollSidePanel(int position);
     bool closeOtherWindows();
     void unloadStep();
@@ -246,7 +250,24 @@ private:
     void headingPreview();
     void namePreview();
 
+    // The window's design size and its narrowest width; the extent of the
+    // entries, buttons and start banner, which the area never cuts; and the
+    // area's size on a small screen: wide enough for the side panel and tall
+    // enough for the summary list at their design sizes.
+    static constexpr double DesignWidthTwips = 9795;
+    static constexpr double DesignHeightTwips = 5955;
+    static constexpr double MinimumWidthTwips = 9420;
+    static constexpr double EntriesWidthTwips = 9630;
+    static constexpr double EntriesHeightTwips = 5325;
+    static constexpr double ScrolledAreaWidthTwips = 15295;
+    static constexpr double ScrolledAreaHeightTwips = 10095;
+
     NoshiMainServices m_services;
+    // The controls lie on one area in a scroll area; the area scrolls only
+    // on a screen too small for the window's design size.
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_area = nullptr;
+    bool m_fittedOnShow = false;
     MainWindowSettings m_windowSettings;
     LayoutJob m_layoutJob;
     // The saved printer was not installed at start-up, and the first

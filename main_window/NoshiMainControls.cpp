@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -80,9 +81,17 @@ QRect boxRect(int row, double width = WideBoxWidth)
 
 void NoshiMain::createControls()
 {
-    auto *area = new QWidget(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("mainScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    auto *area = new QWidget;
     area->setObjectName(QStringLiteral("mainArea"));
-    setCentralWidget(area);
+    m_scroll->setWidget(area);
+    m_area = area;
+    area->installEventFilter(this);
+    setCentralWidget(m_scroll);
     // Created in tab order: entries first, then the buttons.
     createEntryControls(area);
     createButtons(area);

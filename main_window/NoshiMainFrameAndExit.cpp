@@ -15,11 +15,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <cmath>
+#include <utility>
 
 using screentwips::toPixels;
 using screentwips::toTwips;
@@ -39,14 +45,63 @@ void NoshiMain::resizeEvent(QResizeEvent *event)
     frameRule();
 }
 
+void NoshiMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's margins are known once the window is made.
+    if (!std::exchange(m_fittedOnShow, true))
+        fitToScreen(pos());
+}
+
+bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize)
+        frameRule();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The window is at least as tall as its bars and the entries need under the
+// desktop's font, and its area never cuts the entries: a window made smaller
+// scrolls. On a screen too small for that size (a small screen, or the
+// desktop's scale on a laptop's), the window takes no more than the screen
+// and its area is as large as a window that shows the side panel and the
+// summary list. A stored place, or a window's place as it is shown, is kept
+// on the screen.
+void NoshiMain::fitToScreen(QPoint place)
+{
+    const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
+    const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
+    // Whether the area scrolls depends on the design size only, never on a
+    // size this window was already held to.
+    const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
+    const QSize wanted = size().expandedTo(tallEnough);
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(place, design);
+    const QSize margins = frameGeometry().size() - size();
+    const bool cramped = available.width() < design.width() + margins.width()
+                         || available.height() < design.height() + margins.height();
+    m_area->setMinimumSize(cramped ? QSize(toPixels(ScrolledAreaWidthTwips), toPixels(ScrolledAreaHeightTwips))
+                                   : entries);
+    setMinimumWidth(cramped ? 0 : toPixels(MinimumWidthTwips));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect frame = screentwips::fittedOnScreen(QRect(place, wanted + margins), available);
+    move(frame.topLeft());
+    resize(frame.size() - margins);
+}
+
 // The side panel takes the width beyond 10000 twips; its scroll range is
 // that width in whole millimetres. The list below takes the window's width
 // less 6 mm and its height less 7755 twips. A size that comes out negative
-// is not set and the control keeps its size.
+// is not set and the control keeps its size. The window's size here is the
+// area's, with the menu and status bars: when the area scrolls it is larger
+// than the window.
 void NoshiMain::frameRule()
 {
-    const double windowWidth = toTwips(width());
-    const double windowHeight = toTwips(height());
+    const double windowWidth = toTwips(m_area->width());
+    const double windowHeight = toTwips(m_area->height() + height() - m_scroll->height());
     const double panelWidth = windowWidth - 10000;
     if (panelWidth >= 0)
         Picture2->resize(toPixels(panelWidth), Picture2->height());
@@ -58,9 +113,10 @@ void NoshiMain::frameRule()
     FlatScrollBar1->setSingleStep(range / 10);
 
     const double listWidth = windowWidth - 6 * TwipsPerMm;
-    const double listHeight = windowHeight - 7755;
+    // Whatever the bars' heights, the list ends inside the area.
+    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - List1->y());
     List1->resize(listWidth >= 0 ? toPixels(listWidth) : List1->width(),
-                  listHeight >= 0 ? toPixels(listHeight) : List1->height());
+                  listHeight >= 0 ? listHeight : List1->height());
 }
 
 // Each unit of the scroll position moves the frame one millimetre left.

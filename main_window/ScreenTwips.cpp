@@ -36,4 +36,15 @@ QPoint keptOnScreen(QPoint place, const QRect &screen)
     return {std::clamp(place.x(), screen.left(), right), std::clamp(place.y(), screen.top(), bottom)};
 }
 
+QRect fittedOnScreen(const QRect &frame, const QRect &screen)
+{
+    // A window as large as the screen on one side is held to it on that side;
+    // a smaller one keeps its place as a stored place is kept.
+    const QPoint kept = keptOnScreen(frame.topLeft(), screen);
+    const bool wide = frame.width() >= screen.width();
+    const bool tall = frame.height() >= screen.height();
+    return {wide ? screen.left() : kept.x(), tall ? screen.top() : kept.y(),
+            wide ? screen.width() : frame.width(), tall ? screen.height() : frame.height()};
+}
+
 } // namespace screentwips

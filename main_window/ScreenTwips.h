@@ -20,5 +20,9 @@ QRect rect(double left, double top, double width, double height);
 // The place of a window moved as little as needed for its top left, and a
 // grip of its title bar, to lie on the screen area.
 QPoint keptOnScreen(QPoint place, const QRect &screen);
+// A window's frame made no larger than the screen area: on a side where it
+// is as large as the area it takes the area's extent, elsewhere it keeps its
+// place as above.
+QRect fittedOnScreen(const QRect &frame, const QRect &screen);
 
 } // namespace screentwips

@@ -1,5 +1,7 @@
 #include "platform/printing/PdfPostPass.h"
 
+#include "platform/printing/FileWindowSource.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QIODevice>
@@ -13,7 +15,10 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace printing {
@@ -298,12 +303,91 @@ void completeToUnicode(QPDF &pdf, const QPDFObjGen &fontId, const FontText &lear
     }
 }
 
+// Calls visit with each page of the tree under node, in order, each read
+// only when its turn comes.
+void visitPages(QPDFObjectHandle node, std::set<QPDFObjGen> &visited,
+                const std::function<void(QPDFObjectHandle)> &visit)
+{
+    if (!node.isDictionary() || (node.isIndirect() && !visited.insert(node.getObjGen()).second))
+        return;
+    QPDFObjectHandle kids = node.getKey("/Kids");
+    if (!kids.isArray()) {
+        visit(node);
+        return;
+    }
+    for (int i = 0; i < kids.getArrayNItems(); ++i)
+        visitPages(kids.getArrayItem(i), visited, visit);
+}
+
+// What the pages share, so that memory does not grow with the copies:
+// pages of one paper share one media box as they are read, and a content
+// stream, resource dictionary or annotation list that no page uses any
+// more is dropped.
+class SharedPageObjects
+{
+public:
+    explicit SharedPageObjects(QPDF &pdf)
+        : m_pdf(pdf)
+    {
+        std::set<QPDFObjGen> visited;
+        visitPages(pdf.getRoot().getKey("/Pages"), visited, [this](QPDFObjectHandle page) {
+            shareMediaBox(page);
+            for (const char *key : {"/Contents", "/Resources", "/Annots"})
+                ++m_uses[page.getKey(key).getObjGen()];
+        });
+    }
+
+    // The page no longer uses object; once no page does, its value goes
+    // (a stream's with the length object that only it names).
+    void release(QPDFObjectHandle object)
+    {
+        const QPDFObjGen id = object.getObjGen();
+        if (!id.isIndirect() || --m_uses[id] > 0)
+            return;
+        if (object.isStream()) {
+            QPDFObjectHandle length = object.getDict().getKey("/Length");
+            if (length.isIndirect() && length.isInteger())
+                m_pdf.replaceObject(length.getObjGen(), QPDFObjectHandle::newNull());
+        }
+        m_pdf.replaceObject(id, QPDFObjectHandle::newNull());
+    }
+
+    // An empty list of annotations says nothing; a copy leaves it out
+    // rather than keep one more object per copy.
+    void dropEmptyAnnotations(QPDFObjectHandle page)
+    {
+        QPDFObjectHandle annotations = page.getKey("/Annots");
+        if (!annotations.isArray() || annotations.getArrayNItems() != 0)
+            return;
+        page.removeKey("/Annots");
+        release(annotations);
+    }
+
+private:
+    // The box is written out as it stands whichever page holds it.
+    void shareMediaBox(QPDFObjectHandle page)
+    {
+        QPDFObjectHandle box = page.getKey("/MediaBox");
+        if (!box.isArray() || box.isIndirect())
+            return;
+        const auto [shared, isNew] = m_mediaBoxes.emplace(box.unparse(), box);
+        if (!isNew)
+            page.replaceKey("/MediaBox", shared->second);
+    }
+
+    QPDF &m_pdf;
+    std::map<QPDFObjGen, int> m_uses;
+    std::map<std::string, QPDFObjectHandle> m_mediaBoxes;
+};
+
 void finish(QPDF &pdf, const PageGlyphTexts &recorded)
 {
     std::map<QByteArray, QPDFObjectHandle> contentOf;
     std::map<QPDFObjGen, FontText> fonts;
+    SharedPageObjects shared(pdf);
+    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     size_t index = 0;
-    for (QPDFPageObjectHelper &helper : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    for (const QPDFPageObjectHelper &helper : pages) {
         const size_t pageIndex = index++;
         QPDFObjectHandle page = helper.getObjectHandle();
         QPDFObjectHandle contents = page.getKey("/Contents");
@@ -312,8 +396,12 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded)
         const auto [earlier, isNew] = contentOf.emplace(pageKey(page, contents), page);
         if (!isNew) {
             // Equal resources too: the copy draws the earlier page's.
+            QPDFObjectHandle resources = page.getKey("/Resources");
             page.replaceKey("/Contents", earlier->second.getKey("/Contents"));
             page.replaceKey("/Resources", earlier->second.getKey("/Resources"));
+            shared.release(contents);
+            shared.release(resources);
+            shared.dropEmptyAnnotations(page);
             continue;
         }
         if (pageIndex >= recorded.size() || recorded[pageIndex].isEmpty())
@@ -331,18 +419,14 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded)
 
 PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output)
 {
-    // Read through a mapping: qpdf's reads are many and small, and through
-    // a file each would cost a seek.
-    QFile input(qtPdfPath);
-    const uchar *mapped = input.open(QIODevice::ReadOnly) ? input.map(0, input.size()) : nullptr;
-    if (!mapped)
-        return {false, false, input.errorString()};
+    auto input = std::make_shared<FileWindowSource>(qtPdfPath);
+    if (!input->isOpen())
+        return {false, false, input->errorString()};
     DevicePipeline pipeline(output);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile(QFile::encodeName(qtPdfPath).constData(), reinterpret_cast<const char *>(mapped),
-                              size_t(input.size()));
+        pdf.processInputSource(input);
         finish(pdf, pages);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);

@@ -664,7 +664,15 @@ private slots:
         control<QPushButton>(area, "Command1")->click();
         QVERIFY(shownWindow("frmNoshiPreView"));
         main->activateWindow();
-        typeJapanese(control<QComboBox>(area, "Combo2")->lineEdit(), Inscription); // the focus in an entry
+        QLineEdit *entry = control<QComboBox>(area, "Combo2")->lineEdit();
+        typeJapanese(entry, Inscription); // the focus in an entry
+        // As the window goes, an input method commits what it was composing
+        // into the entry that had the focus: the change reaches no preview.
+        QObject::connect(control<QWidget>(area, "RichTextBox2"), &QObject::destroyed, entry, [entry] {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("寿"));
+            QApplication::sendEvent(entry, &commit);
+        });
         QPointer<QWidget> watched(main);
         run.program.reset();
         QVERIFY(watched.isNull());

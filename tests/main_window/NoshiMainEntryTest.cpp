@@ -17,9 +17,39 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+
+// The control and each frame around it lie inside their parents, up to `top`.
+bool insideEveryFrame(const QWidget *control, const QWidget *top)
+{
+    for (const QWidget *c = control; c != top; c = c->parentWidget()) {
+        if (!c->parentWidget()->rect().contains(c->geometry()))
+            return false;
+    }
+    return true;
+}
+
+// The window's area shows whole, or scrolls with a scroll bar to each edge.
+bool areaReachable(const QMainWindow *w, const QWidget *area)
+{
+    const auto *scroll = qobject_cast<const QScrollArea *>(w->centralWidget());
+    if (!scroll || scroll->widget() != area)
+        return w->rect().contains(QRect(area->mapTo(w, QPoint()), area->size()));
+    const auto reaches = [w](const QScrollBar *bar, int hidden) {
+        return hidden <= 0 || (bar->isVisibleTo(w) && bar->maximum() >= hidden);
+    };
+    const QSize view = scroll->viewport()->size();
+    return reaches(scroll->horizontalScrollBar(), area->width() - view.width())
+           && reaches(scroll->verticalScrollBar(), area->height() - view.height());
+}
+
+} // namespace
 
 class NoshiMainEntryTest : public QObject
 {
@@ -294,14 +324,42 @@ private slots:
                 >= 3);
     }
 
-    // With the desktop font at 9 to 11 points no caption of the main window
-    // is cut: every button and label is as wide as its text asks and lies
-    // inside its frame.
+    // With the desktop font at 9 to 11 points nothing on the main window is
+    // cut or out of reach: the window lies on the screen, every button and
+    // label is as wide as its text asks, every control lies inside each
+    // frame around it up to the window's area, and the area is on the window
+    // or scrolls to each of its edges. At scale 1 the window as it opens (the
+    // side panel and the summary list come into view as it is enlarged) and
+    // enlarged to a 1280 x 800 screen; at scale 2 (a run of its own on such a
+    // screen, 640 x 400 logical pixels) as it opens, the panel and list too.
     void nothingIsClippedAtTheDesktopFontSizes()
     {
         const QFont before = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
         QStringList clipped;
+        const auto check = [&](NoshiMain *w, const QString &situation, bool panelAndList, bool onScreen) {
+            if (onScreen && !w->screen()->availableGeometry().contains(w->frameGeometry()))
+                clipped << situation + QStringLiteral(": window larger than the screen");
+            auto *area = w->findChild<QWidget *>("mainArea");
+            if (!areaReachable(w, area))
+                clipped << situation + QStringLiteral(": area out of reach");
+            for (QWidget *control : w->findChildren<QWidget *>()) {
+                if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_")
+                    || !control->isVisibleTo(w))
+                    continue;
+                if (!panelAndList
+                    && (control == w->List1 || control == w->Picture2 || w->Picture2->isAncestorOf(control)))
+                    continue;
+                const bool caption = (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
+                                     && !qobject_cast<QToolButton *>(control);
+                const bool wideEnough = !caption || control->width() >= control->sizeHint().width();
+                if (!insideEveryFrame(control, area->isAncestorOf(control) ? area : w) || !wideEnough)
+                    clipped << QStringLiteral("%1: %2 %3 (%4 of %5)")
+                                   .arg(situation, control->objectName(), control->property("text").toString())
+                                   .arg(control->width())
+                                   .arg(control->sizeHint().width());
+            }
+        };
         for (const double points : {9.0, 10.0, 11.0}) {
             QFont font = before;
             font.setPointSizeF(points);
@@ -309,20 +367,11 @@ private slots:
             MainWindowRig rig;
             rig.copyFixtureDataFile();
             NoshiMain *w = rig.open();
-            w->resize(1280, 800);
-            for (QWidget *control : w->findChildren<QWidget *>()) {
-                const bool caption = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control);
-                if (!caption || !control->isVisibleTo(w) || qobject_cast<QToolButton *>(control))
-                    continue;
-                const QWidget *parent = control->parentWidget();
-                const bool inside = parent->rect().contains(control->geometry());
-                const bool wideEnough = control->width() >= control->sizeHint().width();
-                if (!inside || !wideEnough)
-                    clipped << QStringLiteral("%1 %2 (%3 pt: %4 of %5)")
-                                   .arg(control->objectName(), control->property("text").toString())
-                                   .arg(points)
-                                   .arg(control->width())
-                                   .arg(control->sizeHint().width());
+            const bool scaled = w->devicePixelRatioF() > 1;
+            check(w, QStringLiteral("%1 pt as opened").arg(points), /*panelAndList=*/scaled, /*onScreen=*/true);
+            if (!scaled) {
+                w->setGeometry(QRect(QPoint(), QSize(1280, 800) - (w->frameGeometry().size() - w->size())));
+                check(w, QStringLiteral("%1 pt at 1280 x 800").arg(points), /*panelAndList=*/true, /*onScreen=*/false);
             }
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u' ')));

@@ -9,11 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <set>
 
 using namespace printing;
 
@@ -44,12 +50,24 @@ void drawMark(QPainter &painter, const BandTarget &target)
     painter.fillRect(QRectF(target.rect.topLeft(), QSizeF(target.dpiX / 4, target.dpiY / 4)), Qt::black);
 }
 
-// Draws one page as the page printer does: a text line, then two bands.
-bool drawPage(PrinterDevice &printer)
+// Draws one page as the page printer does: a text line, then two bands,
+// the second down by secondBandTwips.
+bool drawPage(PrinterDevice &printer, int secondBandTwips = 3000)
 {
     const TwipsRect page{0, 0, int(printer.printableWidthTwips()), int(printer.printableHeightTwips())};
     return printer.printText(" ") && printer.drawBand({0, 0, 2000, 2000}, page, drawMark)
-        && printer.drawBand({0, 3000, 2000, 5000}, page, drawMark);
+        && printer.drawBand({0, secondBandTwips, 2000, secondBandTwips + 2000}, page, drawMark);
+}
+
+// Each page of a PDF as a small grey image.
+std::vector<QImage> renderPages(const QString &path, int pages, const QString &prefix)
+{
+    hf_test::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                                  path, prefix});
+    std::vector<QImage> images;
+    for (int page = 1; page <= pages; ++page)
+        images.emplace_back(QStringLiteral("%1-%2.pgm").arg(prefix).arg(page));
+    return images;
 }
 
 class PdfPrinterTest : public ::testing::Test
@@ -187,6 +205,76 @@ TEST_F(PdfPrinterTest, PaperChangedBetweenPagesTakesEffectOnTheNextPage)
     EXPECT_NEAR(facts.pageSizesMm[0].height(), 210, 0.5);
     EXPECT_NEAR(facts.pageSizesMm[1].width(), 257, 0.5);
     EXPECT_NEAR(facts.pageSizesMm[1].height(), 182, 0.5);
+}
+
+// Copies anywhere in a document draw their original's content; the pages
+// between them, and the same drawing on another paper, keep their own.
+TEST_F(PdfPrinterTest, CopiesDrawTheirOriginalAndOtherPagesKeepTheirOwn)
+{
+    struct Page
+    {
+        int paper;
+        int secondBandTwips;
+    };
+    const std::vector<Page> drawn = {
+        {PaperCode::A5, 3000}, {PaperCode::A5, 3000}, {PaperCode::A5, 6000},
+        {PaperCode::A5, 3000}, {PaperCode::B5, 3000}, {PaperCode::A5, 3000},
+    };
+    chooser.answer = path("copies.pdf");
+    for (const Page &page : drawn) {
+        pdf.setPaperSize(page.paper);
+        ASSERT_TRUE(drawPage(pdf, page.secondBandTwips));
+        pdf.newPage();
+    }
+    ASSERT_TRUE(pdf.endDoc());
+
+    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("copies.pdf"));
+    ASSERT_EQ(facts.pageSizesMm.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_NEAR(facts.pageSizesMm[i].height(), drawn[i].paper == PaperCode::B5 ? 257 : 210, 0.5) << i;
+
+    QPDF read;
+    read.processFile(QFile::encodeName(path("copies.pdf")).constData());
+    std::vector<QPDFObjGen> contents;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(read).getAllPages()) {
+        QPDFObjectHandle content = page.getObjectHandle().getKey("/Contents");
+        ASSERT_TRUE(content.isStream());
+        EXPECT_FALSE(content.getStreamData()->getSize() == 0);
+        EXPECT_TRUE(page.getObjectHandle().getKey("/Resources").getKey("/Font").isDictionary());
+        contents.push_back(content.getObjGen());
+    }
+    // Qt starts the first page in a state of its own: the copies share the
+    // second page's content.
+    EXPECT_EQ(contents[3], contents[1]);
+    EXPECT_EQ(contents[5], contents[1]);
+    EXPECT_NE(contents[2], contents[1]);
+
+    const std::vector<QImage> pages = renderPages(path("copies.pdf"), int(drawn.size()), path("page"));
+    ASSERT_FALSE(pages[0].isNull());
+    for (size_t i : {1, 3, 5})
+        EXPECT_EQ(pages[i], pages[0]) << "copy " << i + 1;
+    EXPECT_NE(pages[2], pages[0]);
+}
+
+// Qt's file of a long print is read a window at a time: every page arrives.
+TEST_F(PdfPrinterTest, ALongPrintKeepsEveryPage)
+{
+    constexpr int Pages = 300;
+    chooser.answer = path("long.pdf");
+    for (int page = 0; page < Pages; ++page) {
+        ASSERT_TRUE(drawPage(pdf, 3000 + page % 7 * 500));
+        pdf.newPage();
+    }
+    ASSERT_TRUE(pdf.endDoc());
+
+    EXPECT_EQ(hf_test::inspectPdf(path("long.pdf")).pages, Pages);
+    QPDF read;
+    read.processFile(QFile::encodeName(path("long.pdf")).constData());
+    std::set<QPDFObjGen> contents;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(read).getAllPages())
+        contents.insert(page.getObjectHandle().getKey("/Contents").getObjGen());
+    EXPECT_EQ(contents.size(), 8u); // the first page and the seven drawings after it
+    EXPECT_TRUE(read.getWarnings().empty());
 }
 
 TEST_F(PdfPrinterTest, GeometryOfThePage)
