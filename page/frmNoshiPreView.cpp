@@ -73,6 +73,10 @@ frmNoshiPreView::frmNoshiPreView(const page::EditorServices &services, QWidget *
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmNoshiPreView::watchActivation);
     m_clock.start(ClockIntervalMs);
     showClock();
+    // Un-maximized, the window returns to the size it holds now: give it most
+    // of the screen rather than Qt's default, which a window manager may
+    // shrink to a sliver.
+    resize(screen()->availableGeometry().size() * 3 / 4);
     setWindowState(Qt::WindowMaximized);
 }
 

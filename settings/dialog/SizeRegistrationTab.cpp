@@ -5,7 +5,6 @@
 #include "core/ProgramState.h"
 #include "layout/LayoutText.h"
 #include "platform/ui/UpDown.h"
-#include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
@@ -137,23 +136,23 @@ void SizeRegistrationTab::fillDeletionList()
 void SizeRegistrationTab::combo4Click()
 {
     Label12->setVisible(false);
-    const QString kindName = Combo4->currentText().left(KindNameLength);
+    const QString kindName = registration::templateKindName(Combo4->currentText());
     Text4->setText(kindName);
     Text5->clear();
-    const int row = FindPaperKind(m_services.state.catalogue, kindName, 1, PaperKindLastIndex);
-    if (row > PaperKindLastIndex) {
+    const std::optional<int> row = registration::templateRow(m_services.state.catalogue, kindName);
+    if (!row) {
         refuse(m_services.messages, commontexts::SizeNotFound, this);
         return;
     }
-    m_services.state.job.PaperKindIndex = static_cast<int16_t>(row);
-    const PaperKind &kind = m_services.state.catalogue.row(row);
+    m_services.state.job.PaperKindIndex = static_cast<int16_t>(*row);
+    const PaperKind &kind = m_services.state.catalogue.row(*row);
     Text20->setText(QString::number(kind.DefaultWidthMm));
     Text21->setText(QString::number(kind.DefaultHeightMm));
 }
 
 void SizeRegistrationTab::upDown2Change()
 {
-    const bool tooNarrow = vb::val(Text20->text()) < NarrowestWidthMm;
+    const bool tooNarrow = registration::isTooNarrow(Text20->text());
     if (tooNarrow)
         QApplication::beep();
     Label25->setVisible(tooNarrow);
@@ -161,9 +160,8 @@ void SizeRegistrationTab::upDown2Change()
 
 void SizeRegistrationTab::upDown3Change()
 {
-    const int row = m_services.state.job.PaperKindIndex;
-    const double shortfall = vb::val(Text21->text()) - m_services.state.catalogue.row(row).DefaultHeightMm;
-    const bool tooShort = shortfall < -HeightToleranceMm;
+    const bool tooShort
+        = registration::isTooShort(m_services.state.catalogue, m_services.state.job.PaperKindIndex, Text21->text());
     if (tooShort)
         QApplication::beep();
     Label22->setVisible(tooShort);
@@ -172,11 +170,11 @@ void SizeRegistrationTab::upDown3Change()
 void SizeRegistrationTab::command7Click()
 {
     if (Combo4->currentText().isEmpty()) {
-        refuse(m_services.messages, QStringLiteral("ひな形を選択して下さい。"), this);
+        refuse(m_services.messages, registration::NoTemplateChosen, this);
         return;
     }
     if (Text5->text().isEmpty())
-        Text5->setText(Combo4->currentText().left(KindNameLength));
+        Text5->setText(registration::templateKindName(Combo4->currentText()));
     const QString name = Text5->text();
     if (name == Text4->text() && !askAboutKindName(name))
         return;
@@ -191,8 +189,8 @@ void SizeRegistrationTab::command7Click()
         return;
     }
     Combo10->addItem(name);
-    registration::AppendRegisteredSize(sizes, Combo4->currentText().left(KindNameLength), name, Text20->text(),
-                                       Text21->text());
+    registration::AppendRegisteredSize(sizes, registration::templateKindName(Combo4->currentText()), name,
+                                       Text20->text(), Text21->text());
     m_services.mainWindow.appendSizeName(name);
     emit sizeRegistered(name);
     command20Click();
@@ -204,10 +202,8 @@ void SizeRegistrationTab::command7Click()
 // Cancel starts the registration over.
 bool SizeRegistrationTab::askAboutKindName(const QString &name)
 {
-    const QString text = QStringLiteral("短冊サイズのユーザー登録名は、") + name
-                         + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
-    const MsgAnswer answer
-        = m_services.messages.askYesNoCancel(MsgIcon::Information, QStringLiteral("短冊サイズ名登録"), text, this);
+    const MsgAnswer answer = m_services.messages.askYesNoCancel(
+        MsgIcon::Information, registration::KindNameQuestionTitle, registration::kindNameQuestion(name), this);
     if (answer == MsgAnswer::Yes)
         return true;
     if (answer == MsgAnswer::No) {

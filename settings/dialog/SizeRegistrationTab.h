@@ -20,12 +20,7 @@ class SizeRegistrationTab : public QWidget
 public:
     static inline const QString Deleted = QStringLiteral("　削除しました。");
     static inline const QString Done = QStringLiteral("登録完了");
-    static constexpr int KindNameLength = 7;
     static constexpr int ListedLength = 16;
-    static constexpr int NarrowestWidthMm = 30;
-    // How far under the kind's height a strip may be before the name may
-    // not show whole.
-    static constexpr int HeightToleranceMm = 3;
 
     SizeRegistrationTab(NoshisetteiServices &services, QWidget *parent = nullptr);
 

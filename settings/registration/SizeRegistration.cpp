@@ -86,4 +86,28 @@ QStringList registeredSizeNames(const RegisteredSizeTable &table)
     return names;
 }
 
+std::optional<int> templateRow(const PaperKindCatalogue &catalogue, const QString &kindName)
+{
+    const int row = FindPaperKind(catalogue, kindName, 1, PaperKindLastIndex);
+    if (row > PaperKindLastIndex)
+        return std::nullopt;
+    return row;
+}
+
+bool isTooNarrow(const QString &widthText)
+{
+    return vb::val(widthText) < NarrowestWidthMm;
+}
+
+bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString &heightText)
+{
+    return vb::val(heightText) - catalogue.row(kindRow).DefaultHeightMm < -HeightToleranceMm;
+}
+
+QString kindNameQuestion(const QString &name)
+{
+    return QStringLiteral("短冊サイズのユーザー登録名は、") + name
+           + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
+}
+
 } // namespace registration

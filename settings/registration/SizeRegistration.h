@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
 
 #include <QString>
@@ -18,6 +19,29 @@ inline const QString DuplicateSizeName =
 inline const QString SizeTableFull = QStringLiteral("短冊サイズは101件まで登録できます。");
 inline const QString SizeNotAccepted = QStringLiteral("設定できないサイズです。");
 inline const QString SizeDataNotFound = QStringLiteral("データが見つかりません。確認して下さい。");
+inline const QString NoTemplateChosen = QStringLiteral("ひな形を選択して下さい。");
+
+// A new size starts from a template: a paper kind picked from the list,
+// whose entry starts with the kind's name.
+inline QString templateKindName(const QString &listEntry)
+{
+    return listEntry.left(PaperKind::KindNameLength);
+}
+// The catalogue row of the template's kind (rows 1 to 16); nothing when the
+// kind is not there.
+std::optional<int> templateRow(const PaperKindCatalogue &catalogue, const QString &kindName);
+
+// A strip narrower than this cannot hold a column of text.
+constexpr int NarrowestWidthMm = 30;
+// How far under the kind's height a strip may be before the name may not
+// show whole.
+constexpr int HeightToleranceMm = 3;
+bool isTooNarrow(const QString &widthText);
+bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString &heightText);
+
+// Registering a size under its kind's own name is asked about first.
+inline const QString KindNameQuestionTitle = QStringLiteral("短冊サイズ名登録");
+QString kindNameQuestion(const QString &name);
 
 // The first entry whose one-line SizeName equals the name exactly; count()
 // when there is none.

@@ -3,7 +3,6 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "platform/ui/UpDown.h"
-#include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
@@ -163,23 +162,23 @@ void frmSetupWiz2::fillDeletionList()
 void frmSetupWiz2::combo1Click()
 {
     Label6->setVisible(false);
-    const QString kindName = Combo1->currentText().left(KindNameLength);
+    const QString kindName = registration::templateKindName(Combo1->currentText());
     Text4->setText(kindName);
     Text5->clear();
     ProgramState &state = services().state;
-    const int row = FindPaperKind(state.catalogue, kindName, 1, PaperKindLastIndex);
-    if (row > PaperKindLastIndex) {
+    const std::optional<int> row = registration::templateRow(state.catalogue, kindName);
+    if (!row) {
         refuse(services().messages, commontexts::SizeNotFound, this);
         return;
     }
-    state.job.PaperKindIndex = static_cast<int16_t>(row);
-    Text20->setText(QString::number(state.catalogue.row(row).DefaultWidthMm));
-    Text21->setText(QString::number(state.catalogue.row(row).DefaultHeightMm));
+    state.job.PaperKindIndex = static_cast<int16_t>(*row);
+    Text20->setText(QString::number(state.catalogue.row(*row).DefaultWidthMm));
+    Text21->setText(QString::number(state.catalogue.row(*row).DefaultHeightMm));
 }
 
 void frmSetupWiz2::upDown2Change()
 {
-    const bool tooNarrow = vb::val(Text20->text()) < SizeRegistrationTab::NarrowestWidthMm;
+    const bool tooNarrow = registration::isTooNarrow(Text20->text());
     if (tooNarrow)
         QApplication::beep();
     Text1->setVisible(tooNarrow);
@@ -188,9 +187,7 @@ void frmSetupWiz2::upDown2Change()
 void frmSetupWiz2::upDown3Change()
 {
     const ProgramState &state = services().state;
-    const double shortfall
-        = vb::val(Text21->text()) - state.catalogue.row(state.job.PaperKindIndex).DefaultHeightMm;
-    const bool tooShort = shortfall < -SizeRegistrationTab::HeightToleranceMm;
+    const bool tooShort = registration::isTooShort(state.catalogue, state.job.PaperKindIndex, Text21->text());
     if (tooShort)
         QApplication::beep();
     Label22->setVisible(tooShort);
@@ -199,11 +196,11 @@ void frmSetupWiz2::upDown3Change()
 void frmSetupWiz2::command5Click()
 {
     if (Combo1->currentText().isEmpty()) {
-        refuse(services().messages, QStringLiteral("ひな形を選択して下さい。"), this);
+        refuse(services().messages, registration::NoTemplateChosen, this);
         return;
     }
     if (Text5->text().isEmpty())
-        Text5->setText(Combo1->currentText().left(KindNameLength));
+        Text5->setText(registration::templateKindName(Combo1->currentText()));
     const QString name = Text5->text();
     if (name == Text4->text() && !askAboutKindName(name))
         return;
@@ -218,8 +215,8 @@ void frmSetupWiz2::command5Click()
         return;
     }
     Combo10->addItem(name);
-    registration::AppendRegisteredSize(sizes, Combo1->currentText().left(KindNameLength), name, Text20->text(),
-                                       Text21->text());
+    registration::AppendRegisteredSize(sizes, registration::templateKindName(Combo1->currentText()), name,
+                                       Text20->text(), Text21->text());
     services().mainWindow.appendSizeName(name);
     command6Click();
     Label6->setVisible(true);
@@ -229,10 +226,8 @@ void frmSetupWiz2::command5Click()
 // empties the entries but keeps the picked template.
 bool frmSetupWiz2::askAboutKindName(const QString &name)
 {
-    const QString text = QStringLiteral("短冊サイズのユーザー登録名は、") + name
-                         + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
-    const MsgAnswer answer
-        = services().messages.askYesNoCancel(MsgIcon::Information, QStringLiteral("短冊サイズ名登録"), text, this);
+    const MsgAnswer answer = services().messages.askYesNoCancel(
+        MsgIcon::Information, registration::KindNameQuestionTitle, registration::kindNameQuestion(name), this);
     if (answer == MsgAnswer::Yes)
         return true;
     Text5->clear();

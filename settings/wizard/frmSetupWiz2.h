@@ -18,8 +18,6 @@ class frmSetupWiz2 : public settings::WizardPageFrame
     Q_OBJECT
 
 public:
-    static constexpr int KindNameLength = 7;
-
     explicit frmSetupWiz2(settings::WizardServices services);
 
     QComboBox *Combo1 = nullptr;  // template

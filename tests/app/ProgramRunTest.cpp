@@ -107,7 +107,7 @@ public:
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
-            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard},
+            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard, .desktopFolder = {}, .executablePath = {}},
         });
     }
 

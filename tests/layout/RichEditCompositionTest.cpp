@@ -169,8 +169,9 @@ TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)
                 found = true;
                 EXPECT_EQ(run.orientation, GlyphOrientation::Upright) << run.format.fontName.toStdString();
             }
-            if (mark + 1 >= run.textStart && mark + 1 < run.textStart + run.textLength)
+            if (mark + 1 >= run.textStart && mark + 1 < run.textStart + run.textLength) {
                 EXPECT_EQ(run.orientation, GlyphOrientation::Sideways);
+            }
         }
     }
     EXPECT_TRUE(found);

@@ -126,7 +126,7 @@ private slots:
                                                        : QStringLiteral("印刷部数の確認"));
         }
         QFETCH(bool, ran);
-        QVERIFY(job.rig.pagesPrinted() > 0 == ran);
+        QCOMPARE(job.rig.pagesPrinted() > 0, ran);
         // A refused job has touched nothing.
         QCOMPARE(job.rig.editorsMade, ran ? 1 : 0);
         QTEST(job.w->Text1->text(), "copiesAfter");
@@ -445,7 +445,7 @@ private slots:
     // heading stands in the middle, as a composed one would.
     void samplePagesStandCentredOnEverySize()
     {
-        for (const QString file : {QStringLiteral("Sample1xp.nd2"), QStringLiteral("Sample2xp.nd2")}) {
+        for (const QString &file : {QStringLiteral("Sample1xp.nd2"), QStringLiteral("Sample2xp.nd2")}) {
             for (const int widthMm : {46, 60, 80, 105, 106}) {
                 DispatchRig rig;
                 rig.load();

@@ -127,6 +127,7 @@ private slots:
     void activationKeepsTheChangedFlags();
     void aPopupKeepsTheSelection();
     void theHalvesNeverScrollInTheirBoxes();
+    void restoredFromMaximizedItKeepsMostOfTheScreen();
     void styleCommandsSetRatherThanToggle();
     void commandsThatNeedASelectionSaySo_data();
     void commandsThatNeedASelectionSaySo();
@@ -411,6 +412,18 @@ void EditorWindowTest::theHalvesNeverScrollInTheirBoxes()
         QCOMPARE(box->scrollPositionMm().y(), 0.0);
         QVERIFY(std::abs(box->scrollPositionMm().x()) < 0.5); // a pixel's rounding at most
     }
+}
+
+// The window opens maximized; un-maximized it returns to the size it held
+// before it was first shown. Without a size of its own that is Qt's default,
+// which a window manager may shrink to a sliver.
+void EditorWindowTest::restoredFromMaximizedItKeepsMostOfTheScreen()
+{
+    frmNoshiPreView *window = windows->touch<frmNoshiPreView>();
+    QVERIFY(window && !window->isVisible());
+    const QSize screen = window->screen()->availableGeometry().size();
+    QVERIFY(window->width() >= screen.width() * 2 / 3);
+    QVERIFY(window->height() >= screen.height() * 2 / 3);
 }
 
 // ---- formatting

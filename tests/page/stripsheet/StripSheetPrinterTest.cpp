@@ -292,8 +292,9 @@ TEST(StripSheetPrinter, AFailedOrCancelledPrintIsNeverCountedAsPrinted)
         EXPECT_EQ(run.result.outcome, kind == Kind::Cancelled ? PagePrintResult::Outcome::Cancelled
                                                               : PagePrintResult::Outcome::Failed);
         EXPECT_EQ(run.messages.size(), kind == Kind::Cancelled ? 0 : 1);
-        if (!run.messages.isEmpty())
+        if (!run.messages.isEmpty()) {
             EXPECT_EQ(run.messages[0], QStringLiteral("印刷できませんでした。\n理由"));
+        }
         EXPECT_EQ(halves.released.size(), 2u);
     }
 
