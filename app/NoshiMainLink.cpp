@@ -4,10 +4,13 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "platform/ui/WindowRegistry.h"
+#include "app/AppNamespace.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+namespace app {
 
 namespace {
 
@@ -235,3 +238,5 @@ void NoshiMainLink::setStatusText(const QString &text)
     if (NoshiMain *w = main())
         w->setStatusText(text);
 }
+
+} // namespace app

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "app/AppNamespace.h"
 #include "page/printer/MainPrintControls.h"
 #include "settings/MainWindowLink.h"
 
-class NoshiMain;
 class QAbstractButton;
+
+namespace mainwindow {
+class NoshiMain;
+} // namespace mainwindow
+
+namespace platform {
 class WindowRegistry;
+} // namespace platform
+
+namespace app {
 
 // The settings windows' and the printing dialogs' way into the main
 // window: the main window while it is loaded, never made again once it is
@@ -58,3 +67,5 @@ private:
 
     WindowRegistry &m_windows;
 };
+
+} // namespace app

@@ -15,9 +15,12 @@
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
+#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+
+namespace app {
 
 int runProgram(const QString &instanceChannel)
 {
@@ -70,3 +73,5 @@ int runProgram(const QString &instanceChannel)
     guard.setActivationHandler({});
     return status;
 }
+
+} // namespace app

@@ -19,9 +19,12 @@
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
+#include "app/AppNamespace.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
+
+namespace app {
 
 ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     : m_env(std::move(environment))
@@ -70,7 +73,7 @@ NoshiMain *ProgramWiring::mainWindow() const
 
 void ProgramWiring::openSettingsDialog(int tab)
 {
-    ::openSettingsDialog(m_windows, tab);
+    settings::openSettingsDialog(m_windows, tab);
 }
 
 void ProgramWiring::defineWindows()
@@ -233,3 +236,5 @@ JobDispatcherHooks ProgramWiring::jobHooks()
     };
     return hooks;
 }
+
+} // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppNamespace.h"
 #include "app/NoshiMainLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -16,20 +17,28 @@
 
 #include <functional>
 
-class InputBoxes;
-class MessageBoxes;
-class NoshiMain;
 class QWidget;
-struct NoshiMainHooks;
 
 namespace page {
 class EditorDialogs;
 struct EditorHooks;
 } // namespace page
 
-namespace printing {
+namespace platform::printing {
 class PrinterCatalogue;
 }
+
+namespace platform {
+class InputBoxes;
+class MessageBoxes;
+} // namespace platform
+
+namespace mainwindow {
+class NoshiMain;
+struct NoshiMainHooks;
+} // namespace mainwindow
+
+namespace app {
 
 // What the program takes from the system it runs on: where its files live,
 // its printers, and the boxes and dialogs that ask the user. The installed
@@ -100,3 +109,5 @@ private:
     JobDispatcher m_dispatcher;
     NoshiMainLink m_mainLink;
 };
+
+} // namespace app

@@ -1,8 +1,11 @@
 #include "app/QtTranslations.h"
+#include "app/AppNamespace.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace app {
 
 int installJapaneseQtTranslations(QCoreApplication &app, const QString &translationsFolder)
 {
@@ -21,3 +24,5 @@ int installJapaneseQtTranslations(QCoreApplication &app, const QString &translat
     }
     return installed;
 }
+
+} // namespace app

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/AppNamespace.h"
+
 #include <QString>
 
 class QCoreApplication;
+
+namespace app {
 
 // Qt's own texts (standard buttons, file and colour dialogs, context menus)
 // in Japanese, whatever the desktop's locale: the program's own texts are
@@ -10,3 +14,5 @@ class QCoreApplication;
 // then stay English. Returns how many catalogues were installed.
 // translationsFolder: Qt's translations folder unless a test gives another.
 int installJapaneseQtTranslations(QCoreApplication &app, const QString &translationsFolder = {});
+
+} // namespace app

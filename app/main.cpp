@@ -1,3 +1,4 @@
+#include "app/AppNamespace.h"
 #include "app/Program.h"
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
@@ -6,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+
+using namespace app;
 
 int main(int argc, char *argv[])
 {

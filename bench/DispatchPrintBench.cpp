@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
+#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace app;
 
 // A whole job from the main window's "印　　刷" to the last page of 1,000
 // copies of a strip on the built-in PDF printer: the entries checked and

@@ -7,6 +7,7 @@
 
 #include "ResidentMemory.h"
 
+#include "app/AppNamespace.h"
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
 #include "platform/base/Cp932.h"
@@ -25,6 +26,8 @@
 #include <malloc.h>
 
 #include <functional>
+
+using namespace app;
 
 namespace {
 

@@ -1,9 +1,12 @@
+#include "app/AppNamespace.h"
 #include "page/NameFiles.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+using namespace app;
 
 namespace {
 

@@ -1,11 +1,14 @@
 #include "PrintBenchSupport.h"
 
 #include <QByteArray>
+#include "app/AppNamespace.h"
 #include "platform/printing/PdfFileDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+
+using namespace app;
 
 
 namespace benchsupport {

@@ -4,6 +4,7 @@
 
 #include "platform/printing/HeapTuning.h"
 
+#include "app/AppNamespace.h"
 #include "page/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
@@ -15,9 +16,11 @@
 
 #include <optional>
 
+using namespace app;
+
 // What the printing benchmarks share: a save dialog that always answers the
 // same file, and the process's peak resident memory.
-namespace printing {
+namespace platform::printing {
 class PdfFileDevice;
 }
 

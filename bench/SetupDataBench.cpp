@@ -1,8 +1,11 @@
+#include "app/AppNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/RegisteredSizeTable.h"
 #include "core/SetupDataFile.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace app;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "PrintBenchSupport.h"
 
+#include "app/AppNamespace.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+using namespace app;
 
 // Copies of a six-strip B5 sheet printed to the built-in PDF printer: the
 // time per run, the file size and the peak memory of the run, which should

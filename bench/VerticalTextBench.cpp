@@ -1,3 +1,4 @@
+#include "app/AppNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+
+using namespace app;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "app/AppNamespace.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+
+using namespace app;
 
 namespace {
 

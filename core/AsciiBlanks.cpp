@@ -1,4 +1,7 @@
 #include "core/AsciiBlanks.h"
+#include "core/CoreNamespace.h"
+
+namespace core {
 
 namespace asciiblanks {
 
@@ -22,3 +25,5 @@ QString trimmedRight(const QString &text)
 }
 
 } // namespace asciiblanks
+
+} // namespace core

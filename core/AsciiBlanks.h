@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
+
+namespace core {
 
 // Name matching trims ASCII blanks (U+0020) only: the full-width space U+3000
 // pads names and is part of them.
@@ -10,3 +14,5 @@ QString trimmed(const QString &text);
 QString trimmedRight(const QString &text);
 
 } // namespace asciiblanks
+
+} // namespace core

@@ -1,4 +1,7 @@
 #include "core/ColorValue.h"
+#include "core/CoreNamespace.h"
+
+namespace core {
 
 namespace colorvalue {
 
@@ -14,3 +17,5 @@ uint32_t fromQRgb(QRgb color)
 }
 
 } // namespace colorvalue
+
+} // namespace core

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QRgb>
 
 #include <cstdint>
+
+namespace core {
 
 // The program stores colours as 32-bit RGB values laid out 0x00BBGGRR (red in
 // the lowest byte), the form of the "rtfColor" setting.
@@ -14,3 +18,5 @@ QRgb toQRgb(uint32_t rgbValue);
 uint32_t fromQRgb(QRgb color);
 
 } // namespace colorvalue
+
+} // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
+
+namespace core {
 
 // Texts that several parts of the program use alike.
 namespace commontexts {
@@ -27,3 +31,5 @@ inline QString notAvailable(const QString &what)
 inline const QString StripSheetPrintWindow = QStringLiteral("短冊Ｂ５シートの印刷画面");
 
 } // namespace commontexts
+
+} // namespace core

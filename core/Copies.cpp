@@ -1,6 +1,9 @@
 #include "core/Copies.h"
 
+#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
+
+namespace core {
 
 namespace copies {
 
@@ -42,3 +45,5 @@ QString confirmationText(const QString &text)
 }
 
 } // namespace copies
+
+} // namespace core

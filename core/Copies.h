@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/CommonTexts.h"
+#include "core/CoreNamespace.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace core {
 
 // The one rule for the number of copies, wherever a copies box is read:
 // 1 to 1000 copies, the user confirms a number above 100 before a job.
@@ -53,3 +56,5 @@ inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
 QString confirmationText(const QString &text);
 
 } // namespace copies
+
+} // namespace core

@@ -1,8 +1,11 @@
 #include "core/InscriptionList.h"
 
+#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 #include <algorithm>
+
+namespace core {
 
 QString &InscriptionList::at(int index)
 {
@@ -43,3 +46,5 @@ void InscriptionList::clear()
     m_entries.fill(QString());
     m_count = 0;
 }
+
+} // namespace core

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
 #include <array>
+
+namespace core {
 
 // The user's registered heading inscriptions, at most 201, in registration
 // order. The main window lists them after "無　地".
@@ -32,3 +36,5 @@ private:
     std::array<QString, Capacity> m_entries;
     int m_count = 0;
 };
+
+} // namespace core

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <cstdint>
+
+namespace core {
 
 enum class JobMode : int16_t {
     PrintDirect = 0,
@@ -27,3 +31,5 @@ struct CurrentJobState
     // 1 .. copies while a print runs.
     int16_t CopyCounter = 0;
 };
+
+} // namespace core

@@ -1,9 +1,12 @@
 #include "core/MainSettings.h"
 
+#include "core/CoreNamespace.h"
 #include "core/MainWindowSettings.h"
 #include "core/ProgramState.h"
 #include "core/SettingsValues.h"
 #include "platform/base/SettingsStore.h"
+
+namespace core {
 
 using namespace settingsvalues;
 
@@ -220,3 +223,5 @@ bool SaveSettings(SettingsSection &settings, MainWindowSettings &window, const P
     saveOptionsAndPrinter(settings, window, state);
     return settings.sync();
 }
+
+} // namespace core

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
-class ProgramState;
+namespace platform {
 class SettingsStore;
+} // namespace platform
+
+namespace core {
+
+class ProgramState;
 struct MainWindowSettings;
 
 // The program's values in the settings store: application title, the
@@ -51,3 +58,5 @@ void LoadSettings(const SettingsSection &settings, MainWindowSettings &window, P
 // selected. Returns false when nothing was saved or the store could not be
 // written; the previous values then remain.
 bool SaveSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state);
+
+} // namespace core

@@ -1,6 +1,9 @@
 #include "core/MainWindowSettings.h"
 
+#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
+
+namespace core {
 
 void MainWindowSettings::setPlacementOption(int index, bool selected)
 {
@@ -26,3 +29,5 @@ void MainWindowSettings::setCheck4(bool checked)
     if (checked)
         check3 = false;
 }
+
+} // namespace core

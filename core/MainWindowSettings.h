@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
+
+namespace core {
 
 // The values of the main window's controls that the settings store keeps,
 // as a plain record: the load fills it for the window to apply, the window
@@ -60,3 +64,5 @@ struct MainWindowSettings
     void setCheck3(bool checked);
     void setCheck4(bool checked);
 };
+
+} // namespace core

@@ -1,9 +1,12 @@
 #include "core/PaperKindCatalogue.h"
 
 #include "core/AsciiBlanks.h"
+#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 #include <iterator>
+
+namespace core {
 
 namespace {
 
@@ -94,3 +97,5 @@ PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kind
     const int index = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
     return index > PaperKindLastIndex ? PrintRoute::Halves : catalogue.row(index).Route;
 }
+
+} // namespace core

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+
+namespace core {
 
 // How a page of a paper kind goes to the printer.
 enum class PrintRoute {
@@ -68,3 +72,5 @@ int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKind
 // The print route of the kind of that name, found as FindPaperKind finds it
 // over the built-in rows; a name the catalogue does not list prints as halves.
 PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName);
+
+} // namespace core

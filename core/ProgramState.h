@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommonTexts.h"
+#include "core/CoreNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
@@ -10,6 +11,8 @@
 #include <QString>
 
 #include <cstdint>
+
+namespace core {
 
 // How this run's tables came from the setup data file; decides whether the
 // file is rewritten at exit.
@@ -83,3 +86,5 @@ public:
 
     static constexpr uint32_t DefaultGrayInkColor = 12632256; // &HC0C0C0
 };
+
+} // namespace core

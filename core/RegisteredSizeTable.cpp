@@ -1,9 +1,12 @@
 #include "core/RegisteredSizeTable.h"
 
 #include "core/AsciiBlanks.h"
+#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 #include <algorithm>
+
+namespace core {
 
 QString nameStyleText(int style)
 {
@@ -99,3 +102,5 @@ int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedNa
     }
     return table.count();
 }
+
+} // namespace core

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
+
+namespace core {
 
 // The name styles, in the order of the main window's name-style list.
 enum class NameStyle : int16_t {
@@ -97,3 +101,5 @@ enum class SizeNameMatch { Trimmed, Exact };
 // name; count() when none does.
 int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
                        SizeNameMatch match);
+
+} // namespace core

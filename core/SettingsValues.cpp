@@ -2,9 +2,12 @@
 
 #include "core/AsciiBlanks.h"
 #include "core/ColorValue.h"
+#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <cmath>
+
+namespace core {
 
 namespace settingsvalues {
 
@@ -93,3 +96,5 @@ std::optional<int> readSizeClass(const QString &text)
 }
 
 } // namespace settingsvalues
+
+} // namespace core

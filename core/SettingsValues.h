@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+
+namespace core {
 
 // The text forms of the settings store's values. A reading that gives no
 // value means the stored text does not convert, and the one assignment that
@@ -33,3 +37,5 @@ QString writeColor(uint32_t rgbValue);
 std::optional<int> readSizeClass(const QString &text);
 
 } // namespace settingsvalues
+
+} // namespace core

@@ -1,6 +1,7 @@
 #include "core/SetupDataFile.h"
 
 #include "core/AsciiBlanks.h"
+#include "core/CoreNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+namespace core {
 
 namespace setupdata {
 
@@ -331,3 +334,5 @@ QString WriteSetupDataFile(ProgramState &state, const QString &path)
     state.setupDataAsLoaded = text;
     return {};
 }
+
+} // namespace core

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <QString>
 
-class ProgramState;
+namespace platform {
 class ProgramFolders;
+} // namespace platform
+
+namespace core {
+
+class ProgramState;
 class InscriptionList;
 class RegisteredSizeTable;
 
@@ -66,3 +73,5 @@ bool SetupDataFileNeedsWriting(const ProgramState &state);
 // first kept beside it as "<name>.bak". Returns an empty text on success,
 // else the message for the user.
 QString WriteSetupDataFile(ProgramState &state, const QString &path);
+
+} // namespace core

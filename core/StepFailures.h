@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
+
 #include <exception>
 #include <utility>
+
+namespace core {
 
 // Runs one step of a routine whose failing steps are skipped: a step that
 // raises an error ends there, and the routine goes on with its next step.
@@ -16,3 +20,5 @@ bool skipOnFailure(Step &&step) noexcept
         return false;
     }
 }
+
+} // namespace core

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
+
+namespace core {
 
 // Every table of the program has a fixed capacity. An index outside it is a
 // failure of the step that uses it, raised like the program's other run-time
@@ -19,3 +22,5 @@ inline void check(int index, int lowest, int highest)
 }
 
 } // namespace tableindex
+
+} // namespace core

@@ -1,8 +1,11 @@
 #include "layout/AddressAndTailLines.h"
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -61,3 +64,5 @@ void writeTailLines(LayoutContext &context, const AddressTailProfile &profile)
     name.setSelFontSize(profile.TailBreakSize);
     name.setSelText(lineBreaks(profile.TailNameBreakCount));
 }
+
+} // namespace layout

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
+
+namespace layout {
 
 // The postal code, the two address lines, TEL and FAX as columns left of
 // the name, each below the same indent. The postal-code line is written
@@ -10,3 +13,5 @@ void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile
 
 // The line breaks that close both halves.
 void writeTailLines(LayoutContext &context, const AddressTailProfile &profile);
+
+} // namespace layout

@@ -1,4 +1,7 @@
 #include "layout/FontMeasuringSurface.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 FontMeasuringSurface::FontMeasuringSurface(FontLibrary &fonts)
     : m_measurer(fonts)
@@ -24,3 +27,5 @@ float FontMeasuringSurface::textHeight(const QString &text)
 {
     return static_cast<float>(m_measurer.TextHeight(text));
 }
+
+} // namespace layout

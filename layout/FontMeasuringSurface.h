@@ -1,9 +1,14 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/MeasuringSurface.h"
 #include "platform/vertical/TextMeasurer.h"
 
+namespace platform {
 class FontLibrary;
+} // namespace platform
+
+namespace layout {
 
 // The measuring surface of the program over its fonts: the extent of a text
 // in millimetres from the font's design units, as the vertical layout lays
@@ -26,3 +31,5 @@ public:
 private:
     TextMeasurer m_measurer;
 };
+
+} // namespace layout

@@ -2,8 +2,11 @@
 
 #include "core/CommonTexts.h"
 #include "core/StepFailures.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -130,3 +133,5 @@ void HeadingPreviewLayout::writeInscription()
     m_box.setSelFontSize(vb::add16(m_job.HeadingSizeOffset, base));
     m_box.setSelText(written);
 }
+
+} // namespace layout

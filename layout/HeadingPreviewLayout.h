@@ -1,7 +1,10 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "layout/PreviewWriter.h"
+
+namespace layout {
 
 // The heading preview's columns: the inscription with its title columns, or
 // the two-line heading in its place, written into an emptied box whose
@@ -36,3 +39,5 @@ private:
     const qsizetype m_length = layouttext::characterCount(m_inputs.entries.inscription);
     HeadingOptionsForm m_form = m_inputs.entries.headingOptions; // with the fills written back
 };
+
+} // namespace layout

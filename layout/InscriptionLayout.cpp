@@ -5,6 +5,7 @@
 #include "layout/AddressAndTailLines.h"
 #include "layout/JointNames.h"
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "layout/OneLineName.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <string>
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -217,3 +220,5 @@ void InscriptionLayout::writeHeadingRun(int lengthClass)
     half.setSelText(CrLf);
     half.setSelBold(false);
 }
+
+} // namespace layout

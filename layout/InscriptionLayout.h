@@ -2,9 +2,12 @@
 
 #include "layout/LayoutContext.h"
 #include "layout/LayoutInputs.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // The layout engine: writes one job's heading and name into the two page
 // halves with the constants of one paper kind. It keeps nothing between
@@ -40,3 +43,5 @@ private:
     LayoutContext &m_context;
     const LayoutProfile &m_profile;
 };
+
+} // namespace layout

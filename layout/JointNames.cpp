@@ -1,12 +1,15 @@
 #include "layout/JointNames.h"
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -105,3 +108,5 @@ void JointNames::writeColumn(const QString &name)
     m_half.setSelFontSize(m_gapSize);
     m_half.setSelText(CrLf);
 }
+
+} // namespace layout

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
 
 #include <QString>
 
 #include <cstdint>
+
+namespace layout {
 
 // The joint-name count as the main window holds it, a whole number as text:
 // held to 0..7, and 0 for a text that is not a number, so that a damaged
@@ -34,3 +37,5 @@ private:
     int m_count = 0;
     int16_t m_gapSize = 0;
 };
+
+} // namespace layout

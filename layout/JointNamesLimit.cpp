@@ -1,7 +1,10 @@
 #include "layout/JointNamesLimit.h"
 
 #include "layout/LayoutEntries.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
+
+namespace layout {
 
 namespace {
 
@@ -20,3 +23,5 @@ bool LimitsJointNamesToThree(const PaperKindCatalogue &catalogue, const Register
         return false;
     return layoutProfile(kindLayoutEntries()[row].profile).joint.JointNamesHeldToThree;
 }
+
+} // namespace layout

@@ -2,6 +2,9 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 // Whether the joint-names form is held to three names with narrow spacing
 // for a registered size: on the kinds whose profile asks for it (the B5
@@ -9,3 +12,5 @@
 // 0 is a registration of its own and counts as narrow, whatever the kind's
 // default width.
 bool LimitsJointNamesToThree(const PaperKindCatalogue &catalogue, const RegisteredSize &size);
+
+} // namespace layout

@@ -1,4 +1,7 @@
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 void LayoutContext::writeBackText(LayoutControl control, const QString &text)
 {
@@ -52,3 +55,5 @@ SizeClass LayoutContext::nameSizeClass() const
 {
     return inputs.nameSizeClass.value_or(SizeClass::Standard);
 }
+
+} // namespace layout

@@ -7,6 +7,9 @@
 #include "layout/PageHalfWriter.h"
 
 #include "core/PaperKindCatalogue.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 // Everything one composition works on: the job record, the inputs as the
 // controls hold them, the catalogue of paper kinds, the measuring surface,
@@ -35,3 +38,5 @@ struct LayoutContext
     // offset of an earlier job never carries over.
     SizeClass nameSizeClass() const;
 };
+
+} // namespace layout

@@ -1,9 +1,12 @@
 #include "layout/LayoutEntries.h"
 
 #include "layout/InscriptionLayout.h"
+#include "layout/LayoutNamespace.h"
 
 #include <exception>
 #include <iterator>
+
+namespace layout {
 
 namespace {
 
@@ -85,3 +88,5 @@ LayoutOutcome composeInscription(LayoutContext &context)
     }
     return {true, std::nullopt};
 }
+
+} // namespace layout

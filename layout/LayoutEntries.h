@@ -1,12 +1,15 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
 
 #include <QString>
 
 #include <optional>
 #include <span>
+
+namespace layout {
 
 // The layout entry of each paper kind: the engine run with the kind's
 // profile.
@@ -58,3 +61,5 @@ struct LayoutOutcome
 // leaves both halves empty and is not composed; a failure inside the engine
 // ends the run and is reported, with what was written left in the halves.
 LayoutOutcome composeInscription(LayoutContext &context);
+
+} // namespace layout

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/CommonTexts.h"
+#include "layout/LayoutNamespace.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+namespace layout {
 
 // The size classes of the heading and of the name, in the order of their
 // option buttons.
@@ -97,3 +100,5 @@ struct LayoutInputs
     QString OsFamily = QStringLiteral("NT/XP");
     QString SpacerFontName = commontexts::DefaultSpacerFontName;
 };
+
+} // namespace layout

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <QString>
 
 #include <cstdint>
+
+namespace layout {
 
 // The main window's working record of one composition. The dispatcher fills
 // the inputs (the three shifts, the spacer values, the measuring character
@@ -36,3 +40,5 @@ struct LayoutJob
     float MeasuredBlockWidth = 0.0f;
     QString LaidOutName;
 };
+
+} // namespace layout

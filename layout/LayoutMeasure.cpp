@@ -1,6 +1,9 @@
 #include "layout/LayoutMeasure.h"
 
+#include "layout/LayoutNamespace.h"
 #include "platform/base/VbNumbers.h"
+
+namespace layout {
 
 namespace {
 
@@ -47,3 +50,5 @@ int16_t widthToSpacerLines(float width, float spacerLineWidth)
     requireSpacerWidth(spacerLineWidth);
     return vb::cint(static_cast<double>(width) / static_cast<double>(spacerLineWidth));
 }
+
+} // namespace layout

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // How a centring count is worked out: the heading and the name sections of
 // the strip kinds divide in double precision; the sheet kinds' name sections
@@ -27,3 +30,5 @@ int16_t CentreSpacerCount(const LayoutContext &context, float width,
 
 // A width turned into whole spacer lines, rounded half to even.
 int16_t widthToSpacerLines(float width, float spacerLineWidth);
+
+} // namespace layout

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 
 #include <array>
 #include <cstdint>
+
+namespace layout {
 
 // The constants of one paper kind's layout, section by section. Sizes and
 // offsets are points, blank and line counts are numbers of blanks or line
@@ -125,3 +128,5 @@ struct LayoutProfile
     AddressTailProfile addressTail;
     NameRulesProfile rules;
 };
+
+} // namespace layout

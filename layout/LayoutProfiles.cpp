@@ -1,4 +1,7 @@
 #include "layout/LayoutProfiles.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 namespace {
 
@@ -160,3 +163,5 @@ const LayoutProfile &layoutProfile(ProfileId id)
 {
     return Profiles.at(static_cast<std::size_t>(id));
 }
+
+} // namespace layout

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
+
+namespace layout {
 
 // The built-in profiles. Two paper kinds may share one: the five- and
 // six-strip B5 sheets, A4 with the A4 test kind, B4 with A3.
@@ -24,3 +27,5 @@ enum class ProfileId {
 inline constexpr int ProfileCount = 14;
 
 const LayoutProfile &layoutProfile(ProfileId id);
+
+} // namespace layout

@@ -1,6 +1,9 @@
 #include "layout/LayoutRuns.h"
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -24,3 +27,5 @@ void setTextFormat(LayoutContext &context, PageHalfWriter &half, bool bold)
     half.setSelColor(context.inkRgb());
     half.setSelBold(bold);
 }
+
+} // namespace layout

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // Runs that every section writes in the same way. Each sets only the
 // attributes it names; the rest stay as the half's last run left them.
@@ -18,3 +21,5 @@ void writeSpacerBlanks(LayoutContext &context, PageHalfWriter &half, double poin
 // The format of visible text: the font box's face, the job's ink and the
 // given weight.
 void setTextFormat(LayoutContext &context, PageHalfWriter &half, bool bold);
+
+} // namespace layout

@@ -1,4 +1,7 @@
 #include "layout/LayoutText.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 namespace layouttext {
 
@@ -58,3 +61,5 @@ QString trimBlanks(const QString &text, BlankTrim rule)
 }
 
 } // namespace layouttext
+
+} // namespace layout

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace layout {
 
 // Text helpers of the layout. Characters are counted and split by code
 // point, so a character outside the BMP is never cut in half.
@@ -29,3 +33,5 @@ QString trimTrailingBlanks(const QString &text, BlankTrim rule);
 QString trimBlanks(const QString &text, BlankTrim rule);
 
 } // namespace layouttext
+
+} // namespace layout

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <QString>
+
+namespace layout {
 
 // The controls that the layout writes back into.
 enum class LayoutControl {
@@ -22,3 +26,5 @@ public:
     virtual ~LayoutWriteBack() = default;
     virtual void write(LayoutControl control, const QString &text) = 0;
 };
+
+} // namespace layout

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <QString>
+
+namespace layout {
 
 // The main window's drawing surface, scaled in millimetres, as the layout
 // measures on it. It keeps the font last set.
@@ -16,3 +20,5 @@ public:
     virtual float textWidth(const QString &text) = 0;
     virtual float textHeight(const QString &text) = 0;
 };
+
+} // namespace layout

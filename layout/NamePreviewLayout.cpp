@@ -3,11 +3,14 @@
 #include "core/RegisteredSizeTable.h"
 #include "core/StepFailures.h"
 #include "layout/JointNames.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -272,3 +275,5 @@ void NamePreviewLayout::writeAddressLine(const QString &text, double points)
     m_box.setSelFontSize(points);
     m_box.setSelText(text + CrLf);
 }
+
+} // namespace layout

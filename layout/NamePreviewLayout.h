@@ -1,6 +1,9 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/PreviewWriter.h"
+
+namespace layout {
 
 // The name preview's columns: the name block of the chosen name style, then
 // the postal code, address, TEL and FAX lines, written into an emptied box
@@ -42,3 +45,5 @@ private:
 
     const NamePreviewProfile &m_profile = previewProfile().name;
 };
+
+} // namespace layout

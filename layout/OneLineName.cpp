@@ -1,11 +1,14 @@
 #include "layout/OneLineName.h"
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -104,7 +107,7 @@ void OneLineName::writeSpacerLines()
     m_half.setSelColor(m_context.inkRgb());
     if (!m_context.inputs.nameOptions.Text6.isEmpty())
         job.SpacerLineCount = vb::sub16(job.SpacerLineCount, m_profile.OneLineFuriganaSpacerCut);
-    ::writeSpacerLines(m_context, m_half, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+    layout::writeSpacerLines(m_context, m_half, vb::add16(job.SidewaysShift, job.SpacerLineCount));
 }
 
 void OneLineName::writeFurigana()
@@ -172,3 +175,5 @@ void OneLineName::writeCharacterByCharacter()
     }
     m_half.setSelText(CrLf);
 }
+
+} // namespace layout

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // The name half of a "１行印刷" job: spacer lines that centre the name
 // column, an optional furigana column with its gap column, the blanks that
@@ -35,3 +38,5 @@ private:
     PageHalfWriter &m_half;
     qsizetype m_length = 0; // characters of the trimmed name
 };
+
+} // namespace layout

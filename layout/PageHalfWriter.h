@@ -1,7 +1,11 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <QRgb>
 #include <QString>
+
+namespace layout {
 
 // One half of the page model as the layout writes it: a vertical rich-text
 // box whose selection stays empty at the end of its text. A setter changes
@@ -28,3 +32,5 @@ public:
     // Repaints the box.
     virtual void refresh() = 0;
 };
+
+} // namespace layout

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/LayoutInputs.h"
+#include "layout/LayoutNamespace.h"
 
 #include <QRgb>
+
+namespace layout {
 
 // What the previews read of the main window, its input forms and the
 // shared values, taken when a preview runs. The entries and forms are the
@@ -14,3 +17,5 @@ struct PreviewInputs
     bool specialStrip = false;     // the current size is of the kind "短冊（特殊）　"
     double nameBoxWidthMm = 0;     // the name preview box as it is drawn
 };
+
+} // namespace layout

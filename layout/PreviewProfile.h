@@ -1,8 +1,12 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+namespace layout {
 
 // The constants of the two on-screen previews. They are the previews' own:
 // a reduced rendering in a box of fixed column length, not any paper kind's
@@ -141,3 +145,5 @@ constexpr T byLength(const std::array<T, N> &list, std::ptrdiff_t length)
 {
     return list[std::clamp<std::ptrdiff_t>(length, 0, std::ptrdiff_t(N) - 1)];
 }
+
+} // namespace layout

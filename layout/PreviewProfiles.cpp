@@ -1,6 +1,9 @@
 #include "layout/PreviewProfiles.h"
 
 #include "core/PaperKindCatalogue.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 namespace {
 
@@ -61,3 +64,5 @@ int previewColumnLengthMm(const PaperKindCatalogue &catalogue, const PreviewProf
 {
     return catalogue.row(profile.ColumnLengthRow).DefaultHeightMm / 2;
 }
+
+} // namespace layout

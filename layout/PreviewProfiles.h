@@ -1,8 +1,13 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/PreviewProfile.h"
 
+namespace core {
 class PaperKindCatalogue;
+} // namespace core
+
+namespace layout {
 
 // The one profile both previews are drawn with.
 const PreviewProfile &previewProfile();
@@ -10,3 +15,5 @@ const PreviewProfile &previewProfile();
 // The column length of both preview boxes in millimetres: half the default
 // height of the profile's catalogue row, rounded toward zero (91 mm).
 int previewColumnLengthMm(const PaperKindCatalogue &catalogue, const PreviewProfile &profile = previewProfile());
+
+} // namespace layout

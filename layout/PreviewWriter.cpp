@@ -1,4 +1,7 @@
 #include "layout/PreviewWriter.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 PreviewWriter::PreviewWriter(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box,
                              LayoutWriteBack &writeBack)
@@ -20,3 +23,5 @@ void PreviewWriter::setVisibleFormat(bool bold)
     m_box.setSelColor(m_inputs.ink);
     m_box.setSelBold(bold);
 }
+
+} // namespace layout

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "layout/LayoutJob.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutWriteBack.h"
 #include "layout/PageHalfWriter.h"
 #include "layout/PreviewInputs.h"
 #include "layout/PreviewProfiles.h"
+
+namespace layout {
 
 // What both previews write with: the snapshot they read, the box, the job
 // record that keeps their working values and the receiver of their fills.
@@ -23,3 +26,5 @@ protected:
     PageHalfWriter &m_box;
     LayoutWriteBack &m_writeBack;
 };
+
+} // namespace layout

@@ -1,7 +1,10 @@
 #include "layout/RichEditPageHalf.h"
 
+#include "layout/LayoutNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
+
+namespace layout {
 
 namespace {
 
@@ -65,3 +68,5 @@ void RichEditPageHalf::clear()
 void RichEditPageHalf::refresh()
 {
 }
+
+} // namespace layout

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/PageHalfWriter.h"
 
+namespace platform {
 class RichEdit;
+} // namespace platform
+
+namespace layout {
 
 // A half of the page model as the layout writes it: every format is set on
 // the box's selection, which stays empty at the insertion point, and text
@@ -27,3 +32,5 @@ public:
 private:
     RichEdit &m_box;
 };
+
+} // namespace layout

@@ -1,8 +1,11 @@
 #include "layout/TitleAndTwoLineHeading.h"
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -112,3 +115,5 @@ void WriteTwoLineHeading(LayoutContext &context)
 
     context.writeBackText(LayoutControl::InscriptionBox, ThreeFullWidthBlanks);
 }
+
+} // namespace layout

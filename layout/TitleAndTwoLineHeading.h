@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // The title (two short columns right of the inscription) and the two-line
 // heading (the inscription set as two columns). The caller sets
@@ -25,3 +28,5 @@ void WriteTitleColumns(LayoutContext &context);
 // empty box first, then leaves three full-width blanks in the inscription
 // box so the inscription column that follows is blank.
 void WriteTwoLineHeading(LayoutContext &context);
+
+} // namespace layout

@@ -1,11 +1,14 @@
 #include "layout/TwoLineName.h"
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
+
+namespace layout {
 
 using namespace layouttext;
 
@@ -121,3 +124,5 @@ void TwoLineName::writeName()
     }
     m_half.setSelText(CrLf);
 }
+
+} // namespace layout

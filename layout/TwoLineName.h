@@ -1,9 +1,12 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
 
 #include <cstdint>
+
+namespace layout {
 
 // The name half of a "２行印刷" job: the company column, an empty gap
 // column, and one column with the title in small letters followed by the
@@ -31,3 +34,5 @@ private:
     const NameRulesProfile &m_rules;
     PageHalfWriter &m_half;
 };
+
+} // namespace layout

@@ -1,4 +1,7 @@
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 DropDownComboBox::DropDownComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -13,3 +16,5 @@ void DropDownComboBox::showPopup()
     emit dropDown();
     QComboBox::showPopup();
 }
+
+} // namespace mainwindow

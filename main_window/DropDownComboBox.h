@@ -1,6 +1,10 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QComboBox>
+
+namespace mainwindow {
 
 // A drop-down box whose text can also be typed, and which says when its
 // list is about to open, so that a list can be filled only when it is
@@ -17,3 +21,5 @@ public:
 signals:
     void dropDown();
 };
+
+} // namespace mainwindow

@@ -9,11 +9,14 @@
 #include "main_window/previews/HeadingPreview.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+
+namespace mainwindow {
 
 namespace {
 
@@ -187,3 +190,5 @@ void showJointNamesForm(WindowRegistry &windows, bool allSevenNames)
             form.LimitJointNamesToThree();
     });
 }
+
+} // namespace mainwindow

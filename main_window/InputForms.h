@@ -3,11 +3,17 @@
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutWriteBack.h"
 #include "main_window/forms/InputFormServices.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QString>
 
+namespace platform {
 class ProgramFolders;
 class WindowRegistry;
+} // namespace platform
+
+namespace mainwindow {
+
 struct NoshiMainHooks;
 
 // The four input forms as the rest of the program sees them.
@@ -42,3 +48,5 @@ void showHeadingOptionsForm(WindowRegistry &windows);
 void showNameOptionsForm(WindowRegistry &windows);
 void showTwoLineNameForm(WindowRegistry &windows);
 void showJointNamesForm(WindowRegistry &windows, bool allSevenNames);
+
+} // namespace mainwindow

@@ -15,6 +15,7 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QStatusBar>
 
 #include <utility>
+
+namespace mainwindow {
 
 using screentwips::toPixels;
 
@@ -272,3 +275,5 @@ QString NoshiMain::statusText() const
     const auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"));
     return panel ? panel->text() : QString();
 }
+
+} // namespace mainwindow

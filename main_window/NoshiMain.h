@@ -7,14 +7,10 @@
 #include "layout/LayoutJob.h"
 #include "main_window/NoshiMainServices.h"
 #include "main_window/menus/MainMenuBar.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QMainWindow>
 
-class DropDownComboBox;
-class PictureBox;
-class RichEdit;
-class VerticalRichTextBox;
-class UpDown;
 class QAction;
 class QCalendarWidget;
 class QCheckBox;
@@ -31,6 +27,17 @@ class QScrollArea;
 class QScrollBar;
 class QStatusBar;
 class QToolButton;
+
+namespace platform {
+class RichEdit;
+class VerticalRichTextBox;
+class UpDown;
+} // namespace platform
+
+namespace mainwindow {
+
+class DropDownComboBox;
+class PictureBox;
 
 // The main window: the program's start-up window; its life is the
 // program's life. Constructing it is its load step: the settings, the
@@ -280,3 +287,5 @@ private:
     bool m_headingPreviewPending = false;
     bool m_namePreviewPending = false;
 };
+
+} // namespace mainwindow

@@ -2,6 +2,7 @@
 
 #include "core/Copies.h"
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
 #include "main_window/ScreenTwips.h"
@@ -26,6 +27,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+
+namespace mainwindow {
 
 namespace {
 
@@ -323,3 +326,5 @@ void NoshiMain::createMenuAndStatusBar()
     sbStatusBar->addWidget(panel1, 1);
     setStatusBar(sbStatusBar);
 }
+
+} // namespace mainwindow

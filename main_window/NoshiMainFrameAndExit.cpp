@@ -12,6 +12,7 @@
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 
 #include <cmath>
 #include <utility>
+
+namespace mainwindow {
 
 using screentwips::toPixels;
 using screentwips::toTwips;
@@ -230,3 +233,5 @@ void NoshiMain::writeDataFile()
     if (!error.isEmpty())
         m_services.messages.tell(MsgIcon::Critical, ProgramState::ApplicationTitle, error, this);
 }
+
+} // namespace mainwindow

@@ -20,6 +20,7 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,8 @@
 #include <QToolButton>
 
 #include <utility>
+
+namespace mainwindow {
 
 namespace {
 
@@ -335,3 +338,5 @@ void NoshiMain::command6Click()
         skipOnFailure([this] { m_services.hooks.showNameOptionsForm(*this); });
     namePreview();
 }
+
+} // namespace mainwindow

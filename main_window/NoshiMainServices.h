@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/OsInfo.h"
 #include "platform/desktop/DesktopServices.h"
 
@@ -8,19 +9,28 @@
 
 #include <functional>
 
-class FontLibrary;
-class MessageBoxes;
-class NoshiMain;
-class ProgramFolders;
-class ProgramState;
-class SettingsSection;
-class WindowRegistry;
 class QWidget;
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 class PrinterDevice;
 }
+
+namespace platform {
+class FontLibrary;
+class MessageBoxes;
+class ProgramFolders;
+class WindowRegistry;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+class SettingsSection;
+} // namespace core
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // What the main window does through windows and routines that live outside
 // it: the previews, the dispatcher and the input forms and wizard it opens.
@@ -82,3 +92,5 @@ struct NoshiMainServices
     // when the user cancelled.
     std::function<QString(QWidget *owner)> choosePictureFile = {};
 };
+
+} // namespace mainwindow

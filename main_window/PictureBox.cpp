@@ -1,8 +1,11 @@
 #include "main_window/PictureBox.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/TextFile.h"
 
 #include <QPainter>
+
+namespace mainwindow {
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -86,3 +89,5 @@ void PictureBox::paintEvent(QPaintEvent *)
         y += lineHeight;
     }
 }
+
+} // namespace mainwindow

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+
+namespace mainwindow {
 
 // A picture with text printed over it line by line, as the main window's
 // preview surface shows the preview picture and the start banner. What is
@@ -47,3 +51,5 @@ private:
     QStringList m_lines;
     QColor m_textColor;
 };
+
+} // namespace mainwindow

@@ -1,4 +1,7 @@
 #include "main_window/ProgressThrottle.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 ProgressThrottle::ProgressThrottle(std::function<void(int value)> show, int intervalMs)
     : m_show(std::move(show))
@@ -32,3 +35,5 @@ void ProgressThrottle::flush()
     m_sinceShown.start();
     m_show(value);
 }
+
+} // namespace mainwindow

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+
+namespace mainwindow {
 
 // Hands progress values on to the progress bar at most once an interval.
 // The bar repaints synchronously on every value, which for a print of many
@@ -29,3 +33,5 @@ private:
     std::optional<int> m_pending;
     QTimer m_catchUp;
 };
+
+} // namespace mainwindow

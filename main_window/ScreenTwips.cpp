@@ -1,9 +1,12 @@
 #include "main_window/ScreenTwips.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace mainwindow {
 
 namespace screentwips {
 
@@ -48,3 +51,5 @@ QRect fittedOnScreen(const QRect &frame, const QRect &screen)
 }
 
 } // namespace screentwips
+
+} // namespace mainwindow

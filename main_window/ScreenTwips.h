@@ -1,6 +1,10 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QRect>
+
+namespace mainwindow {
 
 // Window geometry in twips, as the main window's design is measured: 1440
 // twips an inch on a screen of 96 logical pixels an inch, so 15 twips a
@@ -26,3 +30,5 @@ QPoint keptOnScreen(QPoint place, const QRect &screen);
 QRect fittedOnScreen(const QRect &frame, const QRect &screen);
 
 } // namespace screentwips
+
+} // namespace mainwindow

@@ -2,6 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 SummarySelection selectSummarySize(const RegisteredSizeTable &sizes, const QString &sizeBoxText,
                                    int styleIndex)
@@ -47,3 +50,5 @@ QString objectSummaryLine(const QString &insertedObjectFile)
 {
     return QStringLiteral("　オブジェクト：　") + insertedObjectFile;
 }
+
+} // namespace mainwindow

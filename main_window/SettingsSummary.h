@@ -1,12 +1,18 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
+namespace core {
 class ProgramState;
 class RegisteredSizeTable;
+} // namespace core
+
+namespace mainwindow {
 
 // The size and name style the main window's boxes name, as the settings
 // summary finds them.
@@ -29,3 +35,5 @@ QStringList settingsSummaryLines(const ProgramState &state, const SummarySelecti
 
 // The last line: the file the name options embed into the name half.
 QString objectSummaryLine(const QString &insertedObjectFile);
+
+} // namespace mainwindow

@@ -1,10 +1,13 @@
 #include "main_window/StartBanner.h"
 
 #include "core/ProgramState.h"
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/OsInfo.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/Twips.h"
+
+namespace mainwindow {
 
 namespace {
 
@@ -37,3 +40,5 @@ QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *pr
     }
     return lines;
 }
+
+} // namespace mainwindow

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QStringList>
 
-struct OsInfo;
-
-namespace printing {
+namespace platform::printing {
 class PrinterDevice;
 }
+
+namespace platform {
+struct OsInfo;
+} // namespace platform
+
+namespace mainwindow {
 
 // The program's version (the project's), as the start banner and the
 // about box show it.
@@ -21,3 +27,5 @@ struct ProgramVersion
 // the current printer and its page size. Without a printer the printer's
 // name and page size lines are left out.
 QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *printer);
+
+} // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "page/EditorDialogs.h"
 
 #include "page/EditorFontDialog.h"
+#include "page/PageNamespace.h"
 
 #include <QColorDialog>
 #include <QDir>

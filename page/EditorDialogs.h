@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QList>
 #include <QRgb>
 #include <QString>

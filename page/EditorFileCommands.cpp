@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "page/NameFiles.h"
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/ui/MessageBoxes.h"
 

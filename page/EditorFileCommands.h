@@ -2,14 +2,21 @@
 
 #include "page/EditorDialogs.h"
 #include "page/HalfShift.h"
+#include "page/PageNamespace.h"
 
 #include <QString>
 
 #include <functional>
 
-class MessageBoxes;
-class ProgramState;
 class QWidget;
+
+namespace platform {
+class MessageBoxes;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
 
 namespace page {
 

@@ -1,4 +1,5 @@
 #include "page/EditorFontDialog.h"
+#include "page/PageNamespace.h"
 
 #include <QColorDialog>
 #include <QComboBox>

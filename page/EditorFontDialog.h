@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/EditorDialogs.h"
+#include "page/PageNamespace.h"
 
 #include <QDialog>
 

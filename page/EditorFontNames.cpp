@@ -1,4 +1,5 @@
 #include "page/EditorFontNames.h"
+#include "page/PageNamespace.h"
 
 #include <QFontDatabase>
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QStringList>
 
-namespace printing {
+namespace platform::printing {
 class PrinterDevice;
 }
 

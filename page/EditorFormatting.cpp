@@ -1,10 +1,13 @@
 #include "page/EditorFormatting.h"
 
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 
 #include <functional>
 
-namespace page::formatting {
+namespace page {
+
+namespace formatting {
 
 namespace {
 
@@ -87,4 +90,6 @@ void setOffsetOfSelections(PageModel &page, int twips)
     forSelections(page, [twips](RichEdit &box) { box.setSelCharOffset(twips); });
 }
 
-} // namespace page::formatting
+} // namespace formatting
+
+} // namespace page

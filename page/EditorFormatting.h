@@ -1,16 +1,18 @@
 #pragma once
 
 #include "page/PageGeometry.h"
+#include "page/PageNamespace.h"
 
 #include <QRgb>
 #include <QString>
 
 #include <optional>
 
+namespace page {
+
 // The editor's formatting commands on the page's two halves. "Both halves"
 // is the heading half first, then the name half, each on its own selection
 // (an empty selection sets the format of what is typed next at its caret).
-namespace page {
 
 class PageModel;
 
@@ -37,4 +39,5 @@ void setSizeOfSelections(PageModel &page, double points);
 void setOffsetOfSelections(PageModel &page, int twips);
 
 } // namespace formatting
+
 } // namespace page

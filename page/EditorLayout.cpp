@@ -1,6 +1,7 @@
 #include "page/EditorLayout.h"
 
 #include "page/PageGeometry.h"
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <cmath>

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QRectF>
 
 #include <optional>
 
+namespace page {
+
 // Where the editor window puts its page surface, the halves and the scroll
 // bars, in millimetres of the window's client area (below the menu bar,
 // the tool bars and the status bar included), and the scroll bars' ranges.
-namespace page {
 
 struct EditorLayoutInput
 {

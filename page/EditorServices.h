@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/PagePrintPlan.h"
 
 #include <QString>
@@ -7,15 +8,21 @@
 
 #include <functional>
 
-class FontLibrary;
-class MessageBoxes;
-class ProgramState;
 class QWidget;
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 class PrinterDevice;
-} // namespace printing
+}
+
+namespace platform {
+class FontLibrary;
+class MessageBoxes;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
 
 namespace page {
 

@@ -1,5 +1,6 @@
 #include "page/HalfShift.h"
 
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/TextMeasurer.h"

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QString>
 
+namespace platform {
 class FontLibrary;
 class RichEdit;
+} // namespace platform
 
 namespace page {
 

@@ -1,13 +1,16 @@
 #include "page/NameFiles.h"
 
 #include "core/AsciiBlanks.h"
+#include "page/PageNamespace.h"
 #include "platform/base/TextFile.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-namespace page::namefiles {
+namespace page {
+
+namespace namefiles {
 
 namespace {
 
@@ -111,4 +114,6 @@ void useVerticalFaces(RichEdit &box)
     box.changeSelFormat(vertical);
 }
 
-} // namespace page::namefiles
+} // namespace namefiles
+
+} // namespace page

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QString>
 
 #include <optional>
 
+namespace platform {
 class RichEdit;
+} // namespace platform
+
+namespace page {
 
 // The files the editor keeps its halves in. A name file is the name half as
 // RTF; beside it a two-line record names the registered size it was
 // composed for. A heading file is the heading half as RTF, without a record.
-namespace page::namefiles {
+namespace namefiles {
 
 // The record's path: the name file's path with the extension of its file
 // name (from the last "." after the last "/") replaced by ".ndb", or ".ndb"
@@ -56,4 +62,6 @@ std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath);
 // the text.
 void useVerticalFaces(RichEdit &box);
 
-} // namespace page::namefiles
+} // namespace namefiles
+
+} // namespace page

@@ -1,4 +1,5 @@
 #include "page/PageGeometry.h"
+#include "page/PageNamespace.h"
 
 namespace page {
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/PaperKindCatalogue.h"
+#include "page/PageNamespace.h"
+
+namespace page {
 
 // The geometry of a page of two halves, in millimetres of the page surface
 // held in single precision: how long the columns of each half are, and
 // where the halves stand on the editor's surface.
-namespace page {
 
 // The heading half (表書き, the upper part of the paper) and the name half
 // (名書き, the lower part).

@@ -1,4 +1,5 @@
 #include "page/PageHalfBox.h"
+#include "page/PageNamespace.h"
 
 namespace page {
 

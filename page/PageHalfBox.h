@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "page/PageHalfRenderer.h"
 
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 
 #include <QPainter>
 

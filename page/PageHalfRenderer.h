@@ -2,9 +2,12 @@
 
 #include "page/PagePrinter.h"
 
+#include "page/PageNamespace.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
 
+namespace platform {
 class FontLibrary;
+} // namespace platform
 
 namespace page {
 

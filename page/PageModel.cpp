@@ -1,6 +1,7 @@
 #include "page/PageModel.h"
 
 #include "core/ProgramState.h"
+#include "page/PageNamespace.h"
 
 #include <QRegularExpression>
 #include <QSignalBlocker>

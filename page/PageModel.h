@@ -2,13 +2,16 @@
 
 #include "page/PageGeometry.h"
 #include "page/PageHalfBox.h"
+#include "page/PageNamespace.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
+namespace core {
 class ProgramState;
+} // namespace core
 
 namespace page {
 

@@ -2,13 +2,16 @@
 
 #include "core/ProgramState.h"
 
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/Twips.h"
 
 #include <array>
 
-namespace page::plan {
+namespace page {
+
+namespace plan {
 
 using printing::TwipsPerMm;
 
@@ -82,9 +85,7 @@ int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidt
     return 0;
 }
 
-} // namespace page::plan
-
-namespace page {
+} // namespace plan
 
 PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
                               PrintRoute route)

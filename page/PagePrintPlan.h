@@ -3,21 +3,25 @@
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
 #include "page/PageGeometry.h"
+#include "page/PageNamespace.h"
 
 #include <QString>
 
 #include <optional>
 
+namespace core {
 class ProgramState;
+} // namespace core
+
+namespace page {
 
 // What the page printer reads of a job and the arithmetic that places the
 // two halves of a page on the printer, in twips (56.7 per millimetre, a
 // half rounded to the even neighbour).
-namespace page {
 
 // The job's mode (core's JobMode): a direct job's print moves the progress
 // bar.
-using ::JobMode;
+using core::JobMode;
 
 // Where the strip lies in the paper tray (one option group).
 enum class StripPlacement {
@@ -92,4 +96,5 @@ int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidt
              int offsetXMm);
 
 } // namespace plan
+
 } // namespace page

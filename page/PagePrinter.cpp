@@ -1,6 +1,7 @@
 #include "page/PagePrinter.h"
 
 #include "core/Copies.h"
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 

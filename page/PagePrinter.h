@@ -2,6 +2,7 @@
 
 #include "page/PagePrintPlan.h"
 
+#include "page/PageNamespace.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <QString>

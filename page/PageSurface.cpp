@@ -1,6 +1,7 @@
 #include "page/PageSurface.h"
 
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 

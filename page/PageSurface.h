@@ -1,12 +1,16 @@
 #pragma once
 
 #include "page/PageGeometry.h"
+#include "page/PageNamespace.h"
 
 #include <QWidget>
 
-class FontLibrary;
 class QLineEdit;
+
+namespace platform {
+class FontLibrary;
 class VerticalRichTextBox;
+} // namespace platform
 
 namespace page {
 

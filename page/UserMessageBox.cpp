@@ -1,5 +1,6 @@
 #include "page/UserMessageBox.h"
 
+#include "page/PageNamespace.h"
 #include "platform/ui/MessageBoxes.h"
 
 namespace page {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/PagePrinter.h"
 
-class MessageBoxes;
 class QWidget;
+
+namespace platform {
+class MessageBoxes;
+} // namespace platform
 
 namespace page {
 

@@ -6,6 +6,7 @@
 #include "page/EditorLayout.h"
 #include "page/HalfShift.h"
 #include "page/PageHalfRenderer.h"
+#include "page/PageNamespace.h"
 #include "page/PagePrinter.h"
 #include "page/PageSurface.h"
 #include "page/UserMessageBox.h"
@@ -30,6 +31,8 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace page {
 
 using page::PageHalf;
 using page::SaveOutcome;
@@ -445,8 +448,6 @@ bool frmNoshiPreView::askToSave(const QString &question, SaveOutcome (page::Edit
                              half + QStringLiteral("は保存されていません。編集画面は閉じずに残します。"), this);
     return false;
 }
-
-namespace page {
 
 void defineEditorWindow(WindowRegistry &windows, const EditorServices &services)
 {

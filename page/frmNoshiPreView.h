@@ -4,6 +4,7 @@
 #include "page/EditorFileCommands.h"
 #include "page/EditorServices.h"
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -23,14 +24,16 @@ class QScrollBar;
 class QStatusBar;
 class QToolBar;
 class QWindow;
+
+namespace platform {
 class VerticalRichTextBox;
 class WindowRegistry;
-
 class UpDown;
+} // namespace platform
 
 namespace page {
+
 class PageSurface;
-} // namespace page
 
 // The editor window: the page of two vertical halves on a grey surface, to
 // restyle, save, reopen and print before the page goes to the printer. One
@@ -172,8 +175,6 @@ private:
     QLabel *m_panels[3] = {};
     QAction *mnuViewStatusBar = nullptr;
 };
-
-namespace page {
 
 // Defines how the registry makes the editor window: with these services,
 // under the class name "frmNoshiPreView".

@@ -2,6 +2,7 @@
 #include "page/frmNoshiPreView.h"
 
 #include "core/Copies.h"
+#include "page/PageNamespace.h"
 #include "page/PageSurface.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+namespace page {
 
 using page::PageHalf;
 
@@ -301,3 +304,5 @@ void frmNoshiPreView::connectControls()
     connect(&m_page, &page::PageModel::editorStateChanged, this, &frmNoshiPreView::showEditorState);
     connect(&m_clock, &QTimer::timeout, this, &frmNoshiPreView::showClock);
 }
+
+} // namespace page

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "page/EditorFontNames.h"
 #include "page/EditorFormatting.h"
+#include "page/PageNamespace.h"
 #include "page/PageSurface.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+
+namespace page {
 
 using page::PageHalf;
 namespace formatting = page::formatting;
@@ -292,3 +295,5 @@ void frmNoshiPreView::undoFocusedControl()
     else if (auto *box = qobject_cast<QLineEdit *>(focused))
         box->undo();
 }
+
+} // namespace page

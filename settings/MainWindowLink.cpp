@@ -1,4 +1,7 @@
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
+
+namespace settings {
 
 QString sizeClassControlName(SizeClassControl control)
 {
@@ -26,3 +29,5 @@ QString sizeClassControlName(SizeClassControl control)
     }
     return {};
 }
+
+} // namespace settings

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace settings {
 
 // The main window's size classes and bold boxes, in the order in which the
 // settings dialog writes them back.
@@ -77,3 +81,5 @@ public:
     virtual QString statusText() const = 0;
     virtual void setStatusText(const QString &text) = 0;
 };
+
+} // namespace settings

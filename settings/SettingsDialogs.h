@@ -1,5 +1,9 @@
 #pragma once
 
-// The detailed-settings dialog and the set-up wizard.
+#include "settings/SettingsNamespace.h"
+
 namespace settings {
-}
+
+// The detailed-settings dialog and the set-up wizard.
+
+} // namespace settings

@@ -1,6 +1,9 @@
 #include "layout/testsupport/FakeMeasuringSurface.h"
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
+
+namespace layout {
 
 FakeMeasuringSurface::FakeMeasuringSurface(float widthMmPerPoint, float heightMmPerPoint)
     : m_widthMmPerPoint(widthMmPerPoint)
@@ -33,3 +36,5 @@ float FakeMeasuringSurface::extent(const QString &text, float mmPerPoint)
     m_measuredSizes.append(m_fontSize);
     return static_cast<float>(layouttext::characterCount(text)) * m_fontSize * mmPerPoint;
 }
+
+} // namespace layout

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/MeasuringSurface.h"
 
 #include <QList>
+
+namespace layout {
 
 // A measuring surface whose extents are a fixed number of millimetres per
 // point and character, so that counts come out exact. Width and height may
@@ -32,3 +35,5 @@ private:
     float m_fontSize = 0;
     QList<float> m_measuredSizes;
 };
+
+} // namespace layout

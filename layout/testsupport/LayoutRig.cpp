@@ -1,8 +1,11 @@
 #include "layout/testsupport/LayoutRig.h"
 
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 
 #include <algorithm>
+
+namespace layout {
 
 namespace {
 
@@ -54,3 +57,5 @@ LayoutOutcome LayoutRig::compose()
     LayoutContext composing = context();
     return composeInscription(composing);
 }
+
+} // namespace layout

@@ -2,9 +2,12 @@
 
 #include "layout/LayoutContext.h"
 #include "layout/LayoutEntries.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/testsupport/FakeMeasuringSurface.h"
 #include "layout/testsupport/RecordingPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
+
+namespace layout {
 
 // One composition set up as the dispatcher leaves it: the built catalogue,
 // the kind's row, paper and box width, the spacer values measured on the
@@ -32,3 +35,5 @@ public:
     RecordingPageHalf nameHalf;
     RecordingWriteBack writeBack;
 };
+
+} // namespace layout

@@ -1,4 +1,7 @@
 #include "layout/testsupport/RecordingPageHalf.h"
+#include "layout/LayoutNamespace.h"
+
+namespace layout {
 
 std::ostream &operator<<(std::ostream &out, const RecordedRun &run)
 {
@@ -75,3 +78,5 @@ void RecordingPageHalf::refresh()
 {
     ++m_refreshCount;
 }
+
+} // namespace layout

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/PageHalfWriter.h"
 #include "platform/richtext/CharFormat.h"
 
 #include <QList>
 
 #include <ostream>
+
+namespace layout {
 
 // One stretch of text in one format as the layout wrote it.
 struct RecordedRun
@@ -46,3 +49,5 @@ private:
     QList<RecordedRun> m_runs;
     int m_refreshCount = 0;
 };
+
+} // namespace layout

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutWriteBack.h"
 
 #include <QList>
 
 #include <utility>
+
+namespace layout {
 
 // Keeps every write-back in order.
 class RecordingWriteBack : public LayoutWriteBack
@@ -18,3 +21,5 @@ public:
 private:
     QList<Write> m_writes;
 };
+
+} // namespace layout

@@ -1,6 +1,9 @@
 #include "main_window/aux/CharacterCodes.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/Cp932.h"
+
+namespace mainwindow {
 
 namespace charactercodes {
 
@@ -59,3 +62,5 @@ QString unicodeLine(const QString &text)
 }
 
 } // namespace charactercodes
+
+} // namespace mainwindow

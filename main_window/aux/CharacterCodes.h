@@ -1,7 +1,11 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 #include <QStringList>
+
+namespace mainwindow {
 
 // The codes of a text's characters as the enlarged view and the status bar
 // show them: upper-case hexadecimal without leading zeros. A character is
@@ -21,3 +25,5 @@ QString shiftJisLine(const QString &text);
 QString unicodeLine(const QString &text);
 
 } // namespace charactercodes
+
+} // namespace mainwindow

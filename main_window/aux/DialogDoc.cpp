@@ -3,9 +3,12 @@
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/FontSubstitutes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace mainwindow {
 
 const QStringList &DialogDoc::hintLines()
 {
@@ -69,3 +72,5 @@ void ShowEditingHints(QWidget *owner)
     DialogDoc hints(owner);
     hints.exec();
 }
+
+} // namespace mainwindow

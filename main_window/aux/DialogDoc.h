@@ -1,9 +1,13 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QDialog>
 #include <QList>
 
 class QLabel;
+
+namespace mainwindow {
 
 // "印刷イメージ編集のヒント": a fixed page of hints on moving characters in
 // the editor, light text on the highlight colour.
@@ -24,3 +28,5 @@ public:
 
 // Shows the hints modal over their owner (the editor).
 void ShowEditingHints(QWidget *owner);
+
+} // namespace mainwindow

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/TextClipboard.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace mainwindow {
 
 namespace {
 
@@ -130,3 +133,5 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
     };
     windows.define<DialogUpdate>([services] { return new DialogUpdate(services); });
 }
+
+} // namespace mainwindow

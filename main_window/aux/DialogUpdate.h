@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/HelpAndWebPages.h"
 
 #include <QDialog>
@@ -11,9 +12,24 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace desktop {
+namespace platform::desktop {
 class TextClipboard;
 }
+namespace platform::desktop {
+struct DesktopServices;
+}
+
+namespace platform {
+class MessageBoxes;
+class ProgramFolders;
+class WindowRegistry;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace mainwindow {
 
 // What the update dialog works with.
 struct DialogUpdateServices
@@ -56,15 +72,9 @@ private:
     DialogUpdateServices m_services;
 };
 
-class MessageBoxes;
-class ProgramFolders;
-class ProgramState;
-class WindowRegistry;
-namespace desktop {
-struct DesktopServices;
-}
-
 // Registers the update dialog, made without an owner: it opens the support
 // site's download page and ends the program through the main window's exit.
 void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, MessageBoxes &messages,
                         const ProgramFolders &folders, const desktop::DesktopServices &desktop);
+
+} // namespace mainwindow

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QPushButton>
 #include <QString>
 #include <Qt>
+
+namespace mainwindow {
 
 // A dialog of fixed size with a title and a close box, no maximise or
 // minimise box and no place in the task bar.
@@ -20,3 +24,5 @@ inline QPushButton *dialogButton(QWidget *dialog, const char *name, const QStrin
     button->setAutoDefault(isDefault);
     return button;
 }
+
+} // namespace mainwindow

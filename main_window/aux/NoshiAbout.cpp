@@ -5,12 +5,15 @@
 #include "main_window/aux/FixedDialog.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/ui/MessageBoxes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace mainwindow {
 
 namespace {
 
@@ -100,3 +103,5 @@ void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxe
     NoshiAbout about(owner, programs, messages);
     about.exec();
 }
+
+} // namespace mainwindow

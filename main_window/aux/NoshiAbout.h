@@ -1,14 +1,21 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QDialog>
 
-class MessageBoxes;
 class QLabel;
 class QPushButton;
 
-namespace desktop {
+namespace platform::desktop {
 class ProgramStarter;
 }
+
+namespace platform {
+class MessageBoxes;
+} // namespace platform
+
+namespace mainwindow {
 
 // "ﾊﾞｰｼﾞｮﾝ情報 ": the program's title and version, and a button that
 // starts the desktop's system-information tool.
@@ -38,3 +45,5 @@ private:
 
 // Shows the about box modal over its owner.
 void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+
+} // namespace mainwindow

@@ -4,11 +4,14 @@
 #include "main_window/aux/CharacterCodes.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/FontSubstitutes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace mainwindow {
 
 using screentwips::toPixels;
 
@@ -87,3 +90,5 @@ void OpenEnlargedView(QWidget *owner, const QString &text, const QString &fontNa
     frmTip view(owner, text, fontName);
     view.exec();
 }
+
+} // namespace mainwindow

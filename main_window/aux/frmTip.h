@@ -1,9 +1,13 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPlainTextEdit;
+
+namespace mainwindow {
 
 // "拡大": one text shown large in the inscription font, with the Shift-JIS
 // and Unicode code of each character above it. Made anew for every
@@ -31,3 +35,5 @@ private:
 
 // Opens the view modal over its owner for a text, in the inscription font.
 void OpenEnlargedView(QWidget *owner, const QString &text, const QString &fontName);
+
+} // namespace mainwindow

@@ -1,6 +1,9 @@
 #include "main_window/dispatch/BusyPointer.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QApplication>
+
+namespace mainwindow {
 
 BusyPointer::~BusyPointer()
 {
@@ -22,3 +25,5 @@ void BusyPointer::restore()
     QApplication::restoreOverrideCursor();
     m_shown = false;
 }
+
+} // namespace mainwindow

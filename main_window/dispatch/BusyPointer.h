@@ -1,5 +1,9 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
+
 // The hourglass over the program while a job works; back to the normal
 // pointer when asked and, at the latest, when the job's pointer goes.
 class BusyPointer
@@ -16,3 +20,5 @@ public:
 private:
     bool m_shown = false;
 };
+
+} // namespace mainwindow

@@ -1,9 +1,12 @@
 #include "main_window/dispatch/ControlWriteBack.h"
 
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 
 #include <QLineEdit>
+
+namespace mainwindow {
 
 void ControlWriteBack::write(LayoutControl control, const QString &text)
 {
@@ -28,3 +31,5 @@ void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormContr
         }
     }
 }
+
+} // namespace mainwindow

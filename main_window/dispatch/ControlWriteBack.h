@@ -1,10 +1,13 @@
 #pragma once
 
 #include "layout/LayoutWriteBack.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <functional>
 #include <utility>
 #include <vector>
+
+namespace mainwindow {
 
 class NoshiMain;
 
@@ -25,3 +28,5 @@ public:
 private:
     std::vector<std::pair<LayoutControl, QString>> m_writes;
 };
+
+} // namespace mainwindow

@@ -1,4 +1,7 @@
 #include "main_window/dispatch/EditorPageTexts.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 namespace editortexts {
 
@@ -36,3 +39,5 @@ std::optional<QString> samplePageFile(const QString &inscription, const QString 
 }
 
 } // namespace editortexts
+
+} // namespace mainwindow

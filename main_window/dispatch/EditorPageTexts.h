@@ -1,8 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 
 #include <optional>
+
+namespace mainwindow {
 
 // The texts a job gives the editor and the heading half: the caption and
 // status text of an edit job, the file name its file dialog proposes, and
@@ -27,3 +31,5 @@ QString defaultFileName(const QString &caption);
 std::optional<QString> samplePageFile(const QString &inscription, const QString &osFamily);
 
 } // namespace editortexts
+
+} // namespace mainwindow

@@ -1,6 +1,9 @@
 #include "main_window/dispatch/JobDispatcher.h"
 
 #include "main_window/dispatch/JobRun.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 JobDispatcher::JobDispatcher(JobDispatcherServices services)
     : m_services(std::move(services))
@@ -12,3 +15,5 @@ void JobDispatcher::DispatchJob(NoshiMain &main)
 {
     JobRun(m_services, m_surface, main).execute();
 }
+
+} // namespace mainwindow

@@ -2,6 +2,9 @@
 
 #include "layout/FontMeasuringSurface.h"
 #include "main_window/dispatch/JobDispatcherServices.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 class NoshiMain;
 
@@ -25,3 +28,5 @@ private:
     // The main window's measuring surface: it keeps the font last set.
     FontMeasuringSurface m_surface;
 };
+
+} // namespace mainwindow

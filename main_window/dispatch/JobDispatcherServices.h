@@ -2,23 +2,31 @@
 
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutWriteBack.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QString>
 
 #include <functional>
 
-class FontLibrary;
-class MessageBoxes;
-class ProgramFolders;
-class ProgramState;
-
 namespace page {
 class PageModel;
 }
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 }
+
+namespace platform {
+class FontLibrary;
+class MessageBoxes;
+class ProgramFolders;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace mainwindow {
 
 // What a job does through windows that live outside the main window: the
 // input forms and the editor window. A form hook left empty reads the
@@ -58,3 +66,5 @@ struct JobDispatcherServices
     FontLibrary &fonts;
     JobDispatcherHooks hooks = {};
 };
+
+} // namespace mainwindow

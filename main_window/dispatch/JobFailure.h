@@ -1,8 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 
 #include <stdexcept>
+
+namespace mainwindow {
 
 // A step of a job that could not be done, with what the user is told.
 class JobFailure : public std::runtime_error
@@ -19,3 +23,5 @@ public:
 private:
     QString m_text;
 };
+
+} // namespace mainwindow

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 
 #include <QCheckBox>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 
 #include <initializer_list>
+
+namespace mainwindow {
 
 namespace jobinputs {
 
@@ -75,3 +78,5 @@ page::EditorPrintOptions editorPrintOptions(const NoshiMain &main)
 }
 
 } // namespace jobinputs
+
+} // namespace mainwindow

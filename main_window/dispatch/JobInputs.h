@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/LayoutInputs.h"
+#include "main_window/MainWindowNamespace.h"
 #include "page/EditorServices.h"
 #include "page/PagePrintPlan.h"
+
+namespace mainwindow {
 
 class NoshiMain;
 
@@ -22,3 +25,5 @@ page::PrintOptions printOptions(const NoshiMain &main);
 page::EditorPrintOptions editorPrintOptions(const NoshiMain &main);
 
 } // namespace jobinputs
+
+} // namespace mainwindow

@@ -19,6 +19,7 @@
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+namespace mainwindow {
 
 namespace {
 
@@ -488,3 +491,5 @@ void JobRun::tellNotAvailable(const QString &what)
     m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle, commontexts::notAvailable(what),
                              &m_main);
 }
+
+} // namespace mainwindow

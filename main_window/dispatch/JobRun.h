@@ -6,14 +6,17 @@
 #include "main_window/dispatch/BusyPointer.h"
 #include "main_window/dispatch/ControlWriteBack.h"
 #include "main_window/dispatch/JobDispatcherServices.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <memory>
-
-class NoshiMain;
 
 namespace page {
 class PageModel;
 }
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // One job of the dispatcher, step by step, from the checks of the main
 // window's entries to the printed page or the opened editor. Made for one
@@ -93,3 +96,5 @@ private:
     ControlWriteBack m_writeBack;
     std::unique_ptr<LayoutContext> m_context;
 };
+
+} // namespace mainwindow

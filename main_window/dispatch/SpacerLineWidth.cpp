@@ -1,6 +1,9 @@
 #include "main_window/dispatch/SpacerLineWidth.h"
 
 #include "layout/LayoutMeasure.h"
+#include "main_window/MainWindowNamespace.h"
+
+namespace mainwindow {
 
 float spacerLineWidth(LayoutContext &context, const QString &osVersionText)
 {
@@ -8,3 +11,5 @@ float spacerLineWidth(LayoutContext &context, const QString &osVersionText)
     const float measured = MeasureCharExtent(context, context.job.SpacerFontSize);
     return osVersionText == QLatin1String("5.0") ? FixedSpacerLineWidth : measured;
 }
+
+} // namespace mainwindow

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QString>
 
 #include <bit>
 #include <cstdint>
+
+namespace mainwindow {
 
 // On the operating-system version "5.0" the program has always used this
 // fixed spacer width instead of its measurement (1.587502 mm as a Single).
@@ -16,3 +19,5 @@ inline const float FixedSpacerLineWidth = std::bit_cast<float>(uint32_t{0x3FCB33
 // the context's surface (which keeps that font), or the fixed width on
 // version "5.0".
 float spacerLineWidth(LayoutContext &context, const QString &osVersionText);
+
+} // namespace mainwindow

@@ -1,6 +1,9 @@
 #include "main_window/forms/FormControls.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/FontSubstitutes.h"
+
+namespace mainwindow {
 
 namespace formcontrols {
 
@@ -20,3 +23,5 @@ QFont japaneseFont(const QString &faceName, double points)
 }
 
 } // namespace formcontrols
+
+} // namespace mainwindow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 
 #include <QFont>
@@ -8,6 +9,8 @@
 #include <QWidget>
 
 #include <utility>
+
+namespace mainwindow {
 
 // Helpers that place a form's controls as designed: positions in twips,
 // each control with its design name as object name.
@@ -34,3 +37,5 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget
 QFont japaneseFont(const QString &faceName, double points);
 
 } // namespace formcontrols
+
+} // namespace mainwindow

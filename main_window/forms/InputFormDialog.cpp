@@ -3,6 +3,7 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 #include "platform/ui/EnterAsTab.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -90,3 +93,5 @@ void InputFormDialog::showEvent(QShowEvent *event)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
+
+} // namespace mainwindow

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "main_window/forms/InputFormServices.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QDialog>
 
-class NoshiMain;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // What the four input forms share: a fixed caption without maximise and
 // minimise boxes, centred on the screen, owned by the main window, Enter
@@ -53,3 +57,5 @@ private:
     InputFormServices m_services;
     bool m_centred = false;
 };
+
+} // namespace mainwindow

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+
+namespace mainwindow {
 
 // What the input forms do through routines outside them. A hook left empty
 // does nothing.
@@ -22,3 +26,5 @@ struct InputFormServices
 // The standard open dialog, titled "開く", with the filters "すべてのファイル
 // (*.*)" and "ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)", the second one chosen.
 QString chooseObjectFileWithDialog(QWidget *owner);
+
+} // namespace mainwindow

@@ -1,8 +1,11 @@
 #include "main_window/forms/TextBox.h"
 
 #include "layout/LayoutText.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QValidator>
+
+namespace mainwindow {
 
 namespace {
 
@@ -42,3 +45,5 @@ bool TextBox::accepts(const QString &edited) const
     const qsizetype length = layouttext::characterCount(edited);
     return length <= m_maxLength || length <= layouttext::characterCount(m_accepted);
 }
+
+} // namespace mainwindow

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QLineEdit>
+
+namespace mainwindow {
 
 // A one-line text box whose maximum length (maxCharacters, in place of the
 // toolkit's own, which cuts the text) counts characters (a character
@@ -26,3 +30,5 @@ private:
     int m_maxLength = 0;
     QString m_accepted;
 };
+
+} // namespace mainwindow

@@ -3,6 +3,7 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -200,3 +203,5 @@ void frmTextSub0::unloadStep()
     main.Label2->setEnabled(true);
     main.Label7->hide();
 }
+
+} // namespace mainwindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window/forms/InputFormDialog.h"
+#include "main_window/MainWindowNamespace.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -8,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QTextEdit;
 class QToolButton;
+
+namespace mainwindow {
 
 // The heading options form "表書きオプション　入力フォーム": a title of two
 // short columns beside the inscription, and a two-line heading that takes
@@ -65,3 +68,5 @@ private:
     void createSpecialFrame();
     void fillHelpText();
 };
+
+} // namespace mainwindow

@@ -3,12 +3,15 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -106,3 +109,5 @@ void frmTextSub1::showEvent(QShowEvent *event)
     Frame1->setEnabled(oneLine);
     Label1->setEnabled(oneLine);
 }
+
+} // namespace mainwindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window/forms/InputFormDialog.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <array>
 
@@ -9,6 +10,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace mainwindow {
 
 // The name options form "名書きオプション　入力フォーム": furigana (read in the
 // style "１行印刷" only), postal code, two address lines, TEL and FAX, and
@@ -52,3 +55,5 @@ private:
     void connectPrefix(QCheckBox *check, QLineEdit *box, const QString &prefix);
     void command3Click();
 };
+
+} // namespace mainwindow

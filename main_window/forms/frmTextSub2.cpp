@@ -3,6 +3,7 @@
 #include "layout/LayoutText.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/forms/TextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QToolButton>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -114,3 +117,5 @@ void frmTextSub2::titleRule()
     Label7->setText(limit.hint);
     Label7->show();
 }
+
+} // namespace mainwindow

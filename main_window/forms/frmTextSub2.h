@@ -1,11 +1,15 @@
 #pragma once
 
 #include "main_window/forms/InputFormDialog.h"
+#include "main_window/MainWindowNamespace.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QToolButton;
+
+namespace mainwindow {
+
 class TextBox;
 
 // The two-line name form "２行印刷　名書き入力フォーム": company, title and
@@ -44,3 +48,5 @@ private:
     void createControls();
     void titleRule();
 };
+
+} // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/forms/TextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -149,3 +152,5 @@ void frmTextSub3::showEvent(QShowEvent *event)
     InputFormDialog::showEvent(event);
     txtName[1]->setFocus();
 }
+
+} // namespace mainwindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window/forms/InputFormDialog.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QStringList>
 
@@ -10,6 +11,9 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QToolButton;
+
+namespace mainwindow {
+
 class TextBox;
 
 // The joint-names form "連名印刷　名書き入力フォーム": up to seven names and
@@ -63,3 +67,5 @@ private:
     void setNamesFourToSevenEnabled(bool enabled);
     void setJointNameCount(int count);
 };
+
+} // namespace mainwindow

@@ -1,9 +1,12 @@
 #include "main_window/menus/HelpAndWebPages.h"
 
 #include "core/ProgramState.h"
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/desktop/UrlOpener.h"
 #include "platform/ui/MessageBoxes.h"
+
+namespace mainwindow {
 
 void ShowHelpFile(desktop::UrlOpener *urls, const ProgramFolders &folders)
 {
@@ -41,3 +44,5 @@ void OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner)
     if (url.isValid() && site.urls)
         site.urls->openUrl(url);
 }
+
+} // namespace mainwindow

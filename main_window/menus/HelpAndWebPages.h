@@ -1,15 +1,22 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 #include <QUrl>
 
-class MessageBoxes;
-class ProgramFolders;
 class QWidget;
 
-namespace desktop {
+namespace platform::desktop {
 class UrlOpener;
 }
+
+namespace platform {
+class MessageBoxes;
+class ProgramFolders;
+} // namespace platform
+
+namespace mainwindow {
 
 // The help page and the pages of the support site, opened with the
 // desktop's own handlers. Whether they opened is not reported: the user
@@ -39,3 +46,5 @@ void OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner);
 
 inline const QString NoSupportSiteMessage =
     QStringLiteral("サポートサイトが設定されていないため、ページを開けません。");
+
+} // namespace mainwindow

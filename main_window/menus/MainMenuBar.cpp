@@ -1,9 +1,12 @@
 #include "main_window/menus/MainMenuBar.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace mainwindow {
 
 namespace {
 
@@ -112,3 +115,5 @@ MainMenuBar MainMenuBar::build(QMenuBar *bar)
     }
     return result;
 }
+
+} // namespace mainwindow

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
+
+namespace mainwindow {
 
 // The main window's six menus. Every item and separator carries its design
 // name as object name; the items keep their captions, shortcuts and enabled
@@ -52,3 +56,5 @@ struct MainMenuBar
     QAction *mnuUpdate = nullptr;
     QAction *mnuHelpAbout = nullptr;
 };
+
+} // namespace mainwindow

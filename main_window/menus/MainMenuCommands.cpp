@@ -12,6 +12,7 @@
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+
+namespace mainwindow {
 
 using M = MainMenuBar;
 
@@ -197,3 +200,5 @@ void MainMenuCommands::openSupportPage()
     OpenWebPage(WebSite{m_main.state().WebSiteBase, m_services.desktop.urls, &m_services.messages}, SupportPage,
                 &m_main);
 }
+
+} // namespace mainwindow

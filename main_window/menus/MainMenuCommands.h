@@ -1,9 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/MainMenuBar.h"
 
 #include <QObject>
 #include <QString>
+
+namespace mainwindow {
 
 class NoshiMain;
 struct NoshiMainServices;
@@ -57,3 +60,5 @@ private:
 
 // The standard open dialog for a preview picture, titled "開く", all files.
 QString choosePictureFileWithDialog(QWidget *owner);
+
+} // namespace mainwindow

@@ -2,10 +2,13 @@
 
 #include "core/StepFailures.h"
 #include "layout/HeadingPreviewLayout.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+
+namespace mainwindow {
 
 namespace {
 
@@ -53,3 +56,5 @@ QString HeadingPreview::samplePageFor(const QString &inscription)
         return HandTowelSamplePage;
     return {};
 }
+
+} // namespace mainwindow

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/base/ProgramFolders.h"
 
 #include <QString>
 
-class NoshiMain;
+namespace platform {
 class WindowRegistry;
+} // namespace platform
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // The heading preview: the inscription with its title columns, or the
 // two-line heading in its place, rebuilt from nothing in the main window's
@@ -33,3 +39,5 @@ private:
     WindowRegistry *m_windows;
     ProgramFolders m_folders;
 };
+
+} // namespace mainwindow

@@ -3,10 +3,13 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "layout/NamePreviewLayout.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+
+namespace mainwindow {
 
 NamePreview::NamePreview(WindowRegistry &windows)
     : m_windows(&windows)
@@ -38,3 +41,5 @@ bool NamePreview::currentSizeIsSpecialStrip(const ProgramState &state)
         return false;
     return PrintRouteOf(state.catalogue, state.sizes.at(index).style(style).KindName) == PrintRoute::SpecialStrip;
 }
+
+} // namespace mainwindow

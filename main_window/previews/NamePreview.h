@@ -1,10 +1,20 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QString>
 
-class NoshiMain;
+namespace core {
 class ProgramState;
+} // namespace core
+
+namespace platform {
 class WindowRegistry;
+} // namespace platform
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // The name preview: the name in the chosen name style (with furigana for
 // one name), then the postal code, address, TEL and FAX lines, rebuilt from
@@ -29,3 +39,5 @@ public:
 private:
     WindowRegistry *m_windows;
 };
+
+} // namespace mainwindow

@@ -11,9 +11,12 @@
 #include "main_window/previews/NamePreview.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+
+namespace mainwindow {
 
 namespace previewcommon {
 
@@ -81,3 +84,5 @@ PreviewRun::PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box)
 }
 
 } // namespace previewcommon
+
+} // namespace mainwindow

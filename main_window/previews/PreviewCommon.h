@@ -3,10 +3,16 @@
 #include "layout/LayoutWriteBack.h"
 #include "layout/PreviewInputs.h"
 #include "layout/RichEditPageHalf.h"
+#include "main_window/MainWindowNamespace.h"
 
-class NoshiMain;
+namespace platform {
 class RichEdit;
 class WindowRegistry;
+} // namespace platform
+
+namespace mainwindow {
+
+class NoshiMain;
 
 // What the heading and the name preview share: the snapshot of the window
 // they lay out from, the box and surface they show in.
@@ -55,3 +61,5 @@ struct PreviewRun
 };
 
 } // namespace previewcommon
+
+} // namespace mainwindow

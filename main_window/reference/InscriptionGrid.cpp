@@ -1,10 +1,13 @@
 #include "main_window/reference/InscriptionGrid.h"
 
 #include "main_window/forms/FormControls.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
+
+namespace mainwindow {
 
 InscriptionGrid::InscriptionGrid(QWidget *parent)
     : QTableWidget(0, 2, parent)
@@ -67,3 +70,5 @@ void InscriptionGrid::reportCell(int row, int column)
     if (const QTableWidgetItem *cell = item(row, column))
         emit cellEntered(cell->text());
 }
+
+} // namespace mainwindow

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionSearch.h"
 
 #include <QTableWidget>
+
+namespace mainwindow {
 
 // One grid of the reference window: a heading row over two columns as wide
 // as their headings in a fixed-pitch font, so that the blanks line the
@@ -32,3 +35,5 @@ private:
     void reportCell(int row, int column);
     void fitColumnsToHeadings();
 };
+
+} // namespace mainwindow

@@ -1,6 +1,9 @@
 #include "main_window/reference/InscriptionSearch.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <algorithm>
+
+namespace mainwindow {
 
 namespace inscriptionreference {
 
@@ -87,3 +90,5 @@ std::optional<QString> chosenInscription(const QString &cell)
 }
 
 } // namespace inscriptionreference
+
+} // namespace mainwindow

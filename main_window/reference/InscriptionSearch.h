@@ -1,11 +1,14 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionTable.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
+
+namespace mainwindow {
 
 // What the reference window's three grids show, and which inscription a
 // grid cell stands for. Plain functions over the table, without a window.
@@ -50,3 +53,5 @@ GridRows searchDescriptions(const InscriptionTable &table, const QString &word);
 std::optional<QString> chosenInscription(const QString &cell);
 
 } // namespace inscriptionreference
+
+} // namespace mainwindow

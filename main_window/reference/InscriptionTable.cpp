@@ -1,6 +1,9 @@
 #include "main_window/reference/InscriptionTable.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <initializer_list>
+
+namespace mainwindow {
 
 namespace inscriptionreference {
 
@@ -188,3 +191,5 @@ InscriptionTable inscriptionTable()
 }
 
 } // namespace inscriptionreference
+
+} // namespace mainwindow

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
+
 #include <QList>
 #include <QString>
+
+namespace mainwindow {
 
 // The built-in reference of heading inscriptions: which inscription suits
 // which occasion. Group headers, inscription rows and blank rows, in the
@@ -36,3 +40,5 @@ using InscriptionTable = QList<InscriptionRow>;
 InscriptionTable inscriptionTable();
 
 } // namespace inscriptionreference
+
+} // namespace mainwindow

@@ -8,6 +8,7 @@
 #include "platform/ui/BringToFront.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+
+namespace mainwindow {
 
 using formcontrols::make;
 using formcontrols::twips;
@@ -323,3 +326,5 @@ void showInscriptionReference(WindowRegistry &windows)
     window->raise();
     window->activateWindow();
 }
+
+} // namespace mainwindow

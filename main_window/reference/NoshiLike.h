@@ -1,17 +1,24 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionTable.h"
 
 #include <QDialog>
 #include <QPointer>
 
-class InscriptionGrid;
-class NoshiMain;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace platform {
 class WindowRegistry;
+} // namespace platform
+
+namespace mainwindow {
+
+class InscriptionGrid;
+class NoshiMain;
 
 // The inscription reference "表書きの検索": the whole reference as a list,
 // a keyword search over the inscriptions and a word search over their
@@ -92,3 +99,5 @@ void defineInscriptionReference(WindowRegistry &windows);
 // The menu's way in: shows the window modeless, or brings it forward with
 // its tab, boxes and results as they are.
 void showInscriptionReference(WindowRegistry &windows);
+
+} // namespace mainwindow

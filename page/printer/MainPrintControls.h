@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/PagePrintPlan.h"
 
 namespace page {

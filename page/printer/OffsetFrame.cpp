@@ -2,6 +2,7 @@
 
 #include "platform/ui/UpDown.h"
 #include "page/printer/NamedControl.h"
+#include "page/PageNamespace.h"
 
 #include <QGridLayout>
 #include <QLabel>

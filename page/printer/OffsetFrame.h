@@ -1,11 +1,15 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QGroupBox>
 
 class QLabel;
 class QLineEdit;
 
+namespace platform {
 class UpDown;
+} // namespace platform
 
 namespace page {
 

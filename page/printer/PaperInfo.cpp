@@ -1,5 +1,6 @@
 #include "page/printer/PaperInfo.h"
 
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterDevice.h"
@@ -8,7 +9,9 @@
 #include <array>
 #include <cstdint>
 
-namespace page::paperinfo {
+namespace page {
+
+namespace paperinfo {
 
 namespace {
 
@@ -98,4 +101,6 @@ QSize physicalPageMm(const printing::PrinterDevice &device)
             int(vb::clng(device.pageHeightTwips() / printing::TwipsPerMm))};
 }
 
-} // namespace page::paperinfo
+} // namespace paperinfo
+
+} // namespace page

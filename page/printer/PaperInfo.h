@@ -1,14 +1,18 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QSize>
 #include <QString>
 
-namespace printing {
+namespace platform::printing {
 class PrinterDevice;
 }
 
+namespace page {
+
 // The texts the printer dialog shows about the current printer's paper.
-namespace page::paperinfo {
+namespace paperinfo {
 
 // The name of a paper size code as the hidden code list keeps it: the
 // paper-size constant's name for 1 to 118 ("A4" for 9), "UNKNOWN(n)" for a
@@ -32,4 +36,6 @@ QString currentPaperText(int code, int widthMm, int heightMm);
 // The whole sheet in whole millimetres (a half to even).
 QSize physicalPageMm(const printing::PrinterDevice &device);
 
-} // namespace page::paperinfo
+} // namespace paperinfo
+
+} // namespace page

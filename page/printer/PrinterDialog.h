@@ -1,18 +1,25 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "platform/printing/PageSetup.h"
 
 #include <functional>
 
-class ProgramState;
 class QWidget;
-class WindowRegistry;
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 class PrinterDevice;
 class PrinterPaperChoices;
-} // namespace printing
+}
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace platform {
+class WindowRegistry;
+} // namespace platform
 
 namespace page {
 

@@ -11,6 +11,7 @@
 #include "platform/printing/PrinterPaperChoices.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/WindowRegistry.h"
+#include "page/PageNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace page {
 
 using page::StripPlacement;
 
@@ -439,8 +442,6 @@ void frmPrinterP::changeEvent(QEvent *event)
 }
 
 // ---- opening
-
-namespace page {
 
 MainPrintControls::~MainPrintControls() = default;
 

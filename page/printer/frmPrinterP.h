@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/printer/PrinterDialog.h"
 
 #include <QDialog>
@@ -12,7 +13,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
 class UpDown;
+} // namespace platform
+
+namespace page {
 
 // The printer settings dialog "プリンタの設定": the printer, its paper, the
 // printer offsets, where the strip lies in the tray and whether the printer
@@ -106,3 +111,5 @@ private:
     page::PrinterDialogServices m_services;
     int PrinterListIndex = 0;
 };
+
+} // namespace page

@@ -14,6 +14,7 @@
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/WindowRegistry.h"
+#include "page/PageNamespace.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -375,8 +376,6 @@ void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices service
     windows.define<frmVozovev6>([services] { return new frmVozovev6(services); });
 }
 
-} // namespace page
-
 frmVozovev3::frmVozovev3(page::StripSheetServices services, QWidget *parent)
     : StripSheetDialog(page::StripSheetKind::Three, std::move(services), parent)
 {
@@ -394,3 +393,5 @@ frmVozovev6::frmVozovev6(page::StripSheetServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmVozovev6"));
 }
+
+} // namespace page

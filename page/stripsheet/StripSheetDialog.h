@@ -1,28 +1,34 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/stripsheet/StripSheetGeometry.h"
 
 #include <QDialog>
 
 #include <functional>
 
-class FontLibrary;
-class MessageBoxes;
-class ProgramState;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class SettingsSection;
-class WindowRegistry;
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 }
 
+namespace platform {
+class FontLibrary;
+class MessageBoxes;
+class WindowRegistry;
 class UpDown;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+class SettingsSection;
+} // namespace core
 
 namespace page {
 
@@ -132,8 +138,6 @@ bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, cons
 // Makes the three dialogs window classes of the registry.
 void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services);
 
-} // namespace page
-
 class frmVozovev3 : public page::StripSheetDialog
 {
     Q_OBJECT
@@ -154,3 +158,5 @@ class frmVozovev6 : public page::StripSheetDialog
 public:
     explicit frmVozovev6(page::StripSheetServices services, QWidget *parent = nullptr);
 };
+
+} // namespace page

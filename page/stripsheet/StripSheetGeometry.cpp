@@ -1,5 +1,6 @@
 #include "page/stripsheet/StripSheetGeometry.h"
 
+#include "page/PageNamespace.h"
 #include "platform/printing/PaperSizes.h"
 
 namespace page {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
 
-// Where the strips of the three B5 sheet kinds lie on their sheet.
 namespace page {
+
+// Where the strips of the three B5 sheet kinds lie on their sheet.
 
 enum class StripSheetKind { Three, Five, Six };
 

@@ -3,9 +3,9 @@
 #include "core/Copies.h"
 
 #include "core/CommonTexts.h"
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
-
 
 namespace page {
 

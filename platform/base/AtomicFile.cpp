@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace platform {
+
 namespace {
 
 // Large enough that a PDF's many small writes cost few system calls.
@@ -153,3 +155,5 @@ QString causeOf(int errorNumber)
 }
 
 } // namespace atomicfile
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QString>
 
+namespace platform {
+
 // The one way the program replaces a file: the bytes go to a temporary file
 // beside it, every write and the final flush are checked, the data is synced
 // to disk, and only then is the temporary file renamed over the old one. A
@@ -51,3 +53,5 @@ QString write(const QString &path, const QByteArray &bytes);
 QString causeOf(int errorNumber);
 
 } // namespace atomicfile
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+namespace platform {
+
 namespace cp932 {
 
 namespace {
@@ -107,3 +109,5 @@ bool canEncode(const QString &text)
 }
 
 } // namespace cp932
+
+} // namespace platform

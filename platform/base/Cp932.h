@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+
 // The Japanese ANSI code page of the program's files (Windows-31J), through
 // iconv's "CP932". Never glibc's "SHIFT_JIS": it maps 0x8160 to U+301C and
 // lacks the NEC and IBM rows.
@@ -19,3 +21,5 @@ QByteArray encode(const QString &text);
 bool canEncode(const QString &text);
 
 } // namespace cp932
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace platform {
+
 namespace fonts {
 
 namespace {
@@ -38,3 +40,5 @@ QString resolveFamily(const QString &faceName)
 }
 
 } // namespace fonts
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // The Windows Japanese faces the program names resolve to the IPA fonts.
 // A face name with a leading "@" (the vertical-writing face) is the same
 // family. The names themselves stay as they are in the program, its files
@@ -16,3 +18,5 @@ QString resolveFamily(const QString &faceName);
 QString withoutVerticalMark(const QString &faceName);
 
 } // namespace fonts
+
+} // namespace platform

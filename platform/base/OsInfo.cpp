@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+namespace platform {
+
 OsInfo OsInfo::detect()
 {
     return nt(kernelMajorMinor(QSysInfo::kernelVersion()));
@@ -26,3 +28,5 @@ QString kernelMajorMinor(const QString &release)
         return release;
     return match.captured(1) + u'.' + match.captured(2);
 }
+
+} // namespace platform

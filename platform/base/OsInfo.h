@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // The operating-system family the measuring rules depend on. This platform
 // always reports the "NT/XP" family; the "98/Me" family is kept so the
 // program's other measuring paths can be taken by injection.
@@ -20,3 +22,5 @@ struct OsInfo
 // "major.minor" of a kernel release text such as "6.1.0-18-amd64"; the
 // text itself when it has no such form.
 QString kernelMajorMinor(const QString &release);
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace platform {
+
 ProgramFolders::ProgramFolders(QString programFolder, QString dataFolder)
     : m_programFolder(std::move(programFolder))
     , m_dataFolder(std::move(dataFolder))
@@ -49,3 +51,5 @@ QString userDocumentsFolder(const QString &documentsLocation, const QString &hom
         return documents;
     return home;
 }
+
+} // namespace platform

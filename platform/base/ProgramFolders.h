@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // Where the program's files live: the program's folder holds read-only
 // resources (sample pages, help); the per-user data folder holds what the
 // program writes (the setup data file).
@@ -35,3 +37,5 @@ QString joinFolderFile(const QString &folder, const QString &fileName);
 // else the home folder. Never the folder the program was started from.
 // The two locations are the desktop's unless a test gives others.
 QString userDocumentsFolder(const QString &documentsLocation = {}, const QString &homeFolder = {});
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace platform {
+
 SettingsStore::SettingsStore(const QString &folder)
     : m_folder(folder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -69,3 +71,5 @@ bool SettingsStore::sync()
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 class QSettings;
 
+namespace platform {
+
 // The per-user settings store: text values by application title, section
 // and key, kept as an INI file in the user's configuration folder.
 class SettingsStore
@@ -34,3 +36,5 @@ private:
     mutable std::unique_ptr<QSettings> m_settings;
     mutable QString m_openApp;
 };
+
+} // namespace platform

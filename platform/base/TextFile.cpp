@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace platform {
+
 namespace textfile {
 
 namespace {
@@ -84,3 +86,5 @@ QString joinCrLf(const QStringList &lines)
 }
 
 } // namespace textfile
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace platform {
+
 // Whole-file reads and writes of the program's CP932 text files.
 namespace textfile {
 
@@ -66,3 +68,5 @@ QString writeCp932Atomic(const QString &path, const QString &text);
 QString joinCrLf(const QStringList &lines);
 
 } // namespace textfile
+
+} // namespace platform

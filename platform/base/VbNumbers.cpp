@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace platform {
+
 namespace vb {
 
 double roundHalfEven(double value)
@@ -218,3 +220,5 @@ int16_t mul16(int a, int b)
 }
 
 } // namespace vb
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace platform {
+
 // The number rules the program inherited from its Windows origins: 16-bit
 // integers that raise an error instead of wrapping, CInt rounding half to
 // even, and the forgiving Val/IsNumeric readings of typed text.
@@ -60,3 +62,5 @@ int16_t mul16(int a, int b);
 int16_t toInt16(long long value);
 
 } // namespace vb
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace platform {
+
 namespace desktop {
 
 namespace {
@@ -73,3 +75,5 @@ bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry)
 }
 
 } // namespace desktop
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 namespace desktop {
 
 // What a desktop launcher shows and starts.
@@ -27,3 +29,5 @@ QString desktopEntryText(const LauncherEntry &entry);
 QString quoteExecArgument(const QString &argument);
 
 } // namespace desktop
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 namespace desktop {
 
 class ProgramStarter;
@@ -22,3 +24,5 @@ struct DesktopServices
 };
 
 } // namespace desktop
+
+} // namespace platform

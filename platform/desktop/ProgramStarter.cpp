@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace platform {
+
 namespace desktop {
 
 QString SystemProgramStarter::findProgram(const QString &name) const
@@ -66,3 +68,5 @@ const QStringList &systemInformation()
 } // namespace helperprograms
 
 } // namespace desktop
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+
 namespace desktop {
 
 // Starts the desktop's own helper programs (a text editor, a calculator, a
@@ -54,3 +56,5 @@ const QStringList &systemInformation();
 } // namespace helperprograms
 
 } // namespace desktop
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+namespace platform {
+
 namespace desktop {
 
 QString SystemClipboard::text() const
@@ -21,3 +23,5 @@ void SystemClipboard::clear()
 }
 
 } // namespace desktop
+
+} // namespace platform

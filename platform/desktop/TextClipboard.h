@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 namespace desktop {
 
 // The clipboard as plain text.
@@ -36,3 +38,5 @@ private:
 };
 
 } // namespace desktop
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace platform {
+
 namespace desktop {
 
 bool SystemUrlOpener::openUrl(const QUrl &url)
@@ -16,3 +18,5 @@ bool RecordingUrlOpener::openUrl(const QUrl &url)
 }
 
 } // namespace desktop
+
+} // namespace platform

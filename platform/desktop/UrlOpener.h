@@ -3,6 +3,8 @@
 #include <QList>
 #include <QUrl>
 
+namespace platform {
+
 namespace desktop {
 
 // Opens a web page or a local file with the handler the user's desktop
@@ -31,3 +33,5 @@ public:
 };
 
 } // namespace desktop
+
+} // namespace platform

@@ -9,6 +9,8 @@
 
 #include <cups/cups.h>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -200,3 +202,5 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
 }
 
 } // namespace printing
+
+} // namespace platform

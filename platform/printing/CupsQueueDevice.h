@@ -9,6 +9,8 @@
 
 class QPrinter;
 
+namespace platform {
+
 namespace printing {
 
 // An installed printer of the print system (a CUPS queue). Qt tells its
@@ -44,3 +46,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace printing {
 
 CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
@@ -72,3 +74,5 @@ QString CurrentPrinter::deviceName() const
 }
 
 } // namespace printing
+
+} // namespace platform

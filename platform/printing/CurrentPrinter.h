@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace platform {
+
 namespace printing {
 
 class PrinterCatalogue;
@@ -53,3 +55,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

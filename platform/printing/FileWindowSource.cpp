@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -89,3 +91,5 @@ const char *FileWindowSource::window(qpdf_offset_t offset)
 }
 
 } // namespace printing
+
+} // namespace platform

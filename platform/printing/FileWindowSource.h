@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 namespace printing {
 
 // A file for qpdf to read. qpdf's reads are many and small, each at an
@@ -47,3 +49,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+namespace platform {
+
 void keepLargeBuffersOnHeap()
 {
     // Qt's PDF writer takes two buffers of 16 MB for every page. Above
@@ -14,3 +16,5 @@ void keepLargeBuffersOnHeap()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 }
+
+} // namespace platform

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -51,3 +53,5 @@ PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner)
 }
 
 } // namespace printing
+
+} // namespace platform

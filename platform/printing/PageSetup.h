@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace platform {
+
 namespace printing {
 
 class PrinterDevice;
@@ -27,3 +29,5 @@ struct PageSetupResult
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner);
 
 } // namespace printing
+
+} // namespace platform

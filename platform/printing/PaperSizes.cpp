@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -72,3 +74,5 @@ const StandardPaper *standardPaper(int code)
 }
 
 } // namespace printing
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace platform {
+
 // Paper sizes in the numbering the program speaks: the Windows paper size
 // codes (9 is A4, 256 a size of the user's own).
 namespace printing {
@@ -43,3 +45,5 @@ std::span<const StandardPaper> standardPapers();
 const StandardPaper *standardPaper(int code);
 
 } // namespace printing
+
+} // namespace platform

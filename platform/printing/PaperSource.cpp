@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace platform {
+
 namespace printing {
 
 int paperSourceCode(const QString &mediaSource)
@@ -30,3 +32,5 @@ int paperSourceCode(const QString &mediaSource)
 }
 
 } // namespace printing
+
+} // namespace platform

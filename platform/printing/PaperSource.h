@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // Paper sources in the numbering the program speaks (the Windows paper
 // source codes: 1 the upper tray, 7 whatever tray is the default).
 namespace printing {
@@ -24,3 +26,5 @@ constexpr int Cassette = 14;
 int paperSourceCode(const QString &mediaSource);
 
 } // namespace printing
+
+} // namespace platform

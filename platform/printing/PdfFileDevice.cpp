@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -115,3 +117,5 @@ bool PdfFileDevice::deliver(QIODevice &output, const QPageLayout &, const QStrin
 }
 
 } // namespace printing
+
+} // namespace platform

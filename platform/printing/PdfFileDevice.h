@@ -2,6 +2,8 @@
 
 #include "platform/printing/PdfRenderingDevice.h"
 
+namespace platform {
+
 namespace printing {
 
 class SaveFileChooser;
@@ -49,3 +51,5 @@ private:
 QString proposedFileName(const QString &documentName);
 
 } // namespace printing
+
+} // namespace platform

@@ -21,6 +21,8 @@
 #include <set>
 #include <stdexcept>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -440,3 +442,5 @@ PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, 
 }
 
 } // namespace printing
+
+} // namespace platform

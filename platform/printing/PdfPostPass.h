@@ -9,6 +9,8 @@
 
 class QIODevice;
 
+namespace platform {
+
 namespace printing {
 
 // What the glyphs drawn as text on each page of a document stand for, in
@@ -33,3 +35,5 @@ struct PostPassResult
 PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output);
 
 } // namespace printing
+
+} // namespace platform

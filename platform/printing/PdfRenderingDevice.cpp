@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <QTextLayout>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -328,3 +330,5 @@ void PdfRenderingDevice::fail(PrintFailure::Kind kind, const QString &detail)
 }
 
 } // namespace printing
+
+} // namespace platform

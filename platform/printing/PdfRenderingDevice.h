@@ -10,6 +10,8 @@ class QIODevice;
 class QPainter;
 class QTemporaryFile;
 
+namespace platform {
+
 namespace printing {
 
 class TextRecordingPdfWriter;
@@ -99,3 +101,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

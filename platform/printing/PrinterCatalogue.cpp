@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace printing {
 
 PrinterCatalogue::~PrinterCatalogue() = default;
@@ -75,3 +77,5 @@ std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)
 }
 
 } // namespace printing
+
+} // namespace platform

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+
 namespace printing {
 
 class SaveFileChooser;
@@ -53,3 +55,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/printing/PrinterDevice.h"
 
+namespace platform {
+
 namespace printing {
 
 PrinterDevice::~PrinterDevice() = default;
@@ -40,3 +42,5 @@ double PrinterDevice::pageHeightTwips() const
 }
 
 } // namespace printing
+
+} // namespace platform

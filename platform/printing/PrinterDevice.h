@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace platform {
+
 namespace printing {
 
 // Why a print did not reach its destination.
@@ -129,3 +131,5 @@ public:
 };
 
 } // namespace printing
+
+} // namespace platform

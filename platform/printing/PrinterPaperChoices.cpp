@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+namespace platform {
+
 namespace printing {
 
 PrinterPaperChoices::PrinterPaperChoices(SettingsStore &store, QString appName)
@@ -46,3 +48,5 @@ bool PrinterPaperChoices::applyTo(PrinterDevice &device) const
 }
 
 } // namespace printing
+
+} // namespace platform

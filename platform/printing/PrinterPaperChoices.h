@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace platform {
+
 class SettingsStore;
 
 namespace printing {
@@ -37,3 +39,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -60,3 +62,5 @@ bool sameSize(const QPageSize &a, const QPageSize &b)
 }
 
 } // namespace printing
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+namespace platform {
+
 // Between the program's paper size codes and Qt's page sizes.
 namespace printing {
 
@@ -20,3 +22,5 @@ QPageSize userPageSize(int widthTwips, int heightTwips);
 bool sameSize(const QPageSize &a, const QPageSize &b);
 
 } // namespace printing
+
+} // namespace platform

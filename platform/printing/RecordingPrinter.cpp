@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace platform {
+
 namespace printing {
 
 namespace {
@@ -209,3 +211,5 @@ PrintFailure RecordingPrinter::lastFailure() const
 }
 
 } // namespace printing
+
+} // namespace platform

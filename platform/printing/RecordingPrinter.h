@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace platform {
+
 namespace printing {
 
 // A printer for tests: nothing is printed, everything is kept: every paper
@@ -128,3 +130,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

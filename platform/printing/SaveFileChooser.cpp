@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+namespace platform {
+
 namespace printing {
 
 SaveFileChooser::~SaveFileChooser() = default;
@@ -28,3 +30,5 @@ std::optional<QString> DialogSaveFileChooser::chooseSaveFile(const QString &star
 }
 
 } // namespace printing
+
+} // namespace platform

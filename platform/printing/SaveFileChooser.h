@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace platform {
+
 namespace printing {
 
 // Asks the user where to save a file. Tests answer it without a screen.
@@ -38,3 +40,5 @@ private:
 };
 
 } // namespace printing
+
+} // namespace platform

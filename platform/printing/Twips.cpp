@@ -2,6 +2,8 @@
 
 #include "platform/base/VbNumbers.h"
 
+namespace platform {
+
 namespace printing {
 
 int mmToTwips(double mm)
@@ -32,3 +34,5 @@ QRectF twipsRectToPixels(const TwipsRect &rect, double dpiX, double dpiY)
 }
 
 } // namespace printing
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+namespace platform {
+
 // Printer positions in twips. The program converts millimetres with its own
 // factor of 56.7 twips per millimetre (not 1440 / 25.4) and rounds a half to
 // the even neighbour; device pixels convert with the printer's resolution.
@@ -35,3 +37,5 @@ struct TwipsRect
 QRectF twipsRectToPixels(const TwipsRect &rect, double dpiX, double dpiY);
 
 } // namespace printing
+
+} // namespace platform

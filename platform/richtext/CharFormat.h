@@ -22,6 +22,8 @@ struct CharFormat
 #include <QImage>
 #include <QList>
 
+namespace platform {
+
 // One stretch of a box's text in one format. An embedded object is one
 // U+FFFC character in a run of its own, with the picture that shows it.
 struct FormattedRun
@@ -39,3 +41,5 @@ struct FormattedText
     QList<FormattedRun> runs;
     CharFormat endMarkFormat;
 };
+
+} // namespace platform

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <tuple>
 
+namespace platform {
+
 namespace {
 
 constexpr double TwipsPerMetre = 1440.0 / 0.0254;
@@ -175,3 +177,5 @@ EmbeddedFileResult embedFileObject(const QString &path)
     object->oleHeightTwips = object->picture.shownHeightTwips();
     return {object, QString()};
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace platform {
+
 // A picture as a rich-text box holds it. Pictures read from RTF keep their
 // original bytes and type so that saving writes them back unchanged; a
 // picture made here is written as PNG.
@@ -76,3 +78,5 @@ constexpr qint64 EmbeddedFileLimitBytes = 2 * 1024 * 1024;
 // EmbeddedFileLimitBytes is read; anything else is refused, with the cause in
 // Japanese, before it is opened.
 EmbeddedFileResult embedFileObject(const QString &path);
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+namespace platform {
+
 namespace olepackage {
 
 namespace {
@@ -65,3 +67,5 @@ QByteArray packageStream(const QString &fileName, const QString &sourcePath, con
 }
 
 } // namespace olepackage
+
+} // namespace platform

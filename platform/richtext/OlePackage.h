@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+
 // The stream that carries an embedded file in RTF (\objdata of an object of
 // class "Package"): the file's name, its source path and its bytes, wrapped
 // in an OLE 1 embedded-object header. The program only writes it; what it
@@ -12,3 +14,5 @@ namespace olepackage {
 QByteArray packageStream(const QString &fileName, const QString &sourcePath, const QByteArray &bytes);
 
 } // namespace olepackage
+
+} // namespace platform

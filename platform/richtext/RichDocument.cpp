@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 const CharFormat &RichDocument::formatAt(qsizetype pos) const
 {
     Q_ASSERT(pos >= 0 && pos < size());
@@ -200,3 +202,5 @@ FormattedText RichDocument::formattedText() const
     }
     return out;
 }
+
+} // namespace platform

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+namespace platform {
+
 // The content of a rich-text box: its text, the format of every character,
 // the embedded objects and the format of the final paragraph mark.
 //
@@ -77,3 +79,5 @@ private:
     std::map<qsizetype, EmbeddedObjectPtr> m_objects; // by position
     CharFormat m_endMark;
 };
+
+} // namespace platform

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 constexpr double LargestFontSize = 1638.0;
@@ -364,3 +366,5 @@ bool RichEdit::undo()
     emit changed();
     return true;
 }
+
+} // namespace platform

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace platform {
+
 // One rich-text box without a window: its content, its selection and the
 // format that the next insertion takes. The page halves, the previews and
 // the company-name boxes are these; the vertical widget is a view on one.
@@ -146,3 +148,5 @@ private:
     bool m_vertical = false;
     std::deque<Snapshot> m_undo;
 };
+
+} // namespace platform

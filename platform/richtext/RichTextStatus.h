@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // The outcome of a rich-text operation that can fail (reading or writing
 // RTF, embedding a file). A failed operation changes nothing; its error says
 // what went wrong and, for RTF data, at which byte.
@@ -19,3 +21,5 @@ struct RichTextStatus
         return {false, message, at};
     }
 };
+
+} // namespace platform

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 enum class Destination { Body, FontTable, ColorTable, Skip, Picture, Object, ObjectClass, ObjectData, Result };
@@ -725,3 +727,5 @@ RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, Rt
 {
     return RtfParser(data, defaultFontName, scope).run();
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+namespace platform {
+
 // Whether RTF stands for a whole box or for a selection of one. A whole box
 // ends with its final paragraph mark, written as a last "\par" that is not
 // part of the text; a selection's every "\par" is a line end of its text.
@@ -22,3 +24,5 @@ struct RtfReadResult
 // byte position of the fault; nothing of it is kept. Text without a font
 // takes defaultFontName.
 RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, RtfScope scope);
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 bool isLeadByte(unsigned char b)
@@ -273,3 +275,5 @@ QByteArray writeRtf(const RichDocument &document, qsizetype pos, qsizetype count
 {
     return RtfWriter(document, pos, count, scope).write();
 }
+
+} // namespace platform

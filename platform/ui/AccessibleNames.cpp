@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace platform {
+
 namespace {
 
 bool isInput(const QWidget *w)
@@ -82,3 +84,5 @@ void nameInputsByTheirLabels(QWidget *window)
             w->setAccessibleName(name);
     }
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace platform {
+
 bool bringWindowToFront(QWidget *window)
 {
     if (!window || !window->isVisible())
@@ -12,3 +14,5 @@ bool bringWindowToFront(QWidget *window)
     window->activateWindow();
     return true;
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace platform {
+
 EnterAsTab *EnterAsTab::installOn(QWidget *window)
 {
     return new EnterAsTab(window);
@@ -83,3 +85,5 @@ void EnterAsTab::moveFocus(bool backwards)
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &tab);
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 class QKeyEvent;
 class QWidget;
 
+namespace platform {
+
 // Enter moves the focus on like Tab, in whatever control of one window has
 // the focus, and is swallowed; Shift+Enter moves back as Shift+Tab would.
 // While the input method is composing in the focused control, Enter is
@@ -34,3 +36,5 @@ private:
     // The control in which the input method is composing, if any.
     QPointer<QObject> m_composing;
 };
+
+} // namespace platform

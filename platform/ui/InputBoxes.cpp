@@ -2,6 +2,8 @@
 
 #include <QInputDialog>
 
+namespace platform {
+
 QString QtInputBoxes::ask(const InputBoxRequest &box, QWidget *owner)
 {
     QInputDialog dialog(owner);
@@ -20,3 +22,5 @@ QString ScriptedInputBoxes::ask(const InputBoxRequest &box, QWidget *)
     m_asked.append(box);
     return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
 }
+
+} // namespace platform

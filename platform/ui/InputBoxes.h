@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // The program's input boxes: a prompt, a title and a default text; the
 // answer is the text typed, or the empty text on Cancel. Windows ask
 // through this interface, so tests answer the boxes without a screen.
@@ -44,3 +46,5 @@ private:
     QList<QString> m_answers;
     QList<InputBoxRequest> m_asked;
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace platform {
+
 QList<MsgAnswer> answersOf(MsgButtons buttons)
 {
     switch (buttons) {
@@ -117,3 +119,5 @@ MsgAnswer QtMessageBoxes::present(const MessageBoxRequest &request, QWidget *own
     box.exec();
     return answers.value(box.clickedButton(), dismissAnswer(request.buttons));
 }
+
+} // namespace platform

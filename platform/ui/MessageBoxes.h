@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // The program's message boxes: an icon, a title, a text and one of three
 // sets of buttons with Japanese captions. Windows ask through this
 // interface, so tests answer the boxes without a screen.
@@ -54,3 +56,5 @@ class QtMessageBoxes : public MessageBoxes
 protected:
     MsgAnswer present(const MessageBoxRequest &box, QWidget *owner) override;
 };
+
+} // namespace platform

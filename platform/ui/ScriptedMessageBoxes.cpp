@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace platform {
+
 void ScriptedMessageBoxes::clear()
 {
     m_answers.clear();
@@ -20,3 +22,5 @@ MsgAnswer ScriptedMessageBoxes::present(const MessageBoxRequest &box, QWidget *)
                qPrintable(box.text));
     return answer;
 }
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace platform {
+
 // Message boxes for tests: each box takes the next scripted answer and is
 // recorded as it was asked. A box with no answer left is dismissed (OK,
 // No or Cancel, as its Esc key would).
@@ -23,3 +25,5 @@ private:
     QList<MsgAnswer> m_answers;
     QList<MessageBoxRequest> m_asked;
 };
+
+} // namespace platform

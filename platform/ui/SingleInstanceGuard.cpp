@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+
 namespace {
 
 const QByteArray ActivateRequest = QByteArrayLiteral("activate\n");
@@ -178,3 +180,5 @@ void SingleInstanceGuard::answerRequest(QLocalSocket *socket)
     }
     socket->disconnectFromServer();
 }
+
+} // namespace platform

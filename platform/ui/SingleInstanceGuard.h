@@ -8,6 +8,8 @@
 
 class QLocalSocket;
 
+namespace platform {
+
 // Keeps one running copy of the program per user. The first copy listens
 // on a local socket private to the user; a copy started later asks it to
 // bring its main window to the front and then ends, saving nothing.
@@ -61,3 +63,5 @@ private:
     QLocalServer m_server;
     std::function<bool()> m_activate;
 };
+
+} // namespace platform

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 UpDown::UpDown(int minimum, int maximum, int step, int value, QWidget *parent)
     : QWidget(parent)
     , m_minimum(minimum)
@@ -83,3 +85,5 @@ void UpDown::stepBy(int steps)
 {
     setValue(std::clamp(m_value + steps * m_step, m_minimum, m_maximum));
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 class QLineEdit;
 class QToolButton;
 
+namespace platform {
+
 // The program's spinner: two arrow buttons ("up", "down") beside the box
 // they serve, holding a whole-number value within a range, moved by a step.
 // The arrows never take the focus from the box. Setting a value outside the
@@ -55,3 +57,5 @@ private:
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
 };
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+namespace platform {
+
 namespace {
 
 // Marks a window class as being made while its load step runs, so that a
@@ -146,3 +148,5 @@ void WindowRegistry::forget(const QString &name)
     m_dying.removeIf([](const QPointer<QWidget> &gone) { return gone.isNull(); });
     m_dying.append(window);
 }
+
+} // namespace platform

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace platform {
+
 // One object per window class, as the program's windows expect: the first
 // touch makes the window (its constructor is its load step), closing it
 // unloads and destroys it, and the next touch makes it anew with its
@@ -32,11 +34,13 @@ public:
     // factory; a window already loaded stays as it is.
     void define(const QString &name, Factory make);
 
-    // The name a window class goes by: the class name of its QObject.
+    // The name a window class goes by: the class name of its QObject,
+    // without the namespace of the layer that defines it.
     template <class W>
     static QString nameOf()
     {
-        return QString::fromLatin1(W::staticMetaObject.className());
+        const QString qualified = QString::fromLatin1(W::staticMetaObject.className());
+        return qualified.mid(qualified.lastIndexOf(u':') + 1);
     }
 
     template <class W, class MakeW>
@@ -92,3 +96,5 @@ private:
     // Unloaded windows waiting for their deferred deletion.
     QList<QPointer<QWidget>> m_dying;
 };
+
+} // namespace platform

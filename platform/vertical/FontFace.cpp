@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 constexpr double MmPerPoint = 25.4 / 72.0;
@@ -230,3 +232,5 @@ bool FontFace::isSameFileAs(const QRawFont &font) const
     }
     return true;
 }
+
+} // namespace platform

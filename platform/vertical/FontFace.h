@@ -8,6 +8,8 @@
 
 #include <unordered_map>
 
+namespace platform {
+
 // One font file loaded through HarfBuzz at its units-per-em scale. Every
 // metric the layout uses comes from here, in design units, so that screen,
 // paper and tests agree whatever the device.
@@ -79,3 +81,5 @@ private:
     mutable QRawFont m_databaseFont;
     mutable std::unordered_map<qint64, QRawFont> m_databaseSizes; // by 64ths of a pixel
 };
+
+} // namespace platform

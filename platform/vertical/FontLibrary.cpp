@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+namespace platform {
+
 FontLibrary::FontLibrary()
     : m_config(FcInitLoadConfigAndFonts())
 {
@@ -71,3 +73,5 @@ const FontFace *FontLibrary::load(const Match &match)
         found = m_faces.emplace(key, std::make_unique<FontFace>(match.filePath, match.index)).first;
     return found->second.get();
 }
+
+} // namespace platform

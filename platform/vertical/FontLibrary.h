@@ -9,6 +9,8 @@
 
 struct _FcConfig;
 
+namespace platform {
+
 // A face as a run asks for it: the loaded font file and whether bold has
 // to be drawn by emboldening the outlines because the family has no bold.
 struct FontSelection
@@ -47,3 +49,5 @@ private:
     std::map<std::pair<QString, bool>, FontSelection> m_selections;
     std::map<std::pair<QString, int>, std::unique_ptr<FontFace>> m_faces;
 };
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace platform {
+
 namespace {
 
 struct Buffer
@@ -80,3 +82,5 @@ QList<ShapedGlyph> shapeRun(const FontFace &face, QStringView text, qsizetype st
         hb_shape(face.hbFont(), buffer, nullptr, 0);
     return collect(buffer, face, orientation);
 }
+
+} // namespace platform

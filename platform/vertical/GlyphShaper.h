@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringView>
 
+namespace platform {
+
 class FontFace;
 
 // One shaped glyph, in the column's frame and in design units: the pen
@@ -28,3 +30,5 @@ struct ShapedGlyph
 // horizontal width, centred on the column like the ideographs' em box.
 QList<ShapedGlyph> shapeRun(const FontFace &face, QStringView text, qsizetype start, qsizetype length,
                             GlyphOrientation orientation);
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+
 // A paint device that wants to know what the glyphs drawn on it as text
 // stand for: a PDF whose font map knows only the font's own character map
 // learns the characters behind the vertical forms from it. The painter
@@ -21,3 +23,5 @@ public:
     virtual ~GlyphTextRecorder() = default;
     virtual void recordGlyphText(const QList<Glyph> &glyphs) = 0;
 };
+
+} // namespace platform

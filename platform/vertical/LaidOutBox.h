@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+namespace platform {
+
 // The result of laying out a rich-text box vertically. Every length is in
 // millimetres of the box: x grows to the right from the box's left edge,
 // y downward from its top edge (the head of every column).
@@ -79,3 +81,5 @@ struct LaidOutBox
     QString text;
     QList<LaidOutColumn> columns; // the first stands at the right edge
 };
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+namespace platform {
+
 namespace {
 
 QString mm(double value)
@@ -53,3 +55,5 @@ QString dumpLayout(const LaidOutBox &box)
     }
     return out;
 }
+
+} // namespace platform

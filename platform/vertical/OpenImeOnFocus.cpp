@@ -4,6 +4,8 @@
 #include <QInputMethod>
 #include <QWidget>
 
+namespace platform {
+
 void OpenImeOnFocus(QWidget &box)
 {
     box.setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -13,3 +15,5 @@ void OpenImeOnFocus(QWidget &box)
     if (!inputMethod->isVisible())
         inputMethod->show();
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 #include <unicode/uchar.h>
 
+namespace platform {
+
 namespace {
 
 char32_t codePointAt(QStringView text, qsizetype at)
@@ -44,3 +46,5 @@ QList<OrientationRun> splitByOrientation(QStringView text)
     const TextBoundaries boundaries;
     return splitByOrientation(text, boundaries.graphemeBoundaries(text));
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringView>
 
+namespace platform {
+
 // How a character stands in a vertical column: upright (ideographs, kana,
 // full-width forms) or sideways, turned a quarter clockwise (Latin, digits,
 // the ASCII blank, half-width kana).
@@ -27,3 +29,5 @@ GlyphOrientation orientationOf(char32_t codePoint);
 QList<OrientationRun> splitByOrientation(QStringView text);
 // The same with the text's grapheme boundaries already found.
 QList<OrientationRun> splitByOrientation(QStringView text, const QList<qsizetype> &graphemes);
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+namespace platform {
+
 namespace {
 
 // Two halves a page, with room for a preview beside them.
@@ -72,3 +74,5 @@ void RichTextBlockRenderer::release()
 {
     m_cache.clear();
 }
+
+} // namespace platform

@@ -8,8 +8,11 @@
 
 #include <list>
 
-class FontLibrary;
 class QPainter;
+
+namespace platform {
+
+class FontLibrary;
 
 // Draws a whole vertical rich-text box into a rectangle of any painter
 // (printer, PDF, image, screen) as one band: the box BoxWidthMm wide and a
@@ -54,3 +57,5 @@ private:
 
 // Device units per millimetre of a painter's device, from its resolution.
 double deviceUnitsPerMm(const QPainter &painter);
+
+} // namespace platform

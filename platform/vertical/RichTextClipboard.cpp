@@ -5,6 +5,8 @@
 
 #include <QMimeData>
 
+namespace platform {
+
 namespace rich_text_clipboard {
 
 namespace {
@@ -39,3 +41,5 @@ bool paste(RichEdit &box, const QMimeData &data)
 }
 
 } // namespace rich_text_clipboard
+
+} // namespace platform

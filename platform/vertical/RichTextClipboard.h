@@ -1,6 +1,9 @@
 #pragma once
 
 class QMimeData;
+
+namespace platform {
+
 class RichEdit;
 
 // The clipboard forms of a rich-text box's selection: rich text as RTF
@@ -16,3 +19,5 @@ QMimeData *selectionMimeData(const RichEdit &box);
 bool paste(RichEdit &box, const QMimeData &data);
 
 } // namespace rich_text_clipboard
+
+} // namespace platform

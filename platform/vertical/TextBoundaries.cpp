@@ -2,6 +2,8 @@
 
 #include <unicode/ubrk.h>
 
+namespace platform {
+
 namespace {
 
 UBreakIterator *openIterator(UBreakIteratorType type)
@@ -70,3 +72,5 @@ QList<qsizetype> TextBoundaries::lineBreaks(QStringView text) const
 {
     return boundaries(m_lines, text);
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 struct UBreakIterator;
 
+namespace platform {
+
 // Grapheme and line-break boundaries of a text (Unicode rules, Japanese
 // tailoring). Keeps its ICU iterators, which are costly to open, for reuse.
 class TextBoundaries
@@ -24,3 +26,5 @@ private:
     UBreakIterator *m_graphemes = nullptr;
     UBreakIterator *m_lines = nullptr;
 };
+
+} // namespace platform

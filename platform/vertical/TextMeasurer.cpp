@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 QStringList linesOf(const QString &text)
@@ -62,3 +64,5 @@ double TextMeasurer::TextHeight(const QString &text) const
     const FontFace &face = m_fonts.face(m_fontName);
     return linesOf(text).size() * face.ideographicExtentMm(m_sizePt);
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 class FontLibrary;
 
 // The extent of a text in a current font (name and point size,
@@ -28,3 +30,5 @@ private:
     QString m_fontName = QStringLiteral("ＭＳ 明朝");
     double m_sizePt = 9.0;
 };
+
+} // namespace platform

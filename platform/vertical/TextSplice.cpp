@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 void appendPart(FormattedText &out, const FormattedRun &run, qsizetype from, qsizetype to)
@@ -39,3 +41,5 @@ FormattedText splicedText(const FormattedText &text, qsizetype position, qsizety
         out.runs.append(insertion);
     return out;
 }
+
+} // namespace platform

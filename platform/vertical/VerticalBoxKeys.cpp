@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+namespace platform {
+
 namespace {
 
 struct Binding
@@ -116,3 +118,5 @@ qsizetype caretTarget(const LaidOutBox &box, qsizetype position, BoxCommand comm
         return position;
     }
 }
+
+} // namespace platform

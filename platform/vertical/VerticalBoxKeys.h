@@ -4,6 +4,8 @@
 
 class QKeyEvent;
 
+namespace platform {
+
 // What a key does in a vertical rich-text box. Columns run top to bottom
 // and right to left, so the arrows turn with the text: Down and Up step
 // along the column, Left goes on to the next column and Right back to the
@@ -44,3 +46,5 @@ bool isCaretMove(BoxCommand command);
 
 // Where a caret move takes the caret from a position.
 qsizetype caretTarget(const LaidOutBox &box, qsizetype position, BoxCommand command);
+
+} // namespace platform

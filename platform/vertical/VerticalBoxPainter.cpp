@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 // The slant of italic text: about 12 degrees.
@@ -196,3 +198,5 @@ void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, d
     }
     painter.restore();
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace platform {
+
 // Draws a laid-out box with its glyphs at their design-unit positions, so
 // that every device shows the same layout: as text in the face's own font
 // file where Qt's font database has it, as outlines for synthetic bold and
@@ -14,3 +16,5 @@ class QPainter;
 // the box's top-left corner falls in the painter's coordinates, and
 // unitsPerMm how many of those units make a millimetre.
 void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, double unitsPerMm);
+
+} // namespace platform

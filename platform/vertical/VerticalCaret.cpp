@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace vertical_caret {
 
 namespace {
@@ -141,3 +143,5 @@ QList<QRectF> selectionRects(const LaidOutBox &box, qsizetype start, qsizetype e
 }
 
 } // namespace vertical_caret
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QRectF>
 
+namespace platform {
+
 // Caret and selection geometry over a laid-out vertical box, in the box's
 // millimetres. Text positions are offsets into the box's text; the caret
 // stands between grapheme clusters, never inside one and never between the
@@ -37,3 +39,5 @@ qsizetype positionInColumnToRight(const LaidOutBox &box, qsizetype position);
 QList<QRectF> selectionRects(const LaidOutBox &box, qsizetype start, qsizetype end);
 
 } // namespace vertical_caret
+
+} // namespace platform

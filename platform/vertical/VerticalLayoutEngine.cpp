@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 constexpr char16_t ObjectReplacement = u'\uFFFC';
@@ -391,3 +393,5 @@ LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWid
     }
     return box;
 }
+
+} // namespace platform

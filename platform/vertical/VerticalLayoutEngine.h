@@ -4,6 +4,8 @@
 #include "platform/vertical/LaidOutBox.h"
 #include "platform/vertical/TextBoundaries.h"
 
+namespace platform {
+
 class FontLibrary;
 
 // Lays out a rich-text box in vertical writing. Each paragraph becomes a
@@ -28,3 +30,5 @@ private:
 // The size of an embedded picture on paper, from its resolution (96 dots
 // per inch when it has none).
 QSizeF pictureSizeMm(const QImage &picture);
+
+} // namespace platform

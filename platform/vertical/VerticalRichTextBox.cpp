@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 // How far one notch of the wheel scrolls.
@@ -727,3 +729,5 @@ void VerticalRichTextBox::drawCaret(QPainter &painter)
     const QRectF caret = toPixels(caretRectMm());
     painter.fillRect(QRectF(caret.left(), caret.top() - CaretPixels / 2, caret.width(), CaretPixels), Qt::black);
 }
+
+} // namespace platform

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace platform {
+
 class FontLibrary;
 
 // The on-screen form of a vertical rich-text box: a view over a RichEdit
@@ -147,3 +149,5 @@ private:
     QTimer m_blink;
     bool m_caretShown = true;
 };
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
@@ -147,3 +149,5 @@ QString VerticalTextAccessible::attributes(int offset, int *startOffset, int *en
     *startOffset = *endOffset = offset;
     return {};
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace platform {
+
 class VerticalRichTextBox;
 
 // What a screen reader reads of a vertical rich-text box: its plain text,
@@ -36,3 +38,5 @@ private:
     VerticalRichTextBox *box() const;
     QString plainText() const;
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace platform {
+
 std::pair<qsizetype, qsizetype> wordAround(const QString &text, qsizetype index)
 {
     if (index < 0 || index >= text.size() || text[index] == u'\r' || text[index] == u'\n')
@@ -18,3 +20,5 @@ std::pair<qsizetype, qsizetype> wordAround(const QString &text, qsizetype index)
     const int32_t start = ubrk_preceding(words.get(), end);
     return {start == UBRK_DONE ? 0 : start, end == UBRK_DONE ? text.size() : end};
 }
+
+} // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/SpinnerBox.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using page::FileFilter;
 
@@ -61,7 +64,7 @@ QLabel *label(const QString &name, const QString &text, bool enabled, QWidget *p
 
 } // namespace
 
-std::optional<int> settings::companyNameFontSize(const QString &text)
+std::optional<int> companyNameFontSize(const QString &text)
 {
     const std::optional<int16_t> size = vb::cintOrNothing(text);
     if (!size || *size < SmallestFontSize || *size > LargestFontSize)
@@ -344,3 +347,4 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     return SaveOutcome::Saved;
 }
 
+} // namespace settings

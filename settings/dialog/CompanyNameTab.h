@@ -1,26 +1,33 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
-class FontLibrary;
-class MessageBoxes;
-class ProgramState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class RichEdit;
-class VerticalRichTextBox;
-
-class UpDown;
 
 namespace page {
 class EditorDialogs;
-} // namespace page
+}
+
+namespace platform {
+class FontLibrary;
+class MessageBoxes;
+class RichEdit;
+class VerticalRichTextBox;
+class UpDown;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
 
 namespace settings {
 
@@ -28,8 +35,6 @@ namespace settings {
 // to 500, a fraction rounded half to even; nothing for an empty text, no
 // number or a size beyond that, which leaves the selection as it was.
 std::optional<int> companyNameFontSize(const QString &text);
-
-} // namespace settings
 
 // Tab "社名の登録　　" of the settings dialog: the company names for
 // celebration (祝のし, RichTextBox2, left) and condolence (仏のし,
@@ -122,3 +127,5 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *Label6 = nullptr;
 };
+
+} // namespace settings

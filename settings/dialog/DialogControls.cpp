@@ -3,9 +3,12 @@
 #include "core/CommonTexts.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QLabel>
 #include <QPalette>
+
+namespace settings {
 
 namespace dialogcontrols {
 
@@ -74,3 +77,5 @@ bool confirm(MessageBoxes &messages, const QString &title, const QString &text, 
 }
 
 } // namespace dialogcontrols
+
+} // namespace settings

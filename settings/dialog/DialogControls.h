@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -7,8 +9,13 @@
 
 #include <utility>
 
-class MessageBoxes;
 class QLabel;
+
+namespace platform {
+class MessageBoxes;
+} // namespace platform
+
+namespace settings {
 
 // Helpers the settings dialog's tabs build and talk with: each control
 // carries its design name as object name.
@@ -39,3 +46,5 @@ void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
 bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
 
 } // namespace dialogcontrols
+
+} // namespace settings

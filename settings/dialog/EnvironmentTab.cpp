@@ -7,6 +7,7 @@
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/NewFolder.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -245,3 +248,5 @@ void EnvironmentTab::command26Click()
     File1->setPath(Dir1->path());
     Text17->setText(QDir::toNativeSeparators(*made));
 }
+
+} // namespace settings

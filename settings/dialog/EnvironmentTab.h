@@ -2,17 +2,21 @@
 
 #include "settings/MainWindowLink.h"
 #include "settings/dialog/NoshisetteiServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
-class DriveList;
-class FileList;
-class FolderList;
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace settings {
+
+class DriveList;
+class FileList;
+class FolderList;
 
 // Tab 4 "動作環境　　": the grey-ink colour, the size classes and bold
 // boxes of heading and name, and the folder the editor's file dialogs
@@ -68,3 +72,5 @@ private:
 
     NoshisetteiServices &m_services;
 };
+
+} // namespace settings

@@ -1,9 +1,12 @@
 #include "settings/dialog/FolderBrowser.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+
+namespace settings {
 
 namespace {
 
@@ -98,3 +101,5 @@ void FileList::setPath(const QString &path)
     clear();
     addItems(QDir(path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
+
+} // namespace settings

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QComboBox>
 #include <QListWidget>
+
+namespace settings {
 
 // The three lists of the folder frame: the mounted volumes (what the
 // drives were), the open folder with its ancestors and subfolders, and the
@@ -58,3 +62,5 @@ public:
 private:
     QString m_path;
 };
+
+} // namespace settings

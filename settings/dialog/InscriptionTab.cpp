@@ -4,6 +4,7 @@
 #include "settings/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/InscriptionRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -142,3 +145,5 @@ void InscriptionTab::command13Click()
     fillDeleteList();
     Combo5->setEditText(registration::InscriptionDeletedText);
 }
+
+} // namespace settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/dialog/NoshisetteiServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
@@ -8,6 +9,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace settings {
 
 // Tab 2 "表書きの登録　": registering an inscription, from the suggestions
 // or typed, and deleting one. The main window's inscription list follows.
@@ -42,3 +45,5 @@ private:
 
     NoshisetteiServices &m_services;
 };
+
+} // namespace settings

@@ -1,9 +1,12 @@
 #include "settings/dialog/NewFolder.h"
 
 #include "settings/registration/RegistrationTexts.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace settings {
 
 namespace newfolder {
 
@@ -31,3 +34,5 @@ std::optional<QString> make(const QString &openFolder, const QString &typedName)
 }
 
 } // namespace newfolder
+
+} // namespace settings

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 
 #include <optional>
+
+namespace settings {
 
 // Makes one new folder inside an open folder, for "新規フォルダ(&N)". The
 // name typed must name one folder: blanks only, "." or "..", a "/" or a
@@ -23,3 +27,5 @@ bool isOneFolderName(const QString &name);
 std::optional<QString> make(const QString &openFolder, const QString &typedName);
 
 } // namespace newfolder
+
+} // namespace settings

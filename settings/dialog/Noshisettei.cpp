@@ -11,6 +11,7 @@
 #include "settings/dialog/SizeListTab.h"
 #include "settings/dialog/SizeRegistrationTab.h"
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace settings {
 
 namespace {
 
@@ -225,3 +228,5 @@ void Noshisettei::writeBack()
     for (SizeClassControl control : SizeClassControls)
         main.setSizeClassControl(control, environmentTab->sizeClassButton(control)->isChecked());
 }
+
+} // namespace settings

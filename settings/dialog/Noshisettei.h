@@ -1,17 +1,21 @@
 #pragma once
 
 #include "settings/dialog/NoshisetteiServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QPushButton;
+class QTabWidget;
+
+namespace settings {
+
 class CompanyNameTab;
 class EnvironmentTab;
 class InscriptionTab;
 class PrintPositionTab;
-class QPushButton;
-class QTabWidget;
 class SizeListTab;
 class SizeRegistrationTab;
 
@@ -67,3 +71,5 @@ private:
 
     NoshisetteiServices m_services;
 };
+
+} // namespace settings

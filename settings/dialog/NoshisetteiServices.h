@@ -1,19 +1,30 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 
 #include <functional>
 
-class FontLibrary;
-class InputBoxes;
-class MainWindowLink;
-class MessageBoxes;
-class ProgramState;
 class QWidget;
 
 namespace page {
 class EditorDialogs;
 }
+
+namespace platform {
+class FontLibrary;
+class InputBoxes;
+class MessageBoxes;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace settings {
+
+class MainWindowLink;
 
 // Everything the settings dialog works with, owned by the application.
 struct NoshisetteiServices
@@ -37,3 +48,5 @@ struct NoshisetteiServices
     // files is registered.
     QString documentsFolder = {};
 };
+
+} // namespace settings

@@ -2,8 +2,11 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "settings/dialog/Noshisettei.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
+
+namespace settings {
 
 namespace {
 
@@ -28,3 +31,5 @@ void openSettingsDialog(WindowRegistry &windows, int tab)
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
+
+} // namespace settings

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
+namespace platform {
 class WindowRegistry;
+} // namespace platform
+
+namespace settings {
 
 // The settings menu's way into "詳細設定": shows the dialog modeless and
 // without an owner (made and loaded on first use, only brought forward when
@@ -8,3 +14,5 @@ class WindowRegistry;
 // the hourglass while the dialog opens; the pointer is the default again
 // at the end.
 void openSettingsDialog(WindowRegistry &windows, int tab);
+
+} // namespace settings

@@ -6,12 +6,15 @@
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/dialog/DialogControls.h"
+#include "settings/SettingsNamespace.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace settings::printposition {
+namespace settings {
+
+namespace printposition {
 
 namespace {
 
@@ -190,4 +193,6 @@ RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeTex
     return RegisterResult::Stored;
 }
 
-} // namespace settings::printposition
+} // namespace printposition
+
+} // namespace settings

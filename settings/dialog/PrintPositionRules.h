@@ -1,19 +1,29 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class MessageBoxes;
-class PaperKindCatalogue;
 class QWidget;
+
+namespace platform {
+class MessageBoxes;
+} // namespace platform
+
+namespace core {
+class PaperKindCatalogue;
 class RegisteredSizeTable;
+} // namespace core
+
+namespace settings {
 
 // The print-position tab's arithmetic and its register command, apart from
 // the controls: the read-outs in millimetres, the style list, the spinners'
 // ends and the four cases of storing corrections.
-namespace settings::printposition {
+namespace printposition {
 
 // The three correction rows: sideways (a filler line, 1.41 mm, positive to
 // the left), heading and name downward (a blank, 1.75 mm, positive down).
@@ -72,4 +82,6 @@ enum class RegisterResult {
 RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeText, const QString &styleText,
                               ShiftBoxes &boxes, MessageBoxes &messages, QWidget *owner = nullptr);
 
-} // namespace settings::printposition
+} // namespace printposition
+
+} // namespace settings

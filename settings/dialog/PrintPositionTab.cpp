@@ -6,6 +6,7 @@
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
 #include "settings/dialog/SpinnerBox.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace settings {
 
 namespace pp = settings::printposition;
 
@@ -345,3 +348,4 @@ void PrintPositionTab::printerSetup()
     QApplication::restoreOverrideCursor();
 }
 
+} // namespace settings

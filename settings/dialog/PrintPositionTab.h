@@ -1,18 +1,27 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
-class MessageBoxes;
-class ProgramState;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class MessageBoxes;
 class UpDown;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace settings {
 
 // Tab "　印字位置の調整　" of the settings dialog: the three print-position
 // corrections of each registered size under each name style. What is
@@ -92,3 +101,5 @@ public:
     QPushButton *Command15 = nullptr; // "プリンタの設定(&U)"
 
 };
+
+} // namespace settings

@@ -4,6 +4,7 @@
 #include "settings/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -153,3 +156,5 @@ void SizeListTab::command21Click()
     registration::RemoveRegisteredSize(sizes, entry);
     emit sizesChanged();
 }
+
+} // namespace settings

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "settings/dialog/NoshisetteiServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace settings {
 
 // Tab 5 "短冊サイズ登録状況": the grid of registered sizes, with a size's
 // name and millimetres to change, and deletion.
@@ -39,3 +42,5 @@ private:
 
     NoshisetteiServices &m_services;
 };
+
+} // namespace settings

@@ -10,6 +10,7 @@
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/SpinnerBox.h"
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -242,3 +245,5 @@ void SizeRegistrationTab::command8Click()
     emit sizeDeleted();
     Combo10->setEditText(Deleted);
 }
+
+} // namespace settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/dialog/NoshisetteiServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
@@ -9,7 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
 class UpDown;
+} // namespace platform
+
+namespace settings {
 
 // Tab 1 "短冊サイズの登録　": registering a strip size from a template and
 // deleting one by name. The main window's size list follows at once.
@@ -65,3 +70,5 @@ private:
 
     NoshisetteiServices &m_services;
 };
+
+} // namespace settings

@@ -2,9 +2,12 @@
 
 #include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace settings {
 
 void tieSpinnerToBox(UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change)
 {
@@ -19,3 +22,5 @@ void tieSpinnerToBox(UpDown *spinner, QLineEdit *box, QObject *context, std::fun
         spinner->setValue(static_cast<int>(vb::roundHalfEven(vb::val(text))));
     });
 }
+
+} // namespace settings

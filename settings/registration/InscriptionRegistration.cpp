@@ -1,6 +1,9 @@
 #include "settings/registration/InscriptionRegistration.h"
 
 #include "settings/registration/RegistrationTexts.h"
+#include "settings/SettingsNamespace.h"
+
+namespace settings {
 
 namespace registration {
 
@@ -94,3 +97,5 @@ QStringList registeredInscriptions(const InscriptionList &list)
 }
 
 } // namespace registration
+
+} // namespace settings

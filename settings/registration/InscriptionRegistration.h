@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/InscriptionList.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace settings {
 
 // The operations on the registered inscriptions that the settings dialog
 // and the set-up wizard share, and the built-in suggestions both offer.
@@ -56,3 +59,5 @@ void FillSuggestionList(QStringList &list);
 QStringList registeredInscriptions(const InscriptionList &list);
 
 } // namespace registration
+
+} // namespace settings

@@ -2,6 +2,9 @@
 
 #include "layout/LayoutText.h"
 #include "platform/base/Cp932.h"
+#include "settings/SettingsNamespace.h"
+
+namespace settings {
 
 namespace registration {
 
@@ -68,3 +71,5 @@ QString storableTextMessage(StorableText problem)
 }
 
 } // namespace registration
+
+} // namespace settings

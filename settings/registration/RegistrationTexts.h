@@ -1,6 +1,10 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
+
+namespace settings {
 
 // Texts the size and inscription registrations check before they store them.
 namespace registration {
@@ -26,3 +30,5 @@ StorableText checkInscriptionText(const QString &text);
 QString storableTextMessage(StorableText problem);
 
 } // namespace registration
+
+} // namespace settings

@@ -2,6 +2,9 @@
 
 #include "platform/base/VbNumbers.h"
 #include "settings/registration/RegistrationTexts.h"
+#include "settings/SettingsNamespace.h"
+
+namespace settings {
 
 namespace registration {
 
@@ -111,3 +114,5 @@ QString kindNameQuestion(const QString &name)
 }
 
 } // namespace registration
+
+} // namespace settings

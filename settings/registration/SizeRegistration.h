@@ -2,12 +2,15 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+namespace settings {
 
 // The operations on the registered sizes that the settings dialog and the
 // set-up wizard share. Names are compared exactly, always against the
@@ -75,3 +78,5 @@ std::optional<QString> refuseSizeChange(const RegisteredSizeTable &table, int in
 QStringList registeredSizeNames(const RegisteredSizeTable &table);
 
 } // namespace registration
+
+} // namespace settings

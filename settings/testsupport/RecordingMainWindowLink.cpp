@@ -1,4 +1,7 @@
 #include "settings/testsupport/RecordingMainWindowLink.h"
+#include "settings/SettingsNamespace.h"
+
+namespace settings {
 
 namespace {
 
@@ -181,3 +184,5 @@ void RecordingMainWindowLink::setStatusText(const QString &text)
     status = text;
     log << QStringLiteral("setStatusText:") + text;
 }
+
+} // namespace settings

@@ -2,9 +2,12 @@
 
 #include "core/CommonTexts.h"
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QHash>
 #include <QStringList>
+
+namespace settings {
 
 // A main window for tests of the settings dialog and the set-up wizard: it
 // keeps the controls' values as a main window would (one option of each
@@ -65,3 +68,5 @@ public:
 private:
     void preview(SizeClassControl control);
 };
+
+} // namespace settings

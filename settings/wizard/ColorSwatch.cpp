@@ -1,4 +1,5 @@
 #include "settings/wizard/ColorSwatch.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QColor>
 #include <QFrame>
 

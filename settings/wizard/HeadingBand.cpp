@@ -1,6 +1,7 @@
 #include "settings/wizard/HeadingBand.h"
 
 #include "platform/base/FontSubstitutes.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QFontMetrics>
 #include <QPainter>

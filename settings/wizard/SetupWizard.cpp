@@ -1,6 +1,7 @@
 #include "settings/wizard/SetupWizard.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/frmSetupWiz2.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"

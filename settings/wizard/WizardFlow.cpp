@@ -1,6 +1,7 @@
 #include "settings/wizard/WizardFlow.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 
 class QWidget;
+
+namespace platform {
 class WindowRegistry;
+} // namespace platform
 
 namespace settings {
 

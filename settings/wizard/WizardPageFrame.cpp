@@ -3,6 +3,7 @@
 #include "platform/ui/EnterAsTab.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QCloseEvent>
 #include <QFrame>

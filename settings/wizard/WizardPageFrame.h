@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardServices.h"
 

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class MainWindowLink;
-class MessageBoxes;
-class ProgramState;
 class QWidget;
-class WindowRegistry;
 
 namespace page {
 class EditorDialogs;
 }
 
-namespace printing {
+namespace platform::printing {
 class CurrentPrinter;
 }
 
+namespace platform {
+class MessageBoxes;
+class WindowRegistry;
+} // namespace platform
+
+namespace core {
+class ProgramState;
+} // namespace core
+
 namespace settings {
+
+class MainWindowLink;
 
 // Everything the set-up wizard's pages work with, owned by the application.
 // The pages open one another through the window registry and reach the

@@ -1,4 +1,5 @@
 #include "settings/wizard/WizardText.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QStringList>
 

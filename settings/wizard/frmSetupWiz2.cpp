@@ -9,6 +9,7 @@
 #include "settings/dialog/SizeRegistrationTab.h"
 #include "settings/dialog/SpinnerBox.h"
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -266,3 +269,5 @@ void frmSetupWiz2::command7Click()
     services().mainWindow.refillSizeList(registration::registeredSizeNames(sizes));
     Combo10->setEditText(SizeRegistrationTab::Deleted);
 }
+
+} // namespace settings

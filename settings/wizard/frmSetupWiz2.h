@@ -1,12 +1,17 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace platform {
 class UpDown;
+} // namespace platform
+
+namespace settings {
 
 // Wizard page 3: registering strip sizes from the templates and deleting
 // them, with the settings dialog's operations and messages. Unlike the
@@ -56,3 +61,5 @@ private:
     void command6Click();
     void command7Click();
 };
+
+} // namespace settings

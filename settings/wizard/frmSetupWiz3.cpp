@@ -6,6 +6,7 @@
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
 #include "settings/wizard/HeadingBand.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+
+namespace settings {
 
 using namespace dialogcontrols;
 
@@ -191,3 +194,5 @@ void frmSetupWiz3::command13Click()
     fillDeleteList();
     Combo1->setEditText(registration::InscriptionDeletedText);
 }
+
+} // namespace settings

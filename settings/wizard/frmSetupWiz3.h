@@ -1,10 +1,13 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+
+namespace settings {
 
 // Wizard page 4: registering favourite inscriptions and deleting them, with
 // the settings dialog's operations and messages. Leaving the suggestion box
@@ -51,3 +54,5 @@ private:
 
     bool m_leavingSuggestionBox = false;
 };
+
+} // namespace settings

@@ -3,6 +3,7 @@
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
 #include "platform/base/FontSubstitutes.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/HeadingBand.h"
 
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace settings {
 
 namespace {
 
@@ -112,3 +115,5 @@ void frmSetupWiz5::fillSizeGrid()
             MSFlexGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
 }
+
+} // namespace settings

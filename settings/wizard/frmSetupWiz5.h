@@ -1,11 +1,14 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
+
+namespace settings {
 
 // Wizard page 5: what is registered now, the font, the inscriptions, the
 // grey ink and the sizes; "完了(&F) " ends the wizard.
@@ -36,3 +39,5 @@ private:
     void loadStep();
     void fillSizeGrid();
 };
+
+} // namespace settings

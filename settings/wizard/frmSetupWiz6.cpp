@@ -9,6 +9,7 @@
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardText.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace settings {
 
 namespace {
 
@@ -215,3 +218,5 @@ bool frmSetupWiz6::canMoveOn()
                              QStringLiteral("薄墨で印刷する色が選択されていません。"), this);
     return false;
 }
+
+} // namespace settings

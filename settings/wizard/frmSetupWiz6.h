@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 #include <array>
@@ -12,8 +13,8 @@ class QLabel;
 class QRadioButton;
 
 namespace settings {
+
 class ColorSwatch;
-}
 
 // Wizard page 2: the printer, the paper-size notice and the grey-ink
 // colour. Every choice takes effect at once: the current printer, the main
@@ -67,3 +68,5 @@ private:
     void swatchClick(int index);
     void command3Click();
 };
+
+} // namespace settings

@@ -8,6 +8,7 @@
 #include "settings/wizard/HeadingBand.h"
 #include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardText.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace settings {
 
 namespace {
 
@@ -159,3 +162,5 @@ bool frmSetupWiz7::canMoveOn()
                              QStringLiteral("フォントを選択して下さい。"), this);
     return false;
 }
+
+} // namespace settings

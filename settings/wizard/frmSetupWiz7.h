@@ -1,10 +1,13 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+
+namespace settings {
 
 // Wizard page 1: the inscription font. Its load takes the main window's
 // font box as the wizard's font; "ﾌｫﾝﾄの変更(&F)" chooses another through
@@ -49,3 +52,5 @@ private:
 
     QString &wizardFontName() const;
 };
+
+} // namespace settings

@@ -4,6 +4,7 @@
 #include "settings/wizard/WizardFlow.h"
 #include "settings/MainWindowLink.h"
 #include "settings/wizard/WizardPageFrame.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace settings {
 
 frmSplash::frmSplash(settings::WizardServices services)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
@@ -99,3 +102,5 @@ void frmSplash::showEvent(QShowEvent *event)
         settings::centreOnScreen(this);
     }
 }
+
+} // namespace settings

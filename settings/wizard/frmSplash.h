@@ -1,11 +1,14 @@
 #pragma once
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardServices.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
+
+namespace settings {
 
 // The set-up wizard's start page: no caption and no title-bar buttons,
 // white, centred. Its load marks the wizard as running in the status bar.
@@ -42,3 +45,5 @@ private:
     bool m_moving = false;
     bool m_centred = false;
 };
+
+} // namespace settings

@@ -25,6 +25,7 @@
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/SizeListTab.h"
 #include "settings/dialog/SizeRegistrationTab.h"
+#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +50,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace app;
 
 namespace {
 

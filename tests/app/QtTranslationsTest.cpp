@@ -1,6 +1,7 @@
 // Qt's standard texts come out in Japanese once the program's translations
 // are installed, and a folder without catalogues is no error.
 
+#include "app/AppNamespace.h"
 #include "app/QtTranslations.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace app;
 
 class QtTranslationsTest : public QObject
 {

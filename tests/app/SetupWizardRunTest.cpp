@@ -17,6 +17,7 @@
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSplash.h"
+#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+using namespace app;
 
 namespace {
 

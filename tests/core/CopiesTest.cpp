@@ -1,8 +1,11 @@
 #include "core/Copies.h"
 
+#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace core;
 
 namespace {
 

@@ -4,9 +4,12 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/VbNumbers.h"
 
+#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace core;
 
 namespace {
 

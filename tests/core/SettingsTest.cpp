@@ -7,9 +7,12 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace core;
 
 namespace {
 

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace core;
 
 namespace {
 

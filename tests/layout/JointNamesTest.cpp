@@ -1,10 +1,13 @@
 #include "LayoutTestRuns.h"
 
 #include "layout/JointNames.h"
+#include "layout/LayoutNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+
+using namespace layout;
 
 using namespace layouttest;
 

@@ -1,8 +1,11 @@
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <gtest/gtest.h>
+
+using namespace layout;
 
 using namespace layouttext;
 

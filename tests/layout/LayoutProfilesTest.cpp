@@ -2,11 +2,14 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "layout/LayoutEntries.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using namespace layout;
 
 namespace {
 

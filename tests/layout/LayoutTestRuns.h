@@ -1,10 +1,13 @@
 #pragma once
 
+#include "layout/LayoutNamespace.h"
 #include "layout/testsupport/LayoutRig.h"
 
 #include <QList>
 
 #include <ostream>
+
+using namespace layout;
 
 // Readable QString in test failures.
 inline void PrintTo(const QString &text, std::ostream *out)

@@ -1,8 +1,11 @@
+#include "layout/LayoutNamespace.h"
 #include "LayoutTestRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using namespace layout;
 
 using namespace layouttest;
 

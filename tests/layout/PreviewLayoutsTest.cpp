@@ -3,6 +3,7 @@
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/HeadingPreviewLayout.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/NamePreviewLayout.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+
+using namespace layout;
 
 using namespace layouttest;
 

@@ -3,6 +3,7 @@
 #include "layout/FontMeasuringSurface.h"
 #include "layout/LayoutEntries.h"
 #include "layout/LayoutMeasure.h"
+#include "layout/LayoutNamespace.h"
 #include "layout/RichEditPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
 #include "platform/base/VbNumbers.h"
@@ -11,6 +12,8 @@
 #include "platform/vertical/VerticalLayoutEngine.h"
 
 #include <gtest/gtest.h>
+
+using namespace layout;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "LayoutTestRuns.h"
 
 #include "layout/JointNamesLimit.h"
+#include "layout/LayoutNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace layout;
 
 using namespace layouttest;
 

@@ -1,3 +1,4 @@
+#include "layout/LayoutNamespace.h"
 #include "LayoutTestRuns.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+
+using namespace layout;
 
 using namespace layouttest;
 

@@ -1,6 +1,9 @@
+#include "layout/LayoutNamespace.h"
 #include "LayoutTestRuns.h"
 
 #include <gtest/gtest.h>
+
+using namespace layout;
 
 using namespace layouttest;
 

@@ -5,6 +5,7 @@
 
 #include "main_window/aux/DialogDoc.h"
 #include "main_window/aux/DialogUpdate.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace mainwindow;
 
 namespace {
 

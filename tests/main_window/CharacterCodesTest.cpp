@@ -1,6 +1,9 @@
 #include "main_window/aux/CharacterCodes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <gtest/gtest.h>
+
+using namespace mainwindow;
 
 using namespace charactercodes;
 

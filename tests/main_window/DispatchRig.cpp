@@ -1,6 +1,7 @@
 #include "DispatchRig.h"
 
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 
 #include <climits>
+
+using namespace mainwindow;
 
 namespace {
 

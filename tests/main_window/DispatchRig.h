@@ -4,6 +4,7 @@
 
 #include "layout/LayoutInputs.h"
 #include "main_window/dispatch/JobDispatcher.h"
+#include "main_window/MainWindowNamespace.h"
 #include "page/PageModel.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -13,7 +14,9 @@
 #include <memory>
 #include <utility>
 
-class FontLibrary;
+using namespace mainwindow;
+
+namespace platform { class FontLibrary; }
 
 // The main window with the job dispatcher behind its print and edit
 // commands. The input forms and the editor window are plain values here:

@@ -10,6 +10,7 @@
 #include "main_window/forms/frmTextSub1.h"
 #include "main_window/forms/frmTextSub2.h"
 #include "main_window/forms/frmTextSub3.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace mainwindow;
 
 class InputFormsTest : public QObject
 {

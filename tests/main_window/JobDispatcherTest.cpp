@@ -4,6 +4,7 @@
 
 #include "DispatchRig.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/EmbeddedObject.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
@@ -24,6 +25,8 @@
 #include <cstdint>
 
 #include <sys/stat.h>
+
+using namespace mainwindow;
 
 namespace {
 

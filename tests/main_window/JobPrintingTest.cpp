@@ -11,6 +11,7 @@
 #include "layout/RichEditPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
 #include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <iterator>
+
+using namespace mainwindow;
 
 namespace {
 

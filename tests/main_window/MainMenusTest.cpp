@@ -7,6 +7,7 @@
 #include "main_window/PictureBox.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/menus/MainMenuCommands.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+using namespace mainwindow;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "main_window/InputForms.h"
 #include "main_window/aux/DialogUpdate.h"
 #include "platform/printing/RecordingPrinter.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace mainwindow;
 
 std::unique_ptr<printing::PrinterDevice> FakePrinters::open(const QString &deviceName)
 {

@@ -18,6 +18,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QColor>
 #include <QMap>
@@ -26,6 +27,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace mainwindow;
 
 // Installed printers by name; each opens as a recording printer on A4.
 class FakePrinters : public printing::PrinterCatalogue

@@ -2,6 +2,7 @@
 
 #include "MainWindowRig.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
 #include "platform/ui/UpDown.h"
 
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+using namespace mainwindow;
 
 namespace {
 

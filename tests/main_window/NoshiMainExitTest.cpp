@@ -4,6 +4,7 @@
 #include "MainWindowRig.h"
 
 #include "core/SetupDataFile.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <sys/stat.h>
+
+using namespace mainwindow;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "MainWindowRig.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace mainwindow;
 
 namespace {
 

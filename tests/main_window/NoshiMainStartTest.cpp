@@ -1,6 +1,7 @@
 #include "MainWindowRig.h"
 
 #include "app/Program.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <unistd.h>
+
+using namespace mainwindow;
 
 namespace {
 
@@ -77,7 +80,7 @@ private slots:
         });
         cancelWizard.start(20);
         QTimer::singleShot(0, [&] {
-            secondRun = runProgram(channel);
+            secondRun = app::runProgram(channel);
             windowsDuringSecondRun = int(shownMainWindows().size());
             const QList<QWidget *> windows = shownMainWindows();
             if (!windows.isEmpty()) {
@@ -86,7 +89,7 @@ private slots:
             }
         });
         Watchdog watchdog;
-        QCOMPARE(runProgram(channel), 0);
+        QCOMPARE(app::runProgram(channel), 0);
         QCOMPARE(secondRun, 0);
         QCOMPARE(windowsDuringSecondRun, 1);
         QCOMPARE(caption, NoshiMain::Caption);
@@ -124,7 +127,7 @@ private slots:
         });
         user.start(20);
         Watchdog watchdog;
-        QCOMPARE(runProgram(open + QStringLiteral("/channel")), 0);
+        QCOMPARE(app::runProgram(open + QStringLiteral("/channel")), 0);
         QCOMPARE(mainWindowsShown, 1);
         const QString unguarded = QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。");
         QCOMPARE(told.filter(unguarded).size(), 1);

@@ -12,6 +12,7 @@
 #include "main_window/forms/frmTextSub3.h"
 #include "main_window/previews/HeadingPreview.h"
 #include "main_window/previews/NamePreview.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace mainwindow;
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The progress bar during a print: few repaints, the last value always shown.
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/ProgressThrottle.h"
 
 #include <QList>
 #include <QTest>
 #include <QThread>
+
+using namespace mainwindow;
 
 class ProgressThrottleTest : public QObject
 {

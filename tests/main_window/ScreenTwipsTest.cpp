@@ -1,6 +1,9 @@
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 
 #include <gtest/gtest.h>
+
+using namespace mainwindow;
 
 using screentwips::fittedOnScreen;
 

@@ -2,6 +2,7 @@
 
 #include "tests/page/CupsTestServer.h"
 
+#include "page/PageNamespace.h"
 #include "page/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+using namespace page;
 
 namespace hf_test {
 

@@ -1,4 +1,5 @@
 #include "CupsTestServer.h"
+#include "page/PageNamespace.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@
 #include <cups/cups.h>
 
 #include <sys/stat.h>
+
+using namespace page;
 
 namespace hf_test {
 

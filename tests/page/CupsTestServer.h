@@ -1,8 +1,12 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+using namespace page;
 
 namespace hf_test {
 

@@ -1,6 +1,9 @@
 #include "page/EditorLayout.h"
+#include "page/PageNamespace.h"
 
 #include <gtest/gtest.h>
+
+using namespace page;
 
 using namespace page;
 

@@ -13,6 +13,7 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
+#include "page/PageNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <cmath>
+
+using namespace page;
 
 using page::PageHalf;
 using printing::RecordingPrinter;

@@ -1,11 +1,14 @@
 #include "page/NameFiles.h"
 
+#include "page/PageNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace page;
 
 using namespace page::namefiles;
 

@@ -4,6 +4,7 @@
 #include "tests/platform/printing/GuiTestApp.h"
 #include "tests/platform/printing/PdfReadback.h"
 
+#include "page/PageNamespace.h"
 #include "page/PagePrinter.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+using namespace page;
 
 using namespace page;
 

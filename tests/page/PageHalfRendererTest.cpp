@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "page/PageHalfRenderer.h"
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -22,6 +23,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <set>
+
+using namespace page;
 
 using namespace page;
 using printing::RecordingPrinter;

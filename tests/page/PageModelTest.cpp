@@ -1,12 +1,15 @@
 #include "page/PageModel.h"
 
 #include "core/ProgramState.h"
+#include "page/PageNamespace.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace page;
 
 using namespace page;
 

@@ -1,6 +1,7 @@
 #include "tests/platform/printing/GuiTestApp.h"
 
 #include "core/Copies.h"
+#include "page/PageNamespace.h"
 #include "page/PagePrinter.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+using namespace page;
 
 using namespace page;
 using printing::RecordingPrinter;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "page/PageNamespace.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace page;
 
 namespace hf_test {
 

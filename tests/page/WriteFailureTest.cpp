@@ -10,6 +10,7 @@
 #include "page/EditorFileCommands.h"
 #include "page/NameFiles.h"
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -29,6 +30,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace page;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "core/CommonTexts.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/UpDown.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace settings;
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+using namespace settings;
 
 using namespace registration;
 

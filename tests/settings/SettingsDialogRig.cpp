@@ -1,6 +1,9 @@
 #include "SettingsDialogRig.h"
 
 #include "settings/registration/SizeRegistration.h"
+#include "settings/SettingsNamespace.h"
+
+using namespace settings;
 
 SettingsDialogRig::SettingsDialogRig()
 {

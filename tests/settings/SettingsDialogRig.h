@@ -7,6 +7,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 #include "settings/dialog/Noshisettei.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 
 #include <QList>
@@ -14,6 +15,8 @@
 #include <functional>
 
 #include <optional>
+
+using namespace settings;
 
 // The colour and file dialogs answered by a script: each call takes the
 // next answer (nothing for Cancel, also when none is left) and records what

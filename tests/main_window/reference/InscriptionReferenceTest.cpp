@@ -1,6 +1,7 @@
 // The inscription reference as data: the table's cell forms, the two
 // searches and the choice rule.
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionSearch.h"
 #include "main_window/reference/InscriptionTable.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+using namespace mainwindow;
 
 using namespace inscriptionreference;
 using namespace Qt::Literals::StringLiterals;

@@ -3,6 +3,7 @@
 
 #include "../MainWindowRig.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionGrid.h"
 #include "main_window/reference/NoshiLike.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace mainwindow;
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,7 +2,10 @@
 
 #include "layout/LayoutText.h"
 #include "layout/RichEditPageHalf.h"
+#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichEdit.h"
+
+using namespace mainwindow;
 
 const QList<SamplePage> &samplePages()
 {

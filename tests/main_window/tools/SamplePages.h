@@ -1,9 +1,12 @@
 #pragma once
 
+#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichTextStatus.h"
 
 #include <QList>
 #include <QString>
+
+using namespace mainwindow;
 
 // The heading pages the program ships for the inscriptions "タオル" and
 // "お手拭": one heading column set by filler lines and blanks, as a shop

@@ -1,5 +1,6 @@
 // The texts of the printer dialog's paper frame, the paper source codes and
 // the program's own paper per printer.
+#include "page/PageNamespace.h"
 #include "page/printer/PaperInfo.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/PaperSource.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace page;
 
 using namespace page::paperinfo;
 

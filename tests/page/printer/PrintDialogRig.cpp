@@ -1,4 +1,7 @@
+#include "page/PageNamespace.h"
 #include "PrintDialogRig.h"
+
+using namespace page;
 
 namespace hf_test {
 

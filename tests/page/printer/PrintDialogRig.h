@@ -3,6 +3,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "page/PageModel.h"
+#include "page/PageNamespace.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+using namespace page;
 
 namespace hf_test {
 

@@ -8,6 +8,7 @@
 #include "tests/page/CupsTestDoubles.h"
 #include "tests/platform/printing/PdfReadback.h"
 
+#include "page/PageNamespace.h"
 #include "page/printer/frmPrinterP.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+using namespace page;
 
 
 using namespace page;

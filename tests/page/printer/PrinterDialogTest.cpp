@@ -5,6 +5,7 @@
 #include "page/printer/frmPrinterP.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "tests/page/CupsTestDoubles.h"
+#include "page/PageNamespace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace page;
 
 using hf_test::PrintDialogRig;
 using page::StripPlacement;

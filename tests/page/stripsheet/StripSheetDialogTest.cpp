@@ -1,6 +1,7 @@
 // The three sheet dialogs driven through their controls.
 #include "tests/page/printer/PrintDialogRig.h"
 
+#include "page/PageNamespace.h"
 #include "platform/ui/UpDown.h"
 
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace page;
 
 using hf_test::PrintDialogRig;
 using page::StripSheetDialog;

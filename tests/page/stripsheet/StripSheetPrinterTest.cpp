@@ -2,6 +2,7 @@
 // lands, in which order, on what paper, and what is refused.
 #include "page/stripsheet/StripSheetPrinter.h"
 
+#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/RecordingPrinter.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace page;
 
 using namespace page;
 using printing::RecordingPrinter;

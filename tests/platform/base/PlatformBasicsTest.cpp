@@ -2,6 +2,7 @@
 #include "platform/base/OsInfo.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
+#include "platform/PlatformNamespace.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 TEST(SettingsStore, RoundTripsTextsAndDeletes)
 {

@@ -1,11 +1,14 @@
 #include "platform/base/Cp932.h"
 #include "platform/base/TextFile.h"
+#include "platform/PlatformNamespace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 // The characters where CP932 and plain Shift_JIS part ways.
 TEST(Cp932, MapsTheWindowsRows)

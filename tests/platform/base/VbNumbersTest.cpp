@@ -1,8 +1,11 @@
 #include "platform/base/VbNumbers.h"
+#include "platform/PlatformNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace platform;
 
 using namespace vb;
 

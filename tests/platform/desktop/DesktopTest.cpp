@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/ProgramStarter.h"
+#include "platform/PlatformNamespace.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 using namespace desktop;
 

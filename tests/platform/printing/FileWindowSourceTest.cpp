@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/printing/FileWindowSource.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 
 #include <cstdio>
 #include <string>
+
+using namespace platform;
 
 using printing::FileWindowSource;
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/PlatformNamespace.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace platform;
 
 namespace hf_test {
 

@@ -1,8 +1,11 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/QtPaperSizes.h"
 #include "platform/printing/Twips.h"
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 using namespace printing;
 

@@ -2,6 +2,7 @@
 #include "PdfReadback.h"
 
 #include "platform/base/ProgramFolders.h"
+#include "platform/PlatformNamespace.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -20,6 +21,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <set>
+
+using namespace platform;
 
 using namespace printing;
 

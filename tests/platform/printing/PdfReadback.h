@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformNamespace.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -7,6 +9,8 @@
 #include <QStringList>
 
 #include <vector>
+
+using namespace platform;
 
 namespace hf_test {
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
@@ -6,6 +7,8 @@
 #include "platform/printing/SaveFileChooser.h"
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 using namespace printing;
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+
+using namespace platform;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QBuffer>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/ui/EnterAsTab.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+using namespace platform;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 
@@ -6,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace platform;
 
 Q_DECLARE_METATYPE(MsgButtons)
 Q_DECLARE_METATYPE(MsgAnswer)

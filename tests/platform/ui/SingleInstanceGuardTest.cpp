@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/ui/BringToFront.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+using namespace platform;
 
 Q_DECLARE_METATYPE(SingleInstanceGuard::Claim)
 

@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -6,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 #include <QVBoxLayout>
+
+using namespace platform;
 
 namespace {
 

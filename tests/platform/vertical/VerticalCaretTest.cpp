@@ -1,10 +1,13 @@
 #include "VerticalTestSupport.h"
 
+#include "platform/PlatformNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalCaret.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 
 #include <gtest/gtest.h>
+
+using namespace platform;
 
 using namespace vertical_test;
 using namespace vertical_caret;

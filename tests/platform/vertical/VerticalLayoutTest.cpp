@@ -6,10 +6,13 @@
 #include "platform/vertical/TextMeasurer.h"
 #include "platform/vertical/Orientation.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
+#include "platform/PlatformNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+using namespace platform;
 
 using namespace vertical_test;
 

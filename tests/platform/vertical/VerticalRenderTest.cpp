@@ -1,5 +1,6 @@
 #include "VerticalTestSupport.h"
 
+#include "platform/PlatformNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
 
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+
+using namespace platform;
 
 using namespace vertical_test;
 

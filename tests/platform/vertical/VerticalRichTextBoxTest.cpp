@@ -1,3 +1,4 @@
+#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace platform;
 
 namespace {
 

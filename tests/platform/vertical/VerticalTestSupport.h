@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/PlatformNamespace.h"
 #include "platform/richtext/CharFormat.h"
 
 #include <initializer_list>
 #include <utility>
+
+using namespace platform;
 
 namespace vertical_test {
 

@@ -11,6 +11,7 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/CompanyNameTab.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <unistd.h>
+
+using namespace settings;
 
 
 namespace {

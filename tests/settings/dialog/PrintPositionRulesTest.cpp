@@ -3,10 +3,13 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionRules.h"
+#include "settings/SettingsNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+using namespace settings;
 
 using namespace settings::printposition;
 

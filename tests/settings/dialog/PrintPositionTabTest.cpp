@@ -3,6 +3,7 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionTab.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace settings;
 
 
 namespace {

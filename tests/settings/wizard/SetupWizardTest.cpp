@@ -13,6 +13,7 @@
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSetupWiz7.h"
 #include "settings/wizard/frmSplash.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+using namespace settings;
 
 using settings::WizardPage;
 

@@ -1,9 +1,12 @@
 #include "tests/settings/wizard/WizardRig.h"
 
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/SetupWizard.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+
+using namespace settings;
 
 std::optional<page::FontDialogValues> ScriptedFontDialog::chooseFont(const page::FontDialogValues &start,
                                                                      const QStringList &names, QWidget *)

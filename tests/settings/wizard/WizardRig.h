@@ -10,9 +10,12 @@
 #include "settings/wizard/WizardFlow.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 #include "settings/wizard/WizardServices.h"
+#include "settings/SettingsNamespace.h"
 
 #include <memory>
 #include <optional>
+
+using namespace settings;
 
 // The font dialog answers with the face scripted (nothing: cancelled) and
 // keeps the list it was offered.
