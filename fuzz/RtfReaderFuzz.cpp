@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the RTF reader. Besides crashes and hangs, it
 // checks that whatever the reader accepts, the writer writes out in a form
 // that reads back to the same content.
+#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace platform;
 
 namespace {
 
