@@ -172,8 +172,12 @@ bool PdfRenderingDevice::printText(const QString &text)
     if (!ensurePage())
         return false;
     const QFontMetricsF metrics(m_painter->font(), m_writer.get());
-    m_painter->drawText(QPointF(0, m_lineY + metrics.ascent()), text);
-    recordLineGlyphs(text);
+    // A line of blanks (the one that opens each page) inks nothing; drawn,
+    // it would embed the default font for one invisible glyph.
+    if (!text.trimmed().isEmpty()) {
+        m_painter->drawText(QPointF(0, m_lineY + metrics.ascent()), text);
+        recordLineGlyphs(text);
+    }
     m_lineY += metrics.height();
     return true;
 }

@@ -149,6 +149,18 @@ TEST(PdfProposal, FileNamesAndFolders)
     EXPECT_EQ(userDocumentsFolder(home.filePath("file/Documents"), home.path()), home.path());
 }
 
+// The blank line that opens each page inks nothing, so it brings no font
+// into the file.
+TEST_F(PdfPrinterTest, TheOpeningBlankLineEmbedsNoFont)
+{
+    chooser.answer = path("blank.pdf");
+    ASSERT_TRUE(drawPage(pdf));
+    ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
+    const QString fonts = hf_test::runTool(QStringLiteral("pdffonts"), {path("blank.pdf")});
+    ASSERT_FALSE(fonts.isEmpty());
+    EXPECT_EQ(fonts.trimmed().split(u'\n').size(), 2) << fonts.toStdString(); // the column headings only
+}
+
 TEST_F(PdfPrinterTest, CancellingTheDialogCancelsThePrint)
 {
     ASSERT_FALSE(pdf.printText(" "));
