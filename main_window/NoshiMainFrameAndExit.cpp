@@ -42,12 +42,6 @@ void NoshiMain::changeEvent(QEvent *event)
         activationSteps();
 }
 
-void NoshiMain::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    frameRule();
-}
-
 void NoshiMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -56,6 +50,8 @@ void NoshiMain::showEvent(QShowEvent *event)
         fitToScreen(pos());
 }
 
+// The frame rule follows the area: a resized window reaches it through the
+// scroll area, and a cramped window's area keeps its size.
 bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area && event->type() == QEvent::Resize)
