@@ -7,17 +7,19 @@ namespace platform {
 
 OsInfo OsInfo::detect()
 {
-    return nt(kernelMajorMinor(QSysInfo::kernelVersion()));
+    OsInfo info = nt(kernelMajorMinor(QSysInfo::kernelVersion()));
+    info.prettyName = QSysInfo::prettyProductName();
+    return info;
 }
 
 OsInfo OsInfo::nt(const QString &versionText)
 {
-    return {QStringLiteral("NT/XP"), versionText};
+    return {QStringLiteral("NT/XP"), versionText, QStringLiteral("Linux")};
 }
 
 OsInfo OsInfo::win9x(const QString &versionText)
 {
-    return {QStringLiteral("98/Me"), versionText};
+    return {QStringLiteral("98/Me"), versionText, QStringLiteral("Linux")};
 }
 
 QString kernelMajorMinor(const QString &release)

@@ -11,6 +11,10 @@ struct OsInfo
 {
     QString family;      // "NT/XP" or "98/Me"
     QString versionText; // "major.minor" of the running kernel
+    // What the user calls the running system, as os-release names it
+    // ("Debian GNU/Linux 12 (bookworm)"); the kernel's name where the
+    // system names itself nowhere.
+    QString prettyName;
 
     static OsInfo detect();
     static OsInfo nt(const QString &versionText = QStringLiteral("5.1"));

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMetaClassInfo>
 
 namespace platform {
 
@@ -126,6 +127,15 @@ bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
     if (event->isAccepted())
         forget(name);
     return true;
+}
+
+QString WindowRegistry::nameOf(const QMetaObject &windowClass)
+{
+    const int info = windowClass.indexOfClassInfo("WindowName");
+    if (info >= 0)
+        return QString::fromLatin1(windowClass.classInfo(info).value());
+    const QString qualified = QString::fromLatin1(windowClass.className());
+    return qualified.mid(qualified.lastIndexOf(u':') + 1);
 }
 
 QString WindowRegistry::nameOfWindow(const QObject *window) const

@@ -34,14 +34,16 @@ public:
     // factory; a window already loaded stays as it is.
     void define(const QString &name, Factory make);
 
-    // The name a window class goes by: the class name of its QObject,
-    // without the namespace of the layer that defines it.
+    // The name a window class goes by: its design name, given as
+    //   Q_CLASSINFO("WindowName", "frmSetupWiz7")
+    // so that a class named for what it is keeps the name the program stores
+    // and shows; without one, the class name without its namespace.
     template <class W>
     static QString nameOf()
     {
-        const QString qualified = QString::fromLatin1(W::staticMetaObject.className());
-        return qualified.mid(qualified.lastIndexOf(u':') + 1);
+        return nameOf(W::staticMetaObject);
     }
+    static QString nameOf(const QMetaObject &windowClass);
 
     template <class W, class MakeW>
     void define(MakeW make)

@@ -45,6 +45,13 @@ private:
     QStringList &m_log;
 };
 
+// A window class named for what it is, going by its design name.
+class SettingsWindow : public QWidget
+{
+    Q_OBJECT
+    Q_CLASSINFO("WindowName", "Noshisettei")
+};
+
 } // namespace
 
 class WindowRegistryTest : public QObject
@@ -177,6 +184,15 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(m_windows.loaded("QLineEdit"), edit);
         QCOMPARE(m_windows.loaded<QLineEdit>(), edit);
+    }
+
+    void typedAccessUsesTheDesignNameWhereTheClassGivesOne()
+    {
+        QCOMPARE(WindowRegistry::nameOf<SettingsWindow>(), QStringLiteral("Noshisettei"));
+        m_windows.define<SettingsWindow>([] { return new SettingsWindow; });
+        SettingsWindow *window = m_windows.touch<SettingsWindow>();
+        QVERIFY(window);
+        QCOMPARE(m_windows.loaded("Noshisettei"), window);
     }
 };
 
