@@ -10,8 +10,11 @@ program=${1:-build/bench/bench_dispatch_print}
 filter=${2:-_Process}
 measured=$(mktemp)
 trap 'rm -f "$measured"' EXIT
-for name in $("$program" --benchmark_list_tests=true --benchmark_filter="$filter"); do
-  /usr/bin/time -o "$measured" -f "%e %M" "$program" --benchmark_filter="^${name}\$" >/dev/null 2>&1
-  read -r seconds kb <"$measured"
-  printf '%s %s s %s MiB\n' "$name" "$seconds" "$((kb / 1024))"
+for name in $("$program" --benchmark_list_tests=true --benchmark_filter="$filter" 2>/dev/null); do
+  # The shell's clock: /usr/bin/time counts in hundredths of a second.
+  start=$EPOCHREALTIME
+  /usr/bin/time -o "$measured" -f "%M" "$program" --benchmark_filter="^${name}\$" >/dev/null 2>&1
+  end=$EPOCHREALTIME
+  read -r kb <"$measured"
+  printf '%s %.3f s %s MiB\n' "$name" "$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" "$((kb / 1024))"
 done

@@ -1,12 +1,14 @@
 #include "GuiTestApp.h"
 #include "PdfReadback.h"
 
-#include "platform/base/ProgramFolders.h"
 #include "platform/PlatformNamespace.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PdfPostPass.h"
 #include "platform/printing/SaveFileChooser.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <set>
 
@@ -375,6 +378,50 @@ TEST_F(PdfPrinterTest, EmbeddedFontSubsetsAreTagged)
     }
     ASSERT_EQ(tags.size(), 2u);
     EXPECT_EQ(tags[0], tags[1]);
+}
+
+// An annotation belongs to one page: each copy of a page that has one gets
+// its own, pointing back at the copy.
+TEST(PdfPostPass, CopiesOfAPageGetAnnotationsOfTheirOwn)
+{
+    QTemporaryDir dir;
+    const QString drawn = dir.filePath("drawn.pdf");
+    {
+        QPDF source;
+        source.emptyPDF();
+        QPDFObjectHandle page = source.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 300] /Resources << >> >>"));
+        page.replaceKey("/Contents", source.newStream("0 0 m 10 10 l S"));
+        QPDFObjectHandle link = source.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] >>"));
+        link.replaceKey("/P", page);
+        page.replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
+        source.addPage(page, false);
+        QPDFWriter writer(source, QFile::encodeName(drawn).constData());
+        writer.write();
+    }
+    QBuffer finished;
+    ASSERT_TRUE(finished.open(QIODevice::WriteOnly));
+    const PostPassResult result = finishPdf(drawn, {}, {2}, finished);
+    ASSERT_TRUE(result.finished) << result.detail.toStdString();
+
+    QPDF read;
+    read.processMemoryFile("finished", finished.data().constData(), size_t(finished.data().size()));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(read).getAllPages();
+    ASSERT_EQ(pages.size(), 3u);
+    const QPDFObjGen contents = pages[0].getObjectHandle().getKey("/Contents").getObjGen();
+    std::set<QPDFObjGen> annotations;
+    for (QPDFPageObjectHelper &helper : pages) {
+        QPDFObjectHandle page = helper.getObjectHandle();
+        EXPECT_EQ(page.getKey("/Contents").getObjGen(), contents);
+        QPDFObjectHandle list = page.getKey("/Annots");
+        ASSERT_TRUE(list.isArray());
+        ASSERT_EQ(list.getArrayNItems(), 1);
+        QPDFObjectHandle annotation = list.getArrayItem(0);
+        EXPECT_EQ(annotation.getKey("/P").getObjGen(), page.getObjGen());
+        annotations.insert(annotation.getObjGen());
+    }
+    EXPECT_EQ(annotations.size(), 3u);
 }
 
 // Qt's file of a long print is read a window at a time: every page arrives.
