@@ -25,7 +25,8 @@ public:
 class TextHalves : public page::HalfRenderer
 {
 public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const platform::printing::BandTarget &target) override
+    void drawHalf(QPainter &painter, page::PageHalf half,
+                  const platform::printing::BandTarget &target) override
     {
         QFont font(QStringLiteral("IPAMincho"));
         font.setPixelSize(int(target.dpiY * 16 / 72)); // 16 points
