@@ -8,10 +8,9 @@
 //     resident memory the read and layout added at their peak, per byte of
 //     file.
 
-#include "ResidentMemory.h"
+#include "PrintBenchSupport.h"
 
 #include "platform/base/Cp932.h"
-#include "platform/printing/HeapTuning.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
@@ -133,13 +132,5 @@ BENCHMARK(headingFileLayout)
 
 int main(int argc, char **argv)
 {
-    // The heap as the program sets it; fonts load without a screen.
-    platform::keepLargeBuffersOnHeap();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runPrintBenchmarks<QGuiApplication>(argc, argv);
 }
