@@ -1,7 +1,9 @@
 # Every header compiles on its own: for each header among a target's sources
 # a one-line .cpp includes it (twice, so a missing include guard shows too),
 # and an object library compiles them all with the target's own usage
-# requirements. The objects are built by the normal build and linked nowhere.
+# requirements. The objects are linked nowhere and built only through the
+# hf_header_check target (scripts/test.sh builds it), so that the default
+# build, the one that starts the program, compiles none of them.
 #
 #   hf_check_headers(target [LIBS lib...])
 #
@@ -37,7 +39,11 @@ function(hf_check_headers target)
   if(NOT checks)
     return()
   endif()
-  add_library(${target}_header_check OBJECT ${checks})
+  add_library(${target}_header_check OBJECT EXCLUDE_FROM_ALL ${checks})
+  if(NOT TARGET hf_header_check)
+    add_custom_target(hf_header_check)
+  endif()
+  add_dependencies(hf_header_check ${target}_header_check)
   set_target_properties(${target}_header_check PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   if(H_LIBS)
     target_link_libraries(${target}_header_check PRIVATE ${H_LIBS})

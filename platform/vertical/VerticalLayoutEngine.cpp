@@ -250,10 +250,16 @@ private:
         return cuts;
     }
 
+    // The items lie in text order, so a column finds its first item by
+    // bisection and stops at its end: the paragraph's columns together visit
+    // each item about once, however many columns there are.
     QList<Slice> slicesBetween(qsizetype start, qsizetype end) const
     {
         QList<Slice> slices;
-        for (const Item &item : m_items) {
+        const auto first = std::partition_point(m_items.begin(), m_items.end(),
+                                                [start](const Item &item) { return item.end <= start; });
+        for (auto it = first; it != m_items.end() && it->start < end; ++it) {
+            const Item &item = *it;
             const qsizetype from = std::max(start, item.start);
             const qsizetype to = std::min(end, item.end);
             if (from >= to)

@@ -328,3 +328,60 @@ TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
     EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
     EXPECT_NEAR(beforeDigits.glyphs[0].advanceMm, alone.glyphs[0].advanceMm, 1e-9);
 }
+
+// However a paragraph of many runs wraps (a cut inside a run, at a run's
+// edge, beside a picture), each column draws exactly its own stretch of
+// text, in order, and every glyph and picture turns up once.
+TEST_F(VerticalLayoutTest, WrappedColumnsEachHoldExactlyTheirOwnRuns)
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    CharFormat bold = format(10);
+    bold.bold = true;
+    FormattedText text = formatted({{QStringLiteral("一二三"), format(10)},
+                                    {QStringLiteral("四"), bold},
+                                    {QStringLiteral("五六AB"), format(12)},
+                                    {QStringLiteral("七八九十"), bold}});
+    text.runs.append({QStringLiteral("\uFFFC"), format(10), picture});
+    text.runs.append({QStringLiteral("百千万"), format(10), {}});
+    for (int i = 0; i < 6; ++i)
+        text.runs.append({QStringLiteral("御祝"), i % 2 ? bold : format(10), {}});
+    const LaidOutBox whole = layout(text, 0);
+    ASSERT_EQ(whole.columns.size(), 1);
+    qsizetype allGlyphs = 0;
+    for (const GlyphRun &run : whole.columns[0].runs)
+        allGlyphs += run.glyphs.size();
+
+    const double em = 10 * MmPerPoint;
+    for (const double lengthMm : {em / 2, 1.0 * em, 2.0 * em, 2.5 * em, 3.0 * em, 7.0 * em}) {
+        const LaidOutBox box = layout(text, lengthMm);
+        ASSERT_GT(box.columns.size(), 1) << lengthMm;
+        qsizetype glyphs = 0;
+        qsizetype objects = 0;
+        qsizetype columnStart = 0;
+        for (const LaidOutColumn &column : box.columns) {
+            EXPECT_EQ(column.textStart, columnStart) << lengthMm;
+            qsizetype at = column.textStart;
+            for (const GlyphRun &run : column.runs) {
+                for (; at < run.textStart; ++at)
+                    EXPECT_EQ(box.text[at], u'\uFFFC') << "only a picture stands between runs, " << lengthMm;
+                at = run.textStart + run.textLength;
+                for (const PlacedGlyph &glyph : run.glyphs) {
+                    EXPECT_GE(glyph.textPosition, run.textStart) << lengthMm;
+                    EXPECT_LT(glyph.textPosition, at) << lengthMm;
+                }
+                glyphs += run.glyphs.size();
+            }
+            EXPECT_LE(at, column.textEnd) << lengthMm;
+            for (const PlacedObject &object : column.objects) {
+                EXPECT_GE(object.textPosition, column.textStart) << lengthMm;
+                EXPECT_LT(object.textPosition, column.textEnd) << lengthMm;
+            }
+            objects += column.objects.size();
+            columnStart = column.textEnd;
+        }
+        EXPECT_EQ(columnStart, box.text.size()) << lengthMm;
+        EXPECT_EQ(glyphs, allGlyphs) << lengthMm;
+        EXPECT_EQ(objects, 1) << lengthMm;
+    }
+}

@@ -1,0 +1,138 @@
+# Checks every #include "folder/..." of the sources against the layer graph
+# that the top-level CMakeLists.txt states (HF_LAYER_GRAPH). Run by ctest as
+# a script:
+#
+#   cmake -DSOURCE_DIR=<tree> -DGRAPH_FILE=<file> -P HoshifudeIncludeGraph.cmake
+#
+# GRAPH_FILE holds one line per layer, "layer: lower lower ...", naming
+# the layers it uses directly, as the configuration writes it; a layer may
+# include those and, through them, every layer they use. A line
+# "crossing file: layer" lets that one file include that layer, and what it
+# reaches, besides. A layer is a top folder, or a folder of
+# platform/. A file in tests/ or bench/ counts as the layer its path
+# mirrors (tests/page/printer/X.cpp is page); a file directly in tests/,
+# bench/ or fuzz/, or in tests/support/, may include any layer. An include
+# names the layer of the path it gives, "tests/" left off. A file may
+# include its own layer and the layers its line names, and nothing else;
+# every other include is reported with its file and line, and the check
+# fails. The files directly in platform/ (its namespace header) are not
+# checked.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR OR NOT GRAPH_FILE)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DGRAPH_FILE=... -P HoshifudeIncludeGraph.cmake")
+endif()
+
+set(checked_roots platform core layout page settings main_window app tests bench fuzz)
+set(layer_folders platform core layout page settings main_window app)
+
+# The layer a path inside the tree stands for, or "" for a file that
+# mirrors none.
+function(hf_layer_of path out)
+  string(REGEX REPLACE "^(tests|bench|fuzz)/" "" inner "${path}")
+  set(layer "")
+  if(inner MATCHES "^platform/([A-Za-z_]+)/")
+    set(layer "platform/${CMAKE_MATCH_1}")
+  elseif(inner MATCHES "^platform/")
+    # platform/'s namespace header, on its way out, stands above no layer.
+  elseif(inner MATCHES "^([A-Za-z_]+)/")
+    if(CMAKE_MATCH_1 IN_LIST layer_folders)
+      set(layer "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS "${GRAPH_FILE}" graph_lines)
+set(layers)
+set(crossings)
+foreach(line IN LISTS graph_lines)
+  if(line MATCHES "^crossing ([^:]+): *([^ ]+)$")
+    list(APPEND crossings "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+    continue()
+  endif()
+  if(NOT line MATCHES "^([^:]+):(.*)$")
+    continue()
+  endif()
+  string(STRIP "${CMAKE_MATCH_1}" layer)
+  string(STRIP "${CMAKE_MATCH_2}" lower)
+  separate_arguments(lower UNIX_COMMAND "${lower}")
+  string(MAKE_C_IDENTIFIER "${layer}" key)
+  set(uses_${key} ${lower})
+  list(APPEND layers "${layer}")
+endforeach()
+
+# What each layer may include: itself and every layer it reaches.
+function(hf_reach layer out)
+  set(reached "${layer}")
+  set(queue "${layer}")
+  while(queue)
+    list(POP_FRONT queue current)
+    string(MAKE_C_IDENTIFIER "${current}" key)
+    foreach(lower IN LISTS uses_${key})
+      if(NOT lower IN_LIST reached)
+        list(APPEND reached "${lower}")
+        list(APPEND queue "${lower}")
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
+foreach(layer IN LISTS layers)
+  string(MAKE_C_IDENTIFIER "${layer}" key)
+  foreach(lower IN LISTS uses_${key})
+    if(NOT lower IN_LIST layers)
+      message(FATAL_ERROR "${GRAPH_FILE}: ${layer} uses ${lower}, which is not a layer")
+    endif()
+  endforeach()
+  hf_reach("${layer}" reach_${key})
+endforeach()
+
+set(faults)
+foreach(root IN LISTS checked_roots)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${root}/*.h" "${SOURCE_DIR}/${root}/*.cpp")
+  list(SORT sources)
+  foreach(source IN LISTS sources)
+    hf_layer_of("${source}" from)
+    if(from STREQUAL "")
+      continue()
+    endif()
+    if(NOT from IN_LIST layers)
+      list(APPEND faults "${source}: its layer ${from} is not in the layer graph")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${from}" key)
+    set(reachable ${reach_${key}})
+    foreach(crossing IN LISTS crossings)
+      if(crossing MATCHES "^${source}>(.*)$")
+        string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" crossed)
+        list(APPEND reachable ${reach_${crossed}})
+      endif()
+    endforeach()
+    file(STRINGS "${SOURCE_DIR}/${source}" lines)
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        continue()
+      endif()
+      set(included "${CMAKE_MATCH_1}")
+      hf_layer_of("${included}" to)
+      if(to STREQUAL "" OR to IN_LIST reachable)
+        continue()
+      endif()
+      list(APPEND faults "${source}:${number}: ${from} includes \"${included}\" (${to}), outside the layer graph")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  # One line each, unwrapped, so that an editor can jump to it.
+  list(JOIN faults "\n" report)
+  message(NOTICE "${report}")
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} include(s) outside the layer graph (HF_LAYER_GRAPH in CMakeLists.txt)")
+endif()
+message(STATUS "Every include keeps to the layer graph.")
