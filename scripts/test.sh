@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-cmake --build build --parallel "$(nproc)" --target hf_header_check
+cmake --build build --parallel "${HF_JOBS:-$(nproc)}" --target hf_header_check
 
 # The RTF reader under libFuzzer with AddressSanitizer, seeded from the
 # fixtures. Only the fuzz target is built, with clang, in its own folder. A
