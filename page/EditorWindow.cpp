@@ -1,4 +1,4 @@
-#include "page/frmNoshiPreView.h"
+#include "page/EditorWindow.h"
 
 #include "core/CommonTexts.h"
 #include "core/Copies.h"
@@ -59,21 +59,23 @@ QString currentKindName(const ProgramState &state)
 
 } // namespace
 
-frmNoshiPreView::frmNoshiPreView(const page::EditorServices &services, QWidget *parent)
+EditorWindow::EditorWindow(const page::EditorServices &services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_state(services.state)
     , m_page(services.state)
     , m_files({services.state, m_page, services.dialogs, services.messages, services.documentsFolder, this,
                [this] { layoutWindow(); },
-               [this] { return page::measuredSpacerLines(m_services.fonts, m_state.SpacerFontName, SpacerPoints); }})
+               [this] {
+                   return page::measuredSpacerLines(m_services.fonts, m_state.SpacerFontName, SpacerPoints);
+               }})
 {
     setObjectName(QStringLiteral("frmNoshiPreView"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     buildControls();
     connectControls();
     loadStep();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmNoshiPreView::watchActivation);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &EditorWindow::watchActivation);
     m_clock.start(ClockIntervalMs);
     showClock();
     // Un-maximized, the window returns to the size it holds now: give it most
@@ -83,7 +85,7 @@ frmNoshiPreView::frmNoshiPreView(const page::EditorServices &services, QWidget *
     setWindowState(Qt::WindowMaximized);
 }
 
-frmNoshiPreView::~frmNoshiPreView()
+EditorWindow::~EditorWindow()
 {
     // The views go before the page they show.
     delete m_client;
@@ -92,24 +94,29 @@ frmNoshiPreView::~frmNoshiPreView()
 // ---- load, activation, showing
 
 // Each step that fails is skipped.
-void frmNoshiPreView::loadStep()
+void EditorWindow::loadStep()
 {
     layoutWindow();
     fillPrinterBox();
     if (m_services.hooks.mainFontName)
-        Combo2->setEditText(m_services.hooks.mainFontName());
+        m_fontBox->setEditText(m_services.hooks.mainFontName());
     showEditorState();
 }
 
-void frmNoshiPreView::fillPrinterBox()
+void EditorWindow::fillPrinterBox()
 {
-    const QSignalBlocker quiet(Combo1);
-    Combo1->clear();
-    Combo1->addItems(m_services.printer.installedPrinters());
-    Combo1->setCurrentIndex(Combo1->findText(m_services.printer.deviceName()));
+    const QSignalBlocker quiet(m_printerBox);
+    m_printerBox->clear();
+    m_printerBox->addItems(m_services.printer.installedPrinters());
+    m_printerBox->setCurrentIndex(m_printerBox->findText(m_services.printer.deviceName()));
 }
 
-void frmNoshiPreView::showComposedPage()
+bool EditorWindow::hasUnsavedEdits() const
+{
+    return isVisible() && (m_page.HeadingChanged() || m_page.NameChanged());
+}
+
+void EditorWindow::showComposedPage()
 {
     m_page.clearChangedFlags();
     // The new page may be of another width or height than the last.
@@ -123,25 +130,25 @@ void frmNoshiPreView::showComposedPage()
 
 // The changed flags stay as they are: an edit is asked about at the close
 // until it is saved or the user lets it go.
-void frmNoshiPreView::activation()
+void EditorWindow::activation()
 {
     {
-        const QSignalBlocker quiet(Combo1);
-        Combo1->setCurrentIndex(Combo1->findText(m_services.printer.deviceName()));
+        const QSignalBlocker quiet(m_printerBox);
+        m_printerBox->setCurrentIndex(m_printerBox->findText(m_services.printer.deviceName()));
     }
-    Toolbar1->update();
-    Toolbar2->update();
+    m_commandBar->update();
+    m_formatBar->update();
     m_page.placeNameHalfBelowHeading();
     m_page.RichTextBox1().edit().setSelStart(0);
     m_page.RichTextBox2().edit().setSelStart(0);
     for (PageHalf half : {PageHalf::Heading, PageHalf::Name})
-        Picture1->view(half)->update();
+        m_surface->view(half)->update();
 }
 
 // The window becomes the program's active window when the focus comes to
 // it from another window of the program; coming back from one of its own
 // modal dialogs or from another program is no new activation.
-void frmNoshiPreView::watchActivation(QWindow *focusWindow)
+void EditorWindow::watchActivation(QWindow *focusWindow)
 {
     if (!focusWindow)
         return;
@@ -160,7 +167,7 @@ void frmNoshiPreView::watchActivation(QWindow *focusWindow)
         m_lastFocus = FocusOrigin::OtherWindow;
 }
 
-bool frmNoshiPreView::eventFilter(QObject *watched, QEvent *event)
+bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
         layoutWindow();
@@ -169,22 +176,22 @@ bool frmNoshiPreView::eventFilter(QObject *watched, QEvent *event)
 
 // ---- layout and scrolling
 
-void frmNoshiPreView::layoutWindow()
+void EditorWindow::layoutWindow()
 {
-    const int toolBarsHeight = Toolbar1->sizeHint().height() + Toolbar2->sizeHint().height();
+    const int toolBarsHeight = m_commandBar->sizeHint().height() + m_formatBar->sizeHint().height();
     const int width = m_client->width();
-    Toolbar1->setGeometry(0, 0, width, Toolbar1->sizeHint().height());
-    Toolbar2->setGeometry(0, Toolbar1->sizeHint().height(), width, Toolbar2->sizeHint().height());
-    const int statusHeight = StatusBar1->sizeHint().height();
-    StatusBar1->setGeometry(0, m_client->height() - statusHeight, width, statusHeight);
+    m_commandBar->setGeometry(0, 0, width, m_commandBar->sizeHint().height());
+    m_formatBar->setGeometry(0, m_commandBar->sizeHint().height(), width, m_formatBar->sizeHint().height());
+    const int statusHeight = m_statusBar->sizeHint().height();
+    m_statusBar->setGeometry(0, m_client->height() - statusHeight, width, statusHeight);
 
     const int scrollExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     page::EditorLayoutInput in;
-    in.innerWidthMm = Picture1->millimetres(width);
-    in.innerHeightMm = Picture1->millimetres(m_client->height());
-    in.toolBarsHeightMm = Picture1->millimetres(toolBarsHeight);
-    in.vScrollWidthMm = Picture1->millimetres(scrollExtent);
-    in.hScrollHeightMm = Picture1->millimetres(scrollExtent);
+    in.innerWidthMm = m_surface->millimetres(width);
+    in.innerHeightMm = m_surface->millimetres(m_client->height());
+    in.toolBarsHeightMm = m_surface->millimetres(toolBarsHeight);
+    in.vScrollWidthMm = m_surface->millimetres(scrollExtent);
+    in.hScrollHeightMm = m_surface->millimetres(scrollExtent);
     in.bottomMarkHeightMm = page::PageSurface::CentreMarkHeightMm;
     in.headingWidthMm = m_page.RichTextBox1().Width();
     in.paperHeightMm = m_state.job.PaperHeightMm;
@@ -192,23 +199,24 @@ void frmNoshiPreView::layoutWindow()
     const page::EditorLayout layout = page::computeEditorLayout(in);
 
     const auto place = [this](QWidget *widget, const QRectF &mm) {
-        widget->setGeometry(Picture1->pixels(mm.left()), Picture1->pixels(mm.top()),
-                            std::max(0, Picture1->pixels(mm.width())), std::max(0, Picture1->pixels(mm.height())));
+        widget->setGeometry(m_surface->pixels(mm.left()), m_surface->pixels(mm.top()),
+                            std::max(0, m_surface->pixels(mm.width())),
+                            std::max(0, m_surface->pixels(mm.height())));
     };
-    place(Picture1, layout.surface);
+    place(m_surface, layout.surface);
     m_page.setHalvesLeft(float(layout.halvesLeft));
-    Picture1->setMarksLeft(layout.halvesLeft);
-    Picture1->setBottomMarkTop(layout.bottomMarkTop);
-    place(VScroll1, layout.vScroll);
-    place(HScroll1, layout.hScroll);
-    VScroll1->raise();
-    HScroll1->raise();
-    applyScrollRange(VScroll1, layout.vRange.max, layout.vRange.step);
-    applyScrollRange(HScroll1, layout.hRange.max, layout.hRange.step);
+    m_surface->setMarksLeft(layout.halvesLeft);
+    m_surface->setBottomMarkTop(layout.bottomMarkTop);
+    place(m_verticalScroll, layout.vScroll);
+    place(m_horizontalScroll, layout.hScroll);
+    m_verticalScroll->raise();
+    m_horizontalScroll->raise();
+    applyScrollRange(m_verticalScroll, layout.vRange.max, layout.vRange.step);
+    applyScrollRange(m_horizontalScroll, layout.hRange.max, layout.hRange.step);
 }
 
 // A range whose end lies below 0 runs from 0 at the top down to that end.
-void frmNoshiPreView::applyScrollRange(QScrollBar *bar, int max, std::optional<int> step)
+void EditorWindow::applyScrollRange(QScrollBar *bar, int max, std::optional<int> step)
 {
     if (max >= 0) {
         bar->setInvertedAppearance(false);
@@ -225,68 +233,68 @@ void frmNoshiPreView::applyScrollRange(QScrollBar *bar, int max, std::optional<i
     }
 }
 
-void frmNoshiPreView::horizontalScroll(int value)
+void EditorWindow::horizontalScroll(int value)
 {
     const double left = page::halvesLeftForScroll(value);
     m_page.setHalvesLeft(float(left));
-    Picture1->setMarksLeft(left);
+    m_surface->setMarksLeft(left);
 }
 
-void frmNoshiPreView::verticalScroll(int value)
+void EditorWindow::verticalScroll(int value)
 {
     m_page.scrollVertically(value);
 }
 
 // ---- the editor's state on screen
 
-void frmNoshiPreView::showEditorState()
+void EditorWindow::showEditorState()
 {
     setWindowTitle(m_page.Caption().isEmpty() ? DesignCaption : m_page.Caption());
     m_panels[0]->setText(m_page.StatusText());
-    if (Text1->text() != m_page.Text1())
-        Text1->setText(m_page.Text1());
+    if (m_copiesBox->text() != m_page.Text1())
+        m_copiesBox->setText(m_page.Text1());
 }
 
-void frmNoshiPreView::showClock()
+void EditorWindow::showClock()
 {
     m_panels[1]->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     m_panels[2]->setText(QTime::currentTime().toString(QStringLiteral("H:mm")));
 }
 
-void frmNoshiPreView::statusBarToggled(bool shown)
+void EditorWindow::statusBarToggled(bool shown)
 {
-    StatusBar1->setVisible(shown);
+    m_statusBar->setVisible(shown);
 }
 
 // ---- printer and copies
 
-void frmNoshiPreView::printerChosen()
+void EditorWindow::printerChosen()
 {
-    const QString name = Combo1->currentText();
+    const QString name = m_printerBox->currentText();
     if (!name.isEmpty())
         m_services.printer.select(name);
 }
 
 // A spinner that follows its box does not write back into it, so the
 // text being typed stays as typed.
-void frmNoshiPreView::copiesBoxChanged(const QString &text)
+void EditorWindow::copiesBoxChanged(const QString &text)
 {
     m_page.setText1(text);
     if (const std::optional<int> value = copies::spinnerValueFor(text)) {
-        const QSignalBlocker quiet(UpDown1);
-        UpDown1->setValue(*value);
+        const QSignalBlocker quiet(m_copiesSpinner);
+        m_copiesSpinner->setValue(*value);
     }
 }
 
-void frmNoshiPreView::copiesSpinnerChanged(int value)
+void EditorWindow::copiesSpinnerChanged(int value)
 {
-    Text1->setText(QString::number(value));
+    m_copiesBox->setText(QString::number(value));
 }
 
-void frmNoshiPreView::printCommand()
+void EditorWindow::printCommand()
 {
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("1"));
+    if (m_copiesBox->text().isEmpty())
+        m_copiesBox->setText(QStringLiteral("1"));
     const QString kind = currentKindName(m_state);
     const PrintRoute route = PrintRouteOf(m_state.catalogue, kind);
     if (route == PrintRoute::StripSheet) {
@@ -294,10 +302,10 @@ void frmNoshiPreView::printCommand()
         return;
     }
     printPage(route);
-    Text1->setText(QStringLiteral("1"));
+    m_copiesBox->setText(QStringLiteral("1"));
 }
 
-void frmNoshiPreView::printStripSheet(const QString &kindName)
+void EditorWindow::printStripSheet(const QString &kindName)
 {
     if (m_services.hooks.hideProgressBar)
         m_services.hooks.hideProgressBar();
@@ -314,13 +322,12 @@ void frmNoshiPreView::printStripSheet(const QString &kindName)
         m_page.setText3(QString());
 }
 
-void frmNoshiPreView::printPage(PrintRoute route)
+void EditorWindow::printPage(PrintRoute route)
 {
     page::PageHalfRenderer halves(m_page, m_services.fonts);
     page::PrintFeedback feedback;
-    feedback.message = [this](const page::UserMessage &message) {
-        page::tellUser(m_services.messages, message, this);
-    };
+    feedback.message
+        = [this](const page::UserMessage &message) { page::tellUser(m_services.messages, message, this); };
     feedback.progress = m_services.hooks.progress;
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     const page::PagePrintResult result = printer.printPage(printInput(route));
@@ -330,20 +337,21 @@ void frmNoshiPreView::printPage(PrintRoute route)
 // A direct job's page prints the main window's copies; the editor's own
 // page prints its own box. A box that holds no number is refused by the
 // page printer.
-page::PagePrintInput frmNoshiPreView::printInput(PrintRoute route) const
+page::PagePrintInput EditorWindow::printInput(PrintRoute route) const
 {
-    const page::EditorPrintOptions options =
-        m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
-    const QString &box =
-        m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : Text1->text();
-    page::PagePrintInput input = page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
+    const page::EditorPrintOptions options
+        = m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
+    const QString &box
+        = m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
+    page::PagePrintInput input
+        = page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
     input.documentName = m_page.documentTitle();
     return input;
 }
 
 // ---- tool bar and other commands
 
-void frmNoshiPreView::toolBarButton(QAction *button)
+void EditorWindow::toolBarButton(QAction *button)
 {
     const QString key = button->data().toString();
     if (key == QStringLiteral("開く"))
@@ -362,32 +370,32 @@ void frmNoshiPreView::toolBarButton(QAction *button)
         undoFocusedControl();
 }
 
-void frmNoshiPreView::refreshCommand()
+void EditorWindow::refreshCommand()
 {
     m_page.RichTextBox1().edit().setSelStart(0);
     m_page.RichTextBox2().edit().setSelStart(0);
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::printerSetup()
+void EditorWindow::printerSetup()
 {
     if (m_services.hooks.showPrinterSetup)
         m_services.hooks.showPrinterSetup(this);
 }
 
-void frmNoshiPreView::helpContents()
+void EditorWindow::helpContents()
 {
     if (m_services.hooks.showHelp)
         m_services.hooks.showHelp(this);
 }
 
-void frmNoshiPreView::editingHints()
+void EditorWindow::editingHints()
 {
     if (m_services.hooks.showEditingHints)
         m_services.hooks.showEditingHints(this);
 }
 
-void frmNoshiPreView::aboutBox()
+void EditorWindow::aboutBox()
 {
     if (m_services.hooks.showAbout)
         m_services.hooks.showAbout(this);
@@ -395,7 +403,7 @@ void frmNoshiPreView::aboutBox()
 
 // ---- closing
 
-void frmNoshiPreView::closeCommand()
+void EditorWindow::closeCommand()
 {
     m_page.RichTextBox1().edit().setSelLength(0);
     m_page.RichTextBox2().edit().setSelLength(0);
@@ -404,7 +412,7 @@ void frmNoshiPreView::closeCommand()
         m_services.hooks.showMainWindow();
 }
 
-void frmNoshiPreView::closeEvent(QCloseEvent *event)
+void EditorWindow::closeEvent(QCloseEvent *event)
 {
     if (!closePrompts()) {
         event->ignore();
@@ -417,27 +425,29 @@ void frmNoshiPreView::closeEvent(QCloseEvent *event)
 // While the page comes from an edit job, each changed half is offered for
 // saving. Cancel keeps the window; so does a save that did not happen, so
 // that no edit is lost on the way out.
-bool frmNoshiPreView::closePrompts()
+bool EditorWindow::closePrompts()
 {
     if (m_page.Text3().isEmpty())
         return true;
     if (m_page.NameChanged()) {
         const QString question = QStringLiteral("名書き「　") + m_page.DialogFileName()
-                                 + QStringLiteral("　」をファイルに保存しますか？");
+            + QStringLiteral("　」をファイルに保存しますか？");
         if (!askToSave(question, &page::EditorFileCommands::saveNameFile, QStringLiteral("名書き")))
             return false;
     }
     if (m_page.HeadingChanged()) {
-        if (!askToSave(HeadingChangedQuestion, &page::EditorFileCommands::saveHeadingFile, QStringLiteral("表書き")))
+        if (!askToSave(HeadingChangedQuestion, &page::EditorFileCommands::saveHeadingFile,
+                       QStringLiteral("表書き")))
             return false;
     }
     return true;
 }
 
-bool frmNoshiPreView::askToSave(const QString &question, SaveOutcome (page::EditorFileCommands::*save)(),
-                                const QString &half)
+bool EditorWindow::askToSave(const QString &question, SaveOutcome (page::EditorFileCommands::*save)(),
+                             const QString &half)
 {
-    const MsgAnswer answer = m_services.messages.askYesNoCancel(MsgIcon::Information, SaveTitle, question, this);
+    const MsgAnswer answer
+        = m_services.messages.askYesNoCancel(MsgIcon::Information, SaveTitle, question, this);
     if (answer == MsgAnswer::Cancel)
         return false;
     if (answer == MsgAnswer::No)
@@ -445,13 +455,14 @@ bool frmNoshiPreView::askToSave(const QString &question, SaveOutcome (page::Edit
     if ((m_files.*save)() == SaveOutcome::Saved)
         return true;
     m_services.messages.tell(MsgIcon::Exclamation, SaveTitle,
-                             half + QStringLiteral("は保存されていません。編集画面は閉じずに残します。"), this);
+                             half + QStringLiteral("は保存されていません。編集画面は閉じずに残します。"),
+                             this);
     return false;
 }
 
 void defineEditorWindow(WindowRegistry &windows, const EditorServices &services)
 {
-    windows.define<frmNoshiPreView>([services] { return new frmNoshiPreView(services); });
+    windows.define<EditorWindow>([services] { return new EditorWindow(services); });
 }
 
 } // namespace page

@@ -42,23 +42,29 @@ class PageSurface;
 //
 // The dispatcher works on page(): it prepares and fills the halves, sets the
 // caption, the file name offered, Text3, Text4 and the status text, and then
-// shows an edit job with showComposedPage(). The controls carry their names
-// as objectName, so the window is driven as a user would drive it.
-class frmNoshiPreView : public QMainWindow
+// shows an edit job with showComposedPage(); hasUnsavedEdits() says whether
+// a new job would replace the user's unsaved work. The controls carry their
+// design names as objectName, so the window is driven as a user would drive
+// it.
+class EditorWindow : public QMainWindow
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmNoshiPreView")
 
 public:
     static inline const QString DesignCaption = QStringLiteral("編　集");
 
-    explicit frmNoshiPreView(const page::EditorServices &services, QWidget *parent = nullptr);
-    ~frmNoshiPreView() override;
+    explicit EditorWindow(const page::EditorServices &services, QWidget *parent = nullptr);
+    ~EditorWindow() override;
 
     page::PageModel &page() { return m_page; }
 
     // Shows a page an edit job has just composed. What the job wrote is not
     // an edit of the user's: the page starts unchanged.
     void showComposedPage();
+
+    // The window is shown with a half the user changed and did not save.
+    bool hasUnsavedEdits() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,7 +73,7 @@ protected:
 private:
     enum class FocusAfter { Unchanged, HeadingHalf };
 
-    // ---- building (frmNoshiPreViewControls.cpp)
+    // ---- building (EditorWindowControls.cpp)
     void buildControls();
     void buildToolBar1();
     void buildToolBar2();
@@ -82,7 +88,7 @@ private:
     QLineEdit *makeLabelBox(const QString &name, const QString &text);
     void connectControls();
 
-    // ---- the window (frmNoshiPreView.cpp)
+    // ---- the window (EditorWindow.cpp)
     void loadStep();
     void fillPrinterBox();
     void activation();
@@ -97,9 +103,9 @@ private:
     void copiesBoxChanged(const QString &text);
     void copiesSpinnerChanged(int value);
     void printCommand();
-    void printPage(PrintRoute route);
+    void printPage(core::PrintRoute route);
     void printStripSheet(const QString &kindName);
-    page::PagePrintInput printInput(PrintRoute route) const;
+    page::PagePrintInput printInput(core::PrintRoute route) const;
     void closeCommand();
     bool closePrompts();
     bool askToSave(const QString &question, page::SaveOutcome (page::EditorFileCommands::*save)(),
@@ -112,7 +118,7 @@ private:
     void aboutBox();
     void statusBarToggled(bool shown);
 
-    // ---- formatting (frmNoshiPreViewFormat.cpp)
+    // ---- formatting (EditorWindowFormat.cpp)
     void boldCommand();
     void italicCommand();
     void underlineCommand();
@@ -127,7 +133,7 @@ private:
     void copyCommand();
     void pasteCommand();
     void undoFocusedControl();
-    void runOnLastClickedHalf(void (VerticalRichTextBox::*command)());
+    void runOnLastClickedHalf(void (platform::VerticalRichTextBox::*command)());
     bool selectionChecked();
     void focusHalf(page::PageHalf half);
     void halfClicked(page::PageHalf half);
@@ -142,7 +148,7 @@ private:
     QStringList printerFonts() const;
 
     page::EditorServices m_services;
-    ProgramState &m_state;
+    core::ProgramState &m_state;
     page::PageModel m_page;
     page::EditorFileCommands m_files;
     page::FontDialogValues m_fontDialog;
@@ -155,29 +161,29 @@ private:
     QTimer m_clock;
 
     QWidget *m_client = nullptr;
-    page::PageSurface *Picture1 = nullptr;
-    QToolBar *Toolbar1 = nullptr;
-    QToolBar *Toolbar2 = nullptr;
-    QLineEdit *Text9 = nullptr;
-    QLineEdit *Text5 = nullptr;
-    UpDown *UpDown2 = nullptr;
-    QLineEdit *Text8 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    UpDown *UpDown1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
-    QLineEdit *Text7 = nullptr;
-    UpDown *UpDown3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QScrollBar *VScroll1 = nullptr;
-    QScrollBar *HScroll1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
+    page::PageSurface *m_surface = nullptr;
+    QToolBar *m_commandBar = nullptr;
+    QToolBar *m_formatBar = nullptr;
+    QLineEdit *m_offsetCaption = nullptr;
+    QLineEdit *m_offsetBox = nullptr;
+    platform::UpDown *m_offsetSpinner = nullptr;
+    QLineEdit *m_copiesCaption = nullptr;
+    QLineEdit *m_copiesBox = nullptr;
+    platform::UpDown *m_copiesSpinner = nullptr;
+    QComboBox *m_printerBox = nullptr;
+    QComboBox *m_fontBox = nullptr;
+    QLineEdit *m_sizeBox = nullptr;
+    platform::UpDown *m_sizeSpinner = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    QScrollBar *m_verticalScroll = nullptr;
+    QScrollBar *m_horizontalScroll = nullptr;
+    QStatusBar *m_statusBar = nullptr;
     QLabel *m_panels[3] = {};
-    QAction *mnuViewStatusBar = nullptr;
+    QAction *m_statusBarCommand = nullptr;
 };
 
 // Defines how the registry makes the editor window: with these services,
-// under the class name "frmNoshiPreView".
-void defineEditorWindow(WindowRegistry &windows, const EditorServices &services);
+// under its window name "frmNoshiPreView".
+void defineEditorWindow(platform::WindowRegistry &windows, const page::EditorServices &services);
 
 } // namespace page

@@ -1,6 +1,6 @@
 // The editor window's formatting and edit commands and the tool-bar fields
 // that follow the text the user clicks.
-#include "page/frmNoshiPreView.h"
+#include "page/EditorWindow.h"
 
 #include "core/ColorValue.h"
 #include "core/CommonTexts.h"
@@ -42,30 +42,30 @@ QString numberText(double value)
 
 // ---- styles
 
-void frmNoshiPreView::boldCommand()
+void EditorWindow::boldCommand()
 {
     formatting::setStyle(m_page, formatting::Style::Bold, true);
 }
 
-void frmNoshiPreView::italicCommand()
+void EditorWindow::italicCommand()
 {
     formatting::setStyle(m_page, formatting::Style::Italic, true);
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::underlineCommand()
+void EditorWindow::underlineCommand()
 {
     formatting::setStyle(m_page, formatting::Style::Underline, true);
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::strikeThruCommand()
+void EditorWindow::strikeThruCommand()
 {
     formatting::setStyle(m_page, formatting::Style::StrikeThru, true);
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::standardCommand()
+void EditorWindow::standardCommand()
 {
     formatting::setStandard(m_page);
     focusHalf(PageHalf::Heading);
@@ -73,7 +73,7 @@ void frmNoshiPreView::standardCommand()
 
 // ---- font, colour, grey ink, size
 
-bool frmNoshiPreView::selectionChecked()
+bool EditorWindow::selectionChecked()
 {
     if (formatting::anySelection(m_page))
         return true;
@@ -83,12 +83,12 @@ bool frmNoshiPreView::selectionChecked()
 
 // Only the face and the colour of the dialog are taken; it opens with the
 // values of its last use.
-void frmNoshiPreView::fontDialogCommand()
+void EditorWindow::fontDialogCommand()
 {
     if (!selectionChecked())
         return;
-    const std::optional<page::FontDialogValues> chosen =
-        m_services.dialogs.chooseFont(m_fontDialog, page::fontBoxList(printerFonts()), this);
+    const std::optional<page::FontDialogValues> chosen
+        = m_services.dialogs.chooseFont(m_fontDialog, page::fontBoxList(printerFonts()), this);
     if (chosen) {
         m_fontDialog = *chosen;
         formatting::setFontName(m_page, chosen->fontName);
@@ -97,7 +97,7 @@ void frmNoshiPreView::fontDialogCommand()
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::colorDialogCommand()
+void EditorWindow::colorDialogCommand()
 {
     if (!selectionChecked())
         return;
@@ -110,19 +110,19 @@ void frmNoshiPreView::colorDialogCommand()
     focusHalf(PageHalf::Heading);
 }
 
-void frmNoshiPreView::grayInkCommand()
+void EditorWindow::grayInkCommand()
 {
     if (!selectionChecked())
         return;
-    const std::optional<PageHalf> last =
-        formatting::setColorOfSelections(m_page, colorvalue::toQRgb(m_state.GrayInkColor));
+    const std::optional<PageHalf> last
+        = formatting::setColorOfSelections(m_page, colorvalue::toQRgb(m_state.GrayInkColor));
     if (last)
         focusHalf(*last);
 }
 
 // Shows the size of the selection, highlighted, for the user to change.
 // Showing it changes no text: the size typed next goes to the selections.
-void frmNoshiPreView::sizeCommand()
+void EditorWindow::sizeCommand()
 {
     if (!selectionChecked())
         return;
@@ -133,16 +133,16 @@ void frmNoshiPreView::sizeCommand()
         setSizeBoxColors(QPalette::HighlightedText, QPalette::Highlight);
         if (const std::optional<double> size = box.SelFontSize()) {
             m_showingSize = true;
-            Text7->setText(numberText(*size));
+            m_sizeBox->setText(numberText(*size));
             m_showingSize = false;
         }
-        Text7->setFocus();
+        m_sizeBox->setFocus();
     }
 }
 
 // ---- the tool-bar fields
 
-void frmNoshiPreView::sizeBoxChanged(const QString &text)
+void EditorWindow::sizeBoxChanged(const QString &text)
 {
     if (m_showingSize) {
         syncSizeSpinner(text);
@@ -158,37 +158,37 @@ void frmNoshiPreView::sizeBoxChanged(const QString &text)
 }
 
 // The spinner follows the box without writing back into it.
-void frmNoshiPreView::syncSizeSpinner(const QString &text)
+void EditorWindow::syncSizeSpinner(const QString &text)
 {
     if (!vb::isNumeric(text))
         return;
     try {
-        const QSignalBlocker quiet(UpDown3);
-        UpDown3->setValue(vb::cint(vb::val(text)));
+        const QSignalBlocker quiet(m_sizeSpinner);
+        m_sizeSpinner->setValue(vb::cint(vb::val(text)));
     } catch (const vb::VbError &) {
     }
 }
 
-void frmNoshiPreView::setSizeBoxColors(QPalette::ColorRole text, QPalette::ColorRole background)
+void EditorWindow::setSizeBoxColors(QPalette::ColorRole text, QPalette::ColorRole background)
 {
-    const QPalette standard = QApplication::palette(Text7);
-    QPalette colors = Text7->palette();
+    const QPalette standard = QApplication::palette(m_sizeBox);
+    QPalette colors = m_sizeBox->palette();
     colors.setColor(QPalette::Text, standard.color(text));
     colors.setColor(QPalette::Base, standard.color(background));
-    Text7->setPalette(colors);
+    m_sizeBox->setPalette(colors);
 }
 
-void frmNoshiPreView::hideTinySize()
+void EditorWindow::hideTinySize()
 {
-    const QString text = Text7->text();
+    const QString text = m_sizeBox->text();
     const bool hidden = !vb::isNumeric(text) || vb::val(text) < SmallestReadableSize;
-    const QPalette standard = QApplication::palette(Text7);
-    QPalette colors = Text7->palette();
+    const QPalette standard = QApplication::palette(m_sizeBox);
+    QPalette colors = m_sizeBox->palette();
     colors.setColor(QPalette::Text, standard.color(hidden ? QPalette::Base : QPalette::Text));
-    Text7->setPalette(colors);
+    m_sizeBox->setPalette(colors);
 }
 
-void frmNoshiPreView::offsetBoxChanged(const QString &text)
+void EditorWindow::offsetBoxChanged(const QString &text)
 {
     if (!vb::isNumeric(text))
         return;
@@ -198,26 +198,26 @@ void frmNoshiPreView::offsetBoxChanged(const QString &text)
     }
 }
 
-void frmNoshiPreView::fontChosen()
+void EditorWindow::fontChosen()
 {
-    formatting::setFontName(m_page, Combo2->currentText());
+    formatting::setFontName(m_page, m_fontBox->currentText());
 }
 
 // The list is made at the first drop-down and kept.
-void frmNoshiPreView::fillFontList()
+void EditorWindow::fillFontList()
 {
-    if (Combo2->count() == 0) {
+    if (m_fontBox->count() == 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QString shown = Combo2->currentText();
-        Combo2->addItems(page::fontBoxList(printerFonts()));
-        Combo2->setCurrentIndex(Combo2->findText(shown));
-        Combo2->setEditText(shown);
+        const QString shown = m_fontBox->currentText();
+        m_fontBox->addItems(page::fontBoxList(printerFonts()));
+        m_fontBox->setCurrentIndex(m_fontBox->findText(shown));
+        m_fontBox->setEditText(shown);
         QApplication::restoreOverrideCursor();
     }
-    Combo2->update();
+    m_fontBox->update();
 }
 
-QStringList frmNoshiPreView::printerFonts() const
+QStringList EditorWindow::printerFonts() const
 {
     const printing::PrinterDevice *device = m_services.printer.device();
     return m_services.printerFonts ? m_services.printerFonts(device) : page::editorFontNames(device);
@@ -226,30 +226,30 @@ QStringList frmNoshiPreView::printerFonts() const
 // A click on a half clears the other half's selection and reads this
 // half's size, face and offset into the tool bar; a value that differs
 // across the selection leaves its field as it was.
-void frmNoshiPreView::halfClicked(PageHalf half)
+void EditorWindow::halfClicked(PageHalf half)
 {
     const PageHalf other = half == PageHalf::Heading ? PageHalf::Name : PageHalf::Heading;
     m_page.half(other).edit().setSelLength(0);
-    Picture1->view(other)->update();
+    m_surface->view(other)->update();
 
     const RichEdit &box = m_page.half(half).edit();
     if (const std::optional<double> size = box.SelFontSize())
-        Text7->setText(numberText(*size));
+        m_sizeBox->setText(numberText(*size));
     hideTinySize();
     if (const std::optional<QString> face = box.SelFontName())
-        Combo2->setEditText(*face);
+        m_fontBox->setEditText(*face);
     if (const std::optional<int> offset = box.SelCharOffset())
-        Text5->setText(QString::number(*offset));
-    Picture1->view(half)->update();
+        m_offsetBox->setText(QString::number(*offset));
+    m_surface->view(half)->update();
     m_page.setLastClickedHalf(half);
 }
 
-void frmNoshiPreView::focusHalf(PageHalf half)
+void EditorWindow::focusHalf(PageHalf half)
 {
-    Picture1->view(half)->setFocus();
+    m_surface->view(half)->setFocus();
 }
 
-void frmNoshiPreView::beep()
+void EditorWindow::beep()
 {
     if (m_services.beep)
         m_services.beep();
@@ -259,35 +259,35 @@ void frmNoshiPreView::beep()
 
 // ---- edit commands: on the half clicked last
 
-void frmNoshiPreView::undoCommand()
+void EditorWindow::undoCommand()
 {
     runOnLastClickedHalf(&VerticalRichTextBox::undo);
 }
 
-void frmNoshiPreView::cutCommand()
+void EditorWindow::cutCommand()
 {
     runOnLastClickedHalf(&VerticalRichTextBox::cut);
 }
 
-void frmNoshiPreView::copyCommand()
+void EditorWindow::copyCommand()
 {
     runOnLastClickedHalf(&VerticalRichTextBox::copy);
 }
 
-void frmNoshiPreView::pasteCommand()
+void EditorWindow::pasteCommand()
 {
     runOnLastClickedHalf(&VerticalRichTextBox::paste);
 }
 
-void frmNoshiPreView::runOnLastClickedHalf(void (VerticalRichTextBox::*command)())
+void EditorWindow::runOnLastClickedHalf(void (VerticalRichTextBox::*command)())
 {
-    VerticalRichTextBox *box = Picture1->view(m_page.lastClickedHalf());
+    VerticalRichTextBox *box = m_surface->view(m_page.lastClickedHalf());
     box->setFocus();
     (box->*command)();
 }
 
 // The tool bar's undo works where the focus is, without moving it.
-void frmNoshiPreView::undoFocusedControl()
+void EditorWindow::undoFocusedControl()
 {
     QWidget *focused = QApplication::focusWidget();
     if (auto *half = qobject_cast<VerticalRichTextBox *>(focused))

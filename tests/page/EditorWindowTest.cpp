@@ -3,7 +3,7 @@
 #include "page/EditorFileCommands.h"
 #include "page/HalfShift.h"
 #include "page/NameFiles.h"
-#include "page/frmNoshiPreView.h"
+#include "page/EditorWindow.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/RecordingPrinter.h"
@@ -154,7 +154,7 @@ private slots:
 private:
     // The page as an edit job leaves it: composed, shown, unchanged.
     void composeEditJob(int sizeIndex = 0);
-    frmNoshiPreView *editor() { return windows->loaded<frmNoshiPreView>(); }
+    EditorWindow *editor() { return windows->loaded<EditorWindow>(); }
     RichEdit &heading() { return editor()->page().RichTextBox1().edit(); }
     RichEdit &name() { return editor()->page().RichTextBox2().edit(); }
     template <class T>
@@ -236,7 +236,7 @@ void EditorWindowTest::composeEditJob(int sizeIndex)
     state->job.BoxWidthMm = int16_t(std::min<int>(state->job.PaperWidthMm, 105));
     state->job.CurrentJobMode = JobMode::OpenEditor;
 
-    auto *window = windows->touch<frmNoshiPreView>();
+    auto *window = windows->touch<EditorWindow>();
     QVERIFY(window);
     page::PageModel &page = window->page();
     page.preparePage(size.style(0).KindName);
@@ -422,7 +422,7 @@ void EditorWindowTest::theHalvesNeverScrollInTheirBoxes()
 // which a window manager may shrink to a sliver.
 void EditorWindowTest::restoredFromMaximizedItKeepsMostOfTheScreen()
 {
-    frmNoshiPreView *window = windows->touch<frmNoshiPreView>();
+    EditorWindow *window = windows->touch<EditorWindow>();
     QVERIFY(window && !window->isVisible());
     const QSize screen = window->screen()->availableGeometry().size();
     QVERIFY(window->width() >= screen.width() * 2 / 3);
