@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page/PageNamespace.h"
-#include "page/PagePrinter.h"
+#include "page/model/PagePrinter.h"
 #include "page/stripsheet/StripSheetGeometry.h"
 
 #include <optional>

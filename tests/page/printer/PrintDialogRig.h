@@ -2,7 +2,7 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/PageModel.h"
+#include "page/model/PageModel.h"
 #include "page/PageNamespace.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/PrinterDialog.h"

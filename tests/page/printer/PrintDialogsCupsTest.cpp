@@ -1,7 +1,7 @@
 // The sheet printer and the printer dialog on a real CUPS scheduler started
 // by the test itself (a temporary folder and a free loopback port, so that
 // runs side by side never meet).
-#include "tests/page/WidgetsTestApp.h"
+#include "tests/page/editor/WidgetsTestApp.h"
 
 #include "PrintDialogRig.h"
 #include "tests/page/CupsTestDoubles.h"
