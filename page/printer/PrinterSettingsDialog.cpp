@@ -35,6 +35,17 @@ namespace {
 
 const QString NotShownText = QStringLiteral("表示できません。");
 
+// Where the user sets up a printer's own properties on this system.
+QString printerPropertiesText(const platform::OsInfo &os)
+{
+    return QStringLiteral("プリンタのプロパティ：%1の場合は、システム設定の「プリンタ」"
+                          "（またはCUPSの管理画面 http://localhost:631/）から設定してください。")
+        .arg(os.prettyName);
+}
+
+const QString PaperPrintersOnlyText
+    = QStringLiteral("位置の調整は用紙に印刷するプリンタだけに使われます。PDFには使われません。");
+
 QComboBox *makeEditableList(const QString &name, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -110,9 +121,7 @@ QGroupBox *PrinterSettingsDialog::buildPrinterFrame()
 {
     m_printerFrame
         = page::namedControl<QGroupBox>(QStringLiteral("Frame1"), QStringLiteral("プリンタ"), this);
-    m_printerFrame->setToolTip(
-        QStringLiteral("プリンタのプロパティ：Windows2000/"
-                       "XPの場合は、コントロールパネル・プリンタとＦＡＸから設定してください。"));
+    m_printerFrame->setToolTip(printerPropertiesText(m_services.os));
     m_printerNameLabel
         = page::namedControl<QLabel>(QStringLiteral("Label1"), QStringLiteral("名前(&N)："), m_printerFrame);
     m_printerBox = makeEditableList(QStringLiteral("Combo3"), m_printerFrame);
@@ -167,6 +176,11 @@ QGroupBox *PrinterSettingsDialog::buildOffsetFrame()
     m_offsetNote = page::namedControl<QLabel>(QStringLiteral("Label21"),
                                               QStringLiteral("印字位置を調整します"), frame);
     frame->addNote(m_offsetNote);
+    m_paperPrintersOnlyNote = new QLabel(PaperPrintersOnlyText);
+    m_paperPrintersOnlyNote->setObjectName(QStringLiteral("PaperPrintersOnlyNote"));
+    m_paperPrintersOnlyNote->setWordWrap(true);
+    m_paperPrintersOnlyNote->setVisible(false);
+    frame->addNoteBelow(m_paperPrintersOnlyNote);
     m_acrossOffsetBox = frame->across;
     m_downOffsetBox = frame->down;
     return m_offsetFrame;
@@ -334,12 +348,15 @@ void PrinterSettingsDialog::showPrinterPaperInfo()
         label->setEnabled(true);
 
     const printing::PrinterDevice *device = m_services.printer.device();
+    // The corrections stay as typed for the paper printers; the note says
+    // why a PDF does not move.
+    m_paperPrintersOnlyNote->setVisible(device && !device->takesPositionCorrections());
     if (!device) {
         m_paperFrame->setEnabled(false);
         dimPaperLabels();
         return;
     }
-    const QList<printing::SupportedPaper> papers = device->supportedPapers();
+    const QList<printing::SupportedPaper> papers = page::paperinfo::distinctPapers(device->supportedPapers());
     if (papers.isEmpty()) {
         dimPaperLabels();
         return;

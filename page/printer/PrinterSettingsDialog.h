@@ -85,6 +85,8 @@ private:
     // "出力位置の調整"
     QGroupBox *m_offsetFrame = nullptr;
     QLabel *m_offsetNote = nullptr;
+    // Shown for a printer that takes no corrections.
+    QLabel *m_paperPrintersOnlyNote = nullptr;
     QLineEdit *m_acrossOffsetBox = nullptr; // to the right, mm
     QLineEdit *m_downOffsetBox = nullptr;   // downward, mm
     // "短冊の置く位置"

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace page;
@@ -293,6 +294,84 @@ private slots:
         printing::PdfFileDevice pdf(chooser);
         QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome,
                  printing::PageSetupResult::Outcome::NotAvailable);
+    }
+
+    // The properties note sends the user to this system's printer
+    // settings, by the system's own name.
+    void propertiesNoteNamesTheRunningSystem()
+    {
+        PrintDialogRig rig;
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        const QString note = dialog.Frame1->toolTip();
+        QVERIFY2(
+            note.startsWith(QStringLiteral("プリンタのプロパティ：Debian GNU/Linux 12 (bookworm)の場合は、")),
+            qPrintable(note));
+        QVERIFY(note.contains(QStringLiteral("プリンタ")));
+        QVERIFY2(!note.contains(QStringLiteral("Windows"))
+                     && !note.contains(QStringLiteral("コントロールパネル")),
+                 qPrintable(note));
+    }
+
+    // The PDF printer takes no position corrections: while it is current
+    // the offset frame says so, and the corrections stay as they are for
+    // the paper printers.
+    void theCorrectionsSayTheyAreForPaperPrintersOnly()
+    {
+        PrintDialogRig rig;
+        rig.printers.names << QStringLiteral("PDF");
+        rig.state.PrinterOffsetXMm = 5;
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
+        choose(dialog.Combo3, 2);
+        QCOMPARE(rig.printer->deviceName(), QStringLiteral("PDF"));
+        QVERIFY(dialog.PaperPrintersOnlyNote->isVisible());
+        QVERIFY(dialog.PaperPrintersOnlyNote->text().contains(QStringLiteral("用紙に印刷するプリンタだけ")));
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("5"));
+        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
+        choose(dialog.Combo3, 0);
+        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
+    }
+
+    // A driver may list one paper under several codes; the list shows each
+    // paper once, with the first code the driver gave it.
+    void eachPaperIsListedOnce()
+    {
+        PrintDialogRig rig;
+        rig.printers.configs[QStringLiteral("Alpha")].papers = {
+            {9, QStringLiteral("A4")},
+            {10, QStringLiteral("A4")},
+            {13, QStringLiteral("B5")},
+            {1, QStringLiteral("Letter / ANSI A")},
+            {2, QStringLiteral("Letter / ANSI A")},
+        };
+        rig.printer->select(QStringLiteral("Alpha"));
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QStringList shown;
+        QList<int> codes;
+        for (int i = 0; i < dialog.Combo2->count(); ++i) {
+            shown << dialog.Combo2->itemText(i);
+            codes << dialog.Combo1->itemData(i).toInt();
+        }
+        QCOMPARE(shown, (QStringList{"A4", "B5", "Letter / ANSI A"}));
+        QCOMPARE(codes, (QList<int>{9, 13, 1}));
+        choose(dialog.Combo2, 2);
+        QCOMPARE(rig.current()->paperSize(), 1);
+    }
+
+    // The built-in PDF printer's own list names no paper twice.
+    void thePdfPrinterListsEachPaperOnce()
+    {
+        PrintDialogRig rig;
+        rig.printers.names << QStringLiteral("PDF");
+        rig.printer->select(QStringLiteral("PDF"));
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QVERIFY(dialog.Combo2->count() > 0);
+        QSet<QString> seen;
+        for (int i = 0; i < dialog.Combo2->count(); ++i) {
+            QVERIFY2(!seen.contains(dialog.Combo2->itemText(i)), qPrintable(dialog.Combo2->itemText(i)));
+            seen.insert(dialog.Combo2->itemText(i));
+        }
+        QCOMPARE(dialog.Combo1->count(), dialog.Combo2->count());
     }
 
     void placementIsWrittenAtOnce()

@@ -43,6 +43,7 @@ struct PrinterSettingsDialogDriver
     QLabel *Label7 = find<QLabel>("Label7");
     QLabel *Label8 = find<QLabel>("Label8");
     QGroupBox *Frame3 = find<QGroupBox>("Frame3");
+    QLabel *PaperPrintersOnlyNote = find<QLabel>("PaperPrintersOnlyNote");
     QLineEdit *Text1 = find<QLineEdit>("Text1");
     platform::UpDown *UpDown1 = find<platform::UpDown>("UpDown1");
     QLineEdit *Text3 = find<QLineEdit>("Text3");
