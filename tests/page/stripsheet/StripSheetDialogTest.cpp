@@ -114,9 +114,12 @@ private slots:
         QTest::newRow("copies 0") << "0"
                                   << "1"
                                   << "3" << copies;
-        QTest::newRow("copies 1001") << "1001"
-                                     << "1"
-                                     << "3" << copies;
+        QTest::newRow("copies -2") << "-2"
+                                   << "1"
+                                   << "3" << copies;
+        QTest::newRow("copies 40000") << "40000"
+                                      << "1"
+                                      << "3" << copies;
         QTest::newRow("copies abc") << "abc"
                                     << "1"
                                     << "3" << copies;
@@ -149,6 +152,22 @@ private slots:
         QCOMPARE(rig.messages.asked()[0].title, QStringLiteral("入力事項の確認"));
         QTEST(rig.messages.asked()[0].text, "message");
         QVERIFY(three.ProgressBar1->isHidden());
+    }
+
+    // Above 1000 copies the dialog asks nothing and prints every sheet.
+    void aboveAThousandCopiesEverySheetIsPrinted()
+    {
+        PrintDialogRig rig;
+        auto three = openDialog<ThreeStripSheetDialog>(rig, QStringLiteral("1001"));
+        three.Option2->setChecked(true);
+        three.Text1->setText(QStringLiteral("2"));
+        three.Text3->setText(QStringLiteral("2"));
+        QTest::mouseClick(three.Command1, Qt::LeftButton);
+        QVERIFY(rig.messages.asked().isEmpty());
+        QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev3")));
+        QCOMPARE(rig.documents().size(), size_t(1));
+        QCOMPARE(rig.documents()[0].pages.size(), size_t(1001));
+        QCOMPARE(rig.state.job.CopyCounter, int16_t(1002));
     }
 
     void firstStripRaisesTheLastAndItsSpinner()
