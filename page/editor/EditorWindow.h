@@ -1,10 +1,10 @@
 #pragma once
 
+#include "page/PageNamespace.h"
 #include "page/editor/EditorDialogs.h"
 #include "page/editor/EditorFileCommands.h"
 #include "page/editor/EditorServices.h"
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 
 #include <QKeySequence>
 #include <QMainWindow>

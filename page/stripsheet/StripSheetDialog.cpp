@@ -2,10 +2,10 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/model/PageHalfRenderer.h"
-#include "page/model/PageModel.h"
 #include "page/PageNamespace.h"
 #include "page/editor/UserMessageBox.h"
+#include "page/model/PageHalfRenderer.h"
+#include "page/model/PageModel.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
