@@ -38,14 +38,14 @@ class PageModel;
 // What the sheet dialogs work with, owned by the application.
 struct StripSheetServices
 {
-    ProgramState &state; // the printer offsets, the copy counter
-    printing::CurrentPrinter &printer;
-    FontLibrary &fonts;
-    MessageBoxes &messages;
-    SettingsSection &settings; // the three-strip dialog's own corrections
-    MainPrintControls &main;
+    core::ProgramState &state; // the printer offsets, the copy counter
+    platform::printing::CurrentPrinter &printer;
+    platform::FontLibrary &fonts;
+    platform::MessageBoxes &messages;
+    core::SettingsSection &settings; // the three-strip dialog's own corrections
+    page::MainPrintControls &main;
     // The page of one strip, as the editor holds it; null when there is none.
-    std::function<const PageModel *()> page;
+    std::function<const page::PageModel *()> page;
     // The printer dialog, modal over the sheet dialog.
     std::function<void(QWidget *owner)> showPrinterSetup;
 };
@@ -128,10 +128,10 @@ private:
 // Opens the dialog of a sheet kind's name modal, with the given copies in
 // its copies box; returns when it has closed, true when it printed. Other
 // kinds open nothing.
-bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText);
+bool showStripSheetDialog(platform::WindowRegistry &windows, const QString &kindName, const QString &copiesText);
 
 // Makes the three dialogs window classes of the registry.
-void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services);
+void defineStripSheetDialogs(platform::WindowRegistry &windows, page::StripSheetServices services);
 
 class ThreeStripSheetDialog : public page::StripSheetDialog
 {
