@@ -128,7 +128,8 @@ private:
 // Opens the dialog of a sheet kind's name modal, with the given copies in
 // its copies box; returns when it has closed, true when it printed. Other
 // kinds open nothing.
-bool showStripSheetDialog(platform::WindowRegistry &windows, const QString &kindName, const QString &copiesText);
+bool showStripSheetDialog(platform::WindowRegistry &windows, const QString &kindName,
+                          const QString &copiesText);
 
 // Makes the three dialogs window classes of the registry.
 void defineStripSheetDialogs(platform::WindowRegistry &windows, page::StripSheetServices services);
