@@ -129,7 +129,21 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     }
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
 }
-BENCHMARK(BM_PrintCommandToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintCommandToPdf)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// One job per process, for bench/print-process.sh: the whole process's time
+// and memory, one copy beside a thousand.
+BENCHMARK(BM_PrintCommandToPdf)
+    ->Name("BM_PrintCommandToPdf_Process")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

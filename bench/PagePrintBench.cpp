@@ -32,7 +32,15 @@ void BM_StripPageCopiesToPdf(benchmark::State &state)
         return page::PagePrinter(&pdf, halves, {}).printPage(input).printed();
     });
 }
-BENCHMARK(BM_StripPageCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripPageCopiesToPdf)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// One job per process, for bench/print-process.sh: the whole process's time
+// and memory, one copy beside a thousand.
+BENCHMARK(BM_StripPageCopiesToPdf)
+    ->Name("BM_StripPageCopiesToPdf_Process")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,7 +34,15 @@ void BM_SixStripSheetCopiesToPdf(benchmark::State &state)
         return page::StripSheetPrinter(&pdf, halves, {}).print(row, input).printed();
     });
 }
-BENCHMARK(BM_SixStripSheetCopiesToPdf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixStripSheetCopiesToPdf)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// One job per process, for bench/print-process.sh: the whole process's time
+// and memory, one copy beside a thousand.
+BENCHMARK(BM_SixStripSheetCopiesToPdf)
+    ->Name("BM_SixStripSheetCopiesToPdf_Process")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

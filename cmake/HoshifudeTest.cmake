@@ -1,5 +1,6 @@
 # One helper registers every test executable, so that every test runs
-# headless (offscreen Qt platform) and finds the fixtures in tests/fixtures.
+# headless (offscreen Qt platform), in a home of its own (see
+# run-in-own-home.sh) and finds the fixtures in tests/fixtures.
 #
 #   hf_add_test(NAME name SOURCES a.cpp b.cpp LIBS hf_core [QT])
 #
@@ -8,6 +9,7 @@ find_package(GTest REQUIRED)
 include(${CMAKE_CURRENT_LIST_DIR}/HoshifudeHeaderCheck.cmake)
 
 set(HF_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/tests/fixtures")
+set(HF_TEST_RUNNER "${CMAKE_CURRENT_LIST_DIR}/run-in-own-home.sh")
 
 # In a sanitized build every finding fails the test: ASan and UBSan stop at
 # the first error, LeakSanitizer reports at exit. Leaks inside system
@@ -32,7 +34,7 @@ function(hf_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     HF_FIXTURES_DIR="${HF_FIXTURES_DIR}"
     HF_RESOURCE_DIR="${HF_RESOURCE_DIR}")
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${HF_TEST_RUNNER} $<TARGET_FILE:${T_NAME}>)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "${HF_TEST_ENVIRONMENT}"
     TIMEOUT 600)

@@ -15,7 +15,6 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-asan -G Ninja -DHF_SANITIZE=ON -DHF_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   "${launcher[@]}" "$@"
-find build-asan -path '*_autogen/timestamp' -delete
 cmake --build build-asan --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"

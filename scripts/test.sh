@@ -10,7 +10,7 @@ scripts/build.sh
 # crash, a hang or a failed check stops the script with the fuzzer's report.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DHF_FUZZ=ON -DHF_BUILD_TESTS=OFF -DHF_BUILD_BENCH=OFF
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_rtf_reader
+cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_rtf_reader
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp tests/fixtures/*.nd2 "$corpus"/
@@ -23,4 +23,4 @@ fi
 echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build --output-on-failure --parallel "${HF_JOBS:-$(nproc)}"

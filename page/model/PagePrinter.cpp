@@ -128,9 +128,12 @@ PagePrintResult PagePrinter::printPage(const PagePrintInput &input)
     }
 
     for (int copy = 1; copy <= input.copies; ++copy) {
-        if (!printHalf(PageHalf::Heading, input, frame) || !printHalf(PageHalf::Name, input, frame))
-            return m_run.fail(copy);
-        m_printer->newPage();
+        // Every copy is the same page: one the printer can repeat is drawn once.
+        if (copy == 1 || !m_printer->repeatPage()) {
+            if (!printHalf(PageHalf::Heading, input, frame) || !printHalf(PageHalf::Name, input, frame))
+                return m_run.fail(copy);
+            m_printer->newPage();
+        }
         if (input.jobMode == JobMode::PrintDirect)
             m_run.progress(copy + 10);
     }

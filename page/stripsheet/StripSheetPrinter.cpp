@@ -106,6 +106,9 @@ PagePrintResult StripSheetPrinter::print(const StripSheetRow &row, const StripSh
 
     for (int copy = 1; copy <= *copies; ++copy) {
         m_run.progress(copy);
+        // Every copy is the same sheet: one the printer can repeat is drawn once.
+        if (copy > 1 && m_printer->repeatPage())
+            continue;
         for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
             for (int strip = range->first; strip <= range->last; ++strip) {
                 const bool opensPage = half == PageHalf::Heading && strip == range->first;

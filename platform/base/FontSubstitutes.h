@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// The Windows Japanese faces the program names resolve to the IPA fonts.
+// The Japanese face names the program and its stored files use, which
+// Debian does not ship, resolve to the IPA fonts.
 // A face name with a leading "@" (the vertical-writing face) is the same
 // family. The names themselves stay as they are in the program, its files
 // and its settings; only drawing and measuring use the resolved family.

@@ -8,14 +8,14 @@
 
 namespace platform {
 
-// The number rules the program inherited from its Windows origins: 16-bit
-// integers that raise an error instead of wrapping, CInt rounding half to
-// even, and the forgiving Val/IsNumeric readings of typed text.
+// The program's number rules: 16-bit integers that raise an error instead of
+// wrapping, conversion to a whole number that rounds a half to even (cint),
+// and forgiving readings of typed text (val, isNumeric).
 namespace vb {
 
-// Raised where the original program would have stopped with a run-time
-// error (overflow, type mismatch). Callers treat it as a failure of the
-// step that performs the arithmetic.
+// Raised where a calculation leaves its range or a text is not the number
+// it must be (overflow, type mismatch). Callers treat it as a failure of
+// the step that performs the arithmetic.
 class VbError : public std::runtime_error
 {
 public:
@@ -58,7 +58,7 @@ bool isNumeric(const QString &text);
 int16_t add16(int a, int b);
 int16_t sub16(int a, int b);
 int16_t mul16(int a, int b);
-// A value that must fit the 16-bit range, as a VB Integer assignment.
+// A value that must fit the 16-bit range: an error instead of a cut.
 int16_t toInt16(long long value);
 
 } // namespace vb

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Paper sizes in the numbering the program speaks: the Windows paper size
-// codes (9 is A4, 256 a size of the user's own).
+// Paper sizes in the numbering the program speaks and its settings store:
+// the common printer paper size codes (9 is A4, 256 a size of the user's own).
 namespace printing {
 
 namespace PaperCode {

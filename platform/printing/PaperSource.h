@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Paper sources in the numbering the program speaks (the Windows paper
-// source codes: 1 the upper tray, 7 whatever tray is the default).
+// Paper sources in the numbering the program speaks and its settings store
+// (1 the upper tray, 7 whatever tray is the default).
 namespace printing {
 
 namespace PaperSource {

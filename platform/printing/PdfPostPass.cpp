@@ -14,6 +14,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -382,7 +383,151 @@ private:
     std::map<std::string, QPDFObjectHandle> m_mediaBoxes;
 };
 
-void finish(QPDF &pdf, const PageGlyphTexts &recorded)
+// The page objects of the copies that follow a page: each a page of its own
+// on the page's paper, drawing the page's content with its resources. An
+// annotation belongs to one page, so each copy has its own; an empty list of
+// them says nothing and is left out.
+std::vector<QPDFObjectHandle> copiesOf(QPDF &pdf, QPDFObjectHandle page, int copies)
+{
+    QPDFObjectHandle model = page.shallowCopy();
+    QPDFObjectHandle annotations = model.getKey("/Annots");
+    model.removeKey("/Annots");
+    const std::vector<QPDFObjectHandle> originals
+        = annotations.isArray() ? annotations.getArrayAsVector() : std::vector<QPDFObjectHandle>();
+    std::vector<QPDFObjectHandle> made;
+    made.reserve(size_t(copies));
+    for (int copy = 0; copy < copies; ++copy) {
+        QPDFObjectHandle copyPage = pdf.makeIndirectObject(model.shallowCopy());
+        if (!originals.empty()) {
+            QPDFObjectHandle own = QPDFObjectHandle::newArray();
+            for (QPDFObjectHandle original : originals) {
+                if (!original.isDictionary())
+                    continue;
+                QPDFObjectHandle annotation = original.shallowCopy();
+                if (annotation.hasKey("/P"))
+                    annotation.replaceKey("/P", copyPage);
+                own.appendItem(pdf.makeIndirectObject(annotation));
+            }
+            copyPage.replaceKey("/Annots", own);
+        }
+        made.push_back(copyPage);
+    }
+    return made;
+}
+
+// Puts each page's copies after it: the page tree becomes one list of pages
+// (the attributes pages inherited from the tree written into each page).
+void addRepeats(QPDF &pdf, const PageRepeats &repeats)
+{
+    if (std::all_of(repeats.begin(), repeats.end(), [](int copies) { return copies <= 0; }))
+        return;
+    pdf.pushInheritedAttributesToPage();
+    QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
+    const std::vector<QPDFObjectHandle> drawn = pdf.getAllPages();
+    QPDFObjectHandle kids = QPDFObjectHandle::newArray();
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        QPDFObjectHandle page = drawn[index];
+        page.replaceKey("/Parent", tree);
+        kids.appendItem(page);
+        if (index >= repeats.size() || repeats[index] <= 0)
+            continue;
+        for (QPDFObjectHandle copy : copiesOf(pdf, page, repeats[index]))
+            kids.appendItem(copy);
+    }
+    tree.replaceKey("/Kids", kids);
+    tree.replaceKey("/Count", QPDFObjectHandle::newInteger(kids.getArrayNItems()));
+    pdf.updateAllPagesCache();
+}
+
+// ---- Subset tags
+
+bool hasSubsetTag(const std::string &name)
+{
+    // A name object's value starts with its '/'.
+    if (name.size() < 8 || name[7] != '+')
+        return false;
+    return std::all_of(name.begin() + 1, name.begin() + 7, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The embedded font program of a font descriptor; null when there is none.
+QPDFObjectHandle fontProgram(QPDFObjectHandle descriptor)
+{
+    if (!descriptor.isDictionary())
+        return QPDFObjectHandle::newNull();
+    for (const char *key : {"/FontFile2", "/FontFile3", "/FontFile"}) {
+        if (QPDFObjectHandle program = descriptor.getKey(key); program.isStream())
+            return program;
+    }
+    return QPDFObjectHandle::newNull();
+}
+
+// Six capital letters that stand for the font program's bytes.
+std::string subsetTag(QPDFObjectHandle program)
+{
+    const std::shared_ptr<Buffer> data = program.getRawStreamData();
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())),
+        QCryptographicHash::Sha256);
+    std::string tag;
+    for (int i = 0; i < 6; ++i)
+        tag += char('A' + static_cast<unsigned char>(digest[i]) % 26);
+    return tag + '+';
+}
+
+// The name a font takes with the tag: any tag it had is replaced.
+std::string taggedName(const std::string &name, const std::string &tag)
+{
+    const std::string bare = hasSubsetTag(name) ? name.substr(8) : name.substr(1);
+    return '/' + tag + bare;
+}
+
+void tagName(QPDFObjectHandle dictionary, const char *key, const std::string &tag)
+{
+    QPDFObjectHandle name = dictionary.getKey(key);
+    if (name.isName())
+        dictionary.replaceKey(key, QPDFObjectHandle::newName(taggedName(name.getName(), tag)));
+}
+
+// Qt embeds only the glyphs a document uses; the names of such a font, in
+// the font (and, for a composite font, its descendant) and its descriptor,
+// get the tag that says so.
+void tagSubsetFont(QPDFObjectHandle font)
+{
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    QPDFObjectHandle described = font;
+    if (descendants.isArray() && descendants.getArrayNItems() == 1)
+        described = descendants.getArrayItem(0);
+    if (!described.isDictionary())
+        return;
+    QPDFObjectHandle descriptor = described.getKey("/FontDescriptor");
+    QPDFObjectHandle program = fontProgram(descriptor);
+    if (program.isNull())
+        return;
+    const std::string tag = subsetTag(program);
+    tagName(font, "/BaseFont", tag);
+    if (described.getObjGen() != font.getObjGen())
+        tagName(described, "/BaseFont", tag);
+    tagName(descriptor, "/FontName", tag);
+}
+
+// Tags the fonts the pages use, each once.
+void tagSubsetFonts(QPDF &pdf)
+{
+    std::set<QPDFObjGen> tagged;
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle resources = page.getKey("/Resources");
+        QPDFObjectHandle fonts
+            = resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull();
+        if (!fonts.isDictionary())
+            continue;
+        for (auto [name, font] : fonts.getDictAsMap()) {
+            if (font.isDictionary() && font.isIndirect() && tagged.insert(font.getObjGen()).second)
+                tagSubsetFont(font);
+        }
+    }
+}
+
+void finish(QPDF &pdf, const PageGlyphTexts &recorded, const PageRepeats &repeats)
 {
     std::map<QByteArray, QPDFObjectHandle> contentOf;
     std::map<QPDFObjGen, FontText> fonts;
@@ -415,11 +560,14 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded)
     }
     for (const auto &[font, learnt] : fonts)
         completeToUnicode(pdf, font, learnt);
+    tagSubsetFonts(pdf);
+    addRepeats(pdf, repeats);
 }
 
 } // namespace
 
-PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output)
+PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, const PageRepeats &repeats,
+                         QIODevice &output)
 {
     auto input = std::make_shared<FileWindowSource>(qtPdfPath);
     if (!input->isOpen())
@@ -429,7 +577,7 @@ PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, 
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processInputSource(input);
-        finish(pdf, pages);
+        finish(pdf, pages, repeats);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&pipeline);
         // The page objects of many copies compress well together.

@@ -17,9 +17,17 @@ namespace printing {
 // drawing order, page by page.
 using PageGlyphTexts = std::vector<QList<GlyphTextRecorder::Glyph>>;
 
+// The copies to add after each page Qt drew, in Qt's page order (a page
+// past the end of the list gets none).
+using PageRepeats = std::vector<int>;
+
 // Finishes a PDF that Qt wrote, before it is delivered:
 // - a page whose content and resources equal an earlier page's draws that
 //   page's content stream, so identical copies cost their page objects only;
+// - a page to be repeated is followed by its copies: pages of their own, on
+//   the same paper, that draw its content with its resources;
+// - an embedded font subset's names carry a subset tag (six capital letters
+//   and '+', the same for the same subset), so readers know it is partial;
 // - each embedded font's character map (ToUnicode) learns the characters of
 //   the glyphs it could not name, the vertical forms among them, from what
 //   the pages recorded, so the text extracted is the text typed.
@@ -32,7 +40,8 @@ struct PostPassResult
 };
 
 // Writes the finished PDF to output.
-PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, QIODevice &output);
+PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, const PageRepeats &repeats,
+                         QIODevice &output);
 
 } // namespace printing
 

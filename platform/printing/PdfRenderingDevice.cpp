@@ -215,6 +215,15 @@ void PdfRenderingDevice::newPage()
     m_pageOpen = false;
 }
 
+bool PdfRenderingDevice::repeatPage()
+{
+    // The copy is of the page Qt drew last, on the paper it was drawn on.
+    if (!m_painter || m_pageOpen || !m_writer->pageLayout().isEquivalentTo(m_layout))
+        return false;
+    ++m_repeats.back();
+    return true;
+}
+
 bool PdfRenderingDevice::ensurePage()
 {
     if (m_pageOpen)
@@ -228,6 +237,7 @@ bool PdfRenderingDevice::ensurePage()
         fail(PrintFailure::Kind::RenderFailed, QStringLiteral("新しいページを始められませんでした。"));
         return false;
     }
+    m_repeats.push_back(0);
     m_pageOpen = true;
     m_lineY = 0;
     return true;
@@ -262,6 +272,7 @@ bool PdfRenderingDevice::beginDocument()
         return false;
     }
     m_documentLayout = m_layout;
+    m_repeats.assign(1, 0);
     m_pageOpen = true;
     m_lineY = 0;
     return true;
@@ -292,7 +303,7 @@ bool PdfRenderingDevice::finishDocument()
              QStringLiteral("印刷データを書き込めません。\n%1").arg(atomicfile::causeOf(cause)));
         return false;
     }
-    const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), *m_output);
+    const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);
     if (result.finished)
         return true;
     if (result.outputFailed)
@@ -315,6 +326,7 @@ void PdfRenderingDevice::closeDocument()
     m_writer.reset();
     m_drawn.reset();
     m_output.reset();
+    m_repeats.clear();
     m_pageOpen = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QPainter;
@@ -20,7 +21,8 @@ class TextRecordingPdfWriter;
 // QPdfWriter into a temporary file, page by page as it is drawn, so memory
 // stays flat however many pages a document has; when it ends, a post-pass
 // writes the finished PDF (copies sharing their content, text searchable)
-// to the printer's output. Subclasses say which papers the printer
+// to the printer's output. A repeated page is drawn once: the post-pass
+// adds its copies as pages of their own that draw the original's content. Subclasses say which papers the printer
 // offers, where its printable area lies, where the PDF goes and how it is
 // delivered.
 class PdfRenderingDevice : public PrinterDevice
@@ -41,6 +43,7 @@ public:
     bool printText(const QString &text) override;
     bool drawBand(const TwipsRect &rc, const TwipsRect &rcPage, const BandPainter &paint) override;
     void newPage() override;
+    bool repeatPage() override;
     bool endDoc() override;
     void abortDoc() override;
     bool hasOpenDocument() const override;
@@ -96,6 +99,8 @@ private:
     QPageLayout m_documentLayout;
     bool m_pageOpen = false;
     double m_lineY = 0;
+    // Copies to add after each page Qt drew, in Qt's page order.
+    std::vector<int> m_repeats;
 
     PrintFailure m_failure;
 };

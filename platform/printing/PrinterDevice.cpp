@@ -11,6 +11,11 @@ int PrinterDevice::paperSource() const
     return 0;
 }
 
+bool PrinterDevice::repeatPage()
+{
+    return false;
+}
+
 int PrinterDevice::physicalOffsetXTwips() const
 {
     return pixelsToWholeTwips(printableArea().left(), resolution().width());

@@ -110,6 +110,11 @@ public:
     virtual bool drawBand(const TwipsRect &rc, const TwipsRect &rcPage, const BandPainter &paint) = 0;
     // Ends the current page; the next output starts a new one.
     virtual void newPage() = 0;
+    // Adds one more copy of the page just ended, the same drawing on the
+    // same paper, without drawing it again; the page stays ended. False
+    // when this printer cannot (no page ended, the paper changed since, or
+    // a printer that only takes drawing): the caller then draws the copy.
+    virtual bool repeatPage();
     // Ends the document and sends it. True when it was sent (or when no
     // document was open).
     virtual bool endDoc() = 0;

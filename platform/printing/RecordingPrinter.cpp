@@ -147,7 +147,7 @@ bool RecordingPrinter::ensurePage()
         m_documentOpen = true;
     }
     if (!m_pageOpen) {
-        m_documents.back().pages.push_back({m_paper, {}, {}});
+        m_documents.back().pages.push_back({m_paper, {}, {}, false});
         m_pageOpen = true;
     }
     return true;
@@ -179,6 +179,19 @@ bool RecordingPrinter::drawBand(const TwipsRect &rc, const TwipsRect &rcPage, co
 void RecordingPrinter::newPage()
 {
     m_pageOpen = false;
+}
+
+bool RecordingPrinter::repeatPage()
+{
+    if (!m_config.repeatsPages || !m_documentOpen || m_pageOpen)
+        return false;
+    std::vector<Page> &pages = m_documents.back().pages;
+    if (pages.empty() || pages.back().paper != m_paper)
+        return false;
+    Page copy = pages.back();
+    copy.repeated = true;
+    pages.push_back(std::move(copy));
+    return true;
 }
 
 bool RecordingPrinter::endDoc()

@@ -39,6 +39,9 @@ public:
         // and when the ended document is sent.
         PrintFailure openFailure;
         PrintFailure sendFailure;
+        // Whether the printer repeats an ended page on its own, as the PDF
+        // printers do, rather than have every copy drawn.
+        bool repeatsPages = false;
     };
 
     struct PaperSetting
@@ -74,6 +77,7 @@ public:
         PaperSetting paper;
         QStringList texts;
         std::vector<Band> bands;
+        bool repeated = false; // a copy of the page before, made by repeatPage()
     };
 
     struct Document
@@ -103,6 +107,7 @@ public:
     bool printText(const QString &text) override;
     bool drawBand(const TwipsRect &rc, const TwipsRect &rcPage, const BandPainter &paint) override;
     void newPage() override;
+    bool repeatPage() override;
     bool endDoc() override;
     void abortDoc() override;
     bool hasOpenDocument() const override;

@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr double LargestFontSize = 1638.0;
-constexpr size_t UndoLimit = 100; // as many steps as the Windows control keeps
+constexpr size_t UndoLimit = 100; // a hundred steps back, as users of the box expect
 
 } // namespace
 

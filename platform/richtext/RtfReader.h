@@ -18,8 +18,8 @@ struct RtfReadResult
     RichDocument document; // complete only when status.ok
 };
 
-// Reads RTF as the Windows rich edit control writes it for Japanese text
-// (code page 932) and as this program writes it. Unknown destinations are
+// Reads RTF with \ansicpg932 (Japanese text in code page 932), the form of
+// the program's page halves, whoever wrote them. Unknown destinations are
 // skipped. Data that is not RTF, or that ends inside a group, fails with the
 // byte position of the fault; nothing of it is kept. Text without a font
 // takes defaultFontName.

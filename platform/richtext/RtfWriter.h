@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Writes count characters from pos as RTF the way the Windows rich edit
-// control writes Japanese text: code page 932, a font table with
+// Writes count characters from pos as RTF with \ansicpg932, the form of
+// the program's page halves: code page 932, a font table with
 // \fcharset128 and CP932 names, a colour table, sizes in half-points,
 // CP932 text as \'hh, other characters as \uN?, a \par per line end and
 // pictures as \pict. A whole box ends with its final paragraph mark.

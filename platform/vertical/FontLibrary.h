@@ -21,9 +21,10 @@ struct FontSelection
 
 // Finds and loads the font files behind the program's face names and keeps
 // them loaded: one FontFace per font file, one look-up per face name and
-// weight. The Windows Japanese faces resolve to the IPA fonts; a leading "@"
-// names the same family. Any other name goes to the system's font matching,
-// which prefers a face with Japanese glyphs.
+// weight. The program's Japanese face names resolve to the IPA fonts (see
+// FontSubstitutes.h); a leading "@" names the same family. Any other name
+// goes to the system's font matching, which prefers a face with Japanese
+// glyphs.
 class FontLibrary
 {
 public:

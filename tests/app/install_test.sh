@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs:
 # every installed file, a valid desktop entry and metainfo, and no path of
-# the build machine inside the installed program.
+# the build machine inside the installed program (except in a sanitized
+# build).
 # Usage: install_test.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
@@ -23,6 +24,8 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/icons/hicolor/48x48/apps/$id.png
   share/icons/hicolor/256x256/apps/$id.png
+  share/doc/hoshifudekan/copyright
+  share/doc/hoshifudekan/changelog.gz
 )
 status=0
 for f in "${expected[@]}"; do
@@ -36,6 +39,23 @@ done
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 fi
+# The program takes no file on its command line: an entry that claimed the
+# file kinds would start it without the file double-clicked.
+if grep -q '^MimeType=' "$prefix/share/applications/$id.desktop" \
+    && ! grep -q '^Exec=.*%[fFuU]' "$prefix/share/applications/$id.desktop"; then
+  echo "the desktop entry claims file kinds but its Exec takes no file" >&2
+  status=1
+fi
+# The desktop's caches are refreshed only in a prefix it reads; a staging or
+# package folder must not hold caches of its own.
+for cache in share/mime/mime.cache share/applications/mimeinfo.cache; do
+  if [ -e "$prefix/$cache" ]; then
+    echo "an install into a folder the desktop does not read wrote $cache" >&2
+    status=1
+  fi
+done
+gzip -t "$prefix/share/doc/hoshifudekan/changelog.gz" || status=1
+
 if command -v appstreamcli > /dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > /dev/null || status=1
 fi
@@ -43,11 +63,15 @@ if command -v xmllint > /dev/null; then
   xmllint --noout "$prefix/share/mime/packages/$id.xml" || status=1
 fi
 
-# An installed program must not depend on where it was built.
-for dir in "$(cd "$source" && pwd)" "$(cd "$build" && pwd)"; do
-  if grep -qaF "$dir" "$prefix/bin/hoshifudekan"; then
-    echo "the installed program holds the path $dir" >&2
-    status=1
-  fi
-done
+# An installed program must not depend on where it was built. A sanitized
+# build is for testing only and never installed for use: AddressSanitizer
+# writes the source and build paths into its instrumentation.
+if ! grep -q '^HF_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  for dir in "$(cd "$source" && pwd)" "$(cd "$build" && pwd)"; do
+    if grep -qaF "$dir" "$prefix/bin/hoshifudekan"; then
+      echo "the installed program holds the path $dir" >&2
+      status=1
+    fi
+  done
+fi
 exit $status

@@ -1,5 +1,6 @@
 // The main window's load step, activation, summary and banner, driven on
-// the real window with a settings fixture and the original program's data file.
+// the real window with a settings fixture and a data file as the program
+// stores it (Shift-JIS with CRLF).
 
 #include "MainWindowRig.h"
 

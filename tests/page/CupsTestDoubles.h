@@ -2,7 +2,6 @@
 
 #include "tests/page/CupsTestServer.h"
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
@@ -13,12 +12,10 @@
 
 #include <unistd.h>
 
-using namespace page;
-
 namespace hf_test {
 
 // The built-in PDF printer's save dialog, always cancelled.
-class NoSaveDialog : public printing::SaveFileChooser
+class NoSaveDialog : public platform::printing::SaveFileChooser
 {
 public:
     std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return std::nullopt; }
@@ -28,7 +25,8 @@ public:
 class TextHalves : public page::HalfRenderer
 {
 public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override
+    void drawHalf(QPainter &painter, page::PageHalf half,
+                  const platform::printing::BandTarget &target) override
     {
         QFont font(QStringLiteral("IPAMincho"));
         font.setPixelSize(int(target.dpiY * 16 / 72)); // 16 points

@@ -1,5 +1,4 @@
 #include "CupsTestServer.h"
-#include "page/PageNamespace.h"
 
 #include <algorithm>
 
@@ -7,15 +6,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <cups/cups.h>
 
-#include <sys/stat.h>
+#include <cstring>
 
-using namespace page;
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace hf_test {
 
@@ -27,12 +27,24 @@ const QStringList AdminFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/usr
 constexpr int StartLimitMs = 20000;
 constexpr int JobLimitMs = 90000;
 
-int freeLoopbackPort()
+// The variables through which libcups would reach the machine's user's
+// printers and choices rather than the test's scheduler.
+constexpr const char *UserPrinterVariables[] = {"PRINTER", "LPDEST"};
+
+bool acceptsConnections(const QString &socketPath)
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
 }
 
 bool writeFile(const QString &path, const QString &text)
@@ -76,11 +88,12 @@ bool CupsTestServer::start()
         m_reason = QStringLiteral("the generic PDF printer driver is missing: ") + PdfPrinterDriver;
         return false;
     }
-    m_port = freeLoopbackPort();
-    if (!m_root.isValid() || m_port == 0 || !writeConfiguration()) {
-        m_reason = QStringLiteral("cannot prepare the scheduler's folder or port");
+    if (!m_root.isValid() || socketPath().toUtf8().size() >= int(sizeof(sockaddr_un::sun_path))
+        || !writeConfiguration()) {
+        m_reason = QStringLiteral("cannot prepare the scheduler's folder: ") + m_root.path();
         return false;
     }
+    isolateClients();
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), m_root.filePath(QStringLiteral("cupsd.conf")),
                           QStringLiteral("-s"), m_root.filePath(QStringLiteral("cups-files.conf"))});
@@ -89,10 +102,27 @@ bool CupsTestServer::start()
         stop();
         return false;
     }
-    const QByteArray server = "127.0.0.1:" + QByteArray::number(m_port);
+    const QByteArray server = QFile::encodeName(socketPath());
     qputenv("CUPS_SERVER", server);
     cupsSetServer(server.constData());
     return true;
+}
+
+QString CupsTestServer::socketPath() const
+{
+    return m_root.filePath(QStringLiteral("cupsd.sock"));
+}
+
+void CupsTestServer::isolateClients()
+{
+    // libcups takes the default destination and each queue's options from
+    // PRINTER or LPDEST, ~/.cups/lpoptions and the system's lpoptions before
+    // the scheduler's own default: the clients of this process and of the
+    // admin commands it runs get an empty home and configuration folder.
+    for (const char *variable : UserPrinterVariables)
+        qunsetenv(variable);
+    qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(m_root.filePath(QStringLiteral("client"))));
 }
 
 bool CupsTestServer::writeConfiguration()
@@ -101,21 +131,23 @@ bool CupsTestServer::writeConfiguration()
     // Filters run as the scheduler's own user: they must reach the spool
     // and write their temporary files.
     ::chmod(QFile::encodeName(root.path()).constData(), 0755);
-    for (const char *folder : {"spool", "tmp", "cache", "state", "out", "log"}) {
+    for (const char *folder : {"spool", "tmp", "cache", "state", "out", "log", "home", "client"}) {
         if (!root.mkpath(QString::fromLatin1(folder)))
             return false;
     }
     ::chmod(QFile::encodeName(root.filePath(QStringLiteral("tmp"))).constData(), 01777);
 
+    // A socket in the test's folder rather than a port: schedulers of tests
+    // run side by side can never take one another's address.
     const QString cupsd = QStringLiteral(
-        "Listen 127.0.0.1:%1\n"
+        "Listen %1\n"
         "LogLevel info\n"
         "WebInterface No\n"
         "Browsing No\n"
         "DefaultAuthType None\n"
         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                              .arg(m_port);
+                              .arg(socketPath());
     const QString files = QStringLiteral(
         "ServerRoot %1\n"
         "RequestRoot %1/spool\n"
@@ -142,9 +174,7 @@ bool CupsTestServer::waitForListening()
     while (clock.elapsed() < StartLimitMs) {
         if (m_cupsd.state() != QProcess::Running)
             return false;
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, quint16(m_port));
-        if (socket.waitForConnected(250))
+        if (acceptsConnections(socketPath()))
             return true;
         QThread::msleep(100);
     }
@@ -160,7 +190,7 @@ bool CupsTestServer::runAdmin(const QString &program, const QStringList &argumen
     }
     QProcess admin;
     admin.setProcessChannelMode(QProcess::MergedChannels);
-    admin.start(path, QStringList{QStringLiteral("-h"), QStringLiteral("127.0.0.1:%1").arg(m_port)} + arguments);
+    admin.start(path, QStringList{QStringLiteral("-h"), socketPath()} + arguments);
     if (!admin.waitForFinished(30000) || admin.exitCode() != 0) {
         m_reason = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(admin.readAll());
         return false;

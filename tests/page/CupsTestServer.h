@@ -1,19 +1,17 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
-using namespace page;
-
 namespace hf_test {
 
 // A CUPS scheduler of the test's own: its configuration, spool and logs in
-// a temporary folder, listening on a free loopback port, with queues whose
-// output lands in files. The process's print clients (libcups, Qt) are
-// pointed at it while it runs.
+// a temporary folder, listening on a socket there, with queues whose output
+// lands in files. The process's print clients (libcups, Qt) are pointed at
+// it while it runs, with a home and client configuration of their own, so
+// that nothing the machine's user has chosen (lpoptions, PRINTER, LPDEST)
+// changes what they see.
 class CupsTestServer
 {
 public:
@@ -48,13 +46,14 @@ public:
     void stop();
 
 private:
+    QString socketPath() const;
+    void isolateClients();
     bool writeConfiguration();
     bool waitForListening();
     bool runAdmin(const QString &program, const QStringList &arguments);
 
     QTemporaryDir m_root;
     QProcess m_cupsd;
-    int m_port = 0;
     QString m_reason;
 };
 

@@ -132,6 +132,8 @@ TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
     const QString firstPage = hf_test::pdfPageText(arrived, 1);
     EXPECT_TRUE(firstPage.contains("御祝")) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains("山田太郎")) << firstPage.toStdString();
+    // The copies are added to the drawn page in the one job: they read as it does.
+    EXPECT_EQ(hf_test::pdfPageText(arrived, 3), firstPage);
 }
 
 TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)

@@ -252,6 +252,33 @@ TEST_F(PagePrinterTest, EachPageOpensWithABlankLineThenHeadingThenName)
     EXPECT_EQ(halves.released, (std::vector<PageHalf>{PageHalf::Heading, PageHalf::Name}));
 }
 
+// A printer that repeats an ended page gets the page drawn once and asked
+// for the other copies; the progress bar still moves with every copy.
+TEST_F(PagePrinterTest, APrinterThatRepeatsPagesHasThePageDrawnOnce)
+{
+    RecordingPrinter::Config config = twipPrinter();
+    config.repeatsPages = true;
+    RecordingPrinter repeating(config);
+    input.copies = 4;
+    const PagePrintResult result = pagePrinter(&repeating).printPage(input);
+    ASSERT_TRUE(result.printed());
+    EXPECT_EQ(result.pagesPrinted, 4);
+    EXPECT_EQ(result.copyCounter, 5);
+    ASSERT_EQ(repeating.documents().size(), 1u);
+    const auto &document = repeating.documents()[0];
+    EXPECT_EQ(document.state, RecordingPrinter::Document::State::Sent);
+    ASSERT_EQ(document.pages.size(), 4u);
+    for (size_t i = 0; i < document.pages.size(); ++i) {
+        EXPECT_EQ(document.pages[i].repeated, i > 0) << i;
+        EXPECT_EQ(document.pages[i].texts, QStringList{" "}) << i;
+        EXPECT_EQ(document.pages[i].bands.size(), 2u) << i;
+        EXPECT_EQ(document.pages[i].paper.code, 11) << i;
+    }
+    EXPECT_EQ(halves.drawn.size(), 2u); // the heading and the name, once
+    EXPECT_EQ(progress, (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(halves.released, (std::vector<PageHalf>{PageHalf::Heading, PageHalf::Name}));
+}
+
 TEST_F(PagePrinterTest, AnEditJobsPrintLeavesTheProgressBar)
 {
     input.jobMode = JobMode::OpenEditor;
@@ -270,27 +297,31 @@ TEST_F(PagePrinterTest, AFailedPrintIsReportedAndNeverCountedAsPrinted)
         {"save cancelled", false, {Kind::Cancelled, {}}, {}, Outcome::Cancelled, nullptr},
     };
     for (const auto &c : cases) {
-        RecordingPrinter::Config config = twipPrinter();
-        config.openFailure = c.open;
-        config.sendFailure = c.send;
-        RecordingPrinter fresh(config);
-        messages.clear();
-        halves.released.clear();
-        input.copies = 3;
-        const PagePrintResult result = pagePrinter(c.noPrinter ? nullptr : &fresh).printPage(input);
-        EXPECT_EQ(result.outcome, c.outcome) << c.name;
-        EXPECT_FALSE(result.printed()) << c.name;
-        EXPECT_EQ(result.pagesPrinted, 0) << c.name;
-        if (c.told) {
-            ASSERT_EQ(messages.size(), 1u) << c.name;
-            EXPECT_EQ(messages[0].title, "印刷");
-            EXPECT_TRUE(messages[0].text.startsWith("印刷できませんでした。")) << c.name;
-            EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.told))) << c.name;
-        } else {
-            EXPECT_TRUE(messages.empty()) << c.name;
+        for (bool repeats : {false, true}) {
+            SCOPED_TRACE(repeats ? "repeating printer" : "drawing printer");
+            RecordingPrinter::Config config = twipPrinter();
+            config.openFailure = c.open;
+            config.sendFailure = c.send;
+            config.repeatsPages = repeats;
+            RecordingPrinter fresh(config);
+            messages.clear();
+            halves.released.clear();
+            input.copies = 3;
+            const PagePrintResult result = pagePrinter(c.noPrinter ? nullptr : &fresh).printPage(input);
+            EXPECT_EQ(result.outcome, c.outcome) << c.name;
+            EXPECT_FALSE(result.printed()) << c.name;
+            EXPECT_EQ(result.pagesPrinted, 0) << c.name;
+            if (c.told) {
+                ASSERT_EQ(messages.size(), 1u) << c.name;
+                EXPECT_EQ(messages[0].title, "印刷");
+                EXPECT_TRUE(messages[0].text.startsWith("印刷できませんでした。")) << c.name;
+                EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(c.told))) << c.name;
+            } else {
+                EXPECT_TRUE(messages.empty()) << c.name;
+            }
+            EXPECT_FALSE(fresh.hasOpenDocument()) << c.name;
+            EXPECT_EQ(halves.released, (std::vector<PageHalf>{PageHalf::Heading, PageHalf::Name})) << c.name;
         }
-        EXPECT_FALSE(fresh.hasOpenDocument()) << c.name;
-        EXPECT_EQ(halves.released, (std::vector<PageHalf>{PageHalf::Heading, PageHalf::Name})) << c.name;
     }
 }
 

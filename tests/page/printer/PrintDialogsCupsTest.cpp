@@ -1,6 +1,6 @@
 // The sheet printer and the printer dialog on a real CUPS scheduler started
-// by the test itself (a temporary folder and a free loopback port, so that
-// runs side by side never meet).
+// by the test itself (a temporary folder with the scheduler's socket in it,
+// so that runs side by side never meet).
 #include "tests/page/editor/WidgetsTestApp.h"
 
 #include "PrintDialogRig.h"

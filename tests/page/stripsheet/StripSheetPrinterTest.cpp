@@ -165,6 +165,37 @@ TEST(StripSheetPrinter, EveryStripOfEverySheetAtItsTablePlace)
     }
 }
 
+// A printer that repeats an ended page gets the sheet drawn once and asked
+// for the other copies, the progress bar moving with every copy.
+TEST(StripSheetPrinter, APrinterThatRepeatsPagesHasTheSheetDrawnOnce)
+{
+    RecordingPrinter::Config config;
+    config.repeatsPages = true;
+    OrderedRecorder printer(config);
+    std::vector<int> progress;
+    CountingHalves halves;
+    const PagePrintResult result
+        = StripSheetPrinter(&printer, halves, {{}, [&](int value) { progress.push_back(value); }})
+              .print(stripSheetRow(StripSheetKind::Six), sheetInput("1", "6", "3"));
+    ASSERT_TRUE(result.printed());
+    EXPECT_EQ(result.pagesPrinted, 3);
+    EXPECT_EQ(result.copyCounter, 4);
+    QStringList sheet{QStringLiteral("text")};
+    for (int i = 0; i < 12; ++i)
+        sheet << QStringLiteral("band");
+    sheet << QStringLiteral("page");
+    EXPECT_EQ(printer.events, sheet); // drawn once
+    const auto &pages = printer.documents().at(0).pages;
+    ASSERT_EQ(pages.size(), 3u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].repeated, i > 0) << i;
+        EXPECT_EQ(pages[i].bands.size(), 12u) << i;
+        EXPECT_EQ(pages[i].paper.code, printing::PaperCode::B5) << i;
+    }
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(printer.documents()[0].state, RecordingPrinter::Document::State::Sent);
+}
+
 TEST(StripSheetPrinter, ARangeOfStripsOpensThePageBeforeItsFirstStrip)
 {
     OrderedRecorder printer;
@@ -287,20 +318,25 @@ TEST(StripSheetPrinter, AFailedOrCancelledPrintIsNeverCountedAsPrinted)
 {
     using Kind = printing::PrintFailure::Kind;
     for (Kind kind : {Kind::SpoolerRefused, Kind::OutputNotWritable, Kind::Cancelled}) {
-        RecordingPrinter::Config config;
-        config.sendFailure = {kind, QStringLiteral("理由")};
-        RecordingPrinter printer(config);
-        CountingHalves halves;
-        const SheetRun run = printSheet(printer, StripSheetKind::Six, sheetInput("1", "6", "2"), &halves);
-        EXPECT_FALSE(run.result.printed());
-        EXPECT_EQ(run.result.pagesPrinted, 0);
-        EXPECT_EQ(run.result.outcome, kind == Kind::Cancelled ? PagePrintResult::Outcome::Cancelled
-                                                              : PagePrintResult::Outcome::Failed);
-        EXPECT_EQ(run.messages.size(), kind == Kind::Cancelled ? 0 : 1);
-        if (!run.messages.isEmpty()) {
-            EXPECT_EQ(run.messages[0], QStringLiteral("印刷できませんでした。\n理由"));
+        for (bool repeats : {false, true}) {
+            SCOPED_TRACE(repeats ? "repeating printer" : "drawing printer");
+            RecordingPrinter::Config config;
+            config.sendFailure = {kind, QStringLiteral("理由")};
+            config.repeatsPages = repeats;
+            RecordingPrinter printer(config);
+            CountingHalves halves;
+            const SheetRun run = printSheet(printer, StripSheetKind::Six, sheetInput("1", "6", "2"), &halves);
+            EXPECT_FALSE(run.result.printed());
+            EXPECT_EQ(run.result.pagesPrinted, 0);
+            EXPECT_EQ(run.result.outcome,
+                      kind == Kind::Cancelled ? PagePrintResult::Outcome::Cancelled
+                                              : PagePrintResult::Outcome::Failed);
+            EXPECT_EQ(run.messages.size(), kind == Kind::Cancelled ? 0 : 1);
+            if (!run.messages.isEmpty()) {
+                EXPECT_EQ(run.messages[0], QStringLiteral("印刷できませんでした。\n理由"));
+            }
+            EXPECT_EQ(halves.released.size(), 2u);
         }
-        EXPECT_EQ(halves.released.size(), 2u);
     }
 
     CountingHalves halves;

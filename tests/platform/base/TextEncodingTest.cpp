@@ -27,8 +27,8 @@ TEST(Cp932, MapsTheWindowsRows)
 }
 
 // Characters other converters treat differently: typed or pasted, they are
-// written as the Windows program's look-alikes (and read back as those), never
-// as "?".
+// written as their look-alikes in code page 932 (and read back as those),
+// never as "?".
 TEST(Cp932, WritesTheLookAlikesOfOtherConverters)
 {
     const struct { char16_t ch; const char *bytes; char16_t readBack; } cases[] = {

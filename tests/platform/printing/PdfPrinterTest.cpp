@@ -1,17 +1,20 @@
 #include "GuiTestApp.h"
 #include "PdfReadback.h"
 
-#include "platform/base/ProgramFolders.h"
 #include "platform/PlatformNamespace.h"
+#include "platform/base/ProgramFolders.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PdfPostPass.h"
 #include "platform/printing/SaveFileChooser.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -19,6 +22,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <set>
 
@@ -269,6 +273,155 @@ TEST_F(PdfPrinterTest, CopiesDrawTheirOriginalAndOtherPagesKeepTheirOwn)
     for (size_t i : {1, 3, 5})
         EXPECT_EQ(pages[i], pages[0]) << "copy " << i + 1;
     EXPECT_NE(pages[2], pages[0]);
+}
+
+// A page drawn with a line of text and two bands.
+bool drawTextPage(PrinterDevice &printer, const QString &text)
+{
+    return printer.printText(" ") && printer.printText(text) && drawPage(printer);
+}
+
+// Repeated pages are pages of their own on their original's paper, drawing
+// its content with its resources: they read and render as the original.
+// A paper changed since the page ended is not repeated.
+TEST_F(PdfPrinterTest, RepeatedPagesReadAndRenderAsTheirOriginal)
+{
+    chooser.answer = path("repeated.pdf");
+    EXPECT_FALSE(pdf.repeatPage()); // nothing drawn yet
+    pdf.setPaperSize(PaperCode::A5);
+    ASSERT_TRUE(drawTextPage(pdf, QStringLiteral("Hoshifude")));
+    EXPECT_FALSE(pdf.repeatPage()); // the page is still open
+    pdf.newPage();
+    for (int copy = 2; copy <= 4; ++copy)
+        ASSERT_TRUE(pdf.repeatPage()) << copy;
+    pdf.setPaperSize(PaperCode::B5);
+    EXPECT_FALSE(pdf.repeatPage());
+    ASSERT_TRUE(drawTextPage(pdf, QStringLiteral("Brushworks")));
+    pdf.newPage();
+    ASSERT_TRUE(pdf.repeatPage());
+    ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
+
+    EXPECT_FALSE(hf_test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path("repeated.pdf")})
+                     .isEmpty());
+    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("repeated.pdf"));
+    ASSERT_EQ(facts.pages, 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(facts.pageSizesMm[size_t(i)].height(), i < 4 ? 210 : 257, 0.5) << i;
+
+    QPDF read;
+    read.processFile(QFile::encodeName(path("repeated.pdf")).constData());
+    std::set<QPDFObjGen> pageObjects;
+    std::vector<QPDFObjGen> contents;
+    std::vector<QPDFObjGen> resources;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(read).getAllPages()) {
+        pageObjects.insert(page.getObjectHandle().getObjGen());
+        contents.push_back(page.getObjectHandle().getKey("/Contents").getObjGen());
+        resources.push_back(page.getObjectHandle().getKey("/Resources").getObjGen());
+    }
+    EXPECT_EQ(pageObjects.size(), 6u); // one page object each
+    for (size_t i : {1, 2, 3}) {
+        EXPECT_EQ(contents[i], contents[0]) << i;
+        EXPECT_EQ(resources[i], resources[0]) << i;
+    }
+    EXPECT_EQ(contents[5], contents[4]);
+    EXPECT_NE(contents[4], contents[0]);
+
+    const QString first = hf_test::pdfPageDrawnText(path("repeated.pdf"), 1);
+    EXPECT_EQ(first, QStringLiteral("Hoshifude"));
+    EXPECT_EQ(hf_test::pdfPageDrawnText(path("repeated.pdf"), 4), first);
+    EXPECT_EQ(hf_test::pdfPageDrawnText(path("repeated.pdf"), 6), QStringLiteral("Brushworks"));
+
+    const std::vector<QImage> pages = renderPages(path("repeated.pdf"), 6, path("page"));
+    ASSERT_FALSE(pages[0].isNull());
+    ASSERT_FALSE(pages[4].isNull());
+    for (size_t i : {1, 2, 3})
+        EXPECT_EQ(pages[i], pages[0]) << "copy " << i + 1;
+    EXPECT_EQ(pages[5], pages[4]);
+}
+
+// An embedded font holds only the glyphs used: its names carry a subset tag,
+// the same in the font, its descendant and its descriptor, and the same for
+// the same subset.
+TEST_F(PdfPrinterTest, EmbeddedFontSubsetsAreTagged)
+{
+    const QRegularExpression tagged(QStringLiteral("^/([A-Z]{6})\\+."));
+    std::vector<std::string> tags;
+    for (const QString &name : {QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}) {
+        chooser.answer = path(name);
+        ASSERT_TRUE(drawTextPage(pdf, QStringLiteral("Hoshifude")));
+        ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
+
+        QPDF read;
+        read.processFile(QFile::encodeName(path(name)).constData());
+        QPDFObjectHandle fonts = QPDFPageDocumentHelper(read)
+                                     .getAllPages()
+                                     .at(0)
+                                     .getObjectHandle()
+                                     .getKey("/Resources")
+                                     .getKey("/Font");
+        ASSERT_TRUE(fonts.isDictionary());
+        ASSERT_FALSE(fonts.getKeys().empty());
+        for (auto [key, font] : fonts.getDictAsMap()) {
+            QPDFObjectHandle described = font;
+            if (font.getKey("/DescendantFonts").isArray())
+                described = font.getKey("/DescendantFonts").getArrayItem(0);
+            const std::string names[]
+                = {font.getKey("/BaseFont").getName(), described.getKey("/BaseFont").getName(),
+                   described.getKey("/FontDescriptor").getKey("/FontName").getName()};
+            for (const std::string &fontName : names) {
+                const QRegularExpressionMatch match = tagged.match(QString::fromStdString(fontName));
+                ASSERT_TRUE(match.hasMatch()) << fontName;
+                EXPECT_EQ(fontName.substr(0, 8), names[0].substr(0, 8)) << fontName;
+            }
+            tags.push_back(names[0].substr(0, 8));
+        }
+    }
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0], tags[1]);
+}
+
+// An annotation belongs to one page: each copy of a page that has one gets
+// its own, pointing back at the copy.
+TEST(PdfPostPass, CopiesOfAPageGetAnnotationsOfTheirOwn)
+{
+    QTemporaryDir dir;
+    const QString drawn = dir.filePath("drawn.pdf");
+    {
+        QPDF source;
+        source.emptyPDF();
+        QPDFObjectHandle page = source.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 200 300] /Resources << >> >>"));
+        page.replaceKey("/Contents", source.newStream("0 0 m 10 10 l S"));
+        QPDFObjectHandle link = source.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] >>"));
+        link.replaceKey("/P", page);
+        page.replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
+        source.addPage(page, false);
+        QPDFWriter writer(source, QFile::encodeName(drawn).constData());
+        writer.write();
+    }
+    QBuffer finished;
+    ASSERT_TRUE(finished.open(QIODevice::WriteOnly));
+    const PostPassResult result = finishPdf(drawn, {}, {2}, finished);
+    ASSERT_TRUE(result.finished) << result.detail.toStdString();
+
+    QPDF read;
+    read.processMemoryFile("finished", finished.data().constData(), size_t(finished.data().size()));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(read).getAllPages();
+    ASSERT_EQ(pages.size(), 3u);
+    const QPDFObjGen contents = pages[0].getObjectHandle().getKey("/Contents").getObjGen();
+    std::set<QPDFObjGen> annotations;
+    for (QPDFPageObjectHelper &helper : pages) {
+        QPDFObjectHandle page = helper.getObjectHandle();
+        EXPECT_EQ(page.getKey("/Contents").getObjGen(), contents);
+        QPDFObjectHandle list = page.getKey("/Annots");
+        ASSERT_TRUE(list.isArray());
+        ASSERT_EQ(list.getArrayNItems(), 1);
+        QPDFObjectHandle annotation = list.getArrayItem(0);
+        EXPECT_EQ(annotation.getKey("/P").getObjGen(), page.getObjGen());
+        annotations.insert(annotation.getObjGen());
+    }
+    EXPECT_EQ(annotations.size(), 3u);
 }
 
 // Qt's file of a long print is read a window at a time: every page arrives.
