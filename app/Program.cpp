@@ -5,7 +5,7 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/InputFormServices.h"
 #include "main_window/menus/MainMenuCommands.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/desktop/TextClipboard.h"
 #include "platform/desktop/UrlOpener.h"

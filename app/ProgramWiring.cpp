@@ -10,9 +10,9 @@
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/NoshiLike.h"
-#include "page/EditorServices.h"
-#include "page/EditorFontNames.h"
-#include "page/frmNoshiPreView.h"
+#include "page/editor/EditorServices.h"
+#include "page/editor/EditorFontNames.h"
+#include "page/editor/EditorWindow.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
@@ -101,7 +101,7 @@ void ProgramWiring::defineWindows()
                                                  .settings = m_settings,
                                                  .main = m_mainLink,
                                                  .page = [this]() -> const page::PageModel * {
-                                                     frmNoshiPreView *editor = m_windows.touch<frmNoshiPreView>();
+                                                     EditorWindow *editor = m_windows.touch<EditorWindow>();
                                                      return editor ? &editor->page() : nullptr;
                                                  },
                                                  .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
@@ -221,18 +221,18 @@ JobDispatcherHooks ProgramWiring::jobHooks()
         writeFormControl(windows, control, text);
     };
     hooks.insertedObjectFile = [&windows] { return insertedObjectFile(windows); };
-    hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<frmNoshiPreView>()->page(); };
-    hooks.unloadEditor = [&windows] { windows.unload(WindowRegistry::nameOf<frmNoshiPreView>()); };
+    hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<EditorWindow>()->page(); };
+    hooks.unloadEditor = [&windows] { windows.unload(WindowRegistry::nameOf<EditorWindow>()); };
     hooks.showEditor = [&windows] {
-        if (frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>())
+        if (EditorWindow *editor = windows.loaded<EditorWindow>())
             editor->showComposedPage();
     };
     hooks.showStripSheetDialog = [&windows](const QString &kindName, const QString &copiesText) {
         page::showStripSheetDialog(windows, kindName, copiesText);
     };
     hooks.editorHasUnsavedChanges = [&windows] {
-        frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>();
-        return editor && editor->isVisible() && (editor->page().HeadingChanged() || editor->page().NameChanged());
+        const EditorWindow *editor = windows.loaded<EditorWindow>();
+        return editor && editor->hasUnsavedEdits();
     };
     return hooks;
 }

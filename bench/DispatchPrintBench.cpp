@@ -5,7 +5,7 @@
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobDispatcher.h"
-#include "page/PageModel.h"
+#include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/CurrentPrinter.h"

@@ -1,5 +1,5 @@
 #include "app/AppNamespace.h"
-#include "page/NameFiles.h"
+#include "page/model/NameFiles.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "PrintBenchSupport.h"
 
 #include "app/AppNamespace.h"
-#include "page/PagePrinter.h"
+#include "page/model/PagePrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
 #include <QGuiApplication>

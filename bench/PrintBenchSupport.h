@@ -5,7 +5,7 @@
 #include "platform/printing/HeapTuning.h"
 
 #include "app/AppNamespace.h"
-#include "page/PagePrinter.h"
+#include "page/model/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QString>

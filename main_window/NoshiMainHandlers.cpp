@@ -9,7 +9,7 @@
 #include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
-#include "page/EditorFontNames.h"
+#include "page/editor/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
 #include "main_window/aux/frmTip.h"

@@ -2,8 +2,8 @@
 
 #include "layout/LayoutInputs.h"
 #include "main_window/MainWindowNamespace.h"
-#include "page/EditorServices.h"
-#include "page/PagePrintPlan.h"
+#include "page/editor/EditorServices.h"
+#include "page/model/PagePrintPlan.h"
 
 namespace mainwindow {
 

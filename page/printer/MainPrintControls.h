@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page/PageNamespace.h"
-#include "page/PagePrintPlan.h"
+#include "page/model/PagePrintPlan.h"
 
 namespace page {
 

@@ -63,4 +63,10 @@ void OffsetFrame::addNote(QLabel *note)
     static_cast<QGridLayout *>(layout())->addWidget(note, 0, 0, 1, 5);
 }
 
+void OffsetFrame::addNoteBelow(QLabel *note)
+{
+    note->setParent(this);
+    static_cast<QGridLayout *>(layout())->addWidget(note, 3, 0, 1, 5);
+}
+
 } // namespace page

@@ -35,6 +35,8 @@ public:
 
     // A note above the rows.
     void addNote(QLabel *note);
+    // A note below the rows.
+    void addNoteBelow(QLabel *note);
 
     QLabel *Label25 = nullptr;
     QLineEdit *across = nullptr;

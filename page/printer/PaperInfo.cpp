@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QSet>
+
 namespace page {
 
 namespace paperinfo {
@@ -99,6 +101,19 @@ QSize physicalPageMm(const printing::PrinterDevice &device)
 {
     return {int(vb::clng(device.pageWidthTwips() / printing::TwipsPerMm)),
             int(vb::clng(device.pageHeightTwips() / printing::TwipsPerMm))};
+}
+
+QList<printing::SupportedPaper> distinctPapers(const QList<printing::SupportedPaper> &papers)
+{
+    QList<printing::SupportedPaper> distinct;
+    QSet<QString> names;
+    for (const printing::SupportedPaper &paper : papers) {
+        if (!names.contains(paper.name)) {
+            names.insert(paper.name);
+            distinct.append(paper);
+        }
+    }
+    return distinct;
 }
 
 } // namespace paperinfo

@@ -2,12 +2,11 @@
 
 #include "page/PageNamespace.h"
 
+#include "platform/printing/PrinterDevice.h"
+
+#include <QList>
 #include <QSize>
 #include <QString>
-
-namespace platform::printing {
-class PrinterDevice;
-}
 
 namespace page {
 
@@ -32,6 +31,11 @@ QString orientationText(int orientation);
 // The paper in use: the description of a standard paper 1 to 41, else
 // the physical size, as a user-defined size for 256.
 QString currentPaperText(int code, int widthMm, int heightMm);
+
+// The papers a driver lists, each once: a driver may list one paper under
+// several codes (a plain and a "small" A4), and the user sees one name.
+// The first entry of a name is kept, in the driver's order.
+QList<printing::SupportedPaper> distinctPapers(const QList<printing::SupportedPaper> &papers);
 
 // The whole sheet in whole millimetres (a half to even).
 QSize physicalPageMm(const printing::PrinterDevice &device);

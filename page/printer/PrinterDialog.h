@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/PageNamespace.h"
+#include "platform/base/OsInfo.h"
 #include "platform/printing/PageSetup.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace platform::printing {
 class CurrentPrinter;
 class PrinterDevice;
 class PrinterPaperChoices;
-}
+} // namespace platform::printing
 
 namespace core {
 class ProgramState;
@@ -32,10 +33,13 @@ struct PrinterDialogServices
     printing::CurrentPrinter &printer;
     printing::PrinterPaperChoices &papers;
     MainPrintControls &main;
+    // The running system, named where the dialog sends the user to the
+    // system's own printer settings.
+    platform::OsInfo os = platform::OsInfo::detect();
     // The driver's settings of a printer; the toolkit's page setup unless
     // replaced.
-    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *owner)> driverSettings =
-        printing::runPageSetup;
+    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *owner)> driverSettings
+        = printing::runPageSetup;
 };
 
 // Makes the printer dialog frmPrinterP a window class of the registry.

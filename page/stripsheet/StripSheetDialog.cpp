@@ -2,19 +2,19 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/PageHalfRenderer.h"
-#include "platform/ui/UpDown.h"
-#include "page/printer/NamedControl.h"
-#include "page/UserMessageBox.h"
+#include "page/PageNamespace.h"
+#include "page/editor/UserMessageBox.h"
+#include "page/model/PageHalfRenderer.h"
+#include "page/model/PageModel.h"
 #include "page/printer/MainPrintControls.h"
+#include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
-#include "page/PageModel.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
-#include "page/PageNamespace.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -70,13 +70,17 @@ struct StripSheetDialog::Design
 
 const StripSheetDialog::Design &StripSheetDialog::designOf(StripSheetKind kind)
 {
-    static const Design one{QStringLiteral("１枚の短冊に印刷(N)"), QStringLiteral("行目(W)"), QStringLiteral("1")};
+    static const Design one{QStringLiteral("１枚の短冊に印刷(N)"), QStringLiteral("行目(W)"),
+                            QStringLiteral("1")};
     static const Design five{QStringLiteral("指定した短冊に印刷(&N)"), QStringLiteral("行目(&S)"), QString()};
     static const Design six{one.option2Caption, one.label1Caption, QString()};
     switch (kind) {
-    case StripSheetKind::Three: return one;
-    case StripSheetKind::Five: return five;
-    case StripSheetKind::Six: break;
+    case StripSheetKind::Three:
+        return one;
+    case StripSheetKind::Five:
+        return five;
+    case StripSheetKind::Six:
+        break;
     }
     return six;
 }
@@ -87,14 +91,15 @@ StripSheetDialog::StripSheetDialog(StripSheetKind kind, StripSheetServices servi
     , m_row(stripSheetRow(kind))
 {
     setWindowTitle(Caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     buildControls(designOf(kind));
     connectControls();
     rangeChosen(false);
     if (ownCorrection()) {
-        Text4->setText(m_services.settings.get(CorrectionXKey, QStringLiteral("0")));
-        Text5->setText(m_services.settings.get(CorrectionYKey, QStringLiteral("0")));
+        m_correctionAcrossBox->setText(m_services.settings.get(CorrectionXKey, QStringLiteral("0")));
+        m_correctionDownBox->setText(m_services.settings.get(CorrectionYKey, QStringLiteral("0")));
     }
 }
 
@@ -114,22 +119,22 @@ void StripSheetDialog::buildControls(const Design &design)
     frames->addWidget(buildCopiesFrame());
     if (ownCorrection())
         frames->addWidget(buildCorrectionFrame());
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setVisible(false);
-    frames->addWidget(ProgressBar1);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setVisible(false);
+    frames->addWidget(m_progressBar);
 
-    Command1 = new QPushButton(QStringLiteral("印刷(&P)"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command3 = new QPushButton(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&U)"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    m_printButton = new QPushButton(QStringLiteral("印刷(&P)"), this);
+    m_printButton->setObjectName(QStringLiteral("Command1"));
+    m_printButton->setDefault(true);
+    m_printerSetupButton = new QPushButton(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&U)"), this);
+    m_printerSetupButton->setObjectName(QStringLiteral("Command3"));
+    m_cancelButton = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_printerSetupButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
 
     auto *whole = new QHBoxLayout(this);
@@ -140,111 +145,110 @@ void StripSheetDialog::buildControls(const Design &design)
 
 QGroupBox *StripSheetDialog::buildRangeFrame(const Design &design)
 {
-    Frame1 = new QGroupBox(QStringLiteral("印刷"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = new QRadioButton(QStringLiteral("すべての短冊に印刷(&F)"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(design.option2Caption, Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Text1 = makeBox(QStringLiteral("Text1"), design.rangeText, Frame1);
-    UpDown1 = makeSpinner(QStringLiteral("UpDown1"), 1, m_row.strips, 1, Frame1);
-    Label1 = namedControl<QLabel>(QStringLiteral("Label1"), design.label1Caption, Frame1);
-    Label1->setBuddy(Text1);
-    Label3 = namedControl<QLabel>(QStringLiteral("Label3"), QStringLiteral("～"), Frame1);
-    Text3 = makeBox(QStringLiteral("Text3"), design.rangeText, Frame1);
-    UpDown3 = makeSpinner(QStringLiteral("UpDown3"), 1, m_row.strips, 1, Frame1);
-    Label2 = namedControl<QLabel>(QStringLiteral("Label2"), QStringLiteral("行目(&E)"), Frame1);
-    Label2->setBuddy(Text3);
+    m_rangeFrame = new QGroupBox(QStringLiteral("印刷"), this);
+    m_rangeFrame->setObjectName(QStringLiteral("Frame1"));
+    m_allStripsOption = new QRadioButton(QStringLiteral("すべての短冊に印刷(&F)"), m_rangeFrame);
+    m_allStripsOption->setObjectName(QStringLiteral("Option1"));
+    m_allStripsOption->setChecked(true);
+    m_someStripsOption = new QRadioButton(design.option2Caption, m_rangeFrame);
+    m_someStripsOption->setObjectName(QStringLiteral("Option2"));
+    m_firstStripBox = makeBox(QStringLiteral("Text1"), design.rangeText, m_rangeFrame);
+    m_firstStripSpinner = makeSpinner(QStringLiteral("UpDown1"), 1, m_row.strips, 1, m_rangeFrame);
+    m_firstStripLabel = namedControl<QLabel>(QStringLiteral("Label1"), design.label1Caption, m_rangeFrame);
+    m_firstStripLabel->setBuddy(m_firstStripBox);
+    m_rangeDashLabel = namedControl<QLabel>(QStringLiteral("Label3"), QStringLiteral("～"), m_rangeFrame);
+    m_lastStripBox = makeBox(QStringLiteral("Text3"), design.rangeText, m_rangeFrame);
+    m_lastStripSpinner = makeSpinner(QStringLiteral("UpDown3"), 1, m_row.strips, 1, m_rangeFrame);
+    m_lastStripLabel
+        = namedControl<QLabel>(QStringLiteral("Label2"), QStringLiteral("行目(&E)"), m_rangeFrame);
+    m_lastStripLabel->setBuddy(m_lastStripBox);
 
     auto *range = new QHBoxLayout;
     range->addSpacing(20);
-    for (QWidget *control : std::initializer_list<QWidget *>{Text1, UpDown1, Label1, Label3, Text3, UpDown3, Label2})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_firstStripBox, m_firstStripSpinner, m_firstStripLabel, m_rangeDashLabel, m_lastStripBox,
+             m_lastStripSpinner, m_lastStripLabel})
         range->addWidget(control);
     range->addStretch();
-    auto *column = new QVBoxLayout(Frame1);
-    column->addWidget(Option1);
-    column->addWidget(Option2);
+    auto *column = new QVBoxLayout(m_rangeFrame);
+    column->addWidget(m_allStripsOption);
+    column->addWidget(m_someStripsOption);
     column->addLayout(range);
-    return Frame1;
+    return m_rangeFrame;
 }
 
 QGroupBox *StripSheetDialog::buildCopiesFrame()
 {
-    Frame2 = new QGroupBox(QStringLiteral("印刷部数"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label9 = namedControl<QLabel>(QStringLiteral("Label9"), QStringLiteral("印刷部数(&C)"), Frame2);
-    Text2 = makeBox(QStringLiteral("Text2"), QStringLiteral("1"), Frame2);
+    m_copiesFrame = new QGroupBox(QStringLiteral("印刷部数"), this);
+    m_copiesFrame->setObjectName(QStringLiteral("Frame2"));
+    m_copiesLabel
+        = namedControl<QLabel>(QStringLiteral("Label9"), QStringLiteral("印刷部数(&C)"), m_copiesFrame);
+    m_copiesBox = makeBox(QStringLiteral("Text2"), QStringLiteral("1"), m_copiesFrame);
     QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(11.25);
-    Text2->setFont(font);
-    Text2->setToolTip(QStringLiteral("印刷部数を入力してください。"));
-    Label9->setBuddy(Text2);
-    UpDown2 = makeSpinner(QStringLiteral("UpDown2"), 1, 1000, 1, Frame2);
-    auto *row = new QHBoxLayout(Frame2);
-    row->addWidget(Label9);
-    row->addWidget(Text2);
-    row->addWidget(UpDown2);
+    m_copiesBox->setFont(font);
+    m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
+    m_copiesLabel->setBuddy(m_copiesBox);
+    m_copiesSpinner = makeSpinner(QStringLiteral("UpDown2"), 1, 1000, 1, m_copiesFrame);
+    auto *row = new QHBoxLayout(m_copiesFrame);
+    row->addWidget(m_copiesLabel);
+    row->addWidget(m_copiesBox);
+    row->addWidget(m_copiesSpinner);
     row->addStretch();
-    return Frame2;
+    return m_copiesFrame;
 }
 
 QGroupBox *StripSheetDialog::buildCorrectionFrame()
 {
-    auto *frame = new OffsetFrame({QStringLiteral("Text4"), QStringLiteral("UpDown4"), QStringLiteral("Text5"),
-                                   QStringLiteral("UpDown5")},
+    auto *frame = new OffsetFrame({QStringLiteral("Text4"), QStringLiteral("UpDown4"),
+                                   QStringLiteral("Text5"), QStringLiteral("UpDown5")},
                                   this);
     frame->setObjectName(QStringLiteral("Frame3"));
-    Frame3 = frame;
-    Label25 = frame->Label25;
-    Text4 = frame->across;
-    UpDown4 = frame->acrossSpinner;
-    Label27 = frame->Label27;
-    Label26 = frame->Label26;
-    Text5 = frame->down;
-    UpDown5 = frame->downSpinner;
-    Label28 = frame->Label28;
-    Text4->setText(QStringLiteral("0"));
-    Text5->setText(QStringLiteral("0"));
-    return Frame3;
+    m_correctionFrame = frame;
+    m_correctionAcrossBox = frame->across;
+    m_correctionDownBox = frame->down;
+    m_correctionAcrossBox->setText(QStringLiteral("0"));
+    m_correctionDownBox->setText(QStringLiteral("0"));
+    return m_correctionFrame;
 }
 
 void StripSheetDialog::connectControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &StripSheetDialog::PrintStripSheet);
-    connect(Command2, &QPushButton::clicked, this, &StripSheetDialog::close);
-    connect(Command3, &QPushButton::clicked, this, &StripSheetDialog::printerSetupCommand);
-    connect(Option2, &QRadioButton::toggled, this, &StripSheetDialog::rangeChosen);
-    connect(Text1, &QLineEdit::textChanged, this, &StripSheetDialog::text1Change);
-    UpDown1->setBuddy(Text1);
-    UpDown3->setBuddy(Text3);
-    UpDown2->setBuddy(Text2);
+    connect(m_printButton, &QPushButton::clicked, this, &StripSheetDialog::printStripSheet);
+    connect(m_cancelButton, &QPushButton::clicked, this, &StripSheetDialog::close);
+    connect(m_printerSetupButton, &QPushButton::clicked, this, &StripSheetDialog::printerSetupCommand);
+    connect(m_someStripsOption, &QRadioButton::toggled, this, &StripSheetDialog::rangeChosen);
+    connect(m_firstStripBox, &QLineEdit::textChanged, this, &StripSheetDialog::firstStripChanged);
+    m_firstStripSpinner->setBuddy(m_firstStripBox);
+    m_lastStripSpinner->setBuddy(m_lastStripBox);
+    m_copiesSpinner->setBuddy(m_copiesBox);
 }
 
 // ---- handlers
 
 void StripSheetDialog::rangeChosen(bool someStrips)
 {
-    for (QLineEdit *box : {Text1, Text3}) {
+    for (QLineEdit *box : {m_firstStripBox, m_lastStripBox}) {
         box->setEnabled(someStrips);
         QPalette colours = box->palette();
         colours.setColor(QPalette::Base, palette().color(someStrips ? QPalette::Base : QPalette::Button));
         box->setPalette(colours);
     }
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel *label : {m_firstStripLabel, m_lastStripLabel, m_rangeDashLabel})
         label->setEnabled(someStrips);
 }
 
 // The last strip never lies before the first (compared as texts, which for
 // one-digit strip numbers is their order), and the last strip's spinner
 // starts at the first.
-void StripSheetDialog::text1Change()
+void StripSheetDialog::firstStripChanged()
 {
-    if (Text3->text() < Text1->text())
-        Text3->setText(Text1->text());
+    if (m_lastStripBox->text() < m_firstStripBox->text())
+        m_lastStripBox->setText(m_firstStripBox->text());
     try {
-        const int first = vb::cint(Text1->text());
-        UpDown3->setRange(std::min(first, UpDown3->maximum()), UpDown3->maximum());
+        const int first = vb::cint(m_firstStripBox->text());
+        m_lastStripSpinner->setRange(std::min(first, m_lastStripSpinner->maximum()),
+                                     m_lastStripSpinner->maximum());
     } catch (const vb::VbError &) {
         // No number: the spinner keeps its lower end.
     }
@@ -258,28 +262,28 @@ void StripSheetDialog::printerSetupCommand()
 
 void StripSheetDialog::fillRangeBoxes()
 {
-    if (Option1->isChecked()) {
-        Text1->setText(QStringLiteral("1"));
-        Text3->setText(QString::number(m_row.strips));
+    if (m_allStripsOption->isChecked()) {
+        m_firstStripBox->setText(QStringLiteral("1"));
+        m_lastStripBox->setText(QString::number(m_row.strips));
     }
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("1"));
-    if (Text3->text().isEmpty())
-        Text3->setText(Text1->text());
-    if (Text2->text().isEmpty())
-        Text2->setText(QStringLiteral("1"));
+    if (m_firstStripBox->text().isEmpty())
+        m_firstStripBox->setText(QStringLiteral("1"));
+    if (m_lastStripBox->text().isEmpty())
+        m_lastStripBox->setText(m_firstStripBox->text());
+    if (m_copiesBox->text().isEmpty())
+        m_copiesBox->setText(QStringLiteral("1"));
 }
 
-void StripSheetDialog::PrintStripSheet()
+void StripSheetDialog::printStripSheet()
 {
     fillRangeBoxes();
     StripSheetPrintInput input;
-    input.copiesText = Text2->text();
-    input.firstText = Text1->text();
-    input.lastText = Text3->text();
+    input.copiesText = m_copiesBox->text();
+    input.firstText = m_firstStripBox->text();
+    input.lastText = m_lastStripBox->text();
     if (ownCorrection()) {
-        input.correctionXMm = correctionOf(Text4->text());
-        input.correctionYMm = correctionOf(Text5->text());
+        input.correctionXMm = correctionOf(m_correctionAcrossBox->text());
+        input.correctionYMm = correctionOf(m_correctionDownBox->text());
     } else {
         input.correctionXMm = m_services.state.PrinterOffsetXMm;
         input.correctionYMm = m_services.state.PrinterOffsetYMm;
@@ -287,16 +291,14 @@ void StripSheetDialog::PrintStripSheet()
     input.tellPaperSize = m_services.main.tellPaperSize();
 
     PrintFeedback feedback;
-    feedback.message = [this](const UserMessage &message) {
-        tellUser(m_services.messages, message, this);
-    };
-    feedback.progress = [this](int value) { ProgressBar1->setValue(value); };
-    ProgressBar1->setRange(0, StripSheetPrinter::copiesOf(input.copiesText).value_or(1));
-    ProgressBar1->setVisible(true);
+    feedback.message = [this](const UserMessage &message) { tellUser(m_services.messages, message, this); };
+    feedback.progress = [this](int value) { m_progressBar->setValue(value); };
+    m_progressBar->setRange(0, StripSheetPrinter::copiesOf(input.copiesText).value_or(1));
+    m_progressBar->setVisible(true);
 
     const PageModel *page = m_services.page ? m_services.page() : nullptr;
     if (!page) {
-        ProgressBar1->setVisible(false);
+        m_progressBar->setVisible(false);
         return;
     }
     if (printing::PrinterDevice *device = m_services.printer.device())
@@ -305,7 +307,7 @@ void StripSheetDialog::PrintStripSheet()
     StripSheetPrinter printer(m_services.printer.device(), halves, feedback);
     const PagePrintResult result = printer.print(m_row, input);
     m_services.state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
-    ProgressBar1->setVisible(false);
+    m_progressBar->setVisible(false);
     if (result.printed())
         emit sheetPrinted();
     // A refusal leaves the dialog open for the user to correct the boxes.
@@ -316,6 +318,11 @@ void StripSheetDialog::PrintStripSheet()
 }
 
 // ---- the window
+
+void StripSheetDialog::setCopiesText(const QString &copiesText)
+{
+    m_copiesBox->setText(copiesText);
+}
 
 void StripSheetDialog::reject()
 {
@@ -334,8 +341,8 @@ void StripSheetDialog::unloadStep()
 {
     if (!ownCorrection())
         return;
-    m_services.settings.save(CorrectionXKey, Text4->text());
-    m_services.settings.save(CorrectionYKey, Text5->text());
+    m_services.settings.save(CorrectionXKey, m_correctionAcrossBox->text());
+    m_services.settings.save(CorrectionYKey, m_correctionDownBox->text());
 }
 
 // ---- opening
@@ -345,11 +352,14 @@ namespace {
 QString windowNameOf(StripSheetKind kind)
 {
     switch (kind) {
-    case StripSheetKind::Three: return WindowRegistry::nameOf<frmVozovev3>();
-    case StripSheetKind::Five: return WindowRegistry::nameOf<frmVozovev5>();
-    case StripSheetKind::Six: break;
+    case StripSheetKind::Three:
+        return WindowRegistry::nameOf<ThreeStripSheetDialog>();
+    case StripSheetKind::Five:
+        return WindowRegistry::nameOf<FiveStripSheetDialog>();
+    case StripSheetKind::Six:
+        break;
     }
-    return WindowRegistry::nameOf<frmVozovev6>();
+    return WindowRegistry::nameOf<SixStripSheetDialog>();
 }
 
 } // namespace
@@ -364,31 +374,31 @@ bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, cons
         return false;
     bool printed = false;
     QObject::connect(dialog, &StripSheetDialog::sheetPrinted, dialog, [&printed] { printed = true; });
-    dialog->Text2->setText(copiesText);
+    dialog->setCopiesText(copiesText);
     dialog->exec();
     return printed;
 }
 
 void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services)
 {
-    windows.define<frmVozovev3>([services] { return new frmVozovev3(services); });
-    windows.define<frmVozovev5>([services] { return new frmVozovev5(services); });
-    windows.define<frmVozovev6>([services] { return new frmVozovev6(services); });
+    windows.define<ThreeStripSheetDialog>([services] { return new ThreeStripSheetDialog(services); });
+    windows.define<FiveStripSheetDialog>([services] { return new FiveStripSheetDialog(services); });
+    windows.define<SixStripSheetDialog>([services] { return new SixStripSheetDialog(services); });
 }
 
-frmVozovev3::frmVozovev3(page::StripSheetServices services, QWidget *parent)
+ThreeStripSheetDialog::ThreeStripSheetDialog(page::StripSheetServices services, QWidget *parent)
     : StripSheetDialog(page::StripSheetKind::Three, std::move(services), parent)
 {
     setObjectName(QStringLiteral("frmVozovev3"));
 }
 
-frmVozovev5::frmVozovev5(page::StripSheetServices services, QWidget *parent)
+FiveStripSheetDialog::FiveStripSheetDialog(page::StripSheetServices services, QWidget *parent)
     : StripSheetDialog(page::StripSheetKind::Five, std::move(services), parent)
 {
     setObjectName(QStringLiteral("frmVozovev5"));
 }
 
-frmVozovev6::frmVozovev6(page::StripSheetServices services, QWidget *parent)
+SixStripSheetDialog::SixStripSheetDialog(page::StripSheetServices services, QWidget *parent)
     : StripSheetDialog(page::StripSheetKind::Six, std::move(services), parent)
 {
     setObjectName(QStringLiteral("frmVozovev6"));

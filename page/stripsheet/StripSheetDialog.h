@@ -38,14 +38,14 @@ class PageModel;
 // What the sheet dialogs work with, owned by the application.
 struct StripSheetServices
 {
-    ProgramState &state; // the printer offsets, the copy counter
-    printing::CurrentPrinter &printer;
-    FontLibrary &fonts;
-    MessageBoxes &messages;
-    SettingsSection &settings; // the three-strip dialog's own corrections
-    MainPrintControls &main;
+    core::ProgramState &state; // the printer offsets, the copy counter
+    platform::printing::CurrentPrinter &printer;
+    platform::FontLibrary &fonts;
+    platform::MessageBoxes &messages;
+    core::SettingsSection &settings; // the three-strip dialog's own corrections
+    page::MainPrintControls &main;
     // The page of one strip, as the editor holds it; null when there is none.
-    std::function<const PageModel *()> page;
+    std::function<const page::PageModel *()> page;
     // The printer dialog, modal over the sheet dialog.
     std::function<void(QWidget *owner)> showPrinterSetup;
 };
@@ -65,43 +65,15 @@ public:
 
     const StripSheetRow &row() const { return m_row; }
 
+    // Puts a copies text into the copies box, as the job hands it over.
+    void setCopiesText(const QString &copiesText);
+
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
 signals:
     // Every copy of the sheet reached the printer.
     void sheetPrinted();
-
-public:
-
-    QPushButton *Command1 = nullptr; // 印刷(&P)
-    QPushButton *Command3 = nullptr; // the printer dialog
-    QPushButton *Command2 = nullptr; // ｷｬﾝｾﾙ
-    QGroupBox *Frame1 = nullptr;     // 印刷
-    QRadioButton *Option1 = nullptr; // every strip
-    QRadioButton *Option2 = nullptr; // the strips from Text1 to Text3
-    QLineEdit *Text1 = nullptr;
-    UpDown *UpDown1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Text3 = nullptr;
-    UpDown *UpDown3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QGroupBox *Frame2 = nullptr; // 印刷部数
-    QLabel *Label9 = nullptr;
-    QLineEdit *Text2 = nullptr; // copies
-    UpDown *UpDown2 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    // The three-strip sheet's own correction ("出力位置の調整"), else null.
-    QGroupBox *Frame3 = nullptr;
-    QLabel *Label25 = nullptr;
-    QLineEdit *Text4 = nullptr; // across, mm
-    UpDown *UpDown4 = nullptr;
-    QLabel *Label27 = nullptr;
-    QLabel *Label26 = nullptr;
-    QLineEdit *Text5 = nullptr; // down, mm
-    UpDown *UpDown5 = nullptr;
-    QLabel *Label28 = nullptr;
 
 protected:
     StripSheetDialog(StripSheetKind kind, StripSheetServices services, QWidget *parent);
@@ -119,44 +91,71 @@ private:
     void connectControls();
     bool ownCorrection() const;
 
-    void PrintStripSheet();
+    void printStripSheet();
     void fillRangeBoxes();
     void printerSetupCommand();
     void rangeChosen(bool someStrips);
-    void text1Change();
+    void firstStripChanged();
     void unloadStep();
 
     StripSheetServices m_services;
     const StripSheetRow &m_row;
+
+    QPushButton *m_printButton = nullptr;        // 印刷(&P)
+    QPushButton *m_printerSetupButton = nullptr; // the printer dialog
+    QPushButton *m_cancelButton = nullptr;       // ｷｬﾝｾﾙ
+    QGroupBox *m_rangeFrame = nullptr;           // 印刷
+    QRadioButton *m_allStripsOption = nullptr;   // every strip
+    QRadioButton *m_someStripsOption = nullptr;  // the strips from m_firstStripBox to m_lastStripBox
+    QLineEdit *m_firstStripBox = nullptr;
+    platform::UpDown *m_firstStripSpinner = nullptr;
+    QLabel *m_firstStripLabel = nullptr;
+    QLabel *m_rangeDashLabel = nullptr;
+    QLineEdit *m_lastStripBox = nullptr;
+    platform::UpDown *m_lastStripSpinner = nullptr;
+    QLabel *m_lastStripLabel = nullptr;
+    QGroupBox *m_copiesFrame = nullptr; // 印刷部数
+    QLabel *m_copiesLabel = nullptr;
+    QLineEdit *m_copiesBox = nullptr; // copies
+    platform::UpDown *m_copiesSpinner = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    // The three-strip sheet's own correction ("出力位置の調整"), else null.
+    QGroupBox *m_correctionFrame = nullptr;
+    QLineEdit *m_correctionAcrossBox = nullptr; // across, mm
+    QLineEdit *m_correctionDownBox = nullptr;   // down, mm
 };
 
 // Opens the dialog of a sheet kind's name modal, with the given copies in
 // its copies box; returns when it has closed, true when it printed. Other
 // kinds open nothing.
-bool showStripSheetDialog(WindowRegistry &windows, const QString &kindName, const QString &copiesText);
+bool showStripSheetDialog(platform::WindowRegistry &windows, const QString &kindName,
+                          const QString &copiesText);
 
 // Makes the three dialogs window classes of the registry.
-void defineStripSheetDialogs(WindowRegistry &windows, StripSheetServices services);
+void defineStripSheetDialogs(platform::WindowRegistry &windows, page::StripSheetServices services);
 
-class frmVozovev3 : public page::StripSheetDialog
+class ThreeStripSheetDialog : public page::StripSheetDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmVozovev3")
 public:
-    explicit frmVozovev3(page::StripSheetServices services, QWidget *parent = nullptr);
+    explicit ThreeStripSheetDialog(page::StripSheetServices services, QWidget *parent = nullptr);
 };
 
-class frmVozovev5 : public page::StripSheetDialog
+class FiveStripSheetDialog : public page::StripSheetDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmVozovev5")
 public:
-    explicit frmVozovev5(page::StripSheetServices services, QWidget *parent = nullptr);
+    explicit FiveStripSheetDialog(page::StripSheetServices services, QWidget *parent = nullptr);
 };
 
-class frmVozovev6 : public page::StripSheetDialog
+class SixStripSheetDialog : public page::StripSheetDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmVozovev6")
 public:
-    explicit frmVozovev6(page::StripSheetServices services, QWidget *parent = nullptr);
+    explicit SixStripSheetDialog(page::StripSheetServices services, QWidget *parent = nullptr);
 };
 
 } // namespace page

@@ -69,7 +69,8 @@ StripSheetPrinter::StripSheetPrinter(printing::PrinterDevice *printer, HalfRende
 std::optional<int> StripSheetPrinter::copiesOf(const QString &text)
 {
     const std::optional<int> copies = copies::fromText(text);
-    if (!copies || !copies::inRange(*copies))
+    // No upper limit: a sheet print asks nothing and prints every sheet asked.
+    if (!copies || *copies < copies::Minimum)
         return std::nullopt;
     return copies;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page/PageNamespace.h"
-#include "page/PagePrinter.h"
+#include "page/model/PagePrinter.h"
 #include "page/stripsheet/StripSheetGeometry.h"
 
 #include <optional>
@@ -28,8 +28,8 @@ UserMessage rangeRefusedMessage();
 // copy: the heading half on every strip of the range, then the name half on
 // every strip of the range, at the places of the sheet's row.
 //
-// Copies that are no whole number from 1 to 1000 and a range that chooses
-// no strip of the sheet are refused with a message before anything is set
+// Copies that are no 16-bit whole number or below 1 and a range that
+// chooses no strip of the sheet are refused with a message before anything is set
 // or sent; a print that fails is reported and never counted as printed.
 class StripSheetPrinter
 {
@@ -39,7 +39,7 @@ public:
 
     PagePrintResult print(const StripSheetRow &row, const StripSheetPrintInput &input);
 
-    // The copies of a copies text, when they are from 1 to 1000.
+    // The copies of a copies text, when they are a 16-bit number from 1 up.
     static std::optional<int> copiesOf(const QString &text);
 
 private:

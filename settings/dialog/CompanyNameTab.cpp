@@ -2,9 +2,9 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
-#include "page/NameFiles.h"
-#include "page/PageHalfBox.h"
+#include "page/editor/EditorDialogs.h"
+#include "page/model/NameFiles.h"
+#include "page/model/PageHalfBox.h"
 #include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"

@@ -2,7 +2,7 @@
 
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/FolderBrowser.h"

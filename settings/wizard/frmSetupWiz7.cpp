@@ -2,7 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/wizard/HeadingBand.h"

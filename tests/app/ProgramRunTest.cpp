@@ -8,8 +8,8 @@
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
 #include "main_window/menus/HelpAndWebPages.h"
-#include "page/EditorDialogs.h"
-#include "page/frmNoshiPreView.h"
+#include "page/editor/EditorDialogs.h"
+#include "page/editor/EditorWindow.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -216,13 +216,13 @@ QString inkedText(const VerticalRichTextBox *box)
     return inked(box->model()->Text());
 }
 
-QString inkedHalf(frmNoshiPreView &editor, page::PageHalf half)
+QString inkedHalf(EditorWindow &editor, page::PageHalf half)
 {
     return inked(editor.page().half(half).edit().Text());
 }
 
 // The editor's print command, from its tool bar.
-void clickEditorPrint(frmNoshiPreView &editor)
+void clickEditorPrint(EditorWindow &editor)
 {
     auto *bar = control<QToolBar>(&editor, "Toolbar1");
     auto *print = control<QAction>(&editor, "Toolbar1_印刷");
@@ -302,7 +302,7 @@ private slots:
 
         // The editor keeps the strip; its menu opens the printer dialog, and
         // so does the main window's, with the normal pointer over it.
-        frmNoshiPreView *editor = run.program->windows().loaded<frmNoshiPreView>();
+        EditorWindow *editor = run.program->windows().loaded<EditorWindow>();
         QVERIFY(editor);
         for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
             seen.clear();
@@ -341,7 +341,7 @@ private slots:
 
         // "編　　集": the composed page in the editor, nothing changed yet.
         control<QPushButton>(area, "Command1")->click();
-        QPointer<frmNoshiPreView> editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        QPointer<EditorWindow> editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
         QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
@@ -416,7 +416,7 @@ private slots:
         const QWidget *area = entryArea(main);
         enterJob(area, Name);
         control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         const page::PageHalfBox &heading = editor->page().RichTextBox1();
         FontLibrary fonts;
@@ -473,7 +473,7 @@ private slots:
         run.program->state().VozovevFileFolder = folder;
         enterJob(area, Name);
         control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         editor->page().RichTextBox1().edit().setSelText(QStringLiteral("寿"));
         editor->page().RichTextBox2().edit().setSelText(QStringLiteral("様"));
@@ -639,7 +639,7 @@ private slots:
         QVERIFY(formCame);
 
         control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         QTEST(editor->windowTitle().mid(CaptionPrefix.size()), "captionName");
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
@@ -727,7 +727,7 @@ private slots:
             QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
         }));
 
-        auto *editor = run.program->windows().touch<frmNoshiPreView>();
+        auto *editor = run.program->windows().touch<EditorWindow>();
         editor->show();
         trigger(editor, "mnuHelpContents");
         QCOMPARE(run.urls.opened, QList<QUrl>{help});

@@ -6,7 +6,7 @@
 
 #include "app/ProgramWiring.h"
 #include "main_window/NoshiMain.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"

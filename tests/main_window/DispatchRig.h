@@ -5,7 +5,7 @@
 #include "layout/LayoutInputs.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "main_window/MainWindowNamespace.h"
-#include "page/PageModel.h"
+#include "page/model/PageModel.h"
 #include "platform/printing/RecordingPrinter.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "tests/page/CupsTestServer.h"
 
-#include "page/PagePrinter.h"
+#include "page/model/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
 #include <QFont>

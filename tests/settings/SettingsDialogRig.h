@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"

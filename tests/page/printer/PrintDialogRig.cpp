@@ -1,5 +1,7 @@
-#include "page/PageNamespace.h"
 #include "PrintDialogRig.h"
+#include "page/PageNamespace.h"
+
+#include "platform/printing/PdfFileDevice.h"
 
 using namespace page;
 
@@ -9,6 +11,8 @@ std::unique_ptr<printing::PrinterDevice> RecorderPrinters::open(const QString &d
 {
     if (!names.contains(deviceName) || removed.contains(deviceName))
         return nullptr;
+    if (deviceName == printing::PdfFileDevice::Name)
+        return std::make_unique<printing::PdfFileDevice>(pdfChooser);
     printing::RecordingPrinter::Config config = configs.value(deviceName);
     config.name = deviceName;
     auto device = std::make_unique<printing::RecordingPrinter>(config);
@@ -49,7 +53,9 @@ namespace {
 
 QList<printing::SupportedPaper> somePapers()
 {
-    return {{9, QStringLiteral("A4")}, {13, QStringLiteral("B5 (JIS)")}, {56, QStringLiteral("Letter Extra Transverse")},
+    return {{9, QStringLiteral("A4")},
+            {13, QStringLiteral("B5 (JIS)")},
+            {56, QStringLiteral("Letter Extra Transverse")},
             {257, QStringLiteral("Strip 60x300")}};
 }
 
@@ -68,32 +74,35 @@ PrintDialogRig::PrintDialogRig()
     page.RichTextBox1().edit().setText(QStringLiteral("御祝"));
     page.RichTextBox2().edit().setText(QStringLiteral("山田"));
 
-    page::definePrinterDialog(windows, page::PrinterDialogServices{
-                                           .state = state,
-                                           .printer = *printer,
-                                           .papers = *papers,
-                                           .main = main,
-                                           .driverSettings =
-                                               [this](const printing::PrinterDevice &device, QWidget *owner) {
-                                                   return driverSettings ? driverSettings(device, owner)
-                                                                         : printing::PageSetupResult{};
-                                               },
-                                       });
-    page::defineStripSheetDialogs(windows, page::StripSheetServices{
-                                               .state = state,
-                                               .printer = *printer,
-                                               .fonts = testFonts(),
-                                               .messages = messages,
-                                               .settings = settings,
-                                               .main = main,
-                                               .page = [this] { return &page; },
-                                               .showPrinterSetup =
-                                                   [this](QWidget *) {
-                                                       ++printerSetups;
-                                                       if (printerSetup)
-                                                           printerSetup();
-                                                   },
-                                           });
+    page::definePrinterDialog(windows,
+                              page::PrinterDialogServices{
+                                  .state = state,
+                                  .printer = *printer,
+                                  .papers = *papers,
+                                  .main = main,
+                                  .os = os,
+                                  .driverSettings =
+                                      [this](const printing::PrinterDevice &device, QWidget *owner) {
+                                          return driverSettings ? driverSettings(device, owner)
+                                                                : printing::PageSetupResult{};
+                                      },
+                              });
+    page::defineStripSheetDialogs(windows,
+                                  page::StripSheetServices{
+                                      .state = state,
+                                      .printer = *printer,
+                                      .fonts = testFonts(),
+                                      .messages = messages,
+                                      .settings = settings,
+                                      .main = main,
+                                      .page = [this] { return &page; },
+                                      .showPrinterSetup =
+                                          [this](QWidget *) {
+                                              ++printerSetups;
+                                              if (printerSetup)
+                                                  printerSetup();
+                                          },
+                                  });
 }
 
 PrintDialogRig::~PrintDialogRig()

@@ -2,8 +2,8 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/PageModel.h"
 #include "page/PageNamespace.h"
+#include "page/model/PageModel.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
+#include "tests/page/CupsTestDoubles.h"
 
 #include <QMap>
 #include <QStringList>
@@ -36,6 +37,8 @@ public:
     QMap<QString, printing::RecordingPrinter *> opened;
     // Names listed but gone when opened (removed since the list was read).
     QStringList removed;
+    // The built-in "PDF" opens as itself when listed; it saves nothing.
+    NoSaveDialog pdfChooser;
 
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return names.value(0); }
@@ -73,6 +76,9 @@ public:
 
     QTemporaryDir folder;
     ProgramState state;
+    // Not the machine's system: what the printer dialog names.
+    platform::OsInfo os{QStringLiteral("NT/XP"), QStringLiteral("6.1"),
+                        QStringLiteral("Debian GNU/Linux 12 (bookworm)")};
     SettingsStore store;
     SettingsSection settings;
     RecorderPrinters printers;

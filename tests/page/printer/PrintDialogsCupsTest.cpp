@@ -1,16 +1,17 @@
 // The sheet printer and the printer dialog on a real CUPS scheduler started
 // by the test itself (a temporary folder with the scheduler's socket in it,
 // so that runs side by side never meet).
-#include "tests/page/WidgetsTestApp.h"
+#include "tests/page/editor/WidgetsTestApp.h"
 
 #include "PrintDialogRig.h"
-#include "tests/page/CupsTestServer.h"
 #include "tests/page/CupsTestDoubles.h"
+#include "tests/page/CupsTestServer.h"
 #include "tests/platform/printing/PdfReadback.h"
 
 #include "page/PageNamespace.h"
-#include "page/printer/frmPrinterP.h"
+#include "page/printer/PrinterSettingsDialog.h"
 #include "page/stripsheet/StripSheetPrinter.h"
+#include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 
 using namespace page;
-
 
 using namespace page;
 
@@ -63,9 +63,9 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     input.lastText = "5";
     input.correctionXMm = 0;
     input.correctionYMm = 0;
-    const PagePrintResult result =
-        StripSheetPrinter(current.device(), halves, {[&](const UserMessage &m) { messages << m.text; }, {}})
-            .print(stripSheetRow(StripSheetKind::Five), input);
+    const PagePrintResult result
+        = StripSheetPrinter(current.device(), halves, {[&](const UserMessage &m) { messages << m.text; }, {}})
+              .print(stripSheetRow(StripSheetKind::Five), input);
     ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
     ASSERT_TRUE(server->waitUntilDone("hf_sheet")) << server->log().toStdString();
 
@@ -92,25 +92,26 @@ TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
     ASSERT_TRUE(current.select("hf_sheet"));
     rig.windows.reset();
     page::definePrinterDialog(rig.windows, {rig.state, current, *rig.papers, rig.main});
-    frmPrinterP *dialog = rig.windows.touch<frmPrinterP>();
-    ASSERT_NE(dialog, nullptr);
+    auto *window = rig.windows.touch<PrinterSettingsDialog>();
+    ASSERT_NE(window, nullptr);
+    hf_test::PrinterSettingsDialogDriver dialog(window);
 
     int b5 = -1;
-    for (int i = 0; i < dialog->Combo1->count(); ++i) {
-        if (dialog->Combo1->itemData(i).toInt() == 13)
+    for (int i = 0; i < dialog.Combo1->count(); ++i) {
+        if (dialog.Combo1->itemData(i).toInt() == 13)
             b5 = i;
     }
     ASSERT_GE(b5, 0);
-    EXPECT_EQ(dialog->Combo1->itemText(b5), QStringLiteral("B5"));
-    EXPECT_EQ(dialog->Combo2->count(), dialog->Combo1->count());
-    EXPECT_FALSE(dialog->Combo2->itemText(b5).isEmpty());
+    EXPECT_EQ(dialog.Combo1->itemText(b5), QStringLiteral("B5"));
+    EXPECT_EQ(dialog.Combo2->count(), dialog.Combo1->count());
+    EXPECT_FALSE(dialog.Combo2->itemText(b5).isEmpty());
 
     const QString before = lpoptions("hf_sheet");
     EXPECT_TRUE(before.contains("device-uri")) << before.toStdString();
-    dialog->Combo2->setCurrentIndex(b5);
-    emit dialog->Combo2->activated(b5);
+    dialog.Combo2->setCurrentIndex(b5);
+    emit dialog.Combo2->activated(b5);
     EXPECT_EQ(current.device()->paperSize(), 13);
-    EXPECT_EQ(dialog->Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+    EXPECT_EQ(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
     EXPECT_EQ(rig.papers->paperFor("hf_sheet"), std::optional<int>(13));
     EXPECT_EQ(lpoptions("hf_sheet"), before);
 }

@@ -1,11 +1,12 @@
 // The printer settings dialog driven through its controls.
 #include "PrintDialogRig.h"
 
-#include "platform/ui/UpDown.h"
-#include "page/printer/frmPrinterP.h"
-#include "platform/printing/PdfFileDevice.h"
-#include "tests/page/CupsTestDoubles.h"
 #include "page/PageNamespace.h"
+#include "page/printer/PrinterSettingsDialog.h"
+#include "platform/printing/PdfFileDevice.h"
+#include "platform/ui/UpDown.h"
+#include "tests/page/CupsTestDoubles.h"
+#include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,19 +15,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace page;
 
 using hf_test::PrintDialogRig;
+using hf_test::PrinterSettingsDialogDriver;
 using page::StripPlacement;
 
 namespace {
 
-frmPrinterP *openDialog(PrintDialogRig &rig)
+PrinterSettingsDialogDriver openDialog(PrintDialogRig &rig)
 {
-    frmPrinterP *dialog = rig.windows.touch<frmPrinterP>();
-    dialog->show();
+    PrinterSettingsDialogDriver dialog(rig.windows.touch<PrinterSettingsDialog>());
+    dialog.window->show();
     return dialog;
 }
 
@@ -59,22 +62,22 @@ private slots:
         rig.main.placementValue = StripPlacement::TrayCentre;
         rig.main.check4 = true;
         rig.printer->select(QStringLiteral("Beta"));
-        frmPrinterP *dialog = openDialog(rig);
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
 
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("プリンタの設定"));
-        QCOMPARE(dialog->Text1->text(), QStringLiteral("5"));
-        QCOMPARE(dialog->Text3->text(), QStringLiteral("-3"));
+        QCOMPARE(dialog.window->windowTitle(), QStringLiteral("プリンタの設定"));
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("-3"));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-3));
-        QVERIFY(dialog->Option4->isChecked());
-        QVERIFY(!dialog->Check3->isChecked());
-        QVERIFY(dialog->Check1->isChecked());
+        QVERIFY(dialog.Option4->isChecked());
+        QVERIFY(!dialog.Check3->isChecked());
+        QVERIFY(dialog.Check1->isChecked());
         QVERIFY(rig.main.writes.isEmpty());
-        QCOMPARE(dialog->Combo3->count(), 2);
-        QCOMPARE(dialog->Combo3->currentText(), QStringLiteral("Beta"));
-        QVERIFY(dialog->Command1->isDefault());
-        QVERIFY(dialog->Combo1->isHidden());
-        QCOMPARE(dialog->Check3->toolTip(), QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
+        QCOMPARE(dialog.Combo3->count(), 2);
+        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Beta"));
+        QVERIFY(dialog.Command1->isDefault());
+        QVERIFY(dialog.Combo1->isHidden());
+        QCOMPARE(dialog.Check3->toolTip(), QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
     }
 
     void offsetBoxes_data()
@@ -82,12 +85,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("offset");
-        QTest::newRow("emptied") << "" << "0" << 0;
-        QTest::newRow("letters") << "abc" << "abc" << 7;
-        QTest::newRow("2.5 to even") << "2.5" << "2.5" << 2;
-        QTest::newRow("3.5 to even") << "3.5" << "3.5" << 4;
-        QTest::newRow("beyond the spinner") << "150" << "150" << 150;
-        QTest::newRow("beyond 16 bits") << "-40000" << "-40000" << 7;
+        QTest::newRow("emptied") << ""
+                                 << "0" << 0;
+        QTest::newRow("letters") << "abc"
+                                 << "abc" << 7;
+        QTest::newRow("2.5 to even") << "2.5"
+                                     << "2.5" << 2;
+        QTest::newRow("3.5 to even") << "3.5"
+                                     << "3.5" << 4;
+        QTest::newRow("beyond the spinner") << "150"
+                                            << "150" << 150;
+        QTest::newRow("beyond 16 bits") << "-40000"
+                                        << "-40000" << 7;
     }
 
     void offsetBoxes()
@@ -96,11 +105,11 @@ private slots:
         PrintDialogRig rig;
         rig.state.PrinterOffsetXMm = 7;
         rig.state.PrinterOffsetYMm = 7;
-        frmPrinterP *dialog = openDialog(rig);
-        retype(dialog->Text1, typed);
-        QTEST(dialog->Text1->text(), "shown");
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        retype(dialog.Text1, typed);
+        QTEST(dialog.Text1->text(), "shown");
         QTEST(int(rig.state.PrinterOffsetXMm), "offset");
-        retype(dialog->Text3, typed);
+        retype(dialog.Text3, typed);
         QTEST(int(rig.state.PrinterOffsetYMm), "offset");
     }
 
@@ -109,38 +118,38 @@ private slots:
         PrintDialogRig rig;
         rig.state.PrinterOffsetXMm = 99;
         rig.state.PrinterOffsetYMm = -99;
-        frmPrinterP *dialog = openDialog(rig);
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
         for (int i = 0; i < 3; ++i) {
-            dialog->UpDown1->stepUp();
-            dialog->UpDown2->stepDown();
+            dialog.UpDown1->stepUp();
+            dialog.UpDown2->stepDown();
         }
-        QCOMPARE(dialog->Text1->text(), QStringLiteral("100"));
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("100"));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(100));
-        QCOMPARE(dialog->Text3->text(), QStringLiteral("-100"));
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("-100"));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-100));
         // The arrows go on from a number typed into the box.
-        retype(dialog->Text1, QStringLiteral("20"));
-        dialog->UpDown1->stepDown();
-        QCOMPARE(dialog->Text1->text(), QStringLiteral("19"));
+        retype(dialog.Text1, QStringLiteral("20"));
+        dialog.UpDown1->stepDown();
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("19"));
     }
 
     void paperBoxesAreMirroredAtOnce()
     {
         PrintDialogRig rig;
         rig.main.check3 = true;
-        frmPrinterP *dialog = openDialog(rig);
-        dialog->Check1->click();
-        QVERIFY(!dialog->Check3->isChecked());
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        dialog.Check1->click();
+        QVERIFY(!dialog.Check3->isChecked());
         QCOMPARE(rig.main.writes, (QStringList{"Check4 1", "Check3 0"}));
         QVERIFY(rig.main.check4 && !rig.main.check3);
         rig.main.writes.clear();
-        dialog->Check1->click(); // clearing changes nothing else
+        dialog.Check1->click(); // clearing changes nothing else
         QCOMPARE(rig.main.writes, QStringList{"Check4 0"});
-        QVERIFY(!dialog->Check3->isChecked());
+        QVERIFY(!dialog.Check3->isChecked());
 
         rig.main.writes.clear();
-        dialog->Check3->click();
-        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        dialog.Check3->click();
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         QCOMPARE(rig.main.writes, (QStringList{"Check3 1", "Check3 1", "Check4 0"}));
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
     }
@@ -148,11 +157,11 @@ private slots:
     void cancelUndoesNothing()
     {
         PrintDialogRig rig;
-        frmPrinterP *dialog = openDialog(rig);
-        choose(dialog->Combo3, 1);
-        dialog->Option4->click();
-        retype(dialog->Text1, QStringLiteral("12"));
-        QTest::mouseClick(dialog->Command5, Qt::LeftButton);
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        choose(dialog.Combo3, 1);
+        dialog.Option4->click();
+        retype(dialog.Text1, QStringLiteral("12"));
+        QTest::mouseClick(dialog.Command5, Qt::LeftButton);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
         QCOMPARE(rig.main.placementValue, StripPlacement::TrayCentre);
@@ -160,21 +169,21 @@ private slots:
 
         // The next opening starts afresh from what is now in force.
         dialog = openDialog(rig);
-        QCOMPARE(dialog->Combo3->currentText(), QStringLiteral("Beta"));
-        QCOMPARE(dialog->Text1->text(), QStringLiteral("12"));
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Beta"));
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("12"));
+        QTest::keyClick(dialog.window, Qt::Key_Escape);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
     }
 
     void aPrinterRemovedSinceTheListWasFilledLeavesTheCurrentOne()
     {
         PrintDialogRig rig;
-        frmPrinterP *dialog = openDialog(rig);
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
         rig.printers.removed << QStringLiteral("Beta");
-        choose(dialog->Combo3, 1);
+        choose(dialog.Combo3, 1);
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Alpha"));
-        QCOMPARE(dialog->Combo3->currentText(), QStringLiteral("Alpha"));
-        QCOMPARE(dialog->Combo2->count(), 4);
+        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Alpha"));
+        QCOMPARE(dialog.Combo2->count(), 4);
     }
 
     void paperFrameOfTheCurrentPrinter()
@@ -183,19 +192,19 @@ private slots:
         rig.printers.configs[QStringLiteral("Alpha")].paperSource = 14;
         rig.printers.configs[QStringLiteral("Alpha")].maxCopies = 250;
         rig.printer->select(QStringLiteral("Alpha"));
-        frmPrinterP *dialog = openDialog(rig);
-        QCOMPARE(dialog->Combo2->count(), 4);
-        QCOMPARE(dialog->Combo2->itemText(2), QStringLiteral("Letter Extra Transverse"));
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QCOMPARE(dialog.Combo2->count(), 4);
+        QCOMPARE(dialog.Combo2->itemText(2), QStringLiteral("Letter Extra Transverse"));
         QStringList names;
-        for (int i = 0; i < dialog->Combo1->count(); ++i)
-            names << dialog->Combo1->itemText(i);
+        for (int i = 0; i < dialog.Combo1->count(); ++i)
+            names << dialog.Combo1->itemText(i);
         QCOMPARE(names, (QStringList{"A4", "B5", "UNKNOWN(56)", "USER(257)"}));
-        QCOMPARE(dialog->Combo1->itemData(2).toInt(), 56);
-        QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("A4、210 x 297 mm"));
-        QCOMPARE(dialog->Label6->text(), QStringLiteral("このプリンターの最大印刷部数は　250枚です。"));
-        QCOMPARE(dialog->Label7->text(), QStringLiteral("カセットカートリッジの用紙を使います。"));
-        QCOMPARE(dialog->Label8->text(), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
-        QVERIFY(dialog->Label2->isEnabled());
+        QCOMPARE(dialog.Combo1->itemData(2).toInt(), 56);
+        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("A4、210 x 297 mm"));
+        QCOMPARE(dialog.Label6->text(), QStringLiteral("このプリンターの最大印刷部数は　250枚です。"));
+        QCOMPARE(dialog.Label7->text(), QStringLiteral("カセットカートリッジの用紙を使います。"));
+        QCOMPARE(dialog.Label8->text(), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
+        QVERIFY(dialog.Label2->isEnabled());
     }
 
     // A driver that offers no paper dims the labels until a good fill.
@@ -203,15 +212,15 @@ private slots:
     {
         PrintDialogRig rig;
         rig.printers.configs[QStringLiteral("Beta")].reportsNoPapers = true;
-        frmPrinterP *dialog = openDialog(rig);
-        choose(dialog->Combo3, 1);
-        for (QLabel *label : {dialog->Label2, dialog->Label3, dialog->Label7, dialog->Label8})
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        choose(dialog.Combo3, 1);
+        for (QLabel *label : {dialog.Label2, dialog.Label3, dialog.Label7, dialog.Label8})
             QVERIFY(!label->isEnabled());
-        QCOMPARE(dialog->Combo2->count(), 0);
-        choose(dialog->Combo3, 0);
-        for (QLabel *label : {dialog->Label2, dialog->Label3, dialog->Label7, dialog->Label8})
+        QCOMPARE(dialog.Combo2->count(), 0);
+        choose(dialog.Combo3, 0);
+        for (QLabel *label : {dialog.Label2, dialog.Label3, dialog.Label7, dialog.Label8})
             QVERIFY(label->isEnabled());
-        QCOMPARE(dialog->Combo2->count(), 4);
+        QCOMPARE(dialog.Combo2->count(), 4);
     }
 
     void noPrinterInstalled()
@@ -221,13 +230,13 @@ private slots:
         rig.printer = std::make_unique<printing::CurrentPrinter>(rig.printers);
         rig.windows.reset();
         page::definePrinterDialog(rig.windows, {rig.state, *rig.printer, *rig.papers, rig.main});
-        frmPrinterP *dialog = openDialog(rig);
-        QCOMPARE(dialog->Combo3->count(), 0);
-        QCOMPARE(dialog->Combo3->currentText(), QString());
-        QVERIFY(!dialog->Frame2->isEnabled());
-        emit dialog->Combo2->activated(0);
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
-        QVERIFY(dialog->isVisible());
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QCOMPARE(dialog.Combo3->count(), 0);
+        QCOMPARE(dialog.Combo3->currentText(), QString());
+        QVERIFY(!dialog.Frame2->isEnabled());
+        emit dialog.Combo2->activated(0);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        QVERIFY(dialog.window->isVisible());
     }
 
     // The chosen paper is the program's own on that printer: at once, again
@@ -235,15 +244,15 @@ private slots:
     void theChosenPaperIsTheProgramsOwn()
     {
         PrintDialogRig rig;
-        frmPrinterP *dialog = openDialog(rig);
-        choose(dialog->Combo2, 1); // B5
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        choose(dialog.Combo2, 1); // B5
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
-        choose(dialog->Combo3, 1);
+        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        choose(dialog.Combo3, 1);
         QCOMPARE(rig.current()->paperSize(), 9);
-        choose(dialog->Combo3, 0);
+        choose(dialog.Combo3, 0);
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
 
         // The next run's printer takes it too.
         printing::PrinterPaperChoices nextRun(rig.store, SettingsSection::defaultAppName());
@@ -252,7 +261,7 @@ private slots:
         QCOMPARE(again.device()->paperSize(), 13);
 
         // A paper the driver refuses is not taken, nor kept for later.
-        choose(dialog->Combo2, 3);
+        choose(dialog.Combo2, 3);
         QCOMPARE(rig.current()->paperSize(), 13);
         QCOMPARE(rig.papers->paperFor(QStringLiteral("Alpha")), std::optional<int>(13));
     }
@@ -267,14 +276,14 @@ private slots:
                 return printing::PageSetupResult{};
             return printing::PageSetupResult{printing::PageSetupResult::Outcome::Accepted, 13};
         };
-        frmPrinterP *dialog = openDialog(rig);
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
-        QCOMPARE(dialog->Label4->text(), QString());
-        choose(dialog->Combo3, 1);
-        QTest::mouseClick(dialog->Command3, Qt::LeftButton);
-        QCOMPARE(dialog->Label4->text(), QStringLiteral("表示できません。"));
+        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        QCOMPARE(dialog.Label4->text(), QString());
+        choose(dialog.Combo3, 1);
+        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        QCOMPARE(dialog.Label4->text(), QStringLiteral("表示できません。"));
         QCOMPARE(asked, (QStringList{"Alpha", "Beta"}));
     }
 
@@ -283,16 +292,95 @@ private slots:
     {
         hf_test::NoSaveDialog chooser;
         printing::PdfFileDevice pdf(chooser);
-        QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome, printing::PageSetupResult::Outcome::NotAvailable);
+        QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome,
+                 printing::PageSetupResult::Outcome::NotAvailable);
+    }
+
+    // The properties note sends the user to this system's printer
+    // settings, by the system's own name.
+    void propertiesNoteNamesTheRunningSystem()
+    {
+        PrintDialogRig rig;
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        const QString note = dialog.Frame1->toolTip();
+        QVERIFY2(
+            note.startsWith(QStringLiteral("プリンタのプロパティ：Debian GNU/Linux 12 (bookworm)の場合は、")),
+            qPrintable(note));
+        QVERIFY(note.contains(QStringLiteral("プリンタ")));
+        QVERIFY2(!note.contains(QStringLiteral("Windows"))
+                     && !note.contains(QStringLiteral("コントロールパネル")),
+                 qPrintable(note));
+    }
+
+    // The PDF printer takes no position corrections: while it is current
+    // the offset frame says so, and the corrections stay as they are for
+    // the paper printers.
+    void theCorrectionsSayTheyAreForPaperPrintersOnly()
+    {
+        PrintDialogRig rig;
+        rig.printers.names << QStringLiteral("PDF");
+        rig.state.PrinterOffsetXMm = 5;
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
+        choose(dialog.Combo3, 2);
+        QCOMPARE(rig.printer->deviceName(), QStringLiteral("PDF"));
+        QVERIFY(dialog.PaperPrintersOnlyNote->isVisible());
+        QVERIFY(dialog.PaperPrintersOnlyNote->text().contains(QStringLiteral("用紙に印刷するプリンタだけ")));
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("5"));
+        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
+        choose(dialog.Combo3, 0);
+        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
+    }
+
+    // A driver may list one paper under several codes; the list shows each
+    // paper once, with the first code the driver gave it.
+    void eachPaperIsListedOnce()
+    {
+        PrintDialogRig rig;
+        rig.printers.configs[QStringLiteral("Alpha")].papers = {
+            {9, QStringLiteral("A4")},
+            {10, QStringLiteral("A4")},
+            {13, QStringLiteral("B5")},
+            {1, QStringLiteral("Letter / ANSI A")},
+            {2, QStringLiteral("Letter / ANSI A")},
+        };
+        rig.printer->select(QStringLiteral("Alpha"));
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QStringList shown;
+        QList<int> codes;
+        for (int i = 0; i < dialog.Combo2->count(); ++i) {
+            shown << dialog.Combo2->itemText(i);
+            codes << dialog.Combo1->itemData(i).toInt();
+        }
+        QCOMPARE(shown, (QStringList{"A4", "B5", "Letter / ANSI A"}));
+        QCOMPARE(codes, (QList<int>{9, 13, 1}));
+        choose(dialog.Combo2, 2);
+        QCOMPARE(rig.current()->paperSize(), 1);
+    }
+
+    // The built-in PDF printer's own list names no paper twice.
+    void thePdfPrinterListsEachPaperOnce()
+    {
+        PrintDialogRig rig;
+        rig.printers.names << QStringLiteral("PDF");
+        rig.printer->select(QStringLiteral("PDF"));
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QVERIFY(dialog.Combo2->count() > 0);
+        QSet<QString> seen;
+        for (int i = 0; i < dialog.Combo2->count(); ++i) {
+            QVERIFY2(!seen.contains(dialog.Combo2->itemText(i)), qPrintable(dialog.Combo2->itemText(i)));
+            seen.insert(dialog.Combo2->itemText(i));
+        }
+        QCOMPARE(dialog.Combo1->count(), dialog.Combo2->count());
     }
 
     void placementIsWrittenAtOnce()
     {
         PrintDialogRig rig;
-        frmPrinterP *dialog = openDialog(rig);
-        dialog->Option6->click();
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        dialog.Option6->click();
         QCOMPARE(rig.main.placementValue, StripPlacement::GuideLeft);
-        dialog->Option4->click();
+        dialog.Option4->click();
         QCOMPARE(rig.main.placementValue, StripPlacement::TrayCentre);
     }
 };

@@ -270,8 +270,9 @@ TEST(StripSheetPrinter, ALargerPageMovesEveryStripByTheDifference)
     EXPECT_NEAR(page.bands[6].rc.top, 5160 + shiftY - printer.physicalOffsetYTwips(), 1);
 }
 
-// Copies that are no whole number from 1 to 1000 and ranges that choose no
-// strip are refused before anything is set or sent.
+// Copies that are no 16-bit whole number or below 1 and ranges that choose
+// no strip are refused before anything is set or sent; above 1000 copies a
+// sheet print prints every sheet asked.
 TEST(StripSheetPrinter, RefusalsSendNothing)
 {
     struct Case
@@ -284,7 +285,8 @@ TEST(StripSheetPrinter, RefusalsSendNothing)
     };
     using O = PagePrintResult::Outcome;
     const Case cases[] = {
-        {"0", "1", "3", O::CopiesRefused, 0},  {"1001", "1", "3", O::CopiesRefused, 0},
+        {"0", "1", "3", O::CopiesRefused, 0},  {"1001", "1", "1", O::Printed, 1001},
+        {"-2", "1", "3", O::CopiesRefused, 0},  {"32768", "1", "3", O::CopiesRefused, 0},
         {"abc", "1", "3", O::CopiesRefused, 0}, {"40000", "1", "3", O::CopiesRefused, 0},
         {"2.5", "1", "3", O::Printed, 2},       {"3.5", "1", "1", O::Printed, 4},
         {"1", "3", "1", O::RangeRefused, 0},    {"1", "0", "2", O::RangeRefused, 0},

@@ -4,7 +4,7 @@
 #include "tests/settings/SettingsDialogRig.h"
 
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"

@@ -3,7 +3,7 @@
 #include "tests/main_window/MainWindowRig.h"
 
 #include "core/ProgramState.h"
-#include "page/EditorDialogs.h"
+#include "page/editor/EditorDialogs.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"

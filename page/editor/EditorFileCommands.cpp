@@ -1,0 +1,310 @@
+#include "page/editor/EditorFileCommands.h"
+
+#include "core/AsciiBlanks.h"
+#include "core/CommonTexts.h"
+#include "core/ProgramState.h"
+#include "page/model/NameFiles.h"
+#include "page/model/PageModel.h"
+#include "page/PageNamespace.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace page {
+
+namespace {
+
+const QString &CheckTitle = commontexts::InputCheckTitle;
+const QString &SizeNotFound = commontexts::SizeNotFound;
+const QString Unreadable = QStringLiteral("読み込めませんでした。");
+const QString &SaveFailed = commontexts::SaveFailed;
+const QString &SaveFailedTitle = commontexts::SaveFailedTitle;
+const QString RecordNameRefused =
+    QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
+                   "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
+const QString OpenedCaption = QStringLiteral("編集  ");
+const QString ReplaceNameByHeading =
+    QStringLiteral("「%1」は名書きのファイルです。表書きで上書きしてもよろしいですか？");
+const QString ReplaceHeadingByName =
+    QStringLiteral("「%1」は表書きのファイルです。名書きで上書きしてもよろしいですか？");
+
+constexpr int BoxWidthLimitMm = 105;
+
+// The hourglass while a file is read; back to normal at every end.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+const FileFilter EditorFileCommands::AllFilesFilter{QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")};
+const FileFilter EditorFileCommands::Nd2Filter{QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), QStringLiteral("*.nd2")};
+
+// The registered size a record names and the paper it prints on.
+struct EditorFileCommands::SizeOfRecord
+{
+    QString kindName;
+    QString sizeName;
+    int sizeIndex = 0;
+    std::optional<int> paperKindIndex; // when the kind's defaults were used
+    int widthMm = 0;
+    int heightMm = 0;
+};
+
+struct EditorFileCommands::NameFileRead
+{
+    enum class Failure { None, Unreadable, SizeNotFound };
+    Failure failure = Failure::None;
+    std::optional<SizeOfRecord> size;
+    QByteArray rtf;
+    QString detail; // why the file was not read, when known
+};
+
+EditorFileCommands::EditorFileCommands(Context context)
+    : m_context(std::move(context))
+{
+}
+
+// The registered folder when it is there, else the user's documents
+// folder (made when missing), else home: never the program's own folder.
+QString EditorFileCommands::startFolder() const
+{
+    const QString &registered = m_context.state.VozovevFileFolder;
+    if (!registered.isEmpty() && QFileInfo(registered).isDir())
+        return registered;
+    return userDocumentsFolder(m_context.documentsFolder);
+}
+
+std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, const QString &proposedName)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.startFolder = startFolder();
+    request.fileName = proposedName.isEmpty() ? m_context.page.DialogFileName() : proposedName;
+    if (mode == FileDialogRequest::Mode::Open) {
+        request.title = OpenTitle;
+        request.filters = {AllFilesFilter, Nd2Filter};
+        request.selectedFilter = 1;
+    } else {
+        request.title = SaveTitle;
+        request.filters = {Nd2Filter};
+        request.overwritePrompt = true;
+    }
+    const std::optional<QString> chosen = m_context.dialogs.chooseFile(request, m_context.owner);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    m_context.page.setDialogFileName(*chosen);
+    return chosen;
+}
+
+// ---- name files
+
+void EditorFileCommands::openNameFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
+    if (!path)
+        return;
+    const NameFileRead read = readNameFile(*path);
+    if (read.failure == NameFileRead::Failure::Unreadable) {
+        tellUnreadable(read.detail);
+        return;
+    }
+    if (read.failure == NameFileRead::Failure::SizeNotFound) {
+        m_context.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFound, m_context.owner);
+        return;
+    }
+    takeSizeOfRecord(*read.size);
+    PageModel &page = m_context.page;
+    const double headingWidthBefore = page.RichTextBox1().Width();
+    page.preparePageForNameFile(read.rtf);
+    // A heading composed for another width moves to the middle of the new
+    // one, so that it prints where a heading composed for this size would.
+    // Moving it is no edit of the user's.
+    if (m_context.spacerLines) {
+        const bool headingChanged = page.HeadingChanged();
+        recentreForBoxWidth(page.RichTextBox1().edit(), headingWidthBefore, page.RichTextBox1().Width(),
+                            m_context.spacerLines());
+        page.setHeadingChanged(headingChanged);
+    }
+    m_context.page.setCaption(OpenedCaption + *path);
+    m_context.page.setNameChanged(false);
+    showOpenedSize();
+}
+
+// Everything the open needs, read before anything changes: the record, the
+// size it names, and the rich text, which must read as RTF.
+EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString &path)
+{
+    WaitCursor wait;
+    NameFileRead read;
+    const std::optional<namefiles::NameSizeRecord> record =
+        namefiles::readNameSizeRecord(namefiles::nameSizeRecordPath(path));
+    if (!record) {
+        read.failure = NameFileRead::Failure::Unreadable;
+        return read;
+    }
+    read.size = findSizeOfRecord(record->kindName, record->sizeName);
+    if (!read.size) {
+        read.failure = NameFileRead::Failure::SizeNotFound;
+        return read;
+    }
+    const textfile::BytesResult bytes = RichEdit::readFile(path);
+    if (!bytes.bytes) {
+        read.failure = NameFileRead::Failure::Unreadable;
+        read.detail = bytes.error;
+        return read;
+    }
+    read.rtf = *bytes.bytes;
+    RichEdit scratch;
+    if (!scratch.setTextRTF(read.rtf))
+        read.failure = NameFileRead::Failure::Unreadable;
+    return read;
+}
+
+std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRecord(const QString &kindName,
+                                                                                       const QString &sizeName)
+{
+    const ProgramState &state = m_context.state;
+    const int index = FindRegisteredSize(state.sizes, sizeName, 0, SizeNameMatch::Trimmed);
+    if (index >= state.sizes.count())
+        return std::nullopt;
+    const RegisteredSize &entry = state.sizes.at(index);
+    SizeOfRecord size{kindName, sizeName, index, std::nullopt, entry.WidthMm, entry.HeightMm};
+    if (size.widthMm == 0 || size.heightMm == 0) {
+        const int row = FindPaperKind(state.catalogue, kindName, 0, PaperKindLastIndex);
+        if (row > PaperKindLastIndex)
+            return std::nullopt;
+        size.paperKindIndex = row;
+        size.widthMm = state.catalogue.row(row).DefaultWidthMm;
+        size.heightMm = state.catalogue.row(row).DefaultHeightMm;
+    }
+    return size;
+}
+
+void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
+{
+    ProgramState &state = m_context.state;
+    state.EditorKindName = size.kindName;
+    state.EditorSizeName = size.sizeName;
+    state.job.CurrentSizeIndex = int16_t(size.sizeIndex);
+    if (size.paperKindIndex)
+        state.job.PaperKindIndex = int16_t(*size.paperKindIndex);
+    state.job.PaperWidthMm = int16_t(size.widthMm);
+    state.job.PaperHeightMm = int16_t(size.heightMm);
+    state.job.BoxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
+}
+
+// The status text names the size; a size other than the one shown before
+// lays the window out again and says so.
+void EditorFileCommands::showOpenedSize()
+{
+    const QString sizeName = m_context.state.EditorSizeName;
+    PageModel &page = m_context.page;
+    page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
+    if (asciiblanks::trimmedRight(sizeName) == asciiblanks::trimmedRight(page.Text4()))
+        return;
+    page.setText4(sizeName);
+    if (m_context.relayout)
+        m_context.relayout();
+    page.placeNameHalfBelowHeading();
+    m_context.messages.tell(MsgIcon::Information, CheckTitle,
+                            QStringLiteral("短冊サイズが、") + sizeName + QStringLiteral("に変更されました。"),
+                            m_context.owner);
+}
+
+SaveOutcome EditorFileCommands::saveNameFile()
+{
+    const std::optional<QString> path =
+        choose(FileDialogRequest::Mode::Save, namefiles::proposedNameFileName(m_context.page.DialogFileName()));
+    if (!path)
+        return SaveOutcome::Cancelled;
+    if (namefiles::isRecordPath(*path)) {
+        m_context.messages.tell(MsgIcon::Exclamation, CheckTitle, RecordNameRefused, m_context.owner);
+        return SaveOutcome::Failed;
+    }
+    if (!mayReplaceOtherKind(*path, true))
+        return SaveOutcome::Cancelled;
+    const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
+    if (!written)
+        return saveFailed(*path, written.error);
+    const QString recordPath = namefiles::nameSizeRecordPath(*path);
+    const QString recordError = namefiles::writeNameSizeRecord(
+        recordPath, {m_context.state.EditorKindName, m_context.state.EditorSizeName});
+    if (!recordError.isEmpty())
+        return saveFailed(recordPath, recordError);
+    m_context.page.setNameChanged(false);
+    return SaveOutcome::Saved;
+}
+
+// ---- heading files
+
+void EditorFileCommands::openHeadingFile()
+{
+    const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
+    if (!path)
+        return;
+    RichEdit &heading = m_context.page.RichTextBox1().edit();
+    // A file that does not read leaves the half as it was.
+    if (const RichTextStatus loaded = heading.LoadFile(*path); !loaded) {
+        // A file refused before reading says why; RTF that does not read
+        // gets the plain message.
+        tellUnreadable(loaded.position < 0 ? loaded.error : QString());
+        return;
+    }
+    namefiles::useVerticalFaces(heading);
+    m_context.page.setHeadingChanged(false);
+}
+
+SaveOutcome EditorFileCommands::saveHeadingFile()
+{
+    const std::optional<QString> path =
+        choose(FileDialogRequest::Mode::Save, namefiles::proposedHeadingFileName(m_context.page.DialogFileName()));
+    if (!path)
+        return SaveOutcome::Cancelled;
+    if (!mayReplaceOtherKind(*path, false))
+        return SaveOutcome::Cancelled;
+    const RichTextStatus written = m_context.page.RichTextBox1().edit().SaveFile(*path);
+    if (!written)
+        return saveFailed(*path, written.error);
+    m_context.page.setHeadingChanged(false);
+    return SaveOutcome::Saved;
+}
+
+// The dialog asks before it replaces a file, but not which half the file
+// holds: a name file is never replaced by a heading, nor a heading file by
+// a name, without saying so.
+bool EditorFileCommands::mayReplaceOtherKind(const QString &path, bool savingNameFile)
+{
+    if (!QFileInfo(path).isFile() || namefiles::isNameFile(path) == savingNameFile)
+        return true;
+    const QString question = savingNameFile ? ReplaceHeadingByName : ReplaceNameByHeading;
+    return m_context.messages.askYesNo(MsgIcon::Exclamation, SaveFailedTitle, question.arg(path), m_context.owner)
+           == MsgAnswer::Yes;
+}
+
+// ---- messages
+
+SaveOutcome EditorFileCommands::saveFailed(const QString &path, const QString &cause)
+{
+    m_context.messages.tell(MsgIcon::Exclamation, SaveFailedTitle, SaveFailed + u'\n' + path + u'\n' + cause,
+                            m_context.owner);
+    return SaveOutcome::Failed;
+}
+
+void EditorFileCommands::tellUnreadable(const QString &detail)
+{
+    m_context.messages.tell(MsgIcon::Information, CheckTitle, detail.isEmpty() ? Unreadable : Unreadable + u'\n' + detail,
+                            m_context.owner);
+}
+
+} // namespace page

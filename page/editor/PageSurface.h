@@ -1,0 +1,59 @@
+#pragma once
+
+#include "page/model/PageGeometry.h"
+#include "page/PageNamespace.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace platform {
+class FontLibrary;
+class VerticalRichTextBox;
+} // namespace platform
+
+namespace page {
+
+class PageModel;
+
+// The editor's grey page surface, Picture1: a scale in millimetres, the two
+// halves of the page shown where the page model places them, and the two
+// bars "|" that mark the page's centre line above and below the page.
+class PageSurface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double CentreMarkHeightMm = 4.0;
+
+    PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent = nullptr);
+
+    double pixelsPerMm() const { return m_pixelsPerMm; }
+    int pixels(double mm) const;
+    double millimetres(int pixels) const;
+
+    VerticalRichTextBox *view(PageHalf half) const;
+    QLineEdit *topMark() const { return m_text2; }
+    QLineEdit *bottomMark() const { return m_text6; }
+
+    // The bottom mark's Top, from the window's layout.
+    void setBottomMarkTop(double mm);
+    // Both centre marks stand at this Left (the halves' Left).
+    void setMarksLeft(double mm);
+
+private:
+    void placeHalf(PageHalf half);
+    void placeMarks();
+    QLineEdit *makeMark(const QString &name);
+
+    PageModel &m_page;
+    double m_pixelsPerMm;
+    VerticalRichTextBox *m_heading = nullptr;
+    VerticalRichTextBox *m_name = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_text6 = nullptr;
+    double m_marksLeft = 0;
+    double m_bottomMarkTop = 0;
+};
+
+} // namespace page

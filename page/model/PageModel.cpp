@@ -1,0 +1,237 @@
+#include "page/model/PageModel.h"
+
+#include "core/ProgramState.h"
+#include "page/PageNamespace.h"
+
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace page {
+
+namespace {
+
+// The name half of a name file starts from the editor's design font.
+const QString NameFileFontName = QStringLiteral("ＭＳ 明朝");
+
+bool isSizeIndex(int index)
+{
+    return index >= 0 && index < RegisteredSizeTable::Capacity;
+}
+
+bool isNameStyle(int style)
+{
+    return style >= 0 && style < NameStyleCount;
+}
+
+} // namespace
+
+PageModel::PageModel(ProgramState &state, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+{
+    connect(&m_heading.edit(), &RichEdit::changed, this, [this] { setHeadingChanged(true); });
+    connect(&m_name.edit(), &RichEdit::changed, this, [this] { setNameChanged(true); });
+    m_heading.setTop(HeadingTopMm);
+    placeNameHalfBelowHeading();
+    takeKindAndSizeOfCurrentJob();
+}
+
+PageModel::~PageModel()
+{
+    // Nobody listens to a model on its way out.
+    const QSignalBlocker quiet(this);
+    unload();
+}
+
+void PageModel::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_state.EditorKindName.clear();
+    m_state.EditorSizeName.clear();
+    setText4(QString());
+}
+
+// A size or style outside the tables leaves the names as they were.
+void PageModel::takeKindAndSizeOfCurrentJob()
+{
+    const int index = m_state.job.CurrentSizeIndex;
+    const int style = m_state.job.CurrentNameStyle;
+    if (!isSizeIndex(index) || !isNameStyle(style))
+        return;
+    const SizeStyleSetting setting = m_state.sizes.entryOrAbsent(index).style(style);
+    m_state.EditorKindName = setting.KindName;
+    m_state.EditorSizeName = setting.SizeName;
+}
+
+PageHalfBox &PageModel::half(PageHalf which)
+{
+    return which == PageHalf::Heading ? m_heading : m_name;
+}
+
+const PageHalfBox &PageModel::half(PageHalf which) const
+{
+    return which == PageHalf::Heading ? m_heading : m_name;
+}
+
+// ---- preparing a page
+
+void PageModel::resizeHalf(PageHalfBox &box, float columnLengthMm)
+{
+    box.setWidth(m_state.job.BoxWidthMm);
+    box.setHeight(columnLengthMm);
+    box.edit().setRightMargin(columnLengthMm);
+}
+
+void PageModel::PreparePageHalf(PageHalf which, float columnLengthMm)
+{
+    PageHalfBox &box = half(which);
+    box.setVisible(false);
+    SetVerticalRichText(box.edit());
+    resizeHalf(box, columnLengthMm);
+    // The font first, so that the emptied box and its caret take it.
+    box.edit().setDefaultFontName(m_state.SpacerFontName);
+    box.edit().setText(QString());
+    box.setVisible(true);
+}
+
+void PageModel::preparePage(const QString &kindName)
+{
+    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), m_state.job.PaperHeightMm);
+    PreparePageHalf(PageHalf::Heading, lengths.heading);
+    PreparePageHalf(PageHalf::Name, lengths.name);
+    m_centreMarkWidth = m_name.Width();
+}
+
+RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)
+{
+    return prepareForNameFile([&nameFilePath](RichEdit &box) { return box.LoadFile(nameFilePath); });
+}
+
+RichTextStatus PageModel::preparePageForNameFile(const QByteArray &rtf)
+{
+    return prepareForNameFile([&rtf](RichEdit &box) { return box.setTextRTF(rtf); });
+}
+
+RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load)
+{
+    const ColumnLengths lengths = nameFileColumnLengths(m_state.job.PaperHeightMm);
+
+    m_heading.setVisible(false);
+    resizeHalf(m_heading, lengths.heading);
+    m_heading.setVisible(true);
+
+    m_name.setVisible(false);
+    m_name.edit().setDefaultFontName(NameFileFontName);
+    m_name.edit().setText(QString());
+    const RichTextStatus loaded = load(m_name.edit());
+    SetVerticalRichText(m_name.edit());
+    resizeHalf(m_name, lengths.name);
+    m_name.setVisible(true);
+
+    m_centreMarkWidth = m_name.Width();
+    return loaded;
+}
+
+// ---- placement on the surface
+
+void PageModel::scrollVertically(int scrollValue)
+{
+    m_heading.setTop(static_cast<float>(static_cast<double>(HeadingTopMm) - scrollValue));
+    placeNameHalfBelowHeading();
+}
+
+void PageModel::placeNameHalfBelowHeading()
+{
+    m_name.setTop(nameHalfTop(m_heading.Top(), m_heading.Height()));
+}
+
+void PageModel::setHalvesLeft(float mm)
+{
+    m_heading.setLeft(mm);
+    m_name.setLeft(mm);
+}
+
+// ---- the editor's state
+
+void PageModel::setState(QString &member, const QString &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit editorStateChanged();
+}
+
+void PageModel::setFlag(bool &member, bool value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit editorStateChanged();
+}
+
+void PageModel::setText1(const QString &text)
+{
+    setState(m_text1, text);
+}
+
+void PageModel::setText3(const QString &text)
+{
+    setState(m_text3, text);
+}
+
+void PageModel::setText4(const QString &text)
+{
+    setState(m_text4, text);
+}
+
+void PageModel::setLastClickedHalf(PageHalf which)
+{
+    if (m_lastClicked == which)
+        return;
+    m_lastClicked = which;
+    emit editorStateChanged();
+}
+
+void PageModel::setHeadingChanged(bool changed)
+{
+    setFlag(m_headingChanged, changed);
+}
+
+void PageModel::setNameChanged(bool changed)
+{
+    setFlag(m_nameChanged, changed);
+}
+
+void PageModel::clearChangedFlags()
+{
+    setHeadingChanged(false);
+    setNameChanged(false);
+}
+
+void PageModel::setCaption(const QString &caption)
+{
+    setState(m_caption, caption);
+}
+
+void PageModel::setStatusText(const QString &text)
+{
+    setState(m_statusText, text);
+}
+
+void PageModel::setDialogFileName(const QString &path)
+{
+    setState(m_dialogFileName, path);
+}
+
+QString PageModel::documentTitle() const
+{
+    QString heading = m_heading.edit().Text();
+    heading.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
+    QString name = m_name.edit().Text();
+    name.replace(QRegularExpression(QStringLiteral("[\\s\\x{3000}]+")), QStringLiteral(" "));
+    return (heading + u' ' + name.trimmed()).trimmed();
+}
+
+} // namespace page

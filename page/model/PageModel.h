@@ -1,0 +1,154 @@
+#pragma once
+
+#include "page/model/PageGeometry.h"
+#include "page/model/PageHalfBox.h"
+#include "page/PageNamespace.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace page {
+
+// The composed page: the heading half RichTextBox1 and the name half
+// RichTextBox2, and the editor's state that the dispatcher, the printing
+// and the file commands rely on. There is no other form of a page: the
+// dispatcher prepares it, the layout writes it, the printers draw it.
+//
+// The model knows no window. It lives exactly as long as the editor object:
+// constructing it is that object's load step as far as the page goes (the
+// page's kind and size name are taken from the current job), unloading it
+// empties them again. A direct print composes into a model whose window is
+// never shown.
+class PageModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString DesignCopiesText = QStringLiteral("1");
+
+    explicit PageModel(ProgramState &state, QObject *parent = nullptr);
+    ~PageModel() override;
+
+    // The editor's unload: the page's kind and size name and Text4 are
+    // emptied. Runs once, when the window is unloaded (its deletion may come
+    // later, after a new editor has already taken the current job's names),
+    // or else when the model is destroyed.
+    void unload();
+
+    PageHalfBox &RichTextBox1() { return m_heading; }
+    PageHalfBox &RichTextBox2() { return m_name; }
+    const PageHalfBox &RichTextBox1() const { return m_heading; }
+    const PageHalfBox &RichTextBox2() const { return m_name; }
+    PageHalfBox &half(PageHalf which);
+    const PageHalfBox &half(PageHalf which) const;
+
+    // What the page says, as the print queue and the proposed PDF file name
+    // show it: the heading without its spacing, then the name's lines, e.g.
+    // "御祝 山田太郎".
+    QString documentTitle() const;
+
+    // --- preparing a page
+
+    // Prepares one half for a job: hidden, vertical, BoxWidthMm wide, the
+    // column length high and as its right margin, the spacer font as the
+    // box's font, emptied (objects too, caret at the start), shown.
+    void PreparePageHalf(PageHalf which, float columnLengthMm);
+    // Prepares both halves for a job of the given paper kind from the job's
+    // paper and box width; the centre marks take the name half's width.
+    void preparePage(const QString &kindName);
+    // Prepares the page for a name file, after the job took the file's
+    // size: the heading half is resized and keeps its contents; the name
+    // half is emptied, gets the file's rich text and is made vertical. Both
+    // take half the paper height whatever the kind. When the file cannot be
+    // read the name half stays empty; the page is resized and shown all the
+    // same, and the failure is returned.
+    RichTextStatus preparePageForNameFile(const QString &nameFilePath);
+    // The same with the file's rich text already read.
+    RichTextStatus preparePageForNameFile(const QByteArray &rtf);
+
+    // --- where the halves stand on the editor's page surface
+
+    // The heading half's Top from the vertical scroll bar's value; the name
+    // half below it.
+    void scrollVertically(int scrollValue);
+    // The name half's Top := the heading half's Top + Height + the gap.
+    void placeNameHalfBelowHeading();
+    // Both halves and the centre marks share one Left.
+    void setHalvesLeft(float mm);
+    // The bars that mark the page's centre line are as wide as the name half
+    // was when the page was prepared, and stand at the halves' Left.
+    float centreMarkWidth() const { return m_centreMarkWidth; }
+
+    // --- the editor's state
+
+    // Copies for the editor's print command, as typed ("1" at first).
+    QString Text1() const { return m_text1; }
+    void setText1(const QString &text);
+    // "Load" while the page comes from an edit job, else empty; while it is
+    // set, closing the editor asks to save changed halves.
+    QString Text3() const { return m_text3; }
+    void setText3(const QString &text);
+    // The size name of the page shown.
+    QString Text4() const { return m_text4; }
+    void setText4(const QString &text);
+
+    // The half the user clicked last: Option1 the heading half, Option2 the
+    // name half (the name half at first). The edit commands work on it.
+    PageHalf lastClickedHalf() const { return m_lastClicked; }
+    bool Option1() const { return m_lastClicked == PageHalf::Heading; }
+    bool Option2() const { return m_lastClicked == PageHalf::Name; }
+    void setLastClickedHalf(PageHalf which);
+
+    // Set by every change of that half's contents; cleared when a composed
+    // page is shown in the editor and by saving or opening that half's file.
+    bool HeadingChanged() const { return m_headingChanged; }
+    bool NameChanged() const { return m_nameChanged; }
+    void setHeadingChanged(bool changed);
+    void setNameChanged(bool changed);
+    void clearChangedFlags();
+
+    // The window caption and status-bar text that describe the page.
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QString StatusText() const { return m_statusText; }
+    void setStatusText(const QString &text);
+
+    // The file name the editor's file dialog used last and proposes next.
+    QString DialogFileName() const { return m_dialogFileName; }
+    void setDialogFileName(const QString &path);
+
+signals:
+    // A value of the editor's state changed (not the halves' contents).
+    void editorStateChanged();
+
+private:
+    void takeKindAndSizeOfCurrentJob();
+    RichTextStatus prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load);
+    void resizeHalf(PageHalfBox &box, float columnLengthMm);
+    void setState(QString &member, const QString &value);
+    void setFlag(bool &member, bool value);
+
+    ProgramState &m_state;
+    PageHalfBox m_heading;
+    PageHalfBox m_name;
+    float m_centreMarkWidth = 0;
+    bool m_unloaded = false;
+
+    QString m_text1 = DesignCopiesText;
+    QString m_text3;
+    QString m_text4;
+    PageHalf m_lastClicked = PageHalf::Name;
+    bool m_headingChanged = false;
+    bool m_nameChanged = false;
+    QString m_caption;
+    QString m_statusText;
+    QString m_dialogFileName;
+};
+
+} // namespace page

@@ -1,0 +1,108 @@
+#include "page/model/PagePrintPlan.h"
+
+#include "core/ProgramState.h"
+
+#include "page/PageNamespace.h"
+#include "platform/base/VbNumbers.h"
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/Twips.h"
+
+#include <array>
+
+namespace page {
+
+namespace plan {
+
+using printing::TwipsPerMm;
+
+namespace {
+
+// Each range ends 10 mm beyond the height of its sheet.
+struct HeightRange
+{
+    int maxHeightMm;
+    int paperCode;
+};
+constexpr std::array<HeightRange, 4> StandardSheets{{
+    {220, printing::PaperCode::A5},
+    {267, printing::PaperCode::B5},
+    {307, printing::PaperCode::A4},
+    {374, printing::PaperCode::B4},
+}};
+
+constexpr double SpecialNameHalfStart = 0.4;
+
+} // namespace
+
+std::optional<int> standardPaperCode(int paperHeightMm)
+{
+    if (paperHeightMm < 0)
+        return std::nullopt;
+    for (const HeightRange &range : StandardSheets) {
+        if (paperHeightMm <= range.maxHeightMm)
+            return range.paperCode;
+    }
+    return printing::PaperCode::A3;
+}
+
+UserPaper userPaper(int paperWidthMm, int paperHeightMm)
+{
+    const int widthMm = paperWidthMm < UserPaperMinWidthMm ? UserPaperMinWidthMm : paperWidthMm;
+    return {printing::mmToTwips(widthMm), printing::mmToTwips(paperHeightMm)};
+}
+
+int halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm)
+{
+    const double offset = offsetYMm * TwipsPerMm;
+    if (half == PageHalf::Heading)
+        return vb::clng(offset);
+    if (kind == PageLayoutKind::SpecialStrip)
+        return vb::clng(offset + paperHeightMm * SpecialNameHalfStart * TwipsPerMm);
+    // The half height keeps its fraction: 191 mm gives 95.5 mm.
+    return vb::clng(offset + (paperHeightMm / 2.0) * TwipsPerMm);
+}
+
+int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm, int boxWidthMm,
+             int offsetXMm)
+{
+    const double offset = offsetXMm * TwipsPerMm;
+    const double paper = paperWidthMm * TwipsPerMm;
+    switch (placement) {
+    case StripPlacement::GuideLeft:
+        // A fixed 100 mm left of the printable area's right edge, whatever the paper width.
+        return vb::clng(printableWidthTwips - 100 * TwipsPerMm + offset);
+    case StripPlacement::GuideRight: {
+        const int spare = vb::sub16(paperWidthMm, boxWidthMm);
+        return vb::clng(printableWidthTwips - paper + spare * TwipsPerMm / 2 + offset);
+    }
+    case StripPlacement::TrayCentre: {
+        const int spare = vb::sub16(paperWidthMm, boxWidthMm);
+        return vb::clng((printableWidthTwips - paper + spare * TwipsPerMm) / 2 + offset);
+    }
+    case StripPlacement::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace plan
+
+PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
+                              PrintRoute route)
+{
+    PagePrintInput input;
+    input.paperWidthMm = state.job.PaperWidthMm;
+    input.paperHeightMm = state.job.PaperHeightMm;
+    input.boxWidthMm = state.job.BoxWidthMm;
+    input.printerOffsetXMm = state.PrinterOffsetXMm;
+    input.printerOffsetYMm = state.PrinterOffsetYMm;
+    input.jobMode = state.job.CurrentJobMode;
+    input.layout = route == PrintRoute::SpecialStrip ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves;
+    input.copies = copies;
+    input.leaveDriverPaper = options.leaveDriverPaper;
+    input.tellPaperSize = options.tellPaperSize;
+    input.placement = options.placement;
+    return input;
+}
+
+} // namespace page

@@ -1,0 +1,221 @@
+// Every file the program writes goes through one atomic write. A disk that
+// fills up (simulated by a file-size limit in a child process, so no root
+// is needed) must leave the old file byte for byte, tell the cause, and
+// never report the write as done.
+#include "tests/page/editor/WidgetsTestApp.h"
+
+#include "core/ProgramState.h"
+#include "core/SetupDataFile.h"
+#include "page/editor/EditorDialogs.h"
+#include "page/editor/EditorFileCommands.h"
+#include "page/model/NameFiles.h"
+#include "page/model/PageModel.h"
+#include "page/PageNamespace.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/SaveFileChooser.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace page;
+
+namespace {
+
+const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
+
+// What a writer said: whether it reported the file as written, and the
+// message the user was shown.
+struct Outcome
+{
+    bool done = false;
+    QString message;
+};
+
+// Runs the writer in a child whose files may grow to `limit` bytes only;
+// SIGXFSZ is ignored so the write fails with EFBIG as on a full disk.
+std::optional<Outcome> runWithFileSizeLimit(rlim_t limit, const std::function<Outcome()> &writer)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const Outcome outcome = writer();
+        const QByteArray report = (outcome.done ? "1" : "0") + outcome.message.toUtf8();
+        [[maybe_unused]] const ssize_t sent = ::write(pipeFds[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray report;
+    pollfd readable{pipeFds[0], POLLIN, 0};
+    char chunk[4096];
+    bool ended = false; // the child closed the pipe: it is exiting
+    while (::poll(&readable, 1, 30000) > 0) {
+        const ssize_t got = ::read(pipeFds[0], chunk, sizeof chunk);
+        if (got <= 0) {
+            ended = got == 0;
+            break;
+        }
+        report.append(chunk, got);
+    }
+    ::close(pipeFds[0]);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (report.isEmpty()) {
+        ADD_FAILURE() << "the child ended with status " << status;
+        return std::nullopt;
+    }
+    return Outcome{report.startsWith('1'), QString::fromUtf8(report.mid(1))};
+}
+
+class NoDialogs : public page::EditorDialogs
+{
+public:
+    explicit NoDialogs(QString answer)
+        : m_answer(std::move(answer))
+    {
+    }
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return m_answer; }
+    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
+                                                     QWidget *) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QRgb> chooseColor(QRgb, QWidget *) override { return std::nullopt; }
+
+private:
+    QString m_answer;
+};
+
+class AnswersWith : public printing::SaveFileChooser
+{
+public:
+    explicit AnswersWith(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    std::optional<QString> chooseSaveFile(const QString &, const QString &) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+// An editor save through its file commands, as the menu runs it.
+Outcome editorSave(const QString &path, bool nameHalf)
+{
+    ProgramState state;
+    page::PageModel page(state);
+    NoDialogs dialogs(path);
+    ScriptedMessageBoxes messages;
+    // The old file has no size record beside it, so saving a name over it
+    // asks first: the user goes on.
+    if (nameHalf)
+        messages.script({MsgAnswer::Yes});
+    page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}});
+    const QString text = QString(400, QChar(0x5BFF));
+    (nameHalf ? page.RichTextBox2() : page.RichTextBox1()).edit().setText(text);
+    const page::SaveOutcome outcome = nameHalf ? commands.saveNameFile() : commands.saveHeadingFile();
+    return {outcome == page::SaveOutcome::Saved, messages.asked().isEmpty() ? QString()
+                                                                             : messages.asked().last().text};
+}
+
+Outcome dataFileWrite(const QString &path)
+{
+    ProgramState state;
+    for (int i = 0; i < 50; ++i)
+        state.inscriptions.append(QStringLiteral("御祝%1").arg(i));
+    const QString message = WriteSetupDataFile(state, path);
+    return {message.isEmpty(), message};
+}
+
+Outcome pdfPrint(const QString &path)
+{
+    AnswersWith chooser(path);
+    printing::PdfFileDevice pdf(chooser);
+    const printing::TwipsRect page{0, 0, 5000, 5000};
+    const bool drawn = pdf.drawBand({0, 0, 2000, 2000}, page, [](QPainter &painter, const printing::BandTarget &t) {
+        painter.fillRect(t.rect, Qt::black);
+    });
+    const bool sent = drawn && pdf.endDoc();
+    return {sent, pdf.lastFailure().detail};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
+{
+    const struct
+    {
+        const char *row;
+        const char *fileName;
+        std::function<Outcome(const QString &)> write;
+    } writers[] = {
+        {"data file", "VozovevData.LOG", dataFileWrite},
+        {"name file .nd2", "NAME.nd2", [](const QString &path) { return editorSave(path, true); }},
+        {"size record .ndb", "NAME.ndb",
+         [](const QString &path) {
+             const QString error = page::namefiles::writeNameSizeRecord(
+                 path, {QStringLiteral("短冊Ａ４"), QStringLiteral("のし紙サイズの名前")});
+             return Outcome{error.isEmpty(), error};
+         }},
+        {"heading file", "HEAD.nd2", [](const QString &path) { return editorSave(path, false); }},
+        {"PDF", "out.pdf", pdfPrint},
+    };
+    const QString tooBig = atomicfile::causeOf(EFBIG);
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.row);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromUtf8(w.fileName));
+        const QByteArray old = "the old file, whole\r\n";
+        QFile seed(path);
+        ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+        seed.write(old);
+        seed.close();
+
+        const std::optional<Outcome> outcome = runWithFileSizeLimit(16, [&] { return w.write(path); });
+        ASSERT_TRUE(outcome) << "the writer did not finish";
+        EXPECT_FALSE(outcome->done);
+        EXPECT_TRUE(outcome->message.contains(tooBig)) << outcome->message.toStdString();
+        EXPECT_EQ(bytesOf(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(w.fileName)});
+
+        // Without the limit the same writer succeeds.
+        const Outcome sound = w.write(path);
+        EXPECT_TRUE(sound.done) << sound.message.toStdString();
+        EXPECT_NE(bytesOf(path), old);
+    }
+}
+
+TEST(WriteFailure, AFolderThatIsNotThereIsTold)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(atomicfile::write(dir.filePath("missing/file.txt"), "x"), atomicfile::causeOf(ENOENT));
+}

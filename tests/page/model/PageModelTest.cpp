@@ -1,0 +1,250 @@
+#include "page/model/PageModel.h"
+
+#include "core/ProgramState.h"
+#include "page/PageNamespace.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace page;
+
+using namespace page;
+
+namespace {
+
+const QString Fixtures = QStringLiteral(HF_FIXTURES_DIR);
+const QString NameFixture = Fixtures + QStringLiteral("/name-richedit.nd2");
+const QString HeadingFixture = Fixtures + QStringLiteral("/heading-richedit.nd2");
+
+const QString SpecialStrip = QStringLiteral("短冊（特殊）　");
+const QString LargeStrip = QStringLiteral("短冊（大）　　");
+const QString SheetB5 = QStringLiteral("Ｂ５判　縦　　");
+const QString Envelope = QStringLiteral("熨斗袋　　　　");
+
+class PageModelTest : public ::testing::Test
+{
+protected:
+    ProgramState state;
+    // The program builds its paper-kind catalogue when the main window loads.
+    const bool catalogueBuilt = (BuildPaperKindCatalogue(state.catalogue), true);
+    std::unique_ptr<PageModel> page = std::make_unique<PageModel>(state);
+
+    // The job as the dispatcher leaves it before it prepares the page.
+    void paper(int widthMm, int heightMm)
+    {
+        state.job.PaperWidthMm = int16_t(widthMm);
+        state.job.PaperHeightMm = int16_t(heightMm);
+        state.job.BoxWidthMm = int16_t(std::min(widthMm, 105));
+        state.SpacerFontName = QStringLiteral("ＭＳ 明朝");
+    }
+
+    // Leaves a half with text in another font, horizontal, as an old page might.
+    static void scribble(PageHalfBox &half)
+    {
+        half.edit().setDefaultFontName(QStringLiteral("ＭＳ ゴシック"));
+        half.edit().setSelFontSize(30);
+        half.edit().setSelText(QStringLiteral("古い\r\nページ"));
+    }
+};
+
+} // namespace
+
+TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
+{
+    const struct
+    {
+        QString kind;
+        int width, height;
+        bool nameFile;
+        float heading, name;
+    } cases[] = {
+        {LargeStrip, 60, 297, false, 148, 148},  // whole-number halving: not 148.5
+        {SheetB5, 182, 257, false, 128, 128},
+        {Envelope, 106, 191, false, 95, 95},
+        {SpecialStrip, 60, 300, false, 120, 180},
+        {SpecialStrip, 60, 191, false, 76.4f, 114.6f}, // fractions kept
+        {SpecialStrip, 60, 300, true, 150, 150},       // a name file halves every kind
+        {LargeStrip, 60, 297, true, 148, 148},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind.toStdString() << c.height << (c.nameFile ? " name file" : ""));
+        paper(c.width, c.height);
+        page->preparePage(c.kind);
+        if (c.nameFile) {
+            ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
+        }
+
+        for (PageHalf which : {PageHalf::Heading, PageHalf::Name}) {
+            const PageHalfBox &half = page->half(which);
+            const float expected = which == PageHalf::Heading ? c.heading : c.name;
+            EXPECT_FLOAT_EQ(half.Height(), expected);
+            EXPECT_FLOAT_EQ(half.edit().RightMargin(), expected);
+            EXPECT_EQ(half.Width(), std::min(c.width, 105));
+            EXPECT_TRUE(half.edit().isVertical());
+            EXPECT_TRUE(half.Visible());
+        }
+        EXPECT_EQ(page->centreMarkWidth(), std::min(c.width, 105));
+    }
+}
+
+TEST_F(PageModelTest, PreparingEmptiesEachHalfIntoTheSpacerFont)
+{
+    paper(106, 190);
+    scribble(page->RichTextBox1());
+    scribble(page->RichTextBox2());
+    ASSERT_TRUE(page->RichTextBox2().edit().embedFile(NameFixture));
+
+    page->preparePage(Envelope);
+
+    for (PageHalf which : {PageHalf::Heading, PageHalf::Name}) {
+        RichEdit &box = page->half(which).edit();
+        EXPECT_EQ(box.Text(), QString());
+        EXPECT_TRUE(box.formattedText().runs.isEmpty());
+        EXPECT_EQ(box.SelStart(), 0);
+        // The first run a layout writes without naming a font is in the spacer font.
+        EXPECT_EQ(box.SelFontName(), QStringLiteral("ＭＳ 明朝"));
+        EXPECT_EQ(box.defaultFontName(), QStringLiteral("ＭＳ 明朝"));
+    }
+}
+
+TEST_F(PageModelTest, TheVerticalModeSurvivesClearingAndLoadingButIsNotSaved)
+{
+    paper(60, 265);
+    page->preparePage(LargeStrip);
+    RichEdit &heading = page->RichTextBox1().edit();
+
+    heading.setSelText(QStringLiteral("御祝"));
+    heading.setText(QString());
+    EXPECT_TRUE(heading.isVertical());
+    ASSERT_TRUE(heading.LoadFile(HeadingFixture));
+    EXPECT_TRUE(heading.isVertical());
+    EXPECT_TRUE(heading.Text().contains(QStringLiteral("御")));
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("heading.nd2"));
+    ASSERT_TRUE(heading.SaveFile(saved));
+    RichEdit reloaded;
+    ASSERT_TRUE(reloaded.LoadFile(saved));
+    EXPECT_FALSE(reloaded.isVertical());
+    EXPECT_EQ(reloaded.Text(), heading.Text());
+}
+
+TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
+{
+    paper(60, 300);
+    page->preparePage(SpecialStrip);
+    page->RichTextBox1().edit().setSelText(QStringLiteral("御祝"));
+    page->RichTextBox2().edit().setSelText(QStringLiteral("前の名前"));
+
+    ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
+    EXPECT_EQ(page->RichTextBox1().edit().Text(), QStringLiteral("御祝"));
+    const QString name = page->RichTextBox2().edit().Text();
+    EXPECT_FALSE(name.contains(QStringLiteral("前の名前")));
+    EXPECT_TRUE(name.contains(QStringLiteral("﨑"))) << name.toStdString();
+
+    // A file that is no rich text leaves the name half empty, the page
+    // resized and shown, and says so.
+    QTemporaryDir dir;
+    const QString junk = dir.filePath(QStringLiteral("name.ndb"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("短冊（特殊）　\r\n特殊\r\n");
+    }
+    paper(60, 191);
+    const RichTextStatus status = page->preparePageForNameFile(junk);
+    EXPECT_FALSE(status);
+    EXPECT_EQ(page->RichTextBox2().edit().Text(), QString());
+    EXPECT_TRUE(page->RichTextBox2().edit().isVertical());
+    EXPECT_FLOAT_EQ(page->RichTextBox2().Height(), 95);
+    EXPECT_TRUE(page->RichTextBox2().Visible());
+    EXPECT_EQ(page->RichTextBox1().edit().Text(), QStringLiteral("御祝"));
+}
+
+TEST_F(PageModelTest, EachHalfMarksItsOwnChanges)
+{
+    EXPECT_FALSE(page->HeadingChanged());
+    EXPECT_FALSE(page->NameChanged());
+
+    page->RichTextBox1().edit().setSelText(QStringLiteral("御祝"));
+    EXPECT_TRUE(page->HeadingChanged());
+    EXPECT_FALSE(page->NameChanged());
+
+    page->clearChangedFlags(); // the editor's activation
+    page->RichTextBox2().edit().setSelText(QStringLiteral("山田"));
+    EXPECT_FALSE(page->HeadingChanged());
+    EXPECT_TRUE(page->NameChanged());
+
+    // Changing a format is a change too; a job's preparation and writes set both.
+    page->clearChangedFlags();
+    RichEdit &name = page->RichTextBox2().edit();
+    name.setSelStart(0);
+    name.setSelLength(1);
+    name.setSelBold(true);
+    EXPECT_TRUE(page->NameChanged());
+    paper(60, 265);
+    page->preparePage(LargeStrip);
+    EXPECT_TRUE(page->HeadingChanged());
+    EXPECT_TRUE(page->NameChanged());
+}
+
+TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
+{
+    state.sizes.append(RegisteredSize::make(LargeStrip, QStringLiteral("大短冊"), 60, 265));
+    RegisteredSize second = RegisteredSize::make(Envelope, QStringLiteral("のし"), 0, 0);
+    second.style(NameStyle::JointNames).SizeName = QStringLiteral("のし連名");
+    state.sizes.append(second);
+
+    const struct
+    {
+        int index, style;
+        QString kind, size; // what the editor's load step leaves
+    } cases[] = {
+        {1, 2, Envelope, QStringLiteral("のし連名")},
+        {0, 0, LargeStrip, QStringLiteral("大短冊")},
+        {50, 0, QString(), QString()},               // an unused row reads empty
+        {101, 0, QStringLiteral("前"), QStringLiteral("前")}, // outside the table: unchanged
+        {-1, 0, QStringLiteral("前"), QStringLiteral("前")},
+        {0, 3, QStringLiteral("前"), QStringLiteral("前")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << "/" << c.style);
+        page.reset();
+        EXPECT_EQ(state.EditorKindName, QString()); // the unload emptied them
+        EXPECT_EQ(state.EditorSizeName, QString());
+        state.EditorKindName = state.EditorSizeName = QStringLiteral("前");
+        state.job.CurrentSizeIndex = int16_t(c.index);
+        state.job.CurrentNameStyle = int16_t(c.style);
+
+        page = std::make_unique<PageModel>(state);
+        EXPECT_EQ(state.EditorKindName, c.kind);
+        EXPECT_EQ(state.EditorSizeName, c.size);
+        EXPECT_EQ(page->Text1(), QStringLiteral("1"));
+        EXPECT_EQ(page->Text3(), QString());
+        EXPECT_EQ(page->Text4(), QString());
+        EXPECT_TRUE(page->Option2());
+        EXPECT_FALSE(page->Option1());
+        EXPECT_FALSE(page->HeadingChanged() || page->NameChanged());
+        EXPECT_EQ(page->RichTextBox1().edit().Text(), QString());
+    }
+}
+
+TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)
+{
+    paper(60, 297);
+    page->preparePage(LargeStrip);
+    page->placeNameHalfBelowHeading();
+    EXPECT_FLOAT_EQ(page->RichTextBox1().Top(), 4.233f);
+    EXPECT_FLOAT_EQ(page->RichTextBox2().Top(), 4.233f + 148 + 0.5f);
+
+    page->scrollVertically(20);
+    EXPECT_FLOAT_EQ(page->RichTextBox1().Top(), 4.233f - 20);
+    EXPECT_FLOAT_EQ(page->RichTextBox2().Top(), 4.233f - 20 + 148 + 0.5f);
+
+    page->setHalvesLeft(7);
+    EXPECT_EQ(page->RichTextBox1().Left(), 7);
+    EXPECT_EQ(page->RichTextBox2().Left(), 7);
+}
