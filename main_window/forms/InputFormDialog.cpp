@@ -1,9 +1,9 @@
 #include "main_window/forms/InputFormDialog.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 #include "platform/ui/EnterAsTab.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -23,13 +23,13 @@ QString chooseObjectFileWithDialog(QWidget *owner)
     const QString docFiles = QStringLiteral("ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)");
     QString chosenFilter = docFiles;
     return QFileDialog::getOpenFileName(owner, QStringLiteral("開く"), QString(),
-                                        QStringLiteral("すべてのファイル (*.*);;") + docFiles,
-                                        &chosenFilter);
+                                        QStringLiteral("すべてのファイル (*.*);;") + docFiles, &chosenFilter);
 }
 
 InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(&main,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , m_main(main)
     , m_services(std::move(services))
 {
@@ -39,17 +39,17 @@ InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, co
 
 void InputFormDialog::createButtons(double left, double top)
 {
-    Command1 = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
-                                 QStringLiteral("OK"));
-    Command2 = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
-                                 QStringLiteral("ｷｬﾝｾﾙ"));
+    m_okButton = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
+                                   QStringLiteral("OK"));
+    m_cancelButton = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
+                                       QStringLiteral("ｷｬﾝｾﾙ"));
     // Enter moves on like Tab, so no button is pressed by it.
-    for (QPushButton *button : {Command1, Command2}) {
+    for (QPushButton *button : {m_okButton, m_cancelButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(Command1, &QPushButton::clicked, this, &InputFormDialog::okClick);
-    connect(Command2, &QPushButton::clicked, this, &InputFormDialog::close);
+    connect(m_okButton, &QPushButton::clicked, this, &InputFormDialog::okClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &InputFormDialog::close);
 }
 
 void InputFormDialog::setSizeTwips(double width, double height)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "main_window/forms/InputFormServices.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QDialog>
 
@@ -25,9 +24,6 @@ class InputFormDialog : public QDialog
     Q_OBJECT
 
 public:
-    QPushButton *Command1 = nullptr; // "OK"
-    QPushButton *Command2 = nullptr; // "ｷｬﾝｾﾙ"
-
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
@@ -47,7 +43,7 @@ protected:
     // "OK": the form's own steps, then hidden.
     virtual void okClick();
     // What the form does as it unloads, whatever unloads it.
-    virtual void unloadStep() {}
+    virtual void unloadStep() { }
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -56,6 +52,8 @@ private:
     NoshiMain &m_main;
     InputFormServices m_services;
     bool m_centred = false;
+    QPushButton *m_okButton = nullptr;     // Command1
+    QPushButton *m_cancelButton = nullptr; // Command2
 };
 
 } // namespace mainwindow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "layout/LayoutInputs.h"
+#include "main_window/forms/InputFormDialog.h"
+
+class QGroupBox;
+class QCheckBox;
+class QLineEdit;
+
+namespace mainwindow {
+
+// The name options form "名書きオプション　入力フォーム": furigana (read in the
+// style "１行印刷" only), postal code, two address lines, TEL and FAX, and
+// the file embedded into the name half in place of the name.
+class NameOptionsDialog : public InputFormDialog
+{
+    Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmTextSub1")
+
+public:
+    static inline const QString Caption = QStringLiteral("名書きオプション　入力フォーム");
+
+    NameOptionsDialog(NoshiMain &main, InputFormServices services);
+
+    // Furigana, address block and object file as they stand.
+    layout::NameOptionsForm entries() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createFuriganaFrame();
+    void createAddressFrame();
+    void createObjectFrame();
+    void connectPrefix(QCheckBox *check, QLineEdit *box, const QString &prefix);
+    void chooseObjectFile();
+
+    QGroupBox *m_furiganaFrame = nullptr;        // Frame1
+    QLineEdit *m_furiganaBox = nullptr;          // Text6
+    QLineEdit *m_postalCodeBox = nullptr;        // Text2
+    std::array<QLineEdit *, 2> m_addressBoxes{}; // Text5(0), Text5(1)
+    QLineEdit *m_telBox = nullptr;               // Text1
+    QLineEdit *m_faxBox = nullptr;               // Text9
+    QLineEdit *m_objectFileBox = nullptr;        // Text3
+};
+
+} // namespace mainwindow
