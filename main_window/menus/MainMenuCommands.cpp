@@ -4,8 +4,8 @@
 #include "core/ProgramState.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
-#include "main_window/aux/DialogUpdate.h"
-#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/UpdateDialog.h"
+#include "main_window/aux/AboutDialog.h"
 #include "main_window/dispatch/BusyPointer.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -120,7 +120,7 @@ void MainMenuCommands::openPrinterDialog()
 
 void MainMenuCommands::openUpdateDialog()
 {
-    if (QWidget *dialog = m_services.windows.touch(WindowRegistry::nameOf<DialogUpdate>())) {
+    if (QWidget *dialog = m_services.windows.touch(WindowRegistry::nameOf<UpdateDialog>())) {
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

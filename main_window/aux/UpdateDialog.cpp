@@ -1,13 +1,13 @@
-#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/UpdateDialog.h"
 
 #include "core/ProgramState.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/TextClipboard.h"
 #include "platform/ui/WindowRegistry.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -33,73 +33,76 @@ QLabel *greyLabel(QWidget *parent, const QString &text)
 
 } // namespace
 
-DialogUpdate::DialogUpdate(DialogUpdateServices services, QWidget *parent)
+UpdateDialog::UpdateDialog(UpdateDialogServices services, QWidget *parent)
     : QDialog(parent, FixedDialogFlags)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("DialogUpdate"));
     setWindowTitle(QStringLiteral("Hoshifude Brushworks Update"));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(48, 48));
-    Picture1->setAlignment(Qt::AlignTop);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setPixmap(style()->standardIcon(QStyle::SP_ArrowDown).pixmap(48, 48));
+    picture->setAlignment(Qt::AlignTop);
 
-    Frame1 = new QGroupBox(QStringLiteral("アップデート版のセットアップの方法"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto *frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addWidget(greyLabel(Frame1, QStringLiteral("ファイルのダウンロードは、ファイルを開くを選択します。")));
-    frameLayout->addWidget(greyLabel(Frame1, QStringLiteral("下記の解凍先フォルダをクリップボードにコピーしましたので、"
-                                                            "解凍先フォルダ（D）：を削除し、解凍先フォルダ名に、貼り付けます。")));
+    auto *frame = new QGroupBox(QStringLiteral("アップデート版のセットアップの方法"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(
+        greyLabel(frame, QStringLiteral("ファイルのダウンロードは、ファイルを開くを選択します。")));
+    frameLayout->addWidget(
+        greyLabel(frame,
+                  QStringLiteral("下記の解凍先フォルダをクリップボードにコピーしましたので、"
+                                 "解凍先フォルダ（D）：を削除し、解凍先フォルダ名に、貼り付けます。")));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFrame(false);
-    QPalette grey = Text1->palette();
+    m_folderBox = new QLineEdit(this);
+    m_folderBox->setObjectName(QStringLiteral("Text1"));
+    m_folderBox->setReadOnly(true);
+    m_folderBox->setFrame(false);
+    QPalette grey = m_folderBox->palette();
     grey.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     grey.setColor(QPalette::Text, Qt::white);
-    Text1->setPalette(grey);
+    m_folderBox->setPalette(grey);
 
-    OKButton = dialogButton(this, "OKButton", QStringLiteral("OK"), true);
-    CancelButton = dialogButton(this, "CancelButton", QStringLiteral("ｷｬﾝｾﾙ"), false);
-    connect(OKButton, &QPushButton::clicked, this, &DialogUpdate::okClick);
-    connect(CancelButton, &QPushButton::clicked, this, &DialogUpdate::cancelClick);
+    auto *okButton = dialogButton(this, "OKButton", QStringLiteral("OK"), true);
+    m_cancelButton = dialogButton(this, "CancelButton", QStringLiteral("ｷｬﾝｾﾙ"), false);
+    connect(okButton, &QPushButton::clicked, this, &UpdateDialog::okClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateDialog::cancelClick);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(m_cancelButton);
     auto *right = new QVBoxLayout;
-    right->addWidget(Frame1);
-    right->addWidget(Text1);
+    right->addWidget(frame);
+    right->addWidget(m_folderBox);
     right->addWidget(greyLabel(this, QStringLiteral("解凍先フォルダをクリップボードにコピーしました。")));
     right->addLayout(buttons);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Picture1);
+    layout->addWidget(picture);
     layout->addLayout(right);
     setMinimumWidth(480);
 
     // The load step: the folder shown and put on the clipboard alone.
-    Text1->setText(QDir::toNativeSeparators(m_services.programFolder));
+    m_folderBox->setText(QDir::toNativeSeparators(m_services.programFolder));
     if (m_services.clipboard) {
         m_services.clipboard->clear();
-        m_services.clipboard->setText(Text1->text());
+        m_services.clipboard->setText(m_folderBox->text());
     }
 }
 
 // Esc presses "ｷｬﾝｾﾙ"; the close box only closes, leaving the folder on
 // the clipboard.
-void DialogUpdate::keyPressEvent(QKeyEvent *event)
+void UpdateDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelButton->click();
+        m_cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void DialogUpdate::okClick()
+void UpdateDialog::okClick()
 {
     if (m_services.openWebPage)
         m_services.openWebPage(DownloadPage, this);
@@ -108,7 +111,7 @@ void DialogUpdate::okClick()
         m_services.endProgram();
 }
 
-void DialogUpdate::cancelClick()
+void UpdateDialog::cancelClick()
 {
     if (m_services.clipboard)
         m_services.clipboard->clear();
@@ -118,7 +121,7 @@ void DialogUpdate::cancelClick()
 void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, MessageBoxes &messages,
                         const ProgramFolders &folders, const desktop::DesktopServices &desktop)
 {
-    DialogUpdateServices services{
+    UpdateDialogServices services{
         .programFolder = folders.programFolder(),
         .clipboard = desktop.clipboard,
         .openWebPage =
@@ -131,7 +134,7 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
                     main->exitCommand();
             },
     };
-    windows.define<DialogUpdate>([services] { return new DialogUpdate(services); });
+    windows.define<UpdateDialog>([services] { return new UpdateDialog(services); });
 }
 
 } // namespace mainwindow

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -32,7 +30,7 @@ class ProgramState;
 namespace mainwindow {
 
 // What the update dialog works with.
-struct DialogUpdateServices
+struct UpdateDialogServices
 {
     // The folder the update is unpacked into: the program's folder.
     QString programFolder;
@@ -47,20 +45,15 @@ struct DialogUpdateServices
 // folder is put on the clipboard as it loads, so that the user can paste
 // it into the update's unpacking dialog; "OK" opens the download page and
 // ends the program so that its files can be replaced. Modeless.
-class DialogUpdate : public QDialog
+class UpdateDialog : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "DialogUpdate")
 
 public:
     static inline const QString DownloadPage = QStringLiteral("/vozovev/download_vozovev.htm#Update");
 
-    DialogUpdate(DialogUpdateServices services, QWidget *parent = nullptr);
-
-    QLabel *Picture1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *OKButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+    UpdateDialog(UpdateDialogServices services, QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -69,7 +62,9 @@ private:
     void okClick();
     void cancelClick();
 
-    DialogUpdateServices m_services;
+    UpdateDialogServices m_services;
+    QLineEdit *m_folderBox = nullptr;      // Text1
+    QPushButton *m_cancelButton = nullptr; // CancelButton
 };
 
 // Registers the update dialog, made without an owner: it opens the support

@@ -1,30 +1,35 @@
-#include "main_window/aux/DialogDoc.h"
+#include "main_window/aux/EditingHintsDialog.h"
 
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/FontSubstitutes.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace mainwindow {
 
-const QStringList &DialogDoc::hintLines()
+const QStringList &EditingHintsDialog::hintLines()
 {
     static const QStringList lines{
         QStringLiteral("　"),
         QStringLiteral("　文字位置の移動"),
         QStringLiteral("　"),
-        QStringLiteral("　編集画面は、ワープロと同じ操作で編集でき、画面に表示されている文字・空白が印刷されます。"),
+        QStringLiteral(
+            "　編集画面は、ワープロと同じ操作で編集でき、画面に表示されている文字・空白が印刷されます。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（下）に移動する。移動したい文字の前に空白の部分を挿入（Space Key・INS Key）します。"),
+        QStringLiteral("　■印字位置を（下）に移動する。移動したい文字の前に空白の部分を挿入（Space Key・INS "
+                       "Key）します。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（上）に移動する。移動したい文字の前の空白の部分を削除(BS Key・DEL Key)します。"),
+        QStringLiteral(
+            "　■印字位置を（上）に移動する。移動したい文字の前の空白の部分を削除(BS Key・DEL Key)します。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（左）に移動する。移動したい文字の前の行（画面右）に空白の行を挿入（Enter Keyで改行）します。"),
+        QStringLiteral("　■印字位置を（左）に移動する。移動したい文字の前の行（画面右）に空白の行を挿入（Ente"
+                       "r Keyで改行）します。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（右）に移動する。移動したい文字の前の行（画面右）を削除（BS Key）します。"),
+        QStringLiteral(
+            "　■印字位置を（右）に移動する。移動したい文字の前の行（画面右）を削除（BS Key）します。"),
         QStringLiteral("　"),
         QStringLiteral("　■文字位置の微調整は、文字間の空白の部分（スペース）のフォントサイズを変更します。"),
         QStringLiteral("　"),
@@ -35,7 +40,7 @@ const QStringList &DialogDoc::hintLines()
     return lines;
 }
 
-DialogDoc::DialogDoc(QWidget *owner)
+EditingHintsDialog::EditingHintsDialog(QWidget *owner)
     : QDialog(owner, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("DialogDoc"));
@@ -60,7 +65,6 @@ DialogDoc::DialogDoc(QWidget *owner)
         lineFont.setBold(isBoldLine(i));
         line->setFont(lineFont);
         layout->addWidget(line);
-        lines.append(line);
     }
     layout->addStretch();
     // The design size at least; larger where the desktop's font needs it.
@@ -69,7 +73,7 @@ DialogDoc::DialogDoc(QWidget *owner)
 
 void ShowEditingHints(QWidget *owner)
 {
-    DialogDoc hints(owner);
+    EditingHintsDialog hints(owner);
     hints.exec();
 }
 
