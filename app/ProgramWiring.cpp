@@ -9,7 +9,7 @@
 #include "main_window/aux/EnlargedView.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/dispatch/JobInputs.h"
-#include "main_window/reference/NoshiLike.h"
+#include "main_window/reference/InscriptionReferenceWindow.h"
 #include "page/EditorServices.h"
 #include "page/EditorFontNames.h"
 #include "page/frmNoshiPreView.h"

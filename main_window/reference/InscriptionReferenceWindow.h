@@ -26,9 +26,10 @@ class NoshiMain;
 // the main window's inscription box, whose preview follows, so the window
 // stays open beside the main window while a job is filled in. It shows
 // modeless and without an owner; nothing of it outlives an unload.
-class NoshiLike : public QDialog
+class InscriptionReferenceWindow : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "NoshiLike")
 
 public:
     static inline const QString Caption = QStringLiteral("表書きの検索");
@@ -37,28 +38,7 @@ public:
     static inline const QString WordPrompt = QStringLiteral("探したい説明の語句を入力してください。");
     static constexpr int TabCount = 3;
 
-    explicit NoshiLike(NoshiMain &main);
-
-    QTabWidget *SSTab1 = nullptr;
-    QPushButton *Command4[TabCount] = {}; // "閉じる(&X)" on each tab
-    QPushButton *Command8[TabCount] = {}; // "ｷｬﾝｾﾙ" on each tab
-
-    // Tab 0: the list.
-    QLabel *Label4 = nullptr;
-    QLineEdit *Text2 = nullptr; // the chosen inscription
-    QLabel *Label3 = nullptr;
-    InscriptionGrid *MSFlexGrid1 = nullptr;
-
-    // Tabs 1 and 2: keyword search over the inscriptions, word search over
-    // the descriptions; index 0 and 1 of the control arrays.
-    QLabel *Label1[2] = {};
-    QLineEdit *Text1[2] = {};
-    QPushButton *Command1 = nullptr; // keyword search
-    QPushButton *Command2 = nullptr; // word search
-    QLabel *Label2 = nullptr;
-    QLabel *Label11 = nullptr;
-    InscriptionGrid *MSFlexGrid2 = nullptr;
-    InscriptionGrid *MSFlexGrid3 = nullptr;
+    explicit InscriptionReferenceWindow(NoshiMain &main);
 
     // The visible tab's "ｷｬﾝｾﾙ", which Esc presses.
     QPushButton *cancelButton() const { return m_cancelButton; }
@@ -90,6 +70,27 @@ private:
     QPointer<NoshiMain> m_main;
     inscriptionreference::InscriptionTable m_table;
     QPushButton *m_cancelButton = nullptr;
+
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_closeButtons[TabCount] = {};  // "閉じる(&X)" on each tab
+    QPushButton *m_cancelButtons[TabCount] = {}; // "ｷｬﾝｾﾙ" on each tab
+
+    // Tab 0: the list.
+    QLabel *m_chosenCaption = nullptr;
+    QLineEdit *m_chosenBox = nullptr; // the chosen inscription
+    QLabel *m_listLabel = nullptr;
+    InscriptionGrid *m_listGrid = nullptr;
+
+    // Tabs 1 and 2: keyword search over the inscriptions, word search over
+    // the descriptions; index 0 and 1 of the control arrays.
+    QLabel *m_searchPrompts[2] = {};
+    QLineEdit *m_searchBoxes[2] = {};
+    QPushButton *m_keywordSearchButton = nullptr; // keyword search
+    QPushButton *m_wordSearchButton = nullptr;    // word search
+    QLabel *m_keywordResultsLabel = nullptr;
+    QLabel *m_wordResultsLabel = nullptr;
+    InscriptionGrid *m_keywordResults = nullptr;
+    InscriptionGrid *m_wordResults = nullptr;
 };
 
 // Registers the window; it is made the first time it is shown, as long as
