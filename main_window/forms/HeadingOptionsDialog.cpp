@@ -55,6 +55,7 @@ HeadingOptionsDialog::HeadingOptionsDialog(NoshiMain &main, InputFormServices se
     m_helpText->setReadOnly(true);
     createButtons(6480, 240);
     fillHelpText();
+    fitCaptionsToText();
 }
 
 void HeadingOptionsDialog::createTitleFrame()

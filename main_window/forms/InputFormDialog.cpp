@@ -7,11 +7,14 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -55,6 +58,29 @@ void InputFormDialog::createButtons(double left, double top)
 void InputFormDialog::setSizeTwips(double width, double height)
 {
     setFixedSize(twips(0, 0, width, height).size());
+}
+
+// The frames stand one under the other with the same width, the buttons
+// right of them; a frame that grows widens every frame and moves the
+// buttons along.
+void InputFormDialog::fitCaptionsToText()
+{
+    const QList<QGroupBox *> frames = findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    int framesRight = 0;
+    int grown = 0;
+    for (QGroupBox *frame : frames) {
+        framesRight = std::max(framesRight, frame->geometry().right());
+        grown = std::max(grown, formcontrols::widenCaptionColumns(frame));
+    }
+    if (grown == 0)
+        return;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->geometry().right() == framesRight)
+            control->resize(control->width() + grown, control->height());
+        else if (control->x() > framesRight)
+            control->move(control->x() + grown, control->y());
+    }
+    setFixedWidth(width() + grown);
 }
 
 void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)

@@ -37,6 +37,9 @@ protected:
     void createButtons(double left, double top);
     // The form's size in twips, fixed.
     void setSizeTwips(double width, double height);
+    // Widens the frames whose captions the desktop's font would cut, and
+    // the form with them; the last step of a form's construction.
+    void fitCaptionsToText();
     // A small picture button that opens the enlarged view of a box's text.
     void connectEnlargedView(QToolButton *button, QLineEdit *box);
 

@@ -46,6 +46,7 @@ JointNamesDialog::JointNamesDialog(NoshiMain &main, InputFormServices services)
     createSpacing();
     createKnot();
     createButtons(6480, 240);
+    fitCaptionsToText();
 }
 
 void JointNamesDialog::createNames()

@@ -25,6 +25,7 @@ NameOptionsDialog::NameOptionsDialog(NoshiMain &main, InputFormServices services
     createAddressFrame();
     createObjectFrame();
     createButtons(6480, 240);
+    fitCaptionsToText();
 }
 
 void NameOptionsDialog::createFuriganaFrame()

@@ -61,6 +61,7 @@ TwoLineNameDialog::TwoLineNameDialog(NoshiMain &main, InputFormServices services
     m_titleBox->setEditText(QString());
     titleRule();
     setSizeTwips(7800, LoadedHeightTwips);
+    fitCaptionsToText();
 }
 
 void TwoLineNameDialog::createControls()

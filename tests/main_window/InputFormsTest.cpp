@@ -11,7 +11,12 @@
 #include "tests/main_window/drivers/NameOptionsDriver.h"
 #include "tests/main_window/drivers/TwoLineNameDriver.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -60,6 +65,18 @@ class InputFormsTest : public QObject
         if (!form)
             throw std::logic_error("the form could not be made");
         return Form{{*form}};
+    }
+
+    // The width a caption needs to show whole. A push button's own size hint
+    // adds the style's minimum button width, which clips nothing.
+    static int captionWidth(const QWidget *control)
+    {
+        const auto *button = qobject_cast<const QPushButton *>(control);
+        if (!button)
+            return control->sizeHint().width();
+        const QString text = QString(button->text()).remove(u'&');
+        return button->fontMetrics().horizontalAdvance(text)
+               + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     }
 
     static void endForm(const InputFormDriver &form, const QString &ending)
@@ -373,6 +390,60 @@ private slots:
             QVERIFY(f.narrowSpacing()->isChecked());
             f.ok()->click();
         });
+    }
+
+    // Every caption shows whole, inside its frame, and no control lies over
+    // another, at the usual desktop font sizes.
+    void nothingIsClippedAtTheDesktopFontSizes_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const double points : {9.0, 10.0, 11.0}) {
+            for (const char *form : {"frmTextSub0", "frmTextSub1", "frmTextSub2", "frmTextSub3"})
+                QTest::addRow("%s at %g pt", form, points) << QString::fromLatin1(form);
+        }
+    }
+
+    void nothingIsClippedAtTheDesktopFontSizes()
+    {
+        QFETCH(QString, form);
+        const double points = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 2, 2).toDouble();
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        rig.reset();
+        rig = std::make_unique<MainWindowRig>();
+        rig->withInputForms = true;
+        w = rig->open();
+
+        QWidget *window = rig->windows.touch(form);
+        QVERIFY(window);
+        QVERIFY(window->screen()->availableGeometry().size().expandedTo(window->size())
+                == window->screen()->availableGeometry().size());
+        QStringList clipped;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_")
+                || !control->isVisibleTo(window))
+                continue;
+            const bool caption = (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
+                                 && !qobject_cast<QToolButton *>(control);
+            const bool wideEnough = !caption || control->width() >= captionWidth(control);
+            const bool inside = control->parentWidget()->rect().contains(control->geometry());
+            bool overlaps = false;
+            for (QWidget *sibling : control->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (sibling != control && !sibling->objectName().isEmpty() && sibling->isVisibleTo(window)
+                    && sibling->geometry().intersects(control->geometry()))
+                    overlaps = true;
+            }
+            if (!wideEnough || !inside || overlaps)
+                clipped << QStringLiteral("%1 %2 (%3 of %4)%5%6")
+                               .arg(control->objectName(), control->property("text").toString())
+                               .arg(control->width())
+                               .arg(captionWidth(control))
+                               .arg(inside ? "" : " outside its frame", overlaps ? " over another" : "");
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
     }
 
     // Readers take a form that is not loaded as a fresh one, without
