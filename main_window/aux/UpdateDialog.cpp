@@ -102,10 +102,12 @@ void UpdateDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+// The program ends only once the download page is open: its files can then
+// be replaced. Without the page it stays, and so does the dialog.
 void UpdateDialog::okClick()
 {
-    if (m_services.openWebPage)
-        m_services.openWebPage(DownloadPage, this);
+    if (!m_services.openWebPage || !m_services.openWebPage(DownloadPage, this))
+        return;
     close();
     if (m_services.endProgram)
         m_services.endProgram();
@@ -126,7 +128,7 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
         .clipboard = desktop.clipboard,
         .openWebPage =
             [&state, &messages, urls = desktop.urls](const QString &pagePath, QWidget *owner) {
-                OpenWebPage(WebSite{state.WebSiteBase, urls, &messages}, pagePath, owner);
+                return OpenWebPage(WebSite{state.WebSiteBase, urls, &messages}, pagePath, owner);
             },
         .endProgram =
             [&windows] {

@@ -35,8 +35,9 @@ struct UpdateDialogServices
     // The folder the update is unpacked into: the program's folder.
     QString programFolder;
     desktop::TextClipboard *clipboard = nullptr;
-    // Opens a page of the support site, the dialog as owner.
-    std::function<void(const QString &pagePath, QWidget *owner)> openWebPage;
+    // Opens a page of the support site, the dialog as owner; true when the
+    // page was opened (otherwise the user has been told why not).
+    std::function<bool(const QString &pagePath, QWidget *owner)> openWebPage;
     // The program's exit through the main window, which may still be refused.
     std::function<void()> endProgram;
 };

@@ -4,6 +4,7 @@
 #include "MainWindowRig.h"
 
 #include "main_window/MainWindowNamespace.h"
+#include "main_window/menus/HelpAndWebPages.h"
 #include "tests/main_window/drivers/AboutDialogDriver.h"
 #include "tests/main_window/drivers/EditingHintsDriver.h"
 #include "tests/main_window/drivers/UpdateDialogDriver.h"
@@ -154,6 +155,38 @@ private slots:
         QCOMPARE(rig.storedSetting("Font"), QStringLiteral("ＭＳ 明朝"));
         QCOMPARE(rig.storedSetting("WebSiteBase"), QStringLiteral("https://a.example"));
         QVERIFY(!rig.clipboard.text().isEmpty());
+    }
+
+    // Without the download page the program stays open, with the dialog, and
+    // the user is told why the page did not open.
+    void okWithoutTheDownloadPageKeepsTheProgram_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no site") << "" << true << NoSupportSiteMessage;
+        QTest::newRow("not a web address") << "file:///etc" << true << invalidSupportSiteMessage("file:///etc");
+        QTest::newRow("the desktop did not open it")
+            << "https://a.example" << false
+            << pageNotOpenedMessage(QUrl("https://a.example/vozovev/download_vozovev.htm#Update"));
+    }
+
+    void okWithoutTheDownloadPageKeepsTheProgram()
+    {
+        QFETCH(QString, site);
+        QFETCH(bool, desktopOpens);
+        MainWindowRig rig;
+        rig.storeSettings({{"WebSiteBase", site}});
+        rig.urls.result = desktopOpens;
+        rig.open();
+        UpdateDialog *update = openUpdateDialog(rig);
+        QVERIFY(update);
+        UpdateDialogDriver{*update}.ok()->click();
+        QCOMPARE(rig.messages.asked().size(), 1);
+        QTEST(rig.messages.asked().first().text, "told");
+        QVERIFY(rig.main());
+        QCOMPARE(rig.windows.loaded<UpdateDialog>(), update);
+        QVERIFY(update->isVisible());
     }
 };
 

@@ -341,33 +341,38 @@ private slots:
         QVERIFY(!rig.load()->Picture1->hasOwnPicture());
     }
 
-    // Only a web address with a host is opened; without a site the user is
-    // told so; any other value is skipped.
+    // Only a web address with a host is opened; without a site, with a site
+    // that is not a web address and with a page the desktop did not open,
+    // the user is told what went wrong.
     void theSupportPageOpensOnlyAWebAddress()
     {
+        const QString noHandler = pageNotOpenedMessage(QUrl("https://a.example/vozovev/suggest.htm"));
         const struct
         {
             const char *site;
             const char *opened;
+            bool desktopOpens;
+            QString told;
         } cases[] = {
-            {"https://a.example", "https://a.example/vozovev/suggest.htm"},
-            {"http://a.example", "http://a.example/vozovev/suggest.htm"},
-            {"file:///etc/passwd", nullptr},
-            {"javascript:x", nullptr},
-            {"https://", nullptr},
-            {"", nullptr},
+            {"https://a.example", "https://a.example/vozovev/suggest.htm", true, {}},
+            {"http://a.example", "http://a.example/vozovev/suggest.htm", true, {}},
+            {"file:///etc/passwd", nullptr, true, invalidSupportSiteMessage("file:///etc/passwd")},
+            {"javascript:x", nullptr, true, invalidSupportSiteMessage("javascript:x")},
+            {"https://", nullptr, true, invalidSupportSiteMessage("https://")},
+            {"", nullptr, true, NoSupportSiteMessage},
+            {"https://a.example", "https://a.example/vozovev/suggest.htm", false, noHandler},
         };
         for (const auto &c : cases) {
             MainWindowRig rig;
             rig.storeSettings({{"WebSiteBase", c.site}});
+            rig.urls.result = c.desktopOpens;
             NoshiMain *w = rig.open();
             item(w, "mnuCustom")->trigger();
             const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.opened)} : QList<QUrl>{};
             QCOMPARE(rig.urls.opened, expected);
-            const bool told = QByteArray(c.site).isEmpty();
-            QCOMPARE(rig.messages.asked().size(), told ? 1 : 0);
-            if (told)
-                QCOMPARE(rig.messages.asked().first().text, NoSupportSiteMessage);
+            QCOMPARE(rig.messages.asked().size(), c.told.isEmpty() ? 0 : 1);
+            if (!c.told.isEmpty())
+                QCOMPARE(rig.messages.asked().first().text, c.told);
         }
         QCOMPARE(webPageUrl("https://a.example/", "/vozovev/download_vozovev.htm#Update"),
                  QUrl("https://a.example/vozovev/download_vozovev.htm#Update"));
