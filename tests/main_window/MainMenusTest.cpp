@@ -388,7 +388,7 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName));
     }
 
-    void theLauncherIsWrittenAgainEachTimeAndNotIntoAMissingFolder()
+    void theLauncherIsWrittenAgainEachTimeAndIntoAMissingFolder()
     {
         MainWindowRig rig;
         NoshiMain *w = rig.open();
@@ -405,11 +405,28 @@ private slots:
         QVERIFY(QFileInfo(launcher).size() > 0);
         QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>({done, done}));
 
+        // A missing desktop folder is made.
         rig.messages.clear();
         QVERIFY(QDir(rig.desktopFolder).removeRecursively());
         item(w, "mnuShortCut")->trigger();
-        QVERIFY(!QFileInfo::exists(rig.desktopFolder));
-        QVERIFY(rig.messages.asked().isEmpty());
+        QVERIFY(QFileInfo(launcher).isExecutable());
+        QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>({done}));
+    }
+
+    // A desktop folder that cannot be made is reported with its name.
+    void aLauncherThatCannotBeWrittenIsReported()
+    {
+        MainWindowRig rig;
+        QVERIFY(QDir(rig.desktopFolder).removeRecursively());
+        QFile blocker(rig.desktopFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder belongs
+        blocker.close();
+        NoshiMain *w = rig.open();
+        item(w, "mnuShortCut")->trigger();
+        QCOMPARE(rig.messages.asked(),
+                 QList<MessageBoxRequest>({{MsgIcon::Exclamation, "ショートカットの作成",
+                                            MainMenuCommands::launcherFailedMessage(rig.desktopFolder)}}));
+        QVERIFY(QFileInfo(rig.desktopFolder).isFile());
     }
 
     void theHelperProgramsStartWhenInstalledAndAreSkippedSilentlyOtherwise()
