@@ -1,5 +1,6 @@
 #include "main_window/InputForms.h"
 
+#include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/forms/HeadingOptionsDialog.h"
@@ -10,11 +11,46 @@
 #include "main_window/previews/NamePreview.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace mainwindow {
 
 namespace {
+
+// What the forms' notices change on the main window. A two-line heading
+// takes the inscription's place: the inscription box is emptied and
+// disabled while it is in force; the note shows while a title or a
+// two-line heading will be printed.
+void applyHeadingOptions(NoshiMain &main, bool twoLineHeading, bool title)
+{
+    main.Combo2->setEnabled(!twoLineHeading);
+    main.Label2->setEnabled(!twoLineHeading);
+    main.Label7->setVisible(twoLineHeading || title);
+    if (twoLineHeading)
+        main.Combo2->setEditText(QString());
+}
+
+void connectToMainWindow(HeadingOptionsDialog &form, NoshiMain &main)
+{
+    QObject::connect(
+        &form, &HeadingOptionsDialog::headingOptionsChanged, &main,
+        [&main](bool twoLineHeading, bool title) { applyHeadingOptions(main, twoLineHeading, title); });
+}
+
+void connectToMainWindow(NameOptionsDialog &form, NoshiMain &main)
+{
+    QObject::connect(&form, &NameOptionsDialog::objectFileChosen, &main, &NoshiMain::setStatusText);
+}
+
+void connectToMainWindow(TwoLineNameDialog &, NoshiMain &) { }
+
+void connectToMainWindow(JointNamesDialog &form, NoshiMain &main)
+{
+    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main,
+                     [&main](int count) { main.Text3->setText(QString::number(count)); });
+}
 
 template <class Form>
 void defineForm(WindowRegistry &windows, const InputFormServices &services)
@@ -22,7 +58,11 @@ void defineForm(WindowRegistry &windows, const InputFormServices &services)
     windows.define<Form>([&windows, services]() -> Form * {
         // A form is owned by the main window; none can be made without it.
         NoshiMain *main = windows.loaded<NoshiMain>();
-        return main ? new Form(*main, services) : nullptr;
+        if (!main)
+            return nullptr;
+        auto *form = new Form(main, services);
+        connectToMainWindow(*form, *main);
+        return form;
     });
 }
 
@@ -128,7 +168,10 @@ void showHeadingOptionsForm(WindowRegistry &windows)
 
 void showNameOptionsForm(WindowRegistry &windows)
 {
-    showModal<NameOptionsDialog>(windows, [](NameOptionsDialog &) {});
+    const NoshiMain *main = windows.loaded<NoshiMain>();
+    const bool oneName = main && main->Combo3->currentText() == NoshiMain::NameStyleTexts[0];
+    showModal<NameOptionsDialog>(windows,
+                                 [oneName](NameOptionsDialog &form) { form.setFuriganaApplies(oneName); });
 }
 
 void showTwoLineNameForm(WindowRegistry &windows)

@@ -2,7 +2,6 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 
 #include <QCheckBox>
@@ -43,8 +42,8 @@ BoxRow makeRow(QGroupBox *frame, int row, const QString &labelText, const char *
 
 } // namespace
 
-HeadingOptionsDialog::HeadingOptionsDialog(NoshiMain &main, InputFormServices services)
-    : InputFormDialog(main, std::move(services), Caption)
+HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner, InputFormServices services)
+    : InputFormDialog(owner, std::move(services), Caption)
 {
     setObjectName(QStringLiteral("frmTextSub0"));
     setSizeTwips(7800, 7680);
@@ -191,33 +190,15 @@ bool HeadingOptionsDialog::hasTwoLineHeading() const
     return !m_headingRightBox->text().isEmpty() || !m_headingLeftBox->text().isEmpty();
 }
 
-// A two-line heading takes the inscription's place: the inscription box is
-// emptied and disabled while it is in force; the note on the main window
-// shows while a title or a two-line heading will be printed.
 void HeadingOptionsDialog::okClick()
 {
-    NoshiMain &main = mainWindow();
-    if (hasTwoLineHeading()) {
-        main.Combo2->setEnabled(false);
-        main.Label2->setEnabled(false);
-        main.Label7->show();
-        main.Combo2->setEditText(QString());
-    } else {
-        main.Combo2->setEnabled(true);
-        main.Label2->setEnabled(true);
-        main.Label7->hide();
-    }
-    if (hasTitle())
-        main.Label7->show();
+    emit headingOptionsChanged(hasTwoLineHeading(), hasTitle());
     InputFormDialog::okClick();
 }
 
 void HeadingOptionsDialog::unloadStep()
 {
-    NoshiMain &main = mainWindow();
-    main.Combo2->setEnabled(true);
-    main.Label2->setEnabled(true);
-    main.Label7->hide();
+    emit headingOptionsChanged(false, false);
 }
 
 } // namespace mainwindow

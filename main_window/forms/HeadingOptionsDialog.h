@@ -21,7 +21,7 @@ class HeadingOptionsDialog : public InputFormDialog
 public:
     static inline const QString Caption = QStringLiteral("表書きオプション　入力フォーム");
 
-    HeadingOptionsDialog(NoshiMain &main, InputFormServices services);
+    HeadingOptionsDialog(QWidget *owner, InputFormServices services);
 
     // The help lines: text and whether the line is bold.
     struct HelpLine
@@ -39,6 +39,12 @@ public:
 
     bool hasTitle() const;
     bool hasTwoLineHeading() const;
+
+signals:
+    // "OK" put the options in force, or the unloaded form took them away
+    // (both false): a two-line heading takes the inscription's place, and a
+    // title or a two-line heading will be printed.
+    void headingOptionsChanged(bool twoLineHeading, bool title);
 
 protected:
     void okClick() override;

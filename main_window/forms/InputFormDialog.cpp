@@ -1,7 +1,6 @@
 #include "main_window/forms/InputFormDialog.h"
 
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 #include "platform/ui/EnterAsTab.h"
 
@@ -29,11 +28,10 @@ QString chooseObjectFileWithDialog(QWidget *owner)
                                         QStringLiteral("すべてのファイル (*.*);;") + docFiles, &chosenFilter);
 }
 
-InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption)
-    : QDialog(&main,
+InputFormDialog::InputFormDialog(QWidget *owner, InputFormServices services, const QString &caption)
+    : QDialog(owner,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
-    , m_main(main)
     , m_services(std::move(services))
 {
     setWindowTitle(caption);

@@ -10,8 +10,6 @@ class QToolButton;
 
 namespace mainwindow {
 
-class NoshiMain;
-
 // What the four input forms share: a fixed caption without maximise and
 // minimise boxes, centred on the screen, owned by the main window, Enter
 // moving on like Tab, and the two buttons at the right. "OK" (Command1)
@@ -28,9 +26,8 @@ public:
     void reject() override;
 
 protected:
-    InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption);
+    InputFormDialog(QWidget *owner, InputFormServices services, const QString &caption);
 
-    NoshiMain &mainWindow() const { return m_main; }
     const InputFormServices &services() const { return m_services; }
 
     // Places the two buttons at the right edge, from the given top (twips).
@@ -52,7 +49,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    NoshiMain &m_main;
     InputFormServices m_services;
     bool m_centred = false;
     QPushButton *m_okButton = nullptr;     // Command1

@@ -2,7 +2,6 @@
 
 #include "layout/LayoutText.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/forms/TextBox.h"
 
@@ -37,8 +36,8 @@ int JointNamesDialog::highestNameGiven(const QStringList &names)
     return 0;
 }
 
-JointNamesDialog::JointNamesDialog(NoshiMain &main, InputFormServices services)
-    : InputFormDialog(main, std::move(services), Caption)
+JointNamesDialog::JointNamesDialog(QWidget *owner, InputFormServices services)
+    : InputFormDialog(owner, std::move(services), Caption)
 {
     setObjectName(QStringLiteral("frmTextSub3"));
     setSizeTwips(7800, 4500);
@@ -143,7 +142,7 @@ void JointNamesDialog::okClick()
         if (characters.size() == 2)
             m_nameBoxes[i]->setText(characters[0] + u' ' + characters[1]);
     }
-    setJointNameCount(count);
+    emit jointNameCountChanged(count);
     InputFormDialog::okClick();
 }
 
@@ -151,12 +150,7 @@ void JointNamesDialog::okClick()
 // columns stand for names that no longer exist.
 void JointNamesDialog::unloadStep()
 {
-    setJointNameCount(0);
-}
-
-void JointNamesDialog::setJointNameCount(int count)
-{
-    mainWindow().Text3->setText(QString::number(count));
+    emit jointNameCountChanged(0);
 }
 
 void JointNamesDialog::showEvent(QShowEvent *event)

@@ -30,7 +30,7 @@ public:
     // name that is not the empty text, 0 when all are empty.
     static int highestNameGiven(const QStringList &names);
 
-    JointNamesDialog(NoshiMain &main, InputFormServices services);
+    JointNamesDialog(QWidget *owner, InputFormServices services);
 
     QStringList names() const;
     // The seven names and the spacing as they stand.
@@ -40,6 +40,11 @@ public:
     // for sizes too narrow for more than three columns.
     void enableAllSevenNames();
     void LimitJointNamesToThree();
+
+signals:
+    // The joint-name count the main window prints: set by "OK", 0 once the
+    // form and its names are unloaded.
+    void jointNameCountChanged(int count);
 
 protected:
     void okClick() override;
@@ -51,7 +56,6 @@ private:
     void createSpacing();
     void createKnot();
     void setNamesFourToSevenEnabled(bool enabled);
-    void setJointNameCount(int count);
 
     // Name i of the form (1..7) is at index i - 1.
     std::array<QLabel *, NameCount> m_nameLabels{}; // Label(1) .. Label(7)

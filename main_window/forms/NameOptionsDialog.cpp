@@ -2,7 +2,6 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
 #include "main_window/forms/FormControls.h"
 
 #include <QCheckBox>
@@ -16,8 +15,8 @@ namespace mainwindow {
 using formcontrols::make;
 using formcontrols::twips;
 
-NameOptionsDialog::NameOptionsDialog(NoshiMain &main, InputFormServices services)
-    : InputFormDialog(main, std::move(services), Caption)
+NameOptionsDialog::NameOptionsDialog(QWidget *owner, InputFormServices services)
+    : InputFormDialog(owner, std::move(services), Caption)
 {
     setObjectName(QStringLiteral("frmTextSub1"));
     setSizeTwips(7800, 5160);
@@ -102,7 +101,7 @@ void NameOptionsDialog::chooseObjectFile()
     if (chosen.isEmpty())
         return;
     m_objectFileBox->setText(chosen);
-    mainWindow().setStatusText(chosen);
+    emit objectFileChosen(chosen);
 }
 
 NameOptionsForm NameOptionsDialog::entries() const
@@ -115,12 +114,9 @@ NameOptionsForm NameOptionsDialog::entries() const
             .Text3 = m_objectFileBox->text()};
 }
 
-// Each time the form is shown: furigana only for one name.
-void NameOptionsDialog::showEvent(QShowEvent *event)
+void NameOptionsDialog::setFuriganaApplies(bool applies)
 {
-    InputFormDialog::showEvent(event);
-    const bool oneLine = mainWindow().Combo3->currentText() == NoshiMain::NameStyleTexts[0];
-    m_furiganaFrame->setEnabled(oneLine);
+    m_furiganaFrame->setEnabled(applies);
 }
 
 } // namespace mainwindow

@@ -20,13 +20,18 @@ class NameOptionsDialog : public InputFormDialog
 public:
     static inline const QString Caption = QStringLiteral("名書きオプション　入力フォーム");
 
-    NameOptionsDialog(NoshiMain &main, InputFormServices services);
+    NameOptionsDialog(QWidget *owner, InputFormServices services);
 
     // Furigana, address block and object file as they stand.
     layout::NameOptionsForm entries() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Furigana is read for one name only; set each time before the form
+    // is shown.
+    void setFuriganaApplies(bool applies);
+
+signals:
+    // A file chosen with "参照(&B)", which the main window shows.
+    void objectFileChosen(const QString &path);
 
 private:
     void createFuriganaFrame();

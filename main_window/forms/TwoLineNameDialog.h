@@ -31,7 +31,7 @@ public:
     };
     static NameLimit nameLimitForTitle(const QString &title);
 
-    TwoLineNameDialog(NoshiMain &main, InputFormServices services);
+    TwoLineNameDialog(QWidget *owner, InputFormServices services);
 
     // Company, title, name and the name's current limit.
     layout::TwoLineNameForm entries() const;
