@@ -71,16 +71,6 @@ void growToFit(QWidget *control, bool keepRightEdge = false)
     control->setGeometry(geometry);
 }
 
-// The focus goes into the main window only where it can take it: the main
-// window shown and not minimised, the control enabled.
-void focusInMainWindow(NoshiMain *main, QWidget *control)
-{
-    if (!main || !main->isVisible() || main->isMinimized() || !control->isEnabled())
-        return;
-    main->activateWindow();
-    control->setFocus();
-}
-
 // The two search tabs: the keyword search over the inscriptions and the
 // word search over the descriptions.
 struct SearchTabDesign
@@ -105,11 +95,10 @@ const SearchTabDesign SearchTabs[2] = {
 
 } // namespace
 
-InscriptionReferenceWindow::InscriptionReferenceWindow(NoshiMain &main)
+InscriptionReferenceWindow::InscriptionReferenceWindow()
     : QDialog(nullptr,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
-    , m_main(&main)
 {
     setObjectName(QStringLiteral("NoshiLike"));
     setWindowTitle(Caption);
@@ -260,8 +249,7 @@ void InscriptionReferenceWindow::ChooseInscription(InscriptionGrid *grid, const 
     const std::optional<QString> inscription = ref::chosenInscription(cell);
     if (!inscription)
         return;
-    if (m_main)
-        m_main->Combo2->setEditText(*inscription);
+    emit inscriptionChosen(*inscription);
     if (grid == m_listGrid) {
         m_chosenBox->setText(*inscription);
         m_chosenCaption->setText(ChosenCaption);
@@ -274,17 +262,13 @@ void InscriptionReferenceWindow::ChooseInscription(InscriptionGrid *grid, const 
 
 void InscriptionReferenceWindow::closeClick()
 {
-    if (m_main)
-        focusInMainWindow(m_main, m_main->Text2);
+    emit closedKeepingTheInscription();
     close();
 }
 
 void InscriptionReferenceWindow::cancelClick()
 {
-    if (m_main) {
-        m_main->Combo2->setEditText(QString());
-        focusInMainWindow(m_main, m_main->Combo2);
-    }
+    emit cancelled();
     close();
 }
 
@@ -318,11 +302,44 @@ void InscriptionReferenceWindow::text1Change()
     }
 }
 
+namespace {
+
+// The focus goes into the main window only where it can take it: the main
+// window shown and not minimised, the control enabled.
+void focusInMainWindow(NoshiMain *main, QWidget *control)
+{
+    if (!main || !main->isVisible() || main->isMinimized() || !control->isEnabled())
+        return;
+    main->activateWindow();
+    control->setFocus();
+}
+
+// The main window's side of the window's notices: a choice goes into the
+// inscription box; closing moves on to the name box, cancelling empties
+// the inscription box and goes back to it.
+void connectToMainWindow(InscriptionReferenceWindow &window, NoshiMain &main)
+{
+    QObject::connect(&window, &InscriptionReferenceWindow::inscriptionChosen, &main,
+                     [&main](const QString &inscription) { main.Combo2->setEditText(inscription); });
+    QObject::connect(&window, &InscriptionReferenceWindow::closedKeepingTheInscription, &main,
+                     [&main] { focusInMainWindow(&main, main.Text2); });
+    QObject::connect(&window, &InscriptionReferenceWindow::cancelled, &main, [&main] {
+        main.Combo2->setEditText(QString());
+        focusInMainWindow(&main, main.Combo2);
+    });
+}
+
+} // namespace
+
 void defineInscriptionReference(WindowRegistry &windows)
 {
     windows.define<InscriptionReferenceWindow>([&windows]() -> InscriptionReferenceWindow * {
         NoshiMain *main = windows.loaded<NoshiMain>();
-        return main ? new InscriptionReferenceWindow(*main) : nullptr;
+        if (!main)
+            return nullptr;
+        auto *window = new InscriptionReferenceWindow;
+        connectToMainWindow(*window, *main);
+        return window;
     });
 }
 

@@ -4,7 +4,6 @@
 #include "main_window/reference/InscriptionTable.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +17,6 @@ class WindowRegistry;
 namespace mainwindow {
 
 class InscriptionGrid;
-class NoshiMain;
 
 // The inscription reference "表書きの検索": the whole reference as a list,
 // a keyword search over the inscriptions and a word search over their
@@ -38,13 +36,21 @@ public:
     static inline const QString WordPrompt = QStringLiteral("探したい説明の語句を入力してください。");
     static constexpr int TabCount = 3;
 
-    explicit InscriptionReferenceWindow(NoshiMain &main);
+    InscriptionReferenceWindow();
 
     // The visible tab's "ｷｬﾝｾﾙ", which Esc presses.
     QPushButton *cancelButton() const { return m_cancelButton; }
 
     // Esc: the visible tab's "ｷｬﾝｾﾙ".
     void reject() override;
+
+signals:
+    // An inscription chosen in any grid.
+    void inscriptionChosen(const QString &inscription);
+    // "閉じる(&X)": the window closes, the chosen inscription stays.
+    void closedKeepingTheInscription();
+    // "ｷｬﾝｾﾙ" or Esc: the window closes and no inscription is chosen.
+    void cancelled();
 
 protected:
     // The close box unloads the window and leaves the main window alone.
@@ -67,7 +73,6 @@ private:
     void tabClick(int index);
     void text1Change();
 
-    QPointer<NoshiMain> m_main;
     inscriptionreference::InscriptionTable m_table;
     QPushButton *m_cancelButton = nullptr;
 
