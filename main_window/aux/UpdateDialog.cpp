@@ -109,8 +109,7 @@ void UpdateDialog::okClick()
     if (!m_services.openWebPage || !m_services.openWebPage(DownloadPage, this))
         return;
     close();
-    if (m_services.endProgram)
-        m_services.endProgram();
+    emit downloadPageOpened();
 }
 
 void UpdateDialog::cancelClick()
@@ -130,13 +129,17 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
             [&state, &messages, urls = desktop.urls](const QString &pagePath, QWidget *owner) {
                 return OpenWebPage(WebSite{state.WebSiteBase, urls, &messages}, pagePath, owner);
             },
-        .endProgram =
-            [&windows] {
-                if (NoshiMain *main = windows.loaded<NoshiMain>())
-                    main->exitCommand();
-            },
     };
-    windows.define<UpdateDialog>([services] { return new UpdateDialog(services); });
+    windows.define<UpdateDialog>([&windows, services] {
+        auto *dialog = new UpdateDialog(services);
+        // The program's exit through the main window, which may still be
+        // refused.
+        QObject::connect(dialog, &UpdateDialog::downloadPageOpened, [&windows] {
+            if (NoshiMain *main = windows.loaded<NoshiMain>())
+                main->exitCommand();
+        });
+        return dialog;
+    });
 }
 
 } // namespace mainwindow

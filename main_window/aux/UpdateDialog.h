@@ -38,8 +38,6 @@ struct UpdateDialogServices
     // Opens a page of the support site, the dialog as owner; true when the
     // page was opened (otherwise the user has been told why not).
     std::function<bool(const QString &pagePath, QWidget *owner)> openWebPage;
-    // The program's exit through the main window, which may still be refused.
-    std::function<void()> endProgram;
 };
 
 // "Hoshifude Brushworks Update": how to install an update. The program's
@@ -55,6 +53,11 @@ public:
     static inline const QString DownloadPage = QStringLiteral("/vozovev/download_vozovev.htm#Update");
 
     UpdateDialog(UpdateDialogServices services, QWidget *parent = nullptr);
+
+signals:
+    // The download page is open and the dialog closed: the program is to
+    // end so that its files can be replaced.
+    void downloadPageOpened();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
