@@ -53,6 +53,18 @@ void connectToMainWindow(JointNamesDialog &form, NoshiMain &main)
 }
 
 template <class Form>
+Form *makeForm(NoshiMain *main, const InputFormServices &)
+{
+    return new Form(main);
+}
+
+template <>
+NameOptionsDialog *makeForm<NameOptionsDialog>(NoshiMain *main, const InputFormServices &services)
+{
+    return new NameOptionsDialog(main, services.chooseObjectFile);
+}
+
+template <class Form>
 void defineForm(WindowRegistry &windows, const InputFormServices &services)
 {
     windows.define<Form>([&windows, services]() -> Form * {
@@ -60,8 +72,13 @@ void defineForm(WindowRegistry &windows, const InputFormServices &services)
         NoshiMain *main = windows.loaded<NoshiMain>();
         if (!main)
             return nullptr;
-        auto *form = new Form(main, services);
+        Form *form = makeForm<Form>(main, services);
         connectToMainWindow(*form, *main);
+        QObject::connect(form, &InputFormDialog::enlargedViewRequested, form,
+                         [form, open = services.openEnlargedView](const QString &text) {
+                             if (open)
+                                 open(form, text);
+                         });
         return form;
     });
 }

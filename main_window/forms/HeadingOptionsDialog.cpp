@@ -42,8 +42,8 @@ BoxRow makeRow(QGroupBox *frame, int row, const QString &labelText, const char *
 
 } // namespace
 
-HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner, InputFormServices services)
-    : InputFormDialog(owner, std::move(services), Caption)
+HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner)
+    : InputFormDialog(owner, Caption)
 {
     setObjectName(QStringLiteral("frmTextSub0"));
     setSizeTwips(7800, 7680);

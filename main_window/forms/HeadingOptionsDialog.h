@@ -21,7 +21,7 @@ class HeadingOptionsDialog : public InputFormDialog
 public:
     static inline const QString Caption = QStringLiteral("表書きオプション　入力フォーム");
 
-    HeadingOptionsDialog(QWidget *owner, InputFormServices services);
+    explicit HeadingOptionsDialog(QWidget *owner);
 
     // The help lines: text and whether the line is bold.
     struct HelpLine

@@ -28,11 +28,10 @@ QString chooseObjectFileWithDialog(QWidget *owner)
                                         QStringLiteral("すべてのファイル (*.*);;") + docFiles, &chosenFilter);
 }
 
-InputFormDialog::InputFormDialog(QWidget *owner, InputFormServices services, const QString &caption)
+InputFormDialog::InputFormDialog(QWidget *owner, const QString &caption)
     : QDialog(owner,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
-    , m_services(std::move(services))
 {
     setWindowTitle(caption);
     EnterAsTab::installOn(this);
@@ -83,10 +82,7 @@ void InputFormDialog::fitCaptionsToText()
 
 void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)
 {
-    connect(button, &QToolButton::clicked, this, [this, box] {
-        if (m_services.openEnlargedView)
-            m_services.openEnlargedView(this, box->text());
-    });
+    connect(button, &QToolButton::clicked, this, [this, box] { emit enlargedViewRequested(box->text()); });
 }
 
 void InputFormDialog::okClick()

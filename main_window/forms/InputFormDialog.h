@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/forms/InputFormServices.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QDialog>
 
@@ -25,10 +25,12 @@ public:
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
-protected:
-    InputFormDialog(QWidget *owner, InputFormServices services, const QString &caption);
+signals:
+    // A small picture button asks for the enlarged view of its box's text.
+    void enlargedViewRequested(const QString &text);
 
-    const InputFormServices &services() const { return m_services; }
+protected:
+    InputFormDialog(QWidget *owner, const QString &caption);
 
     // Places the two buttons at the right edge, from the given top (twips).
     void createButtons(double left, double top);
@@ -49,7 +51,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    InputFormServices m_services;
     bool m_centred = false;
     QPushButton *m_okButton = nullptr;     // Command1
     QPushButton *m_cancelButton = nullptr; // Command2

@@ -36,8 +36,8 @@ int JointNamesDialog::highestNameGiven(const QStringList &names)
     return 0;
 }
 
-JointNamesDialog::JointNamesDialog(QWidget *owner, InputFormServices services)
-    : InputFormDialog(owner, std::move(services), Caption)
+JointNamesDialog::JointNamesDialog(QWidget *owner)
+    : InputFormDialog(owner, Caption)
 {
     setObjectName(QStringLiteral("frmTextSub3"));
     setSizeTwips(7800, 4500);

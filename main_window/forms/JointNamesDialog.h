@@ -30,7 +30,7 @@ public:
     // name that is not the empty text, 0 when all are empty.
     static int highestNameGiven(const QStringList &names);
 
-    JointNamesDialog(QWidget *owner, InputFormServices services);
+    explicit JointNamesDialog(QWidget *owner);
 
     QStringList names() const;
     // The seven names and the spacing as they stand.

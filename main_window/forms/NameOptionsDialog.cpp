@@ -15,8 +15,9 @@ namespace mainwindow {
 using formcontrols::make;
 using formcontrols::twips;
 
-NameOptionsDialog::NameOptionsDialog(QWidget *owner, InputFormServices services)
-    : InputFormDialog(owner, std::move(services), Caption)
+NameOptionsDialog::NameOptionsDialog(QWidget *owner, FileChooser chooseObjectFile)
+    : InputFormDialog(owner, Caption)
+    , m_chooseObjectFile(std::move(chooseObjectFile))
 {
     setObjectName(QStringLiteral("frmTextSub1"));
     setSizeTwips(7800, 5160);
@@ -95,9 +96,9 @@ void NameOptionsDialog::connectPrefix(QCheckBox *check, QLineEdit *box, const QS
 // The chosen path is only remembered; a cancelled choice changes nothing.
 void NameOptionsDialog::chooseObjectFile()
 {
-    if (!services().chooseObjectFile)
+    if (!m_chooseObjectFile)
         return;
-    const QString chosen = services().chooseObjectFile(this);
+    const QString chosen = m_chooseObjectFile(this);
     if (chosen.isEmpty())
         return;
     m_objectFileBox->setText(chosen);

@@ -3,6 +3,9 @@
 #include "layout/LayoutInputs.h"
 #include "main_window/forms/InputFormDialog.h"
 
+#include <array>
+#include <functional>
+
 class QGroupBox;
 class QCheckBox;
 class QLineEdit;
@@ -20,7 +23,11 @@ class NameOptionsDialog : public InputFormDialog
 public:
     static inline const QString Caption = QStringLiteral("名書きオプション　入力フォーム");
 
-    NameOptionsDialog(QWidget *owner, InputFormServices services);
+    // The open-file dialog of "参照(&B)": the chosen path, or the empty text
+    // when the user cancelled.
+    using FileChooser = std::function<QString(QWidget *owner)>;
+
+    NameOptionsDialog(QWidget *owner, FileChooser chooseObjectFile);
 
     // Furigana, address block and object file as they stand.
     layout::NameOptionsForm entries() const;
@@ -40,6 +47,7 @@ private:
     void connectPrefix(QCheckBox *check, QLineEdit *box, const QString &prefix);
     void chooseObjectFile();
 
+    FileChooser m_chooseObjectFile;
     QGroupBox *m_furiganaFrame = nullptr;        // Frame1
     QLineEdit *m_furiganaBox = nullptr;          // Text6
     QLineEdit *m_postalCodeBox = nullptr;        // Text2

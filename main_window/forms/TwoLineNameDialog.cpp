@@ -48,8 +48,8 @@ TwoLineNameDialog::NameLimit TwoLineNameDialog::nameLimitForTitle(const QString 
     return {5, QStringLiteral("５文字まで")};
 }
 
-TwoLineNameDialog::TwoLineNameDialog(QWidget *owner, InputFormServices services)
-    : InputFormDialog(owner, std::move(services), Caption)
+TwoLineNameDialog::TwoLineNameDialog(QWidget *owner)
+    : InputFormDialog(owner, Caption)
 {
     setObjectName(QStringLiteral("frmTextSub2"));
     createControls();

@@ -31,7 +31,7 @@ public:
     };
     static NameLimit nameLimitForTitle(const QString &title);
 
-    TwoLineNameDialog(QWidget *owner, InputFormServices services);
+    explicit TwoLineNameDialog(QWidget *owner);
 
     // Company, title, name and the name's current limit.
     layout::TwoLineNameForm entries() const;
