@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -25,7 +23,8 @@ class AboutDialog : public QDialog
     Q_CLASSINFO("WindowName", "NoshiAbout")
 
 public:
-    AboutDialog(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+    AboutDialog(QWidget *owner, platform::desktop::ProgramStarter *programs,
+                platform::MessageBoxes &messages);
 
     // Starts the first system-information tool of a fixed list that is
     // installed; without one the user is told that there is none.
@@ -34,13 +33,14 @@ public:
 private:
     void loadStep();
 
-    desktop::ProgramStarter *m_programs;
-    MessageBoxes &m_messages;
+    platform::desktop::ProgramStarter *m_programs;
+    platform::MessageBoxes &m_messages;
     QLabel *m_title = nullptr;   // lblTitle
     QLabel *m_version = nullptr; // lblVersion
 };
 
 // Shows the about box modal over its owner.
-void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+void ShowAboutBox(QWidget *owner, platform::desktop::ProgramStarter *programs,
+                  platform::MessageBoxes &messages);
 
 } // namespace mainwindow

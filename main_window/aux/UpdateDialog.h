@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/HelpAndWebPages.h"
 
 #include <QDialog>
@@ -34,7 +33,7 @@ struct UpdateDialogServices
 {
     // The folder the update is unpacked into: the program's folder.
     QString programFolder;
-    desktop::TextClipboard *clipboard = nullptr;
+    platform::desktop::TextClipboard *clipboard = nullptr;
     // Opens a page of the support site, the dialog as owner; true when the
     // page was opened (otherwise the user has been told why not).
     std::function<bool(const QString &pagePath, QWidget *owner)> openWebPage;
@@ -73,7 +72,8 @@ private:
 
 // Registers the update dialog, made without an owner: it opens the support
 // site's download page and ends the program through the main window's exit.
-void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, MessageBoxes &messages,
-                        const ProgramFolders &folders, const desktop::DesktopServices &desktop);
+void defineUpdateDialog(platform::WindowRegistry &windows, const core::ProgramState &state,
+                        platform::MessageBoxes &messages, const platform::ProgramFolders &folders,
+                        const platform::desktop::DesktopServices &desktop);
 
 } // namespace mainwindow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -24,7 +22,7 @@ namespace mainwindow {
 inline const QString HelpFileName = QStringLiteral("help.html");
 
 // Opens the help page in the program's folder, whole.
-void ShowHelpFile(desktop::UrlOpener *urls, const ProgramFolders &folders);
+void ShowHelpFile(platform::desktop::UrlOpener *urls, const platform::ProgramFolders &folders);
 
 // The support site's page: the site (an http or https URL with a host)
 // followed by the page path with its fragment. Empty for any other site
@@ -35,8 +33,8 @@ QUrl webPageUrl(const QString &webSiteBase, const QString &pagePath);
 struct WebSite
 {
     QString base; // the setting "WebSiteBase"
-    desktop::UrlOpener *urls = nullptr;
-    MessageBoxes *messages = nullptr;
+    platform::desktop::UrlOpener *urls = nullptr;
+    platform::MessageBoxes *messages = nullptr;
 };
 
 // Opens a page of the support site; true when the desktop took it. Without

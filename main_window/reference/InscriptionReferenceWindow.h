@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionTable.h"
 
 #include <QDialog>
@@ -100,10 +99,10 @@ private:
 
 // Registers the window; it is made the first time it is shown, as long as
 // the main window is loaded.
-void defineInscriptionReference(WindowRegistry &windows);
+void defineInscriptionReference(platform::WindowRegistry &windows);
 
 // The menu's way in: shows the window modeless, or brings it forward with
 // its tab, boxes and results as they are.
-void showInscriptionReference(WindowRegistry &windows);
+void showInscriptionReference(platform::WindowRegistry &windows);
 
 } // namespace mainwindow
