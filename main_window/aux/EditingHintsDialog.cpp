@@ -1,9 +1,9 @@
 #include "main_window/aux/EditingHintsDialog.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/FontSubstitutes.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,20 +16,15 @@ const QStringList &EditingHintsDialog::hintLines()
         QStringLiteral("　"),
         QStringLiteral("　文字位置の移動"),
         QStringLiteral("　"),
-        QStringLiteral(
-            "　編集画面は、ワープロと同じ操作で編集でき、画面に表示されている文字・空白が印刷されます。"),
+        QStringLiteral("　編集画面は、ワープロと同じ操作で編集でき、画面に表示されている文字・空白が印刷されます。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（下）に移動する。移動したい文字の前に空白の部分を挿入（Space Key・INS "
-                       "Key）します。"),
+        QStringLiteral("　■印字位置を（下）に移動する。移動したい文字の前に空白の部分を挿入（Space Key・INS Key）します。"),
         QStringLiteral("　"),
-        QStringLiteral(
-            "　■印字位置を（上）に移動する。移動したい文字の前の空白の部分を削除(BS Key・DEL Key)します。"),
+        QStringLiteral("　■印字位置を（上）に移動する。移動したい文字の前の空白の部分を削除(BS Key・DEL Key)します。"),
         QStringLiteral("　"),
-        QStringLiteral("　■印字位置を（左）に移動する。移動したい文字の前の行（画面右）に空白の行を挿入（Ente"
-                       "r Keyで改行）します。"),
+        QStringLiteral("　■印字位置を（左）に移動する。移動したい文字の前の行（画面右）に空白の行を挿入（Enter Keyで改行）します。"),
         QStringLiteral("　"),
-        QStringLiteral(
-            "　■印字位置を（右）に移動する。移動したい文字の前の行（画面右）を削除（BS Key）します。"),
+        QStringLiteral("　■印字位置を（右）に移動する。移動したい文字の前の行（画面右）を削除（BS Key）します。"),
         QStringLiteral("　"),
         QStringLiteral("　■文字位置の微調整は、文字間の空白の部分（スペース）のフォントサイズを変更します。"),
         QStringLiteral("　"),

@@ -11,7 +11,8 @@ namespace mainwindow {
 // A dialog of fixed size with a title and a close box, no maximise or
 // minimise box and no place in the task bar.
 inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                                                    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                    | Qt::WindowCloseButtonHint;
 
 // A dialog's button with its design name; the default one is pressed by
 // Enter, the others only by a click or their access key.

@@ -43,15 +43,10 @@ namespace helperprograms {
 
 const QStringList &textEditors()
 {
-    static const QStringList names{QStringLiteral("gnome-text-editor"),
-                                   QStringLiteral("gedit"),
-                                   QStringLiteral("kwrite"),
-                                   QStringLiteral("kate"),
-                                   QStringLiteral("mousepad"),
-                                   QStringLiteral("pluma"),
-                                   QStringLiteral("xed"),
-                                   QStringLiteral("featherpad"),
-                                   QStringLiteral("leafpad")};
+    static const QStringList names{
+        QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),  QStringLiteral("kwrite"),
+        QStringLiteral("kate"),              QStringLiteral("mousepad"), QStringLiteral("pluma"),
+        QStringLiteral("xed"),               QStringLiteral("featherpad"), QStringLiteral("leafpad")};
     return names;
 }
 
