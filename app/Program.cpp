@@ -6,6 +6,7 @@
 #include "main_window/forms/InputFormServices.h"
 #include "main_window/menus/MainMenuCommands.h"
 #include "page/editor/EditorDialogs.h"
+#include "platform/desktop/DesktopFolder.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/desktop/TextClipboard.h"
 #include "platform/desktop/UrlOpener.h"
@@ -18,6 +19,7 @@
 #include "app/AppNamespace.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace app {
@@ -58,7 +60,8 @@ int runProgram(const QString &instanceChannel)
                 .urls = &urls,
                 .programs = &programs,
                 .clipboard = &clipboard,
-                .desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                .desktopFolder = desktop::userDesktopFolder(
+                    QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
                 .executablePath = QCoreApplication::applicationFilePath(),
             },
         .choosePictureFile = &choosePictureFileWithDialog,

@@ -1,24 +1,68 @@
 #include "main_window/InputForms.h"
 
+#include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/forms/TextBox.h"
-#include "main_window/forms/frmTextSub0.h"
-#include "main_window/forms/frmTextSub1.h"
-#include "main_window/forms/frmTextSub2.h"
-#include "main_window/forms/frmTextSub3.h"
+#include "main_window/forms/HeadingOptionsDialog.h"
+#include "main_window/forms/JointNamesDialog.h"
+#include "main_window/forms/NameOptionsDialog.h"
+#include "main_window/forms/TwoLineNameDialog.h"
 #include "main_window/previews/HeadingPreview.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/ui/WindowRegistry.h"
-#include "main_window/MainWindowNamespace.h"
 
-#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRadioButton>
 
 namespace mainwindow {
 
 namespace {
+
+// What the forms' notices change on the main window. A two-line heading
+// takes the inscription's place: the inscription box is emptied and
+// disabled while it is in force; the note shows while a title or a
+// two-line heading will be printed.
+void applyHeadingOptions(NoshiMain &main, bool twoLineHeading, bool title)
+{
+    main.Combo2->setEnabled(!twoLineHeading);
+    main.Label2->setEnabled(!twoLineHeading);
+    main.Label7->setVisible(twoLineHeading || title);
+    if (twoLineHeading)
+        main.Combo2->setEditText(QString());
+}
+
+void connectToMainWindow(HeadingOptionsDialog &form, NoshiMain &main)
+{
+    QObject::connect(
+        &form, &HeadingOptionsDialog::headingOptionsChanged, &main,
+        [&main](bool twoLineHeading, bool title) { applyHeadingOptions(main, twoLineHeading, title); });
+}
+
+void connectToMainWindow(NameOptionsDialog &form, NoshiMain &main)
+{
+    QObject::connect(&form, &NameOptionsDialog::objectFileChosen, &main, &NoshiMain::setStatusText);
+}
+
+void connectToMainWindow(TwoLineNameDialog &, NoshiMain &) { }
+
+void connectToMainWindow(JointNamesDialog &form, NoshiMain &main)
+{
+    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main,
+                     [&main](int count) { main.Text3->setText(QString::number(count)); });
+}
+
+template <class Form>
+Form *makeForm(NoshiMain *main, const InputFormServices &)
+{
+    return new Form(main);
+}
+
+template <>
+NameOptionsDialog *makeForm<NameOptionsDialog>(NoshiMain *main, const InputFormServices &services)
+{
+    return new NameOptionsDialog(main, services.chooseObjectFile);
+}
 
 template <class Form>
 void defineForm(WindowRegistry &windows, const InputFormServices &services)
@@ -26,7 +70,16 @@ void defineForm(WindowRegistry &windows, const InputFormServices &services)
     windows.define<Form>([&windows, services]() -> Form * {
         // A form is owned by the main window; none can be made without it.
         NoshiMain *main = windows.loaded<NoshiMain>();
-        return main ? new Form(*main, services) : nullptr;
+        if (!main)
+            return nullptr;
+        Form *form = makeForm<Form>(main, services);
+        connectToMainWindow(*form, *main);
+        QObject::connect(form, &InputFormDialog::enlargedViewRequested, form,
+                         [form, open = services.openEnlargedView](const QString &text) {
+                             if (open)
+                                 open(form, text);
+                         });
+        return form;
     });
 }
 
@@ -45,10 +98,10 @@ void showModal(WindowRegistry &windows, Prepare prepare)
 
 void defineInputForms(WindowRegistry &windows, InputFormServices services)
 {
-    defineForm<frmTextSub0>(windows, services);
-    defineForm<frmTextSub1>(windows, services);
-    defineForm<frmTextSub2>(windows, services);
-    defineForm<frmTextSub3>(windows, services);
+    defineForm<HeadingOptionsDialog>(windows, services);
+    defineForm<NameOptionsDialog>(windows, services);
+    defineForm<TwoLineNameDialog>(windows, services);
+    defineForm<JointNamesDialog>(windows, services);
 }
 
 void wireInputFormHooks(NoshiMainHooks &hooks, WindowRegistry &windows, const ProgramFolders &folders)
@@ -58,59 +111,37 @@ void wireInputFormHooks(NoshiMainHooks &hooks, WindowRegistry &windows, const Pr
     hooks.showHeadingOptionsForm = [&windows](NoshiMain &) { showHeadingOptionsForm(windows); };
     hooks.showNameOptionsForm = [&windows](NoshiMain &) { showNameOptionsForm(windows); };
     hooks.showTwoLineNameForm = [&windows](NoshiMain &) { showTwoLineNameForm(windows); };
-    hooks.showJointNamesForm = [&windows](NoshiMain &, bool allSeven) { showJointNamesForm(windows, allSeven); };
+    hooks.showJointNamesForm
+        = [&windows](NoshiMain &, bool allSeven) { showJointNamesForm(windows, allSeven); };
     hooks.insertedObjectFile = [&windows](NoshiMain &) { return insertedObjectFile(windows); };
 }
 
 HeadingOptionsForm readHeadingOptions(WindowRegistry &windows)
 {
-    HeadingOptionsForm read;
-    if (const frmTextSub0 *form = windows.loaded<frmTextSub0>()) {
-        read.Text4 = form->Text4->text();
-        read.Text5 = form->Text5->text();
-        read.Text1 = form->Text1->text();
-        read.Text2 = form->Text2->text();
-    }
-    return read;
+    const HeadingOptionsDialog *form = windows.loaded<HeadingOptionsDialog>();
+    return form ? form->entries() : HeadingOptionsForm{};
 }
 
 NameOptionsForm readNameOptions(WindowRegistry &windows)
 {
-    NameOptionsForm read;
-    if (const frmTextSub1 *form = windows.loaded<frmTextSub1>()) {
-        read.Text6 = form->Text6->text();
-        read.Text2 = form->Text2->text();
-        read.Text5 = {form->Text5[0]->text(), form->Text5[1]->text()};
-        read.Text1 = form->Text1->text();
-        read.Text9 = form->Text9->text();
-        read.Text3 = form->Text3->text();
-    }
-    return read;
+    const NameOptionsDialog *form = windows.loaded<NameOptionsDialog>();
+    return form ? form->entries() : NameOptionsForm{};
 }
 
 TwoLineNameForm readTwoLineName(WindowRegistry &windows)
 {
-    TwoLineNameForm read;
+    if (const TwoLineNameDialog *form = windows.loaded<TwoLineNameDialog>())
+        return form->entries();
     // A fresh form has the empty title chosen, whose rule sets the name's limit.
-    read.Text8MaxLength = frmTextSub2::nameLimitForTitle(QString()).maxCharacters;
-    if (const frmTextSub2 *form = windows.loaded<frmTextSub2>()) {
-        read.Text7 = form->Text7->text();
-        read.Combo2 = form->Combo2->currentText();
-        read.Text8 = form->Text8->text();
-        read.Text8MaxLength = form->Text8->maxCharacters();
-    }
-    return read;
+    TwoLineNameForm fresh;
+    fresh.Text8MaxLength = TwoLineNameDialog::nameLimitForTitle(QString()).maxCharacters;
+    return fresh;
 }
 
 JointNamesForm readJointNames(WindowRegistry &windows)
 {
-    JointNamesForm read;
-    if (const frmTextSub3 *form = windows.loaded<frmTextSub3>()) {
-        for (int i = 1; i <= frmTextSub3::NameCount; ++i)
-            read.txtName[i - 1] = form->txtName[i]->text();
-        read.narrowSpacing = form->Option4->isChecked();
-    }
-    return read;
+    const JointNamesDialog *form = windows.loaded<JointNamesDialog>();
+    return form ? form->entries() : JointNamesForm{};
 }
 
 void readInputForms(WindowRegistry &windows, LayoutInputs &inputs)
@@ -121,69 +152,53 @@ void readInputForms(WindowRegistry &windows, LayoutInputs &inputs)
     inputs.jointNames = readJointNames(windows);
 }
 
-namespace {
-
-QLineEdit *formBox(WindowRegistry &windows, LayoutControl control)
+void writeFormControl(WindowRegistry &windows, LayoutControl control, const QString &text)
 {
     switch (control) {
     case LayoutControl::TitleRight:
     case LayoutControl::TitleLeft:
     case LayoutControl::TwoLineHeadingRight:
-    case LayoutControl::TwoLineHeadingLeft: {
-        frmTextSub0 *form = windows.touch<frmTextSub0>();
-        if (!form)
-            return nullptr;
-        return control == LayoutControl::TitleRight            ? form->Text4
-               : control == LayoutControl::TitleLeft           ? form->Text5
-               : control == LayoutControl::TwoLineHeadingRight ? form->Text1
-                                                               : form->Text2;
-    }
+    case LayoutControl::TwoLineHeadingLeft:
+        if (HeadingOptionsDialog *form = windows.touch<HeadingOptionsDialog>())
+            form->writeBack(control, text);
+        break;
     case LayoutControl::CompanyName:
-    case LayoutControl::TwoLinePersonalName: {
-        frmTextSub2 *form = windows.touch<frmTextSub2>();
-        if (!form)
-            return nullptr;
-        return control == LayoutControl::CompanyName ? form->Text7 : form->Text8;
-    }
+    case LayoutControl::TwoLinePersonalName:
+        if (TwoLineNameDialog *form = windows.touch<TwoLineNameDialog>())
+            form->writeBack(control, text);
+        break;
     case LayoutControl::InscriptionBox:
     case LayoutControl::NameBox:
         break;
     }
-    return nullptr;
-}
-
-} // namespace
-
-void writeFormControl(WindowRegistry &windows, LayoutControl control, const QString &text)
-{
-    if (QLineEdit *box = formBox(windows, control))
-        box->setText(text);
 }
 
 QString insertedObjectFile(WindowRegistry &windows)
 {
-    const frmTextSub1 *form = windows.loaded<frmTextSub1>();
-    return form ? form->Text3->text() : QString();
+    return readNameOptions(windows).Text3;
 }
 
 void showHeadingOptionsForm(WindowRegistry &windows)
 {
-    showModal<frmTextSub0>(windows, [](frmTextSub0 &) {});
+    showModal<HeadingOptionsDialog>(windows, [](HeadingOptionsDialog &) {});
 }
 
 void showNameOptionsForm(WindowRegistry &windows)
 {
-    showModal<frmTextSub1>(windows, [](frmTextSub1 &) {});
+    const NoshiMain *main = windows.loaded<NoshiMain>();
+    const bool oneName = main && main->Combo3->currentText() == NoshiMain::NameStyleTexts[0];
+    showModal<NameOptionsDialog>(windows,
+                                 [oneName](NameOptionsDialog &form) { form.setFuriganaApplies(oneName); });
 }
 
 void showTwoLineNameForm(WindowRegistry &windows)
 {
-    showModal<frmTextSub2>(windows, [](frmTextSub2 &) {});
+    showModal<TwoLineNameDialog>(windows, [](TwoLineNameDialog &) {});
 }
 
 void showJointNamesForm(WindowRegistry &windows, bool allSevenNames)
 {
-    showModal<frmTextSub3>(windows, [allSevenNames](frmTextSub3 &form) {
+    showModal<JointNamesDialog>(windows, [allSevenNames](JointNamesDialog &form) {
         if (allSevenNames)
             form.enableAllSevenNames();
         else

@@ -12,7 +12,7 @@
 #include "page/editor/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
-#include "main_window/aux/frmTip.h"
+#include "main_window/aux/EnlargedView.h"
 #include "main_window/menus/MainMenuCommands.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/RichEdit.h"

@@ -23,7 +23,9 @@ QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *pr
 {
     QStringList lines;
     lines << QString();
-    lines << (os.isNt() ? QStringLiteral(" Windows NT/2000/XP") : QStringLiteral(" Windows 95/98/Me"));
+    // The running system by the name it gives itself, whatever family the
+    // measuring rules take it for.
+    lines << QStringLiteral(" ") + os.prettyName;
     lines << QStringLiteral(" ") + ProgramState::ApplicationTitle;
     lines << QStringLiteral(" ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
                  .arg(ProgramVersion::Major)

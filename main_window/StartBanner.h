@@ -23,7 +23,7 @@ struct ProgramVersion
     static constexpr int Revision = HF_VERSION_PATCH;
 };
 
-// The lines of the start banner: the system, the program and its version,
+// The lines of the start banner: the running system's name, the program and its version,
 // the current printer and its page size. Without a printer the printer's
 // name and page size lines are left out.
 QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *printer);

@@ -14,9 +14,12 @@ QString hex(uint value)
     return QString::number(value, 16).toUpper();
 }
 
-QString shiftJisCode(char32_t codePoint)
+// Half of a surrogate pair has no Windows-31J form of its own.
+QString shiftJisCode(QChar unit)
 {
-    const QByteArray bytes = cp932::encode(QString::fromUcs4(&codePoint, 1));
+    if (unit.isSurrogate())
+        return hex('?');
+    const QByteArray bytes = cp932::encode(QString(unit));
     uint value = 0;
     for (const char byte : bytes)
         value = value * 256 + static_cast<unsigned char>(byte);
@@ -38,16 +41,16 @@ QString line(const QString &prefix, const QStringList &codes)
 QStringList shiftJisCodes(const QString &text)
 {
     QStringList codes;
-    for (const char32_t c : text.toUcs4())
-        codes << shiftJisCode(c);
+    for (const QChar unit : text)
+        codes << shiftJisCode(unit);
     return codes;
 }
 
 QStringList unicodeCodes(const QString &text)
 {
     QStringList codes;
-    for (const char32_t c : text.toUcs4())
-        codes << hex(c);
+    for (const QChar unit : text)
+        codes << hex(unit.unicode());
     return codes;
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QString>
 #include <QStringList>
 
 namespace mainwindow {
 
 // The codes of a text's characters as the enlarged view and the status bar
-// show them: upper-case hexadecimal without leading zeros. A character is
-// a code point, so one outside the basic plane is one code, never two
-// surrogate halves.
+// show them: upper-case hexadecimal without leading zeros. The codes are
+// those of the UTF-16 units, so a character outside the basic plane shows
+// both halves of its surrogate pair (𠮷: D842 DFB7), each with "3F" on the
+// Shift-JIS line, and the two lines keep one code for each unit.
 namespace charactercodes {
 
 // The character's Windows-31J code: one byte as it is, two bytes as lead

@@ -3,6 +3,11 @@
 #include "main_window/MainWindowNamespace.h"
 #include "platform/base/FontSubstitutes.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <algorithm>
+
 namespace mainwindow {
 
 namespace formcontrols {
@@ -13,6 +18,54 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget
     auto *result = make<QLabel>(parent, name, geometry, text);
     result->setBuddy(buddy);
     return result;
+}
+
+namespace {
+
+bool isCaption(const QWidget *control)
+{
+    return qobject_cast<const QLabel *>(control) || qobject_cast<const QCheckBox *>(control)
+        || qobject_cast<const QRadioButton *>(control);
+}
+
+int shortfall(const QWidget *control)
+{
+    return isCaption(control) ? std::max(0, control->sizeHint().width() - control->width()) : 0;
+}
+
+} // namespace
+
+int widenCaptionColumns(QWidget *frame)
+{
+    const QList<QWidget *> controls = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    int grown = 0;
+    // Column by column from the left, so that a column moved along by the
+    // one before it is measured where it ends up.
+    for (;;) {
+        const QWidget *cut = nullptr;
+        for (const QWidget *control : controls) {
+            if (shortfall(control) > 0 && (!cut || control->x() < cut->x()))
+                cut = control;
+        }
+        if (!cut)
+            return grown;
+        const int columnRight = cut->geometry().right();
+        const auto inColumn = [columnRight](const QWidget *control) {
+            return control->x() <= columnRight && control->geometry().right() >= columnRight;
+        };
+        int extra = 0;
+        for (const QWidget *control : controls) {
+            if (inColumn(control))
+                extra = std::max(extra, shortfall(control));
+        }
+        for (QWidget *control : controls) {
+            if (inColumn(control))
+                control->resize(control->width() + extra, control->height());
+            else if (control->x() > columnRight)
+                control->move(control->x() + extra, control->y());
+        }
+        grown += extra;
+    }
 }
 
 QFont japaneseFont(const QString &faceName, double points)

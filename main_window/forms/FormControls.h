@@ -33,6 +33,12 @@ inline QRect twips(double left, double top, double width, double height)
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
               const QRect &geometry);
 
+// Widens the caption columns of a frame (labels, check boxes and option
+// buttons) whose text would be cut under a larger desktop font, moving the
+// controls right of each column along. Returns how much wider the frame's
+// contents became, in pixels.
+int widenCaptionColumns(QWidget *frame);
+
 // A font of the program's Japanese faces at a size in points.
 QFont japaneseFont(const QString &faceName, double points);
 

@@ -1,17 +1,19 @@
 #include "main_window/forms/InputFormDialog.h"
 
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 #include "platform/ui/EnterAsTab.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -23,15 +25,13 @@ QString chooseObjectFileWithDialog(QWidget *owner)
     const QString docFiles = QStringLiteral("ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)");
     QString chosenFilter = docFiles;
     return QFileDialog::getOpenFileName(owner, QStringLiteral("開く"), QString(),
-                                        QStringLiteral("すべてのファイル (*.*);;") + docFiles,
-                                        &chosenFilter);
+                                        QStringLiteral("すべてのファイル (*.*);;") + docFiles, &chosenFilter);
 }
 
-InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption)
-    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_main(main)
-    , m_services(std::move(services))
+InputFormDialog::InputFormDialog(QWidget *owner, const QString &caption)
+    : QDialog(owner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(caption);
     EnterAsTab::installOn(this);
@@ -39,17 +39,17 @@ InputFormDialog::InputFormDialog(NoshiMain &main, InputFormServices services, co
 
 void InputFormDialog::createButtons(double left, double top)
 {
-    Command1 = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
-                                 QStringLiteral("OK"));
-    Command2 = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
-                                 QStringLiteral("ｷｬﾝｾﾙ"));
+    m_okButton = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
+                                   QStringLiteral("OK"));
+    m_cancelButton = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
+                                       QStringLiteral("ｷｬﾝｾﾙ"));
     // Enter moves on like Tab, so no button is pressed by it.
-    for (QPushButton *button : {Command1, Command2}) {
+    for (QPushButton *button : {m_okButton, m_cancelButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(Command1, &QPushButton::clicked, this, &InputFormDialog::okClick);
-    connect(Command2, &QPushButton::clicked, this, &InputFormDialog::close);
+    connect(m_okButton, &QPushButton::clicked, this, &InputFormDialog::okClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &InputFormDialog::close);
 }
 
 void InputFormDialog::setSizeTwips(double width, double height)
@@ -57,12 +57,32 @@ void InputFormDialog::setSizeTwips(double width, double height)
     setFixedSize(twips(0, 0, width, height).size());
 }
 
+// The frames stand one under the other with the same width, the buttons
+// right of them; a frame that grows widens every frame and moves the
+// buttons along.
+void InputFormDialog::fitCaptionsToText()
+{
+    const QList<QGroupBox *> frames = findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    int framesRight = 0;
+    int grown = 0;
+    for (QGroupBox *frame : frames) {
+        framesRight = std::max(framesRight, frame->geometry().right());
+        grown = std::max(grown, formcontrols::widenCaptionColumns(frame));
+    }
+    if (grown == 0)
+        return;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->geometry().right() == framesRight)
+            control->resize(control->width() + grown, control->height());
+        else if (control->x() > framesRight)
+            control->move(control->x() + grown, control->y());
+    }
+    setFixedWidth(width() + grown);
+}
+
 void InputFormDialog::connectEnlargedView(QToolButton *button, QLineEdit *box)
 {
-    connect(button, &QToolButton::clicked, this, [this, box] {
-        if (m_services.openEnlargedView)
-            m_services.openEnlargedView(this, box->text());
-    });
+    connect(button, &QToolButton::clicked, this, [this, box] { emit enlargedViewRequested(box->text()); });
 }
 
 void InputFormDialog::okClick()

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "main_window/forms/InputFormServices.h"
-#include "main_window/MainWindowNamespace.h"
-
 #include <QDialog>
 
 class QLineEdit;
@@ -10,8 +7,6 @@ class QPushButton;
 class QToolButton;
 
 namespace mainwindow {
-
-class NoshiMain;
 
 // What the four input forms share: a fixed caption without maximise and
 // minimise boxes, centred on the screen, owned by the main window, Enter
@@ -25,37 +20,38 @@ class InputFormDialog : public QDialog
     Q_OBJECT
 
 public:
-    QPushButton *Command1 = nullptr; // "OK"
-    QPushButton *Command2 = nullptr; // "ｷｬﾝｾﾙ"
-
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
-protected:
-    InputFormDialog(NoshiMain &main, InputFormServices services, const QString &caption);
+signals:
+    // A small picture button asks for the enlarged view of its box's text.
+    void enlargedViewRequested(const QString &text);
 
-    NoshiMain &mainWindow() const { return m_main; }
-    const InputFormServices &services() const { return m_services; }
+protected:
+    InputFormDialog(QWidget *owner, const QString &caption);
 
     // Places the two buttons at the right edge, from the given top (twips).
     void createButtons(double left, double top);
     // The form's size in twips, fixed.
     void setSizeTwips(double width, double height);
+    // Widens the frames whose captions the desktop's font would cut, and
+    // the form with them; the last step of a form's construction.
+    void fitCaptionsToText();
     // A small picture button that opens the enlarged view of a box's text.
     void connectEnlargedView(QToolButton *button, QLineEdit *box);
 
     // "OK": the form's own steps, then hidden.
     virtual void okClick();
     // What the form does as it unloads, whatever unloads it.
-    virtual void unloadStep() {}
+    virtual void unloadStep() { }
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    NoshiMain &m_main;
-    InputFormServices m_services;
     bool m_centred = false;
+    QPushButton *m_okButton = nullptr;     // Command1
+    QPushButton *m_cancelButton = nullptr; // Command2
 };
 
 } // namespace mainwindow

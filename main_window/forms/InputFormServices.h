@@ -10,8 +10,8 @@ class QWidget;
 
 namespace mainwindow {
 
-// What the input forms do through routines outside them. A hook left empty
-// does nothing.
+// The routines outside the input forms that they are wired to as they are
+// made. A hook left empty does nothing.
 struct InputFormServices
 {
     // The enlarged-character view of a text (the small picture buttons),

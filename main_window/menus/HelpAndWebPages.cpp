@@ -32,17 +32,34 @@ QUrl webPageUrl(const QString &webSiteBase, const QString &pagePath)
     return url;
 }
 
-void OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner)
+QString invalidSupportSiteMessage(const QString &webSiteBase)
 {
-    if (site.base.trimmed().isEmpty()) {
+    return QStringLiteral(
+               "サポートサイトの設定「%1」がWebアドレス（http:// または https:// で始まるアドレス）"
+               "ではないため、ページを開けません。")
+        .arg(webSiteBase);
+}
+
+QString pageNotOpenedMessage(const QUrl &url)
+{
+    return QStringLiteral("ページを開けませんでした。\n%1").arg(url.toDisplayString());
+}
+
+bool OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner)
+{
+    const auto tell = [&](MsgIcon icon, const QString &text) {
         if (site.messages)
-            site.messages->tell(MsgIcon::Information, ProgramState::ApplicationTitle, NoSupportSiteMessage,
-                                owner);
-        return;
-    }
+            site.messages->tell(icon, ProgramState::ApplicationTitle, text, owner);
+        return false;
+    };
+    if (site.base.trimmed().isEmpty())
+        return tell(MsgIcon::Information, NoSupportSiteMessage);
     const QUrl url = webPageUrl(site.base, pagePath);
-    if (url.isValid() && site.urls)
-        site.urls->openUrl(url);
+    if (!url.isValid())
+        return tell(MsgIcon::Exclamation, invalidSupportSiteMessage(site.base));
+    if (!site.urls || !site.urls->openUrl(url))
+        return tell(MsgIcon::Exclamation, pageNotOpenedMessage(url));
+    return true;
 }
 
 } // namespace mainwindow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -19,13 +17,12 @@ class ProgramFolders;
 namespace mainwindow {
 
 // The help page and the pages of the support site, opened with the
-// desktop's own handlers. Whether they opened is not reported: the user
-// sees the page or does not.
+// desktop's own handlers.
 
 inline const QString HelpFileName = QStringLiteral("help.html");
 
 // Opens the help page in the program's folder, whole.
-void ShowHelpFile(desktop::UrlOpener *urls, const ProgramFolders &folders);
+void ShowHelpFile(platform::desktop::UrlOpener *urls, const platform::ProgramFolders &folders);
 
 // The support site's page: the site (an http or https URL with a host)
 // followed by the page path with its fragment. Empty for any other site
@@ -36,15 +33,22 @@ QUrl webPageUrl(const QString &webSiteBase, const QString &pagePath);
 struct WebSite
 {
     QString base; // the setting "WebSiteBase"
-    desktop::UrlOpener *urls = nullptr;
-    MessageBoxes *messages = nullptr;
+    platform::desktop::UrlOpener *urls = nullptr;
+    platform::MessageBoxes *messages = nullptr;
 };
 
-// Opens a page of the support site. Without a site set the user is told
-// so; a site value that is not a web address is skipped.
-void OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner);
+// Opens a page of the support site; true when the desktop took it. Without
+// a site set, with a site value that is not a web address (never opened,
+// so that a setting cannot make the program open a local file or run a
+// script) and when the desktop has no handler for it, the user is told
+// what went wrong.
+bool OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner);
 
-inline const QString NoSupportSiteMessage =
-    QStringLiteral("サポートサイトが設定されていないため、ページを開けません。");
+inline const QString NoSupportSiteMessage
+    = QStringLiteral("サポートサイトが設定されていないため、ページを開けません。");
+// The message for a site value that is not a web address.
+QString invalidSupportSiteMessage(const QString &webSiteBase);
+// The message for a page the desktop did not open.
+QString pageNotOpenedMessage(const QUrl &url);
 
 } // namespace mainwindow

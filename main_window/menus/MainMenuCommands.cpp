@@ -2,22 +2,23 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/PictureBox.h"
-#include "main_window/aux/DialogUpdate.h"
-#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/AboutDialog.h"
+#include "main_window/aux/UpdateDialog.h"
 #include "main_window/dispatch/BusyPointer.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -41,7 +42,8 @@ const QList<MainMenuCommands::SettingsItem> &MainMenuCommands::settingsItems()
     return items;
 }
 
-MainMenuCommands::MainMenuCommands(NoshiMain &main, const MainMenuBar &menu, const NoshiMainServices &services)
+MainMenuCommands::MainMenuCommands(NoshiMain &main, const MainMenuBar &menu,
+                                   const NoshiMainServices &services)
     : QObject(&main)
     , m_main(main)
     , m_menu(menu)
@@ -120,7 +122,7 @@ void MainMenuCommands::openPrinterDialog()
 
 void MainMenuCommands::openUpdateDialog()
 {
-    if (QWidget *dialog = m_services.windows.touch(WindowRegistry::nameOf<DialogUpdate>())) {
+    if (QWidget *dialog = m_services.windows.touch(WindowRegistry::nameOf<UpdateDialog>())) {
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
@@ -176,16 +178,26 @@ void MainMenuCommands::toggleCalendar()
     calendar->raise();
 }
 
+// The desktop folder is made when missing; whatever stops the launcher
+// from being written is reported with the folder it was meant for.
 void MainMenuCommands::createDesktopLauncher()
 {
     const desktop::DesktopServices &desk = m_services.desktop;
-    if (desk.executablePath.isEmpty())
-        return;
+    const QString title = QStringLiteral("ショートカットの作成");
     const desktop::LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath,
                                        QStringLiteral("jp.hoshifude.hoshifudekan")};
-    if (desktop::writeDesktopLauncher(desk.desktopFolder, entry))
-        m_services.messages.tell(MsgIcon::Information, QStringLiteral("ショートカットの作成"),
+    if (!desk.executablePath.isEmpty() && desktop::writeDesktopLauncher(desk.desktopFolder, entry)) {
+        m_services.messages.tell(MsgIcon::Information, title,
                                  QStringLiteral("デスクトップにショートカットを作成しました。"), &m_main);
+        return;
+    }
+    m_services.messages.tell(MsgIcon::Exclamation, title, launcherFailedMessage(desk.desktopFolder), &m_main);
+}
+
+QString MainMenuCommands::launcherFailedMessage(const QString &desktopFolder)
+{
+    return QStringLiteral("デスクトップにショートカットを作成できませんでした。\n%1")
+        .arg(QDir::toNativeSeparators(desktopFolder));
 }
 
 // A helper that is not installed or does not start is skipped silently.
@@ -197,8 +209,8 @@ void MainMenuCommands::startHelper(const QStringList &names)
 
 void MainMenuCommands::openSupportPage()
 {
-    OpenWebPage(WebSite{m_main.state().WebSiteBase, m_services.desktop.urls, &m_services.messages}, SupportPage,
-                &m_main);
+    OpenWebPage(WebSite{m_main.state().WebSiteBase, m_services.desktop.urls, &m_services.messages},
+                SupportPage, &m_main);
 }
 
 } // namespace mainwindow

@@ -32,6 +32,8 @@ public:
 
     static inline const QString SupportPage = QStringLiteral("/vozovev/suggest.htm");
     static inline const QString LauncherFileName = QStringLiteral("Hoshifude Brushworks.desktop");
+    // What the user is told when the launcher could not be written.
+    static QString launcherFailedMessage(const QString &desktopFolder);
 
     MainMenuCommands(NoshiMain &main, const MainMenuBar &menu, const NoshiMainServices &services);
 

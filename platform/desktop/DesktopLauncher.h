@@ -16,9 +16,10 @@ struct LauncherEntry
     QString iconName = {};
 };
 
-// Writes the launcher into a folder, replacing one of the same name. It is
-// written to a temporary file that replaces the old one only when complete,
-// so a failure leaves the desktop as it was. True when it was written.
+// Writes the launcher into a folder, made first when missing, replacing one
+// of the same name. It is written to a temporary file that replaces the old
+// one only when complete, so a failure leaves the desktop as it was. True
+// when it was written.
 bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry);
 
 // The launcher file's text.

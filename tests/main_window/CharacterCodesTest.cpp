@@ -20,8 +20,10 @@ TEST(CharacterCodes, LinesOfTheEnlargedView)
         {QStringLiteral("ｱ"), "shift JIS Code  B1", "       Unicode  FF71"},
         // The full-width tilde is 8160 in Windows-31J (not U+301C's mapping).
         {QStringLiteral("～"), "shift JIS Code  8160", "       Unicode  FF5E"},
-        // Outside the basic plane: one character, one code on each line.
-        {QStringLiteral("𠮷"), "shift JIS Code  3F", "       Unicode  20BB7"},
+        // Outside the basic plane: the two halves of the surrogate pair, each
+        // without a Shift-JIS form.
+        {QStringLiteral("𠮷"), "shift JIS Code  3F 3F", "       Unicode  D842 DFB7"},
+        {QStringLiteral("𠮷野"), "shift JIS Code  3F 3F 96EC", "       Unicode  D842 DFB7 91CE"},
         {QStringLiteral("A 1"), "shift JIS Code  41 20 31", "       Unicode  41 20 31"},
         {QString(), QString(), QString()},
     };
@@ -34,9 +36,16 @@ TEST(CharacterCodes, LinesOfTheEnlargedView)
 
 TEST(CharacterCodes, EveryCharacterOfAFullNameBoxGetsItsCode)
 {
-    const QString name = QStringLiteral("山田太郎山田花子山田一郎山田二郎𠮷野");
-    ASSERT_EQ(name.toUcs4().size(), 18);
+    const QString name = QStringLiteral("山田太郎山田花子山田一郎山田二郎吉野");
+    ASSERT_EQ(name.size(), 18);
     EXPECT_EQ(shiftJisCodes(name).size(), 18);
     EXPECT_EQ(unicodeCodes(name).size(), 18);
     EXPECT_EQ(shiftJisLine(name).split(u' ', Qt::SkipEmptyParts).size(), 3 + 18);
+
+    // With a character outside the basic plane the box holds 18 characters
+    // but 19 UTF-16 units, and both lines have a code for each unit.
+    const QString withPair = QStringLiteral("山田太郎山田花子山田一郎山田二郎𠮷野");
+    ASSERT_EQ(withPair.toUcs4().size(), 18);
+    EXPECT_EQ(shiftJisCodes(withPair).size(), 19);
+    EXPECT_EQ(unicodeCodes(withPair).size(), 19);
 }

@@ -5,14 +5,18 @@
 #include "MainWindowRig.h"
 
 #include "main_window/InputForms.h"
-#include "main_window/forms/TextBox.h"
-#include "main_window/forms/frmTextSub0.h"
-#include "main_window/forms/frmTextSub1.h"
-#include "main_window/forms/frmTextSub2.h"
-#include "main_window/forms/frmTextSub3.h"
 #include "main_window/MainWindowNamespace.h"
+#include "tests/main_window/drivers/HeadingOptionsDriver.h"
+#include "tests/main_window/drivers/JointNamesDriver.h"
+#include "tests/main_window/drivers/NameOptionsDriver.h"
+#include "tests/main_window/drivers/TwoLineNameDriver.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,6 +27,7 @@
 #include <QTest>
 
 using namespace mainwindow;
+using namespace testdrivers;
 
 class InputFormsTest : public QObject
 {
@@ -32,35 +37,58 @@ class InputFormsTest : public QObject
     NoshiMain *w = nullptr;
 
     // Opens a form through its main-window button and acts on it while it is modal.
+    template <class Driver>
+    void onForm(QPushButton *opener, const std::function<void(Driver)> &inside)
+    {
+        QVERIFY(whileModal([opener] { opener->click(); },
+                           [&](QWidget *modal) {
+                               auto *form = qobject_cast<typename Driver::Window *>(modal);
+                               QVERIFY(form);
+                               inside(Driver{{*form}});
+                           }));
+    }
+
+    void openJointNames(bool allSeven, const std::function<void(JointNamesDriver)> &inside)
+    {
+        QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, allSeven); },
+                           [&](QWidget *modal) {
+                               auto *form = qobject_cast<JointNamesDialog *>(modal);
+                               QVERIFY(form);
+                               inside(JointNamesDriver{{*form}});
+                           }));
+    }
+
     template <class Form>
-    void onForm(QPushButton *opener, const std::function<void(Form &)> &inside)
+    Form touchForm()
     {
-        QVERIFY(whileModal([opener] { opener->click(); }, [&](QWidget *modal) {
-            auto *form = qobject_cast<Form *>(modal);
-            QVERIFY(form);
-            inside(*form);
-        }));
+        auto *form = rig->windows.touch<typename Form::Window>();
+        if (!form)
+            throw std::logic_error("the form could not be made");
+        return Form{{*form}};
     }
 
-    void openJointNames(bool allSeven, const std::function<void(frmTextSub3 &)> &inside)
+    // The width a caption needs to show whole. A push button's own size hint
+    // adds the style's minimum button width, which clips nothing.
+    static int captionWidth(const QWidget *control)
     {
-        QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, allSeven); }, [&](QWidget *modal) {
-            auto *form = qobject_cast<frmTextSub3 *>(modal);
-            QVERIFY(form);
-            inside(*form);
-        }));
+        const auto *button = qobject_cast<const QPushButton *>(control);
+        if (!button)
+            return control->sizeHint().width();
+        const QString text = QString(button->text()).remove(u'&');
+        return button->fontMetrics().horizontalAdvance(text)
+               + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     }
 
-    static void endForm(QDialog &form, const QString &ending)
+    static void endForm(const InputFormDriver &form, const QString &ending)
     {
         if (ending == "OK")
-            static_cast<InputFormDialog &>(form).Command1->click();
+            form.ok()->click();
         else if (ending == "ｷｬﾝｾﾙ")
-            static_cast<InputFormDialog &>(form).Command2->click();
+            form.cancel()->click();
         else if (ending == "Esc")
-            QTest::keyClick(&form, Qt::Key_Escape);
+            QTest::keyClick(&form.form, Qt::Key_Escape);
         else
-            form.close();
+            form.form.close();
     }
 
 private slots:
@@ -89,9 +117,11 @@ private slots:
         const QStringList twoLine{"", "", "寿", ""};
         const QStringList title{"代表", "", "", ""};
         QTest::newRow("two-line heading, OK") << twoLine << "OK" << true << false << "" << true;
-        QTest::newRow("blank left line, OK") << QStringList{"", "", "", "　"} << "OK" << true << false << "" << true;
+        QTest::newRow("blank left line, OK")
+            << QStringList{"", "", "", "　"} << "OK" << true << false << "" << true;
         QTest::newRow("title, OK") << title << "OK" << true << true << "御祝" << true;
-        QTest::newRow("nothing, OK") << QStringList{"", "", "", ""} << "OK" << true << true << "御祝" << false;
+        QTest::newRow("nothing, OK") << QStringList{"", "", "", ""} << "OK" << true << true << "御祝"
+                                     << false;
         QTest::newRow("two-line heading, ｷｬﾝｾﾙ") << twoLine << "ｷｬﾝｾﾙ" << false << true << "御祝" << false;
         QTest::newRow("title, Esc") << title << "Esc" << false << true << "御祝" << false;
         QTest::newRow("title, close box") << title << "close" << false << true << "御祝" << false;
@@ -102,11 +132,11 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QString, ending);
         w->Combo2->setEditText("御祝");
-        onForm<frmTextSub0>(w->Command5, [&](frmTextSub0 &form) {
-            form.Text4->setText(entries[0]);
-            form.Text5->setText(entries[1]);
-            form.Text1->setText(entries[2]);
-            form.Text2->setText(entries[3]);
+        onForm<HeadingOptionsDriver>(w->Command5, [&](HeadingOptionsDriver form) {
+            form.titleRight()->setText(entries[0]);
+            form.titleLeft()->setText(entries[1]);
+            form.headingRight()->setText(entries[2]);
+            form.headingLeft()->setText(entries[3]);
             endForm(form, ending);
         });
         QFETCH(bool, kept);
@@ -123,33 +153,33 @@ private slots:
     void headingOptionsAcrossOpenings()
     {
         w->Combo2->setEditText("御祝");
-        onForm<frmTextSub0>(w->Command5, [](frmTextSub0 &form) {
+        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) {
             // Enter moves on like Tab.
-            QApplication::setActiveWindow(&form);
-            form.Text4->setFocus();
-            QTest::keyClick(form.Text4, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), form.Text5);
-            form.Text4->setText("代表");
-            form.Text5->setText("取締役");
-            form.Text1->setText("寿");
-            form.Text2->setText("御祝");
-            form.Command1->click();
+            QApplication::setActiveWindow(&form.form);
+            form.titleRight()->setFocus();
+            QTest::keyClick(form.titleRight(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), form.titleLeft());
+            form.titleRight()->setText("代表");
+            form.titleLeft()->setText("取締役");
+            form.headingRight()->setText("寿");
+            form.headingLeft()->setText("御祝");
+            form.ok()->click();
         });
         QCOMPARE(w->Combo2->currentText(), QString());
 
         // Removing the two-line heading opens the inscription box again, empty.
-        onForm<frmTextSub0>(w->Command5, [](frmTextSub0 &form) {
-            QCOMPARE(form.Text1->text(), QStringLiteral("寿"));
-            form.Text1->clear();
-            form.Text2->clear();
-            form.Command1->click();
+        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) {
+            QCOMPARE(form.headingRight()->text(), QStringLiteral("寿"));
+            form.headingRight()->clear();
+            form.headingLeft()->clear();
+            form.ok()->click();
         });
         QVERIFY(w->Combo2->isEnabled());
         QCOMPARE(w->Combo2->currentText(), QString());
         QVERIFY(!w->Label7->isHidden()); // the title is still there
 
         // "ｷｬﾝｾﾙ" loses what earlier "OK"s kept, not only the latest changes.
-        onForm<frmTextSub0>(w->Command5, [](frmTextSub0 &form) { form.Command2->click(); });
+        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) { form.cancel()->click(); });
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
         QVERIFY(read.Text4.isEmpty() && read.Text5.isEmpty());
         QVERIFY(w->Label7->isHidden());
@@ -166,36 +196,37 @@ private slots:
         w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
         w->setStatusText("前の表示");
 
-        onForm<frmTextSub1>(w->Command6, [&](frmTextSub1 &form) {
+        onForm<NameOptionsDriver>(w->Command6, [&](NameOptionsDriver form) {
             // Furigana is for one name only; its text stays all the same.
-            QVERIFY(!form.Frame1->isEnabled());
+            QVERIFY(!form.furiganaFrame()->isEnabled());
             // The address boxes are named by their own captions for a screen reader.
-            for (const auto &[box, name] : {std::pair{form.Text2, "郵便番号"}, std::pair{form.Text1, "ＴＥＬ"},
-                                            std::pair{form.Text9, "ＦＡＸ"}})
-                QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QString::fromUtf8(name));
-            form.Text2->setText("123-4567");
-            form.Check1->setChecked(true);
-            form.Check1->setChecked(false);
-            form.Check1->setChecked(true);
-            QCOMPARE(form.Text2->text(), QStringLiteral("〒〒123-4567"));
-            form.Text1->setText("03-1234-5678");
-            QTest::mouseClick(form.Check2, Qt::LeftButton, {}, QPoint(4, form.Check2->height() / 2));
-            QCOMPARE(form.Text1->text(), QStringLiteral("ＴＥＬ 03-1234-5678"));
+            for (const auto &[box, name] : {std::pair{form.postalCode(), "郵便番号"},
+                                            std::pair{form.tel(), "ＴＥＬ"}, std::pair{form.fax(), "ＦＡＸ"}})
+                QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                         QString::fromUtf8(name));
+            form.postalCode()->setText("123-4567");
+            form.postalCodeMark()->setChecked(true);
+            form.postalCodeMark()->setChecked(false);
+            form.postalCodeMark()->setChecked(true);
+            QCOMPARE(form.postalCode()->text(), QStringLiteral("〒〒123-4567"));
+            form.tel()->setText("03-1234-5678");
+            QTest::mouseClick(form.telMark(), Qt::LeftButton, {}, QPoint(4, form.telMark()->height() / 2));
+            QCOMPARE(form.tel()->text(), QStringLiteral("ＴＥＬ 03-1234-5678"));
 
-            form.Command3->click(); // cancelled
-            QCOMPARE(form.Text3->text(), QString());
+            form.browse()->click(); // cancelled
+            QCOMPARE(form.objectFile()->text(), QString());
             QCOMPARE(w->statusText(), QStringLiteral("前の表示"));
-            form.Command3->click();
-            QCOMPARE(form.Text3->text(), QStringLiteral("/home/shop/祝.doc"));
+            form.browse()->click();
+            QCOMPARE(form.objectFile()->text(), QStringLiteral("/home/shop/祝.doc"));
             QCOMPARE(w->statusText(), QStringLiteral("/home/shop/祝.doc"));
-            form.Command1->click();
+            form.ok()->click();
         });
         QCOMPARE(insertedObjectFile(rig->windows), QStringLiteral("/home/shop/祝.doc"));
 
         w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
-        onForm<frmTextSub1>(w->Command6, [](frmTextSub1 &form) {
-            QVERIFY(form.Frame1->isEnabled());
-            form.Command2->click();
+        onForm<NameOptionsDriver>(w->Command6, [](NameOptionsDriver form) {
+            QVERIFY(form.furiganaFrame()->isEnabled());
+            form.cancel()->click();
         });
         QCOMPARE(insertedObjectFile(rig->windows), QString());
         QCOMPARE(readNameOptions(rig->windows).Text2, QString());
@@ -222,16 +253,15 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(bool, picked);
-        auto *form = rig->windows.touch<frmTextSub2>();
-        QVERIFY(form);
-        form->Combo2->setEditText("代表取締役社長"); // any other limit first
+        const TwoLineNameDriver form = touchForm<TwoLineNameDriver>();
+        form.title()->setEditText("代表取締役社長"); // any other limit first
         if (picked)
-            pick(form->Combo2, title);
+            pick(form.title(), title);
         else
-            form->Combo2->setEditText(title);
-        QTEST(form->Text8->maxCharacters(), "limit");
-        QTEST(form->Label7->text(), "hint");
-        QVERIFY(!form->Label7->isHidden());
+            form.title()->setEditText(title);
+        QTEST(form.name()->maxCharacters(), "limit");
+        QTEST(form.nameLimitHint()->text(), "hint");
+        QVERIFY(!form.nameLimitHint()->isHidden());
         QTEST(readTwoLineName(rig->windows).Text8MaxLength, "limit");
     }
 
@@ -239,32 +269,32 @@ private slots:
     void nameLimitHintUnderADarkPalette()
     {
         DarkPalette dark;
-        auto *form = rig->windows.touch<frmTextSub2>();
-        const QColor background = form->Frame1->palette().color(QPalette::Window);
-        QVERIFY(contrastRatio(form->Label7->palette().color(QPalette::WindowText), background) >= 3);
+        const TwoLineNameDriver form = touchForm<TwoLineNameDriver>();
+        const QColor background = form.frame()->palette().color(QPalette::Window);
+        QVERIFY(contrastRatio(form.nameLimitHint()->palette().color(QPalette::WindowText), background) >= 3);
     }
 
     void nameLimitNeverCutsTheName()
     {
-        auto *form = rig->windows.touch<frmTextSub2>();
+        const TwoLineNameDriver form = touchForm<TwoLineNameDriver>();
         // A fresh form has the empty title chosen.
-        QCOMPARE(form->Text8->maxCharacters(), 8);
-        QCOMPARE(form->Label7->text(), QStringLiteral("８文字まで"));
-        form->show();
-        form->Text8->setFocus();
-        QTest::keyClicks(form->Text8, "abcdefghi");
-        QCOMPARE(form->Text8->text(), QStringLiteral("abcdefgh"));
+        QCOMPARE(form.name()->maxCharacters(), 8);
+        QCOMPARE(form.nameLimitHint()->text(), QStringLiteral("８文字まで"));
+        form.form.show();
+        form.name()->setFocus();
+        QTest::keyClicks(form.name(), "abcdefghi");
+        QCOMPARE(form.name()->text(), QStringLiteral("abcdefgh"));
 
-        pick(form->Combo2, "代表取締役社長");
-        QCOMPARE(form->Text8->text(), QStringLiteral("abcdefgh"));
-        QTest::keyClick(form->Text8, Qt::Key_Backspace);
-        QCOMPARE(form->Text8->text(), QStringLiteral("abcdefg"));
-        QTest::keyClicks(form->Text8, "x");
-        QCOMPARE(form->Text8->text(), QStringLiteral("abcdefg"));
+        pick(form.title(), "代表取締役社長");
+        QCOMPARE(form.name()->text(), QStringLiteral("abcdefgh"));
+        QTest::keyClick(form.name(), Qt::Key_Backspace);
+        QCOMPARE(form.name()->text(), QStringLiteral("abcdefg"));
+        QTest::keyClicks(form.name(), "x");
+        QCOMPARE(form.name()->text(), QStringLiteral("abcdefg"));
         // A character outside the BMP is one character.
-        form->Text8->setText(QStringLiteral("𠮷野家"));
-        QVERIFY(form->Text8->accepts(QStringLiteral("𠮷野家のれ")));
-        QVERIFY(!form->Text8->accepts(QStringLiteral("𠮷野家のれん")));
+        form.name()->setText(QStringLiteral("𠮷野家"));
+        QVERIFY(form.name()->accepts(QStringLiteral("𠮷野家のれ")));
+        QVERIFY(!form.name()->accepts(QStringLiteral("𠮷野家のれん")));
     }
 
     void jointNameCount_data()
@@ -278,9 +308,10 @@ private slots:
         QTest::newRow("all empty") << QStringList{} << true << "0" << QStringList{"", "", "", "", "", "", ""};
         QTest::newRow("seventh only") << QStringList{"", "", "", "", "", "", "健"} << true << "7"
                                       << QStringList{"", "", "", "", "", "", "健"};
-        QTest::newRow("blank counts") << QStringList{"　"} << true << "1" << QStringList{"　", "", "", "", "", "", ""};
-        QTest::newRow("three characters stay") << QStringList{"山田太"} << true << "1"
-                                               << QStringList{"山田太", "", "", "", "", "", ""};
+        QTest::newRow("blank counts")
+            << QStringList{"　"} << true << "1" << QStringList{"　", "", "", "", "", "", ""};
+        QTest::newRow("three characters stay")
+            << QStringList{"山田太"} << true << "1" << QStringList{"山田太", "", "", "", "", "", ""};
         // Names held in boxes the size closed still count.
         QTest::newRow("closed names count") << QStringList{"一郎", "", "", "", "次郎"} << false << "5"
                                             << QStringList{"一 郎", "", "", "", "次 郎", "", ""};
@@ -290,10 +321,11 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(bool, allSeven);
-        auto *form = rig->windows.touch<frmTextSub3>();
+        auto *form = rig->windows.touch<JointNamesDialog>();
+        const JointNamesDriver driver{{*form}};
         for (int i = 0; i < typed.size(); ++i)
-            form->txtName[i + 1]->setText(typed[i]);
-        openJointNames(allSeven, [](frmTextSub3 &f) { f.Command1->click(); });
+            driver.name(i + 1)->setText(typed[i]);
+        openJointNames(allSeven, [](JointNamesDriver f) { f.ok()->click(); });
         QTEST(w->Text3->text(), "count");
         QTEST(form->names(), "after");
     }
@@ -301,10 +333,10 @@ private slots:
     void twoCharacterNameSpacedOnce()
     {
         for (int opening = 0; opening < 2; ++opening)
-            openJointNames(true, [](frmTextSub3 &f) {
-                if (f.txtName[1]->text().isEmpty())
-                    f.txtName[1]->setText("山田");
-                f.Command1->click();
+            openJointNames(true, [](JointNamesDriver f) {
+                if (f.name(1)->text().isEmpty())
+                    f.name(1)->setText("山田");
+                f.ok()->click();
             });
         QCOMPARE(readJointNames(rig->windows).txtName[0], QStringLiteral("山 田"));
     }
@@ -312,13 +344,13 @@ private slots:
     // The names go with the form; so do the empty columns they would leave.
     void jointNamesCancelled()
     {
-        openJointNames(true, [](frmTextSub3 &f) {
-            f.txtName[1]->setText("一郎");
-            f.txtName[3]->setText("花子");
-            f.Command1->click();
+        openJointNames(true, [](JointNamesDriver f) {
+            f.name(1)->setText("一郎");
+            f.name(3)->setText("花子");
+            f.ok()->click();
         });
         QCOMPARE(w->Text3->text(), QStringLiteral("3"));
-        openJointNames(true, [](frmTextSub3 &f) { f.Command2->click(); });
+        openJointNames(true, [](JointNamesDriver f) { f.cancel()->click(); });
         QVERIFY(!rig->windows.isLoaded("frmTextSub3"));
         QCOMPARE(w->Text3->text(), QStringLiteral("0"));
     }
@@ -335,26 +367,83 @@ private slots:
     {
         QFETCH(int, widthMm);
         QFETCH(bool, allSeven);
-        rig->state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", int16_t(widthMm), 0));
+        rig->state.sizes.append(
+            RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", int16_t(widthMm), 0));
         w->fillSizeList();
         w->Combo1->setEditText("大");
-        QVERIFY(whileModal([&] { pick(w->Combo3, NoshiMain::NameStyleTexts[2]); }, [&](QWidget *modal) {
-            auto *form = qobject_cast<frmTextSub3 *>(modal);
-            QVERIFY(form);
-            for (int i = 4; i <= 7; ++i) {
-                QCOMPARE(form->txtName[i]->isEnabled(), allSeven);
-                QCOMPARE(form->Label[i]->isEnabled(), allSeven);
-            }
-            QCOMPARE(form->Option4->isChecked(), !allSeven);
-            form->Command1->click();
-        }));
+        QVERIFY(whileModal([&] { pick(w->Combo3, NoshiMain::NameStyleTexts[2]); },
+                           [&](QWidget *modal) {
+                               auto *window = qobject_cast<JointNamesDialog *>(modal);
+                               QVERIFY(window);
+                               const JointNamesDriver form{{*window}};
+                               for (int i = 4; i <= 7; ++i) {
+                                   QCOMPARE(form.name(i)->isEnabled(), allSeven);
+                                   QCOMPARE(form.label(i)->isEnabled(), allSeven);
+                               }
+                               QCOMPARE(form.narrowSpacing()->isChecked(), !allSeven);
+                               form.ok()->click();
+                           }));
         // Opening all seven again keeps the narrow spacing chosen before.
-        openJointNames(false, [](frmTextSub3 &f) { f.Command1->click(); });
-        openJointNames(true, [](frmTextSub3 &f) {
-            QVERIFY(f.txtName[7]->isEnabled());
-            QVERIFY(f.Option4->isChecked());
-            f.Command1->click();
+        openJointNames(false, [](JointNamesDriver f) { f.ok()->click(); });
+        openJointNames(true, [](JointNamesDriver f) {
+            QVERIFY(f.name(7)->isEnabled());
+            QVERIFY(f.narrowSpacing()->isChecked());
+            f.ok()->click();
         });
+    }
+
+    // Every caption shows whole, inside its frame, and no control lies over
+    // another, at the usual desktop font sizes.
+    void nothingIsClippedAtTheDesktopFontSizes_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const double points : {9.0, 10.0, 11.0}) {
+            for (const char *form : {"frmTextSub0", "frmTextSub1", "frmTextSub2", "frmTextSub3"})
+                QTest::addRow("%s at %g pt", form, points) << QString::fromLatin1(form);
+        }
+    }
+
+    void nothingIsClippedAtTheDesktopFontSizes()
+    {
+        QFETCH(QString, form);
+        const double points = QString::fromLatin1(QTest::currentDataTag()).section(u' ', 2, 2).toDouble();
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        rig.reset();
+        rig = std::make_unique<MainWindowRig>();
+        rig->withInputForms = true;
+        w = rig->open();
+
+        QWidget *window = rig->windows.touch(form);
+        QVERIFY(window);
+        QVERIFY(window->screen()->availableGeometry().size().expandedTo(window->size())
+                == window->screen()->availableGeometry().size());
+        QStringList clipped;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_")
+                || !control->isVisibleTo(window))
+                continue;
+            const bool caption = (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
+                                 && !qobject_cast<QToolButton *>(control);
+            const bool wideEnough = !caption || control->width() >= captionWidth(control);
+            const bool inside = control->parentWidget()->rect().contains(control->geometry());
+            bool overlaps = false;
+            for (QWidget *sibling : control->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (sibling != control && !sibling->objectName().isEmpty() && sibling->isVisibleTo(window)
+                    && sibling->geometry().intersects(control->geometry()))
+                    overlaps = true;
+            }
+            if (!wideEnough || !inside || overlaps)
+                clipped << QStringLiteral("%1 %2 (%3 of %4)%5%6")
+                               .arg(control->objectName(), control->property("text").toString())
+                               .arg(control->width())
+                               .arg(captionWidth(control))
+                               .arg(inside ? "" : " outside its frame", overlaps ? " over another" : "");
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
     }
 
     // Readers take a form that is not loaded as a fresh one, without
@@ -376,7 +465,7 @@ private slots:
         QCOMPARE(inputs.headingOptions.Text5, QStringLiteral("　　　"));
         QCOMPARE(inputs.twoLineName.Text8, QStringLiteral("　　　　"));
         QCOMPARE(w->Combo2->currentText(), QString());
-        QVERIFY(rig->windows.loaded<frmTextSub0>()->isHidden());
+        QVERIFY(rig->windows.loaded<HeadingOptionsDialog>()->isHidden());
     }
 };
 

@@ -341,33 +341,38 @@ private slots:
         QVERIFY(!rig.load()->Picture1->hasOwnPicture());
     }
 
-    // Only a web address with a host is opened; without a site the user is
-    // told so; any other value is skipped.
+    // Only a web address with a host is opened; without a site, with a site
+    // that is not a web address and with a page the desktop did not open,
+    // the user is told what went wrong.
     void theSupportPageOpensOnlyAWebAddress()
     {
+        const QString noHandler = pageNotOpenedMessage(QUrl("https://a.example/vozovev/suggest.htm"));
         const struct
         {
             const char *site;
             const char *opened;
+            bool desktopOpens;
+            QString told;
         } cases[] = {
-            {"https://a.example", "https://a.example/vozovev/suggest.htm"},
-            {"http://a.example", "http://a.example/vozovev/suggest.htm"},
-            {"file:///etc/passwd", nullptr},
-            {"javascript:x", nullptr},
-            {"https://", nullptr},
-            {"", nullptr},
+            {"https://a.example", "https://a.example/vozovev/suggest.htm", true, {}},
+            {"http://a.example", "http://a.example/vozovev/suggest.htm", true, {}},
+            {"file:///etc/passwd", nullptr, true, invalidSupportSiteMessage("file:///etc/passwd")},
+            {"javascript:x", nullptr, true, invalidSupportSiteMessage("javascript:x")},
+            {"https://", nullptr, true, invalidSupportSiteMessage("https://")},
+            {"", nullptr, true, NoSupportSiteMessage},
+            {"https://a.example", "https://a.example/vozovev/suggest.htm", false, noHandler},
         };
         for (const auto &c : cases) {
             MainWindowRig rig;
             rig.storeSettings({{"WebSiteBase", c.site}});
+            rig.urls.result = c.desktopOpens;
             NoshiMain *w = rig.open();
             item(w, "mnuCustom")->trigger();
             const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.opened)} : QList<QUrl>{};
             QCOMPARE(rig.urls.opened, expected);
-            const bool told = QByteArray(c.site).isEmpty();
-            QCOMPARE(rig.messages.asked().size(), told ? 1 : 0);
-            if (told)
-                QCOMPARE(rig.messages.asked().first().text, NoSupportSiteMessage);
+            QCOMPARE(rig.messages.asked().size(), c.told.isEmpty() ? 0 : 1);
+            if (!c.told.isEmpty())
+                QCOMPARE(rig.messages.asked().first().text, c.told);
         }
         QCOMPARE(webPageUrl("https://a.example/", "/vozovev/download_vozovev.htm#Update"),
                  QUrl("https://a.example/vozovev/download_vozovev.htm#Update"));
@@ -383,7 +388,7 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName));
     }
 
-    void theLauncherIsWrittenAgainEachTimeAndNotIntoAMissingFolder()
+    void theLauncherIsWrittenAgainEachTimeAndIntoAMissingFolder()
     {
         MainWindowRig rig;
         NoshiMain *w = rig.open();
@@ -400,11 +405,28 @@ private slots:
         QVERIFY(QFileInfo(launcher).size() > 0);
         QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>({done, done}));
 
+        // A missing desktop folder is made.
         rig.messages.clear();
         QVERIFY(QDir(rig.desktopFolder).removeRecursively());
         item(w, "mnuShortCut")->trigger();
-        QVERIFY(!QFileInfo::exists(rig.desktopFolder));
-        QVERIFY(rig.messages.asked().isEmpty());
+        QVERIFY(QFileInfo(launcher).isExecutable());
+        QCOMPARE(rig.messages.asked(), QList<MessageBoxRequest>({done}));
+    }
+
+    // A desktop folder that cannot be made is reported with its name.
+    void aLauncherThatCannotBeWrittenIsReported()
+    {
+        MainWindowRig rig;
+        QVERIFY(QDir(rig.desktopFolder).removeRecursively());
+        QFile blocker(rig.desktopFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder belongs
+        blocker.close();
+        NoshiMain *w = rig.open();
+        item(w, "mnuShortCut")->trigger();
+        QCOMPARE(rig.messages.asked(),
+                 QList<MessageBoxRequest>({{MsgIcon::Exclamation, "ショートカットの作成",
+                                            MainMenuCommands::launcherFailedMessage(rig.desktopFolder)}}));
+        QVERIFY(QFileInfo(rig.desktopFolder).isFile());
     }
 
     void theHelperProgramsStartWhenInstalledAndAreSkippedSilentlyOtherwise()

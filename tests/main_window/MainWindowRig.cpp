@@ -1,7 +1,7 @@
 #include "MainWindowRig.h"
 
 #include "main_window/InputForms.h"
-#include "main_window/aux/DialogUpdate.h"
+#include "main_window/aux/UpdateDialog.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "main_window/MainWindowNamespace.h"
 

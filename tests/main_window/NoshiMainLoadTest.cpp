@@ -199,24 +199,28 @@ private slots:
     void bannerOnActivation_data()
     {
         QTest::addColumn<bool>("nt");
+        QTest::addColumn<QString>("system");
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<QStringList>("lines");
+        // The banner names the running system, never a family of another one.
         QTest::newRow("NT, A4 printer")
-            << true << QStringList{"Recorder"}
-            << QStringList{"", " Windows NT/2000/XP", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
+            << true << "Debian GNU/Linux 12 (bookworm)" << QStringList{"Recorder"}
+            << QStringList{"", " Debian GNU/Linux 12 (bookworm)", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
                            " Printer : ", " Recorder", " Printer Paper Size : ", " W 210㎜ ×H 297㎜"};
         QTest::newRow("98/Me, no printer")
-            << false << QStringList{}
-            << QStringList{"", " Windows 95/98/Me", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
+            << false << "Linux" << QStringList{}
+            << QStringList{"", " Linux", " Hoshifude Brushworks", " ﾊﾞｰｼﾞｮﾝ 1.0.1",
                            " Printer : ", " Printer Paper Size : "};
     }
 
     void bannerOnActivation()
     {
         QFETCH(bool, nt);
+        QFETCH(QString, system);
         QFETCH(QStringList, printers);
         MainWindowRig rig;
         rig.os = nt ? OsInfo::nt() : OsInfo::win9x();
+        rig.os.prettyName = system;
         rig.printers.names = printers;
         NoshiMain *w = rig.open();
         QTEST(w->findChild<PictureBox *>("Picture1")->printedLines(), "lines");

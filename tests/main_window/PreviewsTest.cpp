@@ -7,9 +7,8 @@
 
 #include "main_window/InputForms.h"
 #include "main_window/PictureBox.h"
-#include "main_window/forms/TextBox.h"
-#include "main_window/forms/frmTextSub2.h"
-#include "main_window/forms/frmTextSub3.h"
+#include "tests/main_window/drivers/JointNamesDriver.h"
+#include "tests/main_window/drivers/TwoLineNameDriver.h"
 #include "main_window/previews/HeadingPreview.h"
 #include "main_window/previews/NamePreview.h"
 #include "main_window/MainWindowNamespace.h"
@@ -106,10 +105,12 @@ private slots:
         w->Option33->setChecked(true);
         w->Option3->setChecked(true);
         writeFormControl(rig->windows, LayoutControl::TitleRight, "代表取締役社長");
-        auto *twoLine = rig->windows.touch<frmTextSub2>();
-        twoLine->Text7->setText(" ほしふで商事株式会社本店 ");
-        pick(twoLine->Combo2, "代表取締役");
-        twoLine->Text8->setText("星野一郎");
+        auto *twoLineForm = rig->windows.touch<TwoLineNameDialog>();
+        QVERIFY(twoLineForm);
+        const testdrivers::TwoLineNameDriver twoLine{{*twoLineForm}};
+        twoLine.company()->setText(" ほしふで商事株式会社本店 ");
+        pick(twoLine.title(), "代表取締役");
+        twoLine.name()->setText("星野一郎");
         w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
         w->Combo2->setEditText("御中元");
         w->Command9->click();
@@ -129,7 +130,7 @@ private slots:
                              run("代表取締役 ", Font, 5), run("星", Font, 11), run(" ", Font, 5), run("野", Font, 11),
                              run(" ", Font, 5), run("一", Font, 11), run(" ", Font, 5), run("郎\r\n", Font, 11)}
                   + emptyTelAndFax()));
-        QCOMPARE(twoLine->Text7->text(), QStringLiteral("ほしふで商事株式会社本店"));
+        QCOMPARE(twoLine.company()->text(), QStringLiteral("ほしふで商事株式会社本店"));
         QCOMPARE(nameBox().SelStart(), 0);
         // The previews' own ink never becomes the job's; their working values
         // are left in the job record.
@@ -232,10 +233,12 @@ private slots:
         w->Combo3->setEditText(NoshiMain::NameStyleTexts[2]);
         for (const int count : {3, 5, 7}) {
             QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
-                auto *form = qobject_cast<frmTextSub3 *>(modal);
+                auto *window = qobject_cast<JointNamesDialog *>(modal);
+                QVERIFY(window);
+                const testdrivers::JointNamesDriver form{{*window}};
                 for (int i = 1; i <= 7; ++i)
-                    form->txtName[i]->setText(i <= count ? QStringLiteral("山田") : QString());
-                form->Command1->click();
+                    form.name(i)->setText(i <= count ? QStringLiteral("山田") : QString());
+                form.ok()->click();
             }));
             w->Command9->click();
             const LaidOutBox &box = w->RichTextBox2->displayedLayout();

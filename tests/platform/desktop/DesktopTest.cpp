@@ -1,3 +1,4 @@
+#include "platform/desktop/DesktopFolder.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/PlatformNamespace.h"
@@ -64,13 +65,51 @@ TEST(DesktopLauncher, WrittenWholeAndReplacedOnTheSecondWrite)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{entry.fileName});
 }
 
-TEST(DesktopLauncher, AMissingFolderGetsNothing)
+// A missing desktop folder is made; one that cannot be made (its place
+// taken by a file) or no folder at all fails and leaves nothing.
+TEST(DesktopLauncher, AMissingFolderIsMadeAndOneThatCannotBeFails)
 {
     QTemporaryDir dir;
     const LauncherEntry entry{QStringLiteral("L.desktop"), QStringLiteral("L"), QStringLiteral("/usr/bin/l")};
-    EXPECT_FALSE(writeDesktopLauncher(dir.filePath(QStringLiteral("Desktop")), entry));
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Desktop"))));
+    const QString desktop = dir.filePath(QStringLiteral("Desktop"));
+    EXPECT_TRUE(writeDesktopLauncher(desktop, entry));
+    EXPECT_TRUE(QFileInfo(QDir(desktop).filePath(entry.fileName)).isExecutable());
+
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(writeDesktopLauncher(dir.filePath(QStringLiteral("file/Desktop")), entry));
     EXPECT_FALSE(writeDesktopLauncher(QString(), entry));
+}
+
+// The desktop folder the user's XDG settings name, "Desktop" at home
+// without them.
+TEST(DesktopFolder, TheUsersXdgSettingNamesIt)
+{
+    const struct
+    {
+        const char *settings; // user-dirs.dirs; nullptr for no file
+        const char *folder;
+    } cases[] = {
+        {nullptr, "/home/u/Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n", "/home/u/デスクトップ"},
+        {"# comment\nXDG_DOWNLOAD_DIR=\"$HOME/dl\"\nXDG_DESKTOP_DIR=\"/srv/desk\"\n", "/srv/desk"},
+        {"XDG_DESKTOP_DIR=\"$HOME/\"\n", "/home/u"},
+        {"XDG_DESKTOP_DIR=\"$HOME/My \\\"Desk\\\"\"\n", "/home/u/My \"Desk\""},
+        {"XDG_DESKTOP_DIR=\"relative/desk\"\n", "/home/u/Desktop"},
+        {"XDG_DESKTOP_DIR=$HOME/unquoted\n", "/home/u/Desktop"},
+        {"XDG_MUSIC_DIR=\"$HOME/m\"\n", "/home/u/Desktop"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "no file");
+        QTemporaryDir config;
+        if (c.settings) {
+            QFile file(config.filePath(QStringLiteral("user-dirs.dirs")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings);
+        }
+        EXPECT_EQ(userDesktopFolder(QStringLiteral("/home/u"), config.path()), QString::fromUtf8(c.folder));
+    }
 }
 
 TEST(ProgramStarter, TheFirstInstalledHelperOfTheListStarts)

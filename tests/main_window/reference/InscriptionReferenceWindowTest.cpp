@@ -5,7 +5,8 @@
 
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionGrid.h"
-#include "main_window/reference/NoshiLike.h"
+#include "main_window/reference/InscriptionReferenceWindow.h"
+#include "tests/main_window/drivers/InscriptionReferenceDriver.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +17,11 @@
 #include <QTest>
 
 using namespace mainwindow;
+using testdrivers::InscriptionReferenceDriver;
 
 using namespace Qt::Literals::StringLiterals;
 
-class NoshiLikeTest : public QObject
+class InscriptionReferenceWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -27,10 +29,10 @@ class NoshiLikeTest : public QObject
     NoshiMain *main = nullptr;
     int headingPreviews = 0;
 
-    NoshiLike *openReference()
+    InscriptionReferenceWindow *openReference()
     {
         showInscriptionReference(rig->windows);
-        auto *window = rig->windows.loaded<NoshiLike>();
+        auto *window = rig->windows.loaded<InscriptionReferenceWindow>();
         if (window && !QTest::qWaitForWindowExposed(window))
             qWarning("the reference window was not exposed");
         return window;
@@ -72,26 +74,27 @@ private slots:
 
     void choosingInTheListWritesTheInscriptionOnly()
     {
-        NoshiLike *w = openReference();
+        InscriptionReferenceWindow *w = openReference();
         QVERIFY(w);
+        const InscriptionReferenceDriver r{*w};
         QCOMPARE(w->windowTitle(), u"表書きの検索"_s);
-        QCOMPARE(w->SSTab1->currentIndex(), 0);
-        QCOMPARE(w->MSFlexGrid1->rowCount(), 160);
-        QCOMPARE(w->MSFlexGrid2->rowCount(), 0);
-        QCOMPARE(w->MSFlexGrid1->horizontalHeaderItem(1)->text(), InscriptionGrid::DescriptionHeading);
+        QCOMPARE(r.tabs()->currentIndex(), 0);
+        QCOMPARE(r.list()->rowCount(), 160);
+        QCOMPARE(r.keywordResults()->rowCount(), 0);
+        QCOMPARE(r.list()->horizontalHeaderItem(1)->text(), InscriptionGrid::DescriptionHeading);
 
         // Headers, descriptions, the empty row and the notes choose nothing.
         for (const QPoint cell : {QPoint(0, 0), QPoint(3, 1), QPoint(152, 0), QPoint(157, 0), QPoint(158, 1)}) {
-            clickCell(w->MSFlexGrid1, cell.x(), cell.y());
+            clickCell(r.list(), cell.x(), cell.y());
             QCOMPARE(main->Combo2->currentText(), QString());
         }
         QCOMPARE(headingPreviews, 0);
-        QCOMPARE(w->Label4->text(), QString());
+        QCOMPARE(r.chosenCaption()->text(), QString());
 
-        clickCell(w->MSFlexGrid1, 3, 0);
+        clickCell(r.list(), 3, 0);
         QCOMPARE(main->Combo2->currentText(), u"新春御挨拶"_s);
-        QCOMPARE(w->Text2->text(), u"新春御挨拶"_s);
-        QCOMPARE(w->Label4->text(), NoshiLike::ChosenCaption);
+        QCOMPARE(r.chosenBox()->text(), u"新春御挨拶"_s);
+        QCOMPARE(r.chosenCaption()->text(), InscriptionReferenceWindow::ChosenCaption);
         QCOMPARE(headingPreviews, 1);
     }
 
@@ -100,43 +103,44 @@ private slots:
     // inscription.
     void arrowsThroughResultsChooseAsTheyGo()
     {
-        NoshiLike *w = openReference();
-        w->SSTab1->setCurrentIndex(1);
-        w->Text1[0]->setFocus();
-        type(w->Text1[0], u"寿"_s);
-        QCOMPARE(w->Label1[0]->text(), NoshiLike::KeywordPrompt);
-        QCOMPARE(w->Label1[1]->text(), NoshiLike::WordPrompt);
-        QTest::keyClick(w->Text1[0], Qt::Key_Return);
-        QCOMPARE(w->MSFlexGrid2->rowCount(), 0); // Enter starts no search
-        w->Command1->click();
-        QCOMPARE(w->MSFlexGrid2->rowCount(), 7);
-        QCOMPARE(w->MSFlexGrid2->item(0, 1)->text(), u"検索結果4件見つかりました。"_s);
-        QCOMPARE(w->focusWidget(), w->MSFlexGrid2);
+        InscriptionReferenceWindow *w = openReference();
+        const InscriptionReferenceDriver r{*w};
+        r.tabs()->setCurrentIndex(1);
+        r.searchBox(0)->setFocus();
+        type(r.searchBox(0), u"寿"_s);
+        QCOMPARE(r.searchPrompt(0)->text(), InscriptionReferenceWindow::KeywordPrompt);
+        QCOMPARE(r.searchPrompt(1)->text(), InscriptionReferenceWindow::WordPrompt);
+        QTest::keyClick(r.searchBox(0), Qt::Key_Return);
+        QCOMPARE(r.keywordResults()->rowCount(), 0); // Enter starts no search
+        r.keywordSearch()->click();
+        QCOMPARE(r.keywordResults()->rowCount(), 7);
+        QCOMPARE(r.keywordResults()->item(0, 1)->text(), u"検索結果4件見つかりました。"_s);
+        QCOMPARE(w->focusWidget(), r.keywordResults());
 
         // The count line, a description and the note choose nothing.
         for (const QPoint cell : {QPoint(0, 1), QPoint(1, 1), QPoint(6, 1), QPoint(0, 0)}) {
-            clickCell(w->MSFlexGrid2, cell.x(), cell.y());
+            clickCell(r.keywordResults(), cell.x(), cell.y());
             QCOMPARE(main->Combo2->currentText(), QString());
         }
-        QTest::keyClick(w->MSFlexGrid2, Qt::Key_Down);
+        QTest::keyClick(r.keywordResults(), Qt::Key_Down);
         QCOMPARE(main->Combo2->currentText(), u"寿"_s);
-        QCOMPARE(w->Text1[0]->text(), u"寿"_s);
-        QCOMPARE(w->Label1[0]->text(), NoshiLike::ChosenCaption);
-        QCOMPARE(w->Label1[1]->text(), NoshiLike::WordPrompt);
+        QCOMPARE(r.searchBox(0)->text(), u"寿"_s);
+        QCOMPARE(r.searchPrompt(0)->text(), InscriptionReferenceWindow::ChosenCaption);
+        QCOMPARE(r.searchPrompt(1)->text(), InscriptionReferenceWindow::WordPrompt);
 
         // The word results: moving down from the count line onto the hits.
-        w->SSTab1->setCurrentIndex(2);
-        w->Text1[1]->setText(u"ゴルフ"_s);
-        w->Command2->click();
-        w->MSFlexGrid3->setCurrentCell(0, 0);
+        r.tabs()->setCurrentIndex(2);
+        r.searchBox(1)->setText(u"ゴルフ"_s);
+        r.wordSearch()->click();
+        r.wordResults()->setCurrentCell(0, 0);
         QStringList chosen;
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(w->MSFlexGrid3, Qt::Key_Down);
+            QTest::keyClick(r.wordResults(), Qt::Key_Down);
             chosen << main->Combo2->currentText();
         }
         QCOMPARE(chosen, (QStringList{u"ドラコン賞"_s, u"ニアピン賞"_s, u"ブービー賞"_s}));
-        QCOMPARE(w->Text1[1]->text(), u"ブービー賞"_s);
-        QCOMPARE(w->Text1[0]->text(), u"寿"_s);
+        QCOMPARE(r.searchBox(1)->text(), u"ブービー賞"_s);
+        QCOMPARE(r.searchBox(0)->text(), u"寿"_s);
     }
 
     void cancelEmptiesTheInscriptionBox_data()
@@ -153,12 +157,13 @@ private slots:
         QFETCH(bool, boxEnabled);
         main->Combo2->setEditText(u"御礼"_s);
         main->Combo2->setEnabled(boxEnabled);
-        NoshiLike *w = openReference();
+        InscriptionReferenceWindow *w = openReference();
+        const InscriptionReferenceDriver r{*w};
         if (choose) {
-            clickCell(w->MSFlexGrid1, 1, 0);
+            clickCell(r.list(), 1, 0);
             QCOMPARE(main->Combo2->currentText(), u"御年賀"_s);
         }
-        w->Command8[0]->click();
+        r.cancelButton(0)->click();
         QCOMPARE(main->Combo2->currentText(), QString());
         QVERIFY(unloaded());
         if (boxEnabled)
@@ -168,12 +173,13 @@ private slots:
     void escCancelsThroughTheVisibleTab()
     {
         main->Combo2->setEditText(u"御礼"_s);
-        NoshiLike *w = openReference();
-        w->SSTab1->setCurrentIndex(2);
-        QCOMPARE(w->cancelButton(), w->Command8[2]);
-        QSignalSpy cancelled(w->Command8[2], &QPushButton::clicked);
-        w->Text1[1]->setFocus();
-        QTest::keyClick(w->Text1[1], Qt::Key_Escape);
+        InscriptionReferenceWindow *w = openReference();
+        const InscriptionReferenceDriver r{*w};
+        r.tabs()->setCurrentIndex(2);
+        QCOMPARE(w->cancelButton(), r.cancelButton(2));
+        QSignalSpy cancelled(r.cancelButton(2), &QPushButton::clicked);
+        r.searchBox(1)->setFocus();
+        QTest::keyClick(r.searchBox(1), Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(main->Combo2->currentText(), QString());
         QVERIFY(unloaded());
@@ -181,9 +187,10 @@ private slots:
 
     void closeKeepsTheInscription()
     {
-        NoshiLike *w = openReference();
-        clickCell(w->MSFlexGrid1, 3, 0);
-        w->Command4[0]->click();
+        InscriptionReferenceWindow *w = openReference();
+        const InscriptionReferenceDriver r{*w};
+        clickCell(r.list(), 3, 0);
+        r.closeButton(0)->click();
         QVERIFY(unloaded());
         QCOMPARE(main->Combo2->currentText(), u"新春御挨拶"_s);
         QCOMPARE(main->focusWidget(), main->Text2);
@@ -199,28 +206,30 @@ private slots:
 
     void openingAgainKeepsTabBoxesAndResults()
     {
-        NoshiLike *w = openReference();
-        w->SSTab1->setCurrentIndex(1);
-        w->Text1[0]->setText(u"御祝"_s);
-        w->Command1->click();
-        const inscriptionreference::GridRows results = w->MSFlexGrid2->rows();
+        InscriptionReferenceWindow *w = openReference();
+        const InscriptionReferenceDriver r{*w};
+        r.tabs()->setCurrentIndex(1);
+        r.searchBox(0)->setText(u"御祝"_s);
+        r.keywordSearch()->click();
+        const inscriptionreference::GridRows results = r.keywordResults()->rows();
         QCOMPARE(results.size(), 25);
 
         main->activateWindow();
         QCOMPARE(openReference(), w);
-        QCOMPARE(w->SSTab1->currentIndex(), 1);
-        QCOMPARE(w->Text1[0]->text(), u"御祝"_s);
-        QCOMPARE(w->MSFlexGrid2->rows(), results);
+        QCOMPARE(r.tabs()->currentIndex(), 1);
+        QCOMPARE(r.searchBox(0)->text(), u"御祝"_s);
+        QCOMPARE(r.keywordResults()->rows(), results);
 
         // Unloaded, it starts afresh.
         w->close();
         QVERIFY(unloaded());
         w = openReference();
-        QCOMPARE(w->SSTab1->currentIndex(), 0);
-        QCOMPARE(w->Text1[0]->text(), QString());
-        QCOMPARE(w->MSFlexGrid2->rowCount(), 0);
+        const InscriptionReferenceDriver fresh{*w};
+        QCOMPARE(fresh.tabs()->currentIndex(), 0);
+        QCOMPARE(fresh.searchBox(0)->text(), QString());
+        QCOMPARE(fresh.keywordResults()->rowCount(), 0);
     }
 };
 
-QTEST_MAIN(NoshiLikeTest)
-#include "NoshiLikeTest.moc"
+QTEST_MAIN(InscriptionReferenceWindowTest)
+#include "InscriptionReferenceWindowTest.moc"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -19,31 +17,30 @@ namespace mainwindow {
 
 // "ﾊﾞｰｼﾞｮﾝ情報 ": the program's title and version, and a button that
 // starts the desktop's system-information tool.
-class NoshiAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "NoshiAbout")
 
 public:
-    NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+    AboutDialog(QWidget *owner, platform::desktop::ProgramStarter *programs,
+                platform::MessageBoxes &messages);
 
     // Starts the first system-information tool of a fixed list that is
     // installed; without one the user is told that there is none.
     void StartSystemInfo();
 
-    QLabel *lblTitle = nullptr;
-    QLabel *lblVersion = nullptr;
-    QLabel *lblDescription = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSysInfo = nullptr;
-
 private:
     void loadStep();
 
-    desktop::ProgramStarter *m_programs;
-    MessageBoxes &m_messages;
+    platform::desktop::ProgramStarter *m_programs;
+    platform::MessageBoxes &m_messages;
+    QLabel *m_title = nullptr;   // lblTitle
+    QLabel *m_version = nullptr; // lblVersion
 };
 
 // Shows the about box modal over its owner.
-void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages);
+void ShowAboutBox(QWidget *owner, platform::desktop::ProgramStarter *programs,
+                  platform::MessageBoxes &messages);
 
 } // namespace mainwindow

@@ -1,9 +1,8 @@
-#include "main_window/forms/frmTextSub0.h"
+#include "main_window/forms/HeadingOptionsDialog.h"
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
-#include "main_window/forms/FormControls.h"
 #include "main_window/MainWindowNamespace.h"
+#include "main_window/forms/FormControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,7 +23,6 @@ namespace {
 // One row of a frame: label, box and the picture button right of it.
 struct BoxRow
 {
-    QLabel *label;
     QLineEdit *box;
     QToolButton *picture;
 };
@@ -35,77 +33,72 @@ BoxRow makeRow(QGroupBox *frame, int row, const QString &labelText, const char *
     const double top = 300 + row * 420;
     auto *box = make<QLineEdit>(frame, QLatin1String(boxName), twips(1320, top, 4215, 345));
     box->setFont(font);
-    auto *label = formcontrols::label(frame, QLatin1String(labelName), labelText, box, twips(120, top, 1140, 345));
+    formcontrols::label(frame, QLatin1String(labelName), labelText, box, twips(120, top, 1140, 345));
     auto *picture = make<QToolButton>(frame, QLatin1String(pictureName), twips(5595, top, 345, 345));
     picture->setIcon(picture->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     picture->setFocusPolicy(Qt::NoFocus);
-    return {label, box, picture};
+    return {box, picture};
 }
 
 } // namespace
 
-frmTextSub0::frmTextSub0(NoshiMain &main, InputFormServices services)
-    : InputFormDialog(main, std::move(services), Caption)
+HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner)
+    : InputFormDialog(owner, Caption)
 {
     setObjectName(QStringLiteral("frmTextSub0"));
     setSizeTwips(7800, 7680);
     createTitleFrame();
     createTwoLineFrame();
     createSpecialFrame();
-    RichTextBox1 = make<QTextEdit>(this, QStringLiteral("RichTextBox1"), twips(120, 3720, 6195, 3780));
-    RichTextBox1->setReadOnly(true);
+    m_helpText = make<QTextEdit>(this, QStringLiteral("RichTextBox1"), twips(120, 3720, 6195, 3780));
+    m_helpText->setReadOnly(true);
     createButtons(6480, 240);
     fillHelpText();
+    fitCaptionsToText();
 }
 
-void frmTextSub0::createTitleFrame()
+void HeadingOptionsDialog::createTitleFrame()
 {
-    Frame1 = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 120, 6195, 1200),
-                             QStringLiteral("表書きの肩書き(&Z)"));
+    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 120, 6195, 1200),
+                                  QStringLiteral("表書きの肩書き(&Z)"));
     const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
-    const BoxRow right = makeRow(Frame1, 0, QStringLiteral("肩書（右）"), "Text4", "Label1", "Picture1", font);
-    const BoxRow left = makeRow(Frame1, 1, QStringLiteral("肩書（左）"), "Text5", "Label2", "Picture2", font);
-    Label1 = right.label;
-    Text4 = right.box;
-    Picture1 = right.picture;
-    Label2 = left.label;
-    Text5 = left.box;
-    Picture2 = left.picture;
-    connectEnlargedView(Picture1, Text4);
-    connectEnlargedView(Picture2, Text5);
+    const BoxRow right = makeRow(frame, 0, QStringLiteral("肩書（右）"), "Text4", "Label1", "Picture1", font);
+    connectEnlargedView(right.picture, right.box);
+    m_titleRightBox = right.box;
+    const BoxRow left = makeRow(frame, 1, QStringLiteral("肩書（左）"), "Text5", "Label2", "Picture2", font);
+    connectEnlargedView(left.picture, left.box);
+    m_titleLeftBox = left.box;
 }
 
-void frmTextSub0::createTwoLineFrame()
+void HeadingOptionsDialog::createTwoLineFrame()
 {
-    Frame2 = make<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 1440, 6195, 1200),
-                             QStringLiteral("表書き２行印刷(&A)"));
+    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 1440, 6195, 1200),
+                                  QStringLiteral("表書き２行印刷(&A)"));
     const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
-    const BoxRow right = makeRow(Frame2, 0, QStringLiteral("表書き（右）"), "Text1", "Label3", "Picture3", font);
-    const BoxRow left = makeRow(Frame2, 1, QStringLiteral("表書き（左）"), "Text2", "Label4", "Picture4", font);
-    Label3 = right.label;
-    Text1 = right.box;
-    Picture3 = right.picture;
-    Label4 = left.label;
-    Text2 = left.box;
-    Picture4 = left.picture;
-    connectEnlargedView(Picture3, Text1);
-    connectEnlargedView(Picture4, Text2);
+    const BoxRow right
+        = makeRow(frame, 0, QStringLiteral("表書き（右）"), "Text1", "Label3", "Picture3", font);
+    connectEnlargedView(right.picture, right.box);
+    m_headingRightBox = right.box;
+    const BoxRow left
+        = makeRow(frame, 1, QStringLiteral("表書き（左）"), "Text2", "Label4", "Picture4", font);
+    connectEnlargedView(left.picture, left.box);
+    m_headingLeftBox = left.box;
 }
 
-void frmTextSub0::createSpecialFrame()
+void HeadingOptionsDialog::createSpecialFrame()
 {
-    Frame3 = make<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 2760, 6195, 840),
-                             QStringLiteral("特殊な表書き(&Q)"));
-    Check1 = make<QCheckBox>(Frame3, QStringLiteral("Check1"), twips(120, 360, 2880, 300),
-                             QStringLiteral("半紙判　タオル(&H)　"));
-    Check2 = make<QCheckBox>(Frame3, QStringLiteral("Check2"), twips(3120, 360, 2880, 300),
-                             QStringLiteral("切手判　お手拭(&K)"));
+    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 2760, 6195, 840),
+                                  QStringLiteral("特殊な表書き(&Q)"));
+    auto *towel = make<QCheckBox>(frame, QStringLiteral("Check1"), twips(120, 360, 2880, 300),
+                                  QStringLiteral("半紙判　タオル(&H)　"));
+    auto *handTowel = make<QCheckBox>(frame, QStringLiteral("Check2"), twips(3120, 360, 2880, 300),
+                                      QStringLiteral("切手判　お手拭(&K)"));
     // Shown for what the sample pages offer; nothing enables them.
-    Check1->setEnabled(false);
-    Check2->setEnabled(false);
+    towel->setEnabled(false);
+    handTowel->setEnabled(false);
 }
 
-const QList<frmTextSub0::HelpLine> &frmTextSub0::helpLines()
+const QList<HeadingOptionsDialog::HelpLine> &HeadingOptionsDialog::helpLines()
 {
     static const QList<HelpLine> lines{
         {QStringLiteral("　■肩書の入力文字数によってフォントサイズが異なります。"), true},
@@ -123,7 +116,8 @@ const QList<frmTextSub0::HelpLine> &frmTextSub0::helpLines()
         {QStringLiteral("　　フォントサイズを小さくしたい場合は、入力した肩書の語尾にスペースを"), false},
         {QStringLiteral("　　挿入して、文字数を増やします。"), false},
         {QStringLiteral("　"), false},
-        {QStringLiteral("　　フォントサイズを大きくしたい場合は、編集印刷でフォントサイズを変更します。"), false},
+        {QStringLiteral("　　フォントサイズを大きくしたい場合は、編集印刷でフォントサイズを変更します。"),
+         false},
         {QStringLiteral("　　"), false},
         {QStringLiteral("　　編集印刷でフォントサイズを大幅に変更した場合は、「表書き」の印字位置"), false},
         {QStringLiteral("　　が左右に移動します。下記の調整を行います。"), false},
@@ -143,9 +137,9 @@ const QList<frmTextSub0::HelpLine> &frmTextSub0::helpLines()
 
 // The help text at 9 pt, line by line; the first line's leading blank is
 // regular, its text bold.
-void frmTextSub0::fillHelpText()
+void HeadingOptionsDialog::fillHelpText()
 {
-    QTextCursor cursor(RichTextBox1->document());
+    QTextCursor cursor(m_helpText->document());
     QTextCharFormat format;
     format.setFontFamilies({formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9).family()});
     format.setFontPointSize(9);
@@ -162,46 +156,49 @@ void frmTextSub0::fillHelpText()
         if (i + 1 < lines.size())
             cursor.insertBlock();
     }
-    RichTextBox1->moveCursor(QTextCursor::Start);
+    m_helpText->moveCursor(QTextCursor::Start);
 }
 
-bool frmTextSub0::hasTitle() const
+HeadingOptionsForm HeadingOptionsDialog::entries() const
 {
-    return !Text4->text().isEmpty() || !Text5->text().isEmpty();
+    return {.Text4 = m_titleRightBox->text(),
+            .Text5 = m_titleLeftBox->text(),
+            .Text1 = m_headingRightBox->text(),
+            .Text2 = m_headingLeftBox->text()};
 }
 
-bool frmTextSub0::hasTwoLineHeading() const
+bool HeadingOptionsDialog::writeBack(LayoutControl control, const QString &text)
 {
-    return !Text1->text().isEmpty() || !Text2->text().isEmpty();
+    QLineEdit *box = control == LayoutControl::TitleRight ? m_titleRightBox
+        : control == LayoutControl::TitleLeft             ? m_titleLeftBox
+        : control == LayoutControl::TwoLineHeadingRight   ? m_headingRightBox
+        : control == LayoutControl::TwoLineHeadingLeft    ? m_headingLeftBox
+                                                          : nullptr;
+    if (!box)
+        return false;
+    box->setText(text);
+    return true;
 }
 
-// A two-line heading takes the inscription's place: the inscription box is
-// emptied and disabled while it is in force; the note on the main window
-// shows while a title or a two-line heading will be printed.
-void frmTextSub0::okClick()
+bool HeadingOptionsDialog::hasTitle() const
 {
-    NoshiMain &main = mainWindow();
-    if (hasTwoLineHeading()) {
-        main.Combo2->setEnabled(false);
-        main.Label2->setEnabled(false);
-        main.Label7->show();
-        main.Combo2->setEditText(QString());
-    } else {
-        main.Combo2->setEnabled(true);
-        main.Label2->setEnabled(true);
-        main.Label7->hide();
-    }
-    if (hasTitle())
-        main.Label7->show();
+    return !m_titleRightBox->text().isEmpty() || !m_titleLeftBox->text().isEmpty();
+}
+
+bool HeadingOptionsDialog::hasTwoLineHeading() const
+{
+    return !m_headingRightBox->text().isEmpty() || !m_headingLeftBox->text().isEmpty();
+}
+
+void HeadingOptionsDialog::okClick()
+{
+    emit headingOptionsChanged(hasTwoLineHeading(), hasTitle());
     InputFormDialog::okClick();
 }
 
-void frmTextSub0::unloadStep()
+void HeadingOptionsDialog::unloadStep()
 {
-    NoshiMain &main = mainWindow();
-    main.Combo2->setEnabled(true);
-    main.Label2->setEnabled(true);
-    main.Label7->hide();
+    emit headingOptionsChanged(false, false);
 }
 
 } // namespace mainwindow

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/HelpAndWebPages.h"
 
 #include <QDialog>
 
 #include <functional>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -32,35 +29,34 @@ class ProgramState;
 namespace mainwindow {
 
 // What the update dialog works with.
-struct DialogUpdateServices
+struct UpdateDialogServices
 {
     // The folder the update is unpacked into: the program's folder.
     QString programFolder;
-    desktop::TextClipboard *clipboard = nullptr;
-    // Opens a page of the support site, the dialog as owner.
-    std::function<void(const QString &pagePath, QWidget *owner)> openWebPage;
-    // The program's exit through the main window, which may still be refused.
-    std::function<void()> endProgram;
+    platform::desktop::TextClipboard *clipboard = nullptr;
+    // Opens a page of the support site, the dialog as owner; true when the
+    // page was opened (otherwise the user has been told why not).
+    std::function<bool(const QString &pagePath, QWidget *owner)> openWebPage;
 };
 
 // "Hoshifude Brushworks Update": how to install an update. The program's
 // folder is put on the clipboard as it loads, so that the user can paste
 // it into the update's unpacking dialog; "OK" opens the download page and
 // ends the program so that its files can be replaced. Modeless.
-class DialogUpdate : public QDialog
+class UpdateDialog : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "DialogUpdate")
 
 public:
     static inline const QString DownloadPage = QStringLiteral("/vozovev/download_vozovev.htm#Update");
 
-    DialogUpdate(DialogUpdateServices services, QWidget *parent = nullptr);
+    UpdateDialog(UpdateDialogServices services, QWidget *parent = nullptr);
 
-    QLabel *Picture1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *OKButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+signals:
+    // The download page is open and the dialog closed: the program is to
+    // end so that its files can be replaced.
+    void downloadPageOpened();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -69,12 +65,15 @@ private:
     void okClick();
     void cancelClick();
 
-    DialogUpdateServices m_services;
+    UpdateDialogServices m_services;
+    QLineEdit *m_folderBox = nullptr;      // Text1
+    QPushButton *m_cancelButton = nullptr; // CancelButton
 };
 
 // Registers the update dialog, made without an owner: it opens the support
 // site's download page and ends the program through the main window's exit.
-void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, MessageBoxes &messages,
-                        const ProgramFolders &folders, const desktop::DesktopServices &desktop);
+void defineUpdateDialog(platform::WindowRegistry &windows, const core::ProgramState &state,
+                        platform::MessageBoxes &messages, const platform::ProgramFolders &folders,
+                        const platform::desktop::DesktopServices &desktop);
 
 } // namespace mainwindow

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "layout/LayoutInputs.h"
+#include "layout/LayoutWriteBack.h"
 #include "main_window/forms/InputFormDialog.h"
-#include "main_window/MainWindowNamespace.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QToolButton;
 
 namespace mainwindow {
 
@@ -14,9 +13,10 @@ class TextBox;
 
 // The two-line name form "２行印刷　名書き入力フォーム": company, title and
 // name. The title's length sets how many characters the name may have.
-class frmTextSub2 : public InputFormDialog
+class TwoLineNameDialog : public InputFormDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmTextSub2")
 
 public:
     static inline const QString Caption = QStringLiteral("２行印刷　名書き入力フォーム");
@@ -31,22 +31,22 @@ public:
     };
     static NameLimit nameLimitForTitle(const QString &title);
 
-    frmTextSub2(NoshiMain &main, InputFormServices services);
+    explicit TwoLineNameDialog(QWidget *owner);
 
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;     // "法人名(&Z)"
-    TextBox *Text7 = nullptr;     // company, at most 15 characters
-    QToolButton *Picture1 = nullptr;
-    QLabel *Label2 = nullptr;     // "肩書(&Y)"
-    QComboBox *Combo2 = nullptr;  // title
-    QLabel *Label3 = nullptr;     // "氏名(&N)"
-    TextBox *Text8 = nullptr;     // name, its limit set by the title
-    QToolButton *Picture2 = nullptr;
-    QLabel *Label7 = nullptr;     // hint on the name's length
+    // Company, title, name and the name's current limit.
+    layout::TwoLineNameForm entries() const;
+    // A job's write-back into the company or name box; false for a control
+    // that is not this form's.
+    bool writeBack(layout::LayoutControl control, const QString &text);
 
 private:
     void createControls();
     void titleRule();
+
+    TextBox *m_companyBox = nullptr;   // Text7, at most 15 characters
+    QComboBox *m_titleBox = nullptr;   // Combo2
+    TextBox *m_nameBox = nullptr;      // Text8, its limit set by the title
+    QLabel *m_nameLimitHint = nullptr; // Label7
 };
 
 } // namespace mainwindow

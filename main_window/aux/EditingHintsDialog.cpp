@@ -1,4 +1,4 @@
-#include "main_window/aux/DialogDoc.h"
+#include "main_window/aux/EditingHintsDialog.h"
 
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/FixedDialog.h"
@@ -10,7 +10,7 @@
 
 namespace mainwindow {
 
-const QStringList &DialogDoc::hintLines()
+const QStringList &EditingHintsDialog::hintLines()
 {
     static const QStringList lines{
         QStringLiteral("　"),
@@ -35,7 +35,7 @@ const QStringList &DialogDoc::hintLines()
     return lines;
 }
 
-DialogDoc::DialogDoc(QWidget *owner)
+EditingHintsDialog::EditingHintsDialog(QWidget *owner)
     : QDialog(owner, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("DialogDoc"));
@@ -60,7 +60,6 @@ DialogDoc::DialogDoc(QWidget *owner)
         lineFont.setBold(isBoldLine(i));
         line->setFont(lineFont);
         layout->addWidget(line);
-        lines.append(line);
     }
     layout->addStretch();
     // The design size at least; larger where the desktop's font needs it.
@@ -69,7 +68,7 @@ DialogDoc::DialogDoc(QWidget *owner)
 
 void ShowEditingHints(QWidget *owner)
 {
-    DialogDoc hints(owner);
+    EditingHintsDialog hints(owner);
     hints.exec();
 }
 

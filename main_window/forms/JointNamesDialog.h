@@ -1,16 +1,14 @@
 #pragma once
 
+#include "layout/LayoutInputs.h"
 #include "main_window/forms/InputFormDialog.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QStringList>
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QToolButton;
 
 namespace mainwindow {
 
@@ -19,9 +17,10 @@ class TextBox;
 // The joint-names form "連名印刷　名書き入力フォーム": up to seven names and
 // the spacing between their columns. Its "OK" sets the main window's
 // joint-name count from the highest name given.
-class frmTextSub3 : public InputFormDialog
+class JointNamesDialog : public InputFormDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmTextSub3")
 
 public:
     static inline const QString Caption = QStringLiteral("連名印刷　名書き入力フォーム");
@@ -31,29 +30,21 @@ public:
     // name that is not the empty text, 0 when all are empty.
     static int highestNameGiven(const QStringList &names);
 
-    frmTextSub3(NoshiMain &main, InputFormServices services);
-
-    // Index 0 is unused, so that txtName[i] is name i as the form numbers it.
-    std::array<QLabel *, NameCount + 1> Label{};   // "（１）名書き(&A)" .. "（７）名書き(&G)"
-    std::array<TextBox *, NameCount + 1> txtName{};
-    std::array<QToolButton *, NameCount + 1> Picture{};
-
-    QGroupBox *Frame1 = nullptr;  // names
-    QGroupBox *Frame2 = nullptr;  // line spacing
-    QLabel *Label8 = nullptr;     // "行　間(&L)"
-    QRadioButton *Option3 = nullptr; // "標　準"
-    QRadioButton *Option4 = nullptr; // "狭い"
-    QGroupBox *Frame3 = nullptr;  // knot, never shown
-    QLabel *Label9 = nullptr;     // "のし紙の種類(&M)"
-    QRadioButton *Option1 = nullptr; // "蝶結び"
-    QRadioButton *Option2 = nullptr; // "結び切り"
+    explicit JointNamesDialog(QWidget *owner);
 
     QStringList names() const;
+    // The seven names and the spacing as they stand.
+    layout::JointNamesForm entries() const;
 
     // Names 4 to 7 open again, or closed with the narrow spacing chosen,
     // for sizes too narrow for more than three columns.
     void enableAllSevenNames();
     void LimitJointNamesToThree();
+
+signals:
+    // The joint-name count the main window prints: set by "OK", 0 once the
+    // form and its names are unloaded.
+    void jointNameCountChanged(int count);
 
 protected:
     void okClick() override;
@@ -65,7 +56,11 @@ private:
     void createSpacing();
     void createKnot();
     void setNamesFourToSevenEnabled(bool enabled);
-    void setJointNameCount(int count);
+
+    // Name i of the form (1..7) is at index i - 1.
+    std::array<QLabel *, NameCount> m_nameLabels{}; // Label(1) .. Label(7)
+    std::array<TextBox *, NameCount> m_nameBoxes{}; // txtName(1) .. txtName(7)
+    QRadioButton *m_narrowSpacing = nullptr;        // Option4 "狭い"
 };
 
 } // namespace mainwindow

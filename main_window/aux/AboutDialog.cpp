@@ -1,11 +1,11 @@
-#include "main_window/aux/NoshiAbout.h"
+#include "main_window/aux/AboutDialog.h"
 
 #include "core/ProgramState.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/StartBanner.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/desktop/ProgramStarter.h"
 #include "platform/ui/MessageBoxes.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = {})
 
 } // namespace
 
-NoshiAbout::NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages)
+AboutDialog::AboutDialog(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages)
     : QDialog(owner, FixedDialogFlags)
     , m_programs(programs)
     , m_messages(messages)
@@ -47,33 +47,33 @@ NoshiAbout::NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, Messag
     setObjectName(QStringLiteral("NoshiAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 "));
 
-    lblTitle = label(this, "lblTitle");
-    QFont titleFont = lblTitle->font();
+    m_title = label(this, "lblTitle");
+    QFont titleFont = m_title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    lblTitle->setFont(titleFont);
-    lblVersion = label(this, "lblVersion");
-    lblDescription = label(this, "lblDescription",
-                           QStringLiteral("短冊の表書き、名前書きをスピーティに印刷するソフトウエアです"));
+    m_title->setFont(titleFont);
+    m_version = label(this, "lblVersion");
+    auto *description = label(this, "lblDescription",
+                              QStringLiteral("短冊の表書き、名前書きをスピーティに印刷するソフトウエアです"));
 
-    cmdOK = dialogButton(this, "cmdOK", QStringLiteral("OK"), true);
-    cmdSysInfo = dialogButton(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), false);
+    auto *okButton = dialogButton(this, "cmdOK", QStringLiteral("OK"), true);
+    auto *systemInfoButton = dialogButton(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), false);
     // Esc rejects the dialog, which closes it as OK does.
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &NoshiAbout::StartSystemInfo);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::StartSystemInfo);
 
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdSysInfo);
+    buttons->addWidget(okButton);
+    buttons->addWidget(systemInfoButton);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addWidget(lblVersion);
+    layout->addWidget(m_title);
+    layout->addWidget(m_version);
     layout->addWidget(separatorLine(this, palette().color(QPalette::Light)));
-    layout->addWidget(lblDescription);
+    layout->addWidget(description);
     layout->addWidget(separatorLine(this, palette().color(QPalette::Mid)));
     layout->addLayout(bottom);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
@@ -81,26 +81,26 @@ NoshiAbout::NoshiAbout(QWidget *owner, desktop::ProgramStarter *programs, Messag
     loadStep();
 }
 
-void NoshiAbout::loadStep()
+void AboutDialog::loadStep()
 {
-    lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
-                            .arg(ProgramVersion::Major)
-                            .arg(ProgramVersion::Minor)
-                            .arg(ProgramVersion::Revision));
-    lblTitle->setText(QStringLiteral("ほしふで筆しごと　") + ProgramState::ApplicationTitle);
+    m_version->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                           .arg(ProgramVersion::Major)
+                           .arg(ProgramVersion::Minor)
+                           .arg(ProgramVersion::Revision));
+    m_title->setText(QStringLiteral("ほしふで筆しごと　") + ProgramState::ApplicationTitle);
 }
 
-void NoshiAbout::StartSystemInfo()
+void AboutDialog::StartSystemInfo()
 {
     if (m_programs && desktop::startFirstInstalled(*m_programs, desktop::helperprograms::systemInformation()))
         return;
-    m_messages.tell(MsgIcon::None, ProgramState::ApplicationTitle, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"),
-                    this);
+    m_messages.tell(MsgIcon::None, ProgramState::ApplicationTitle,
+                    QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"), this);
 }
 
 void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages)
 {
-    NoshiAbout about(owner, programs, messages);
+    AboutDialog about(owner, programs, messages);
     about.exec();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "main_window/forms/HeadingOptionsDialog.h"
+#include "tests/main_window/drivers/InputFormDriver.h"
+
+#include <QLineEdit>
+
+namespace testdrivers {
+
+// The heading options form's controls, by their design names.
+struct HeadingOptionsDriver : InputFormDriver
+{
+    using Window = mainwindow::HeadingOptionsDialog;
+
+    QLineEdit *titleRight() const { return &testsupport::findControl<QLineEdit>(form, "Text4"); }
+    QLineEdit *titleLeft() const { return &testsupport::findControl<QLineEdit>(form, "Text5"); }
+    QLineEdit *headingRight() const { return &testsupport::findControl<QLineEdit>(form, "Text1"); }
+    QLineEdit *headingLeft() const { return &testsupport::findControl<QLineEdit>(form, "Text2"); }
+};
+
+} // namespace testdrivers
