@@ -4,14 +4,14 @@
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/EnvironmentTab.h"
-#include "settings/dialog/InscriptionTab.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
-#include "settings/dialog/SizeRegistrationTab.h"
+#include "settings/registration/InscriptionRegistrationPanel.h"
 #include "settings/registration/SizeRegistration.h"
-#include "settings/SettingsNamespace.h"
+#include "settings/registration/SizeRegistrationPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,15 +27,56 @@ namespace settings {
 
 namespace {
 
-enum Tab { PrintPosition = 0, SizeRegistration = 1, Inscriptions = 2, CompanyNames = 3, Environment = 4, SizeList = 5 };
+enum Tab {
+    PrintPosition = 0,
+    SizeRegistration = 1,
+    Inscriptions = 2,
+    CompanyNames = 3,
+    Environment = 4,
+    SizeList = 5
+};
+
+// Tab 1 lists the templates' first 16 characters and starts the list over
+// after a registration and on the kind-name question's Cancel.
+registration::SizeRegistrationPanelOptions sizePanelOptions()
+{
+    registration::SizeRegistrationPanelOptions options;
+    options.templateBoxName = "Combo4";
+    options.widthWarningName = "Label25";
+    options.doneLabelName = "Label12";
+    options.registerButtonName = "Command7";
+    options.cancelButtonName = "Command20";
+    options.deleteButtonName = "Command8";
+    options.templateLabel = QStringLiteral("ひな形(&B)");
+    options.templateHeading = QStringLiteral("サイズ（　横×縦　）");
+    options.sizeFrameTitle = QStringLiteral("短冊サイズ（単位：ミリメートル）(&L)");
+    options.registerCaption = QStringLiteral("登　　　録(&I)");
+    options.refillsTemplatesAfterRegistration = true;
+    return options;
+}
+
+registration::InscriptionRegistrationPanelOptions inscriptionPanelOptions()
+{
+    registration::InscriptionRegistrationPanelOptions options;
+    options.suggestionBoxName = "Combo1";
+    options.doneLabelName = "Label17";
+    options.deletionBoxName = "Combo5";
+    options.suggestionFace = QStringLiteral("ＭＳ Ｐゴシック");
+    options.suggestionLabel = QStringLiteral("表書き(&M)");
+    options.registerCaption = QStringLiteral("登　　　録(&I)");
+    options.deletionFrameTitle = QStringLiteral("表書きの削除(&O)");
+    options.showsHint = true;
+    return options;
+}
 
 } // namespace
 
 const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
 {
     static const std::array<QString, TabCount> captions{
-        QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"), QStringLiteral("表書きの登録　"),
-        QStringLiteral("社名の登録　　"),     QStringLiteral("動作環境　　"),       QStringLiteral("短冊サイズ登録状況"),
+        QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"),
+        QStringLiteral("表書きの登録　"),     QStringLiteral("社名の登録　　"),
+        QStringLiteral("動作環境　　"),       QStringLiteral("短冊サイズ登録状況"),
     };
     return captions;
 }
@@ -77,23 +118,27 @@ void Noshisettei::createTabs()
     layout->addWidget(SSTab1);
 
     QWidget *page = addTabPage(PrintPosition);
-    printPositionTab =
-        new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
+    printPositionTab
+        = new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
     page->layout()->addWidget(printPositionTab);
 
     page = addTabPage(SizeRegistration);
-    sizeRegistrationTab = new SizeRegistrationTab(m_services, page);
+    sizeRegistrationTab = new registration::SizeRegistrationPanel(
+        m_services.state, m_services.messages, m_services.mainWindow, sizePanelOptions(), page);
     page->layout()->addWidget(sizeRegistrationTab);
+    qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(Inscriptions);
-    inscriptionTab = new InscriptionTab(m_services, page);
+    inscriptionTab = new registration::InscriptionRegistrationPanel(
+        m_services.state, m_services.messages, m_services.mainWindow, inscriptionPanelOptions(), page);
     page->layout()->addWidget(inscriptionTab);
+    qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(CompanyNames);
-    companyNameTab = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts,
-                                                                 m_services.messages, m_services.dialogs,
-                                                                 m_services.documentsFolder},
-                                        page);
+    companyNameTab
+        = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts, m_services.messages,
+                                                      m_services.dialogs, m_services.documentsFolder},
+                             page);
     page->layout()->addWidget(companyNameTab);
 
     page = addTabPage(Environment);
@@ -145,11 +190,13 @@ void Noshisettei::addCommonButtons(QWidget *page, int tab)
 
 void Noshisettei::connectTabs()
 {
-    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeRegistered, this, [this](const QString &name) {
-        printPositionTab->appendSizeName(name);
-        sizeListTab->RefreshSizeGrid();
-    });
-    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeDeleted, this, [this] { refillSizeLists(true); });
+    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
+            [this](const QString &name) {
+                printPositionTab->appendSizeName(name);
+                sizeListTab->RefreshSizeGrid();
+            });
+    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeDeleted, this,
+            [this] { refillSizeLists(true); });
     connect(sizeListTab, &SizeListTab::sizesChanged, this, [this] { refillSizeLists(false); });
 }
 
@@ -182,8 +229,8 @@ void Noshisettei::loadStep()
         printPositionTab->refillSizeList(names, false);
         sizeRegistrationTab->fillDeletionList();
     });
-    skipOnFailure([this] { inscriptionTab->fillDeleteList(); });
-    skipOnFailure([this] { sizeRegistrationTab->FillPaperKindList(); });
+    skipOnFailure([this] { inscriptionTab->fillDeletionList(); });
+    skipOnFailure([this] { sizeRegistrationTab->fillTemplateList(); });
     skipOnFailure([this] { inscriptionTab->fillSuggestionBox(); });
     skipOnFailure([this] { sizeListTab->RefreshSizeGrid(); });
     skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });

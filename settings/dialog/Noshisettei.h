@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/dialog/NoshisetteiServices.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/NoshisetteiServices.h"
 
 #include <QWidget>
 
@@ -14,10 +14,13 @@ namespace settings {
 
 class CompanyNameTab;
 class EnvironmentTab;
-class InscriptionTab;
 class PrintPositionTab;
 class SizeListTab;
-class SizeRegistrationTab;
+
+namespace registration {
+class InscriptionRegistrationPanel;
+class SizeRegistrationPanel;
+} // namespace registration
 
 // The detailed-settings dialog "詳細設定": six tabs over the shared tables,
 // modeless and without an owner. Whatever a tab does applies at once; OK
@@ -49,8 +52,8 @@ public:
     std::array<QPushButton *, TabCount> Command9{};
 
     PrintPositionTab *printPositionTab = nullptr;
-    SizeRegistrationTab *sizeRegistrationTab = nullptr;
-    InscriptionTab *inscriptionTab = nullptr;
+    registration::SizeRegistrationPanel *sizeRegistrationTab = nullptr;
+    registration::InscriptionRegistrationPanel *inscriptionTab = nullptr;
     CompanyNameTab *companyNameTab = nullptr;
     EnvironmentTab *environmentTab = nullptr;
     SizeListTab *sizeListTab = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/main_window/DispatchRig.h"
 #include "tests/main_window/MainWindowRig.h"
 
+#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -12,20 +13,19 @@
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/printing/RecordingPrinter.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/EnvironmentTab.h"
-#include "settings/dialog/InscriptionTab.h"
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/SizeListTab.h"
-#include "settings/dialog/SizeRegistrationTab.h"
-#include "app/AppNamespace.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,13 +104,17 @@ public:
         program = std::make_unique<ProgramWiring>(ProgramEnvironment{
             .settingsFolder = settingsFolder(),
             .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
-            .printers = installed == Printers::PdfOnly ? static_cast<printing::PrinterCatalogue &>(pdfOnly)
-                                                        : printers,
+            .printers
+            = installed == Printers::PdfOnly ? static_cast<printing::PrinterCatalogue &>(pdfOnly) : printers,
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
-            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard, .desktopFolder = {}, .executablePath = {}},
+            .desktop = {.urls = &urls,
+                        .programs = &programs,
+                        .clipboard = &clipboard,
+                        .desktopFolder = {},
+                        .executablePath = {}},
         });
     }
 
@@ -127,7 +131,10 @@ public:
     class PdfInTemporaryFolder : public printing::SaveFileChooser
     {
     public:
-        explicit PdfInTemporaryFolder(const QTemporaryDir &dir) : m_dir(dir) {}
+        explicit PdfInTemporaryFolder(const QTemporaryDir &dir)
+            : m_dir(dir)
+        {
+        }
         std::optional<QString> chooseSaveFile(const QString &, const QString &) override
         {
             return m_dir.filePath(QStringLiteral("printed.pdf"));
@@ -304,7 +311,8 @@ private slots:
         // so does the main window's, with the normal pointer over it.
         frmNoshiPreView *editor = run.program->windows().loaded<frmNoshiPreView>();
         QVERIFY(editor);
-        for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
+        for (QAction *menu :
+             {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
             seen.clear();
             QTimer::singleShot(0, [&seen] {
                 QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
@@ -344,7 +352,8 @@ private slots:
         QPointer<frmNoshiPreView> editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
-        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(),
+                 QStringLiteral("短冊サイズ　") + SizeName);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
         QVERIFY(!editor->page().HeadingChanged());
@@ -420,8 +429,8 @@ private slots:
         QVERIFY(editor);
         const page::PageHalfBox &heading = editor->page().RichTextBox1();
         FontLibrary fonts;
-        const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
-                                       .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
+        const LaidOutBox laidOut = VerticalLayoutEngine(fonts).layout(heading.edit().formattedText(),
+                                                                      heading.Width(), heading.Height());
         const auto column = std::find_if(laidOut.columns.begin(), laidOut.columns.end(),
                                          [](const LaidOutColumn &c) { return c.textEnd > c.textStart; });
         QVERIFY(column != laidOut.columns.end());
@@ -432,9 +441,10 @@ private slots:
 
         constexpr int Dpi = 300;
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
-                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                                  run.dir.filePath(QStringLiteral("page"))});
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                      run.dir.filePath(QStringLiteral("page"))});
         QVERIFY(render.waitForFinished(60000));
         const QImage page(run.dir.filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());
@@ -456,8 +466,9 @@ private slots:
         const CurrentJobState &job = run.program->state().job;
         const double boxLeftMm = pageWidthMm - job.PaperWidthMm + (job.PaperWidthMm - job.BoxWidthMm) / 2.0;
         const double placedMm = boxLeftMm + column->centerMm();
-        QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
-                 qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+        QVERIFY2(
+            std::abs(inkCentreMm - placedMm) < 0.5,
+            qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
     }
 
     // Both halves of an edited page are saved, each under a name of its own
@@ -483,8 +494,9 @@ private slots:
         control<QAction>(editor, "mnuOfileSave")->trigger();
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
-                                     Name + QStringLiteral("（表書き）.nd2")}));
+        QCOMPARE(files,
+                 (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
+                              Name + QStringLiteral("（表書き）.nd2")}));
         RichEdit nameFile;
         QVERIFY(nameFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
         QCOMPARE(nameFile.Text(), editor->page().RichTextBox2().edit().Text());
@@ -515,11 +527,11 @@ private slots:
         QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->SSTab1->currentIndex(), 1);
-        SizeRegistrationTab *tab1 = dialog->sizeRegistrationTab;
-        tab1->Combo4->setCurrentIndex(0);
-        emit tab1->Combo4->activated(0);
-        tab1->Text5->setText(QStringLiteral("新しい短冊"));
-        tab1->Command7->click();
+        const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
+        tab1.templateBox()->setCurrentIndex(0);
+        emit tab1.templateBox()->activated(0);
+        tab1.nameBox()->setText(QStringLiteral("新しい短冊"));
+        tab1.registerButton()->click();
         QCOMPARE(itemsOf(sizes), before + QStringList{QStringLiteral("新しい短冊")});
         QCOMPARE(sizes->currentIndex(), 0);
         QCOMPARE(sizes->currentText(), chosen);
@@ -535,13 +547,13 @@ private slots:
         QCOMPARE(sizes->count(), before.size() + 1);
 
         // Tab 2's deletion empties the inscription box.
-        InscriptionTab *tab2 = dialog->inscriptionTab;
-        tab2->Text10->setText(QStringLiteral("快気内祝"));
-        tab2->Command11->click();
+        const InscriptionRegistrationDriver tab2(*dialog, InscriptionRegistrationDriver::DialogNames);
+        tab2.registrationBox()->setText(QStringLiteral("快気内祝"));
+        tab2.registerButton()->click();
         QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
         main->Combo2->setEditText(QStringLiteral("快気内祝"));
-        tab2->Combo5->setEditText(QStringLiteral("快気内祝"));
-        tab2->Command13->click();
+        tab2.deletionBox()->setEditText(QStringLiteral("快気内祝"));
+        tab2.deleteButton()->click();
         QVERIFY(main->Combo2->currentText().isEmpty());
         QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
 
@@ -586,7 +598,8 @@ private slots:
         QVERIFY(main && main->isVisible());
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(run.messages.asked().size(), 2);
-        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QCOMPARE(run.messages.asked().at(0).text,
+                 QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
         QVERIFY(QFile::exists(path));
 
         run.messages.clear();
@@ -608,10 +621,10 @@ private slots:
         QTest::addColumn<QString>("captionName");
 
         QTest::newRow("２行印刷") << QStringLiteral("２行印刷") << QStringList{"Text7", "Combo2", "Text8"}
-                                 << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
+                                  << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
         QTest::newRow("連名印刷") << QStringLiteral("連名印刷")
-                                 << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
-                                 << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
+                                  << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
+                                  << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
     }
 
     // The style's form opens on the user's pick and keeps its names on
@@ -658,11 +671,12 @@ private slots:
         QWidget *main = run.program->start();
         const QWidget *area = entryArea(main);
         enterJob(area, QString());
-        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
-                                         [&](QWidget *form) {
-                                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
-                                             control<QPushButton>(form, "Command1")->click();
-                                         });
+        const bool formCame
+            = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
+                         [&](QWidget *form) {
+                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
+                             control<QPushButton>(form, "Command1")->click();
+                         });
         QVERIFY(formCame);
         control<QPushButton>(area, "Command1")->click();
         QVERIFY(shownWindow("frmNoshiPreView"));
@@ -691,9 +705,8 @@ private slots:
         ProgramRun run;
         NoshiMain *main = run.program->start();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        const auto trigger = [](const QWidget *window, const char *name) {
-            control<QAction>(window, name)->trigger();
-        };
+        const auto trigger
+            = [](const QWidget *window, const char *name) { control<QAction>(window, name)->trigger(); };
 
         trigger(main, "mnuHelpOmote");
         QVERIFY(shownWindow(QStringLiteral("NoshiLike")));
@@ -719,24 +732,28 @@ private slots:
         control<QComboBox>(entryArea(main), "Combo4")->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
         QWidget *form = run.program->windows().touch(QStringLiteral("frmTextSub0"));
         control<QLineEdit>(form, "Text4")->setText(QStringLiteral("祝"));
-        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); }, [&](QWidget *tip) {
-            QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
-            QCOMPARE(tip->parentWidget(), form);
-            auto *text = control<QPlainTextEdit>(tip, "Text1");
-            QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
-            QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
-        }));
+        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); },
+                           [&](QWidget *tip) {
+                               QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
+                               QCOMPARE(tip->parentWidget(), form);
+                               auto *text = control<QPlainTextEdit>(tip, "Text1");
+                               QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
+                               QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
+                           }));
 
         auto *editor = run.program->windows().touch<frmNoshiPreView>();
         editor->show();
         trigger(editor, "mnuHelpContents");
         QCOMPARE(run.urls.opened, QList<QUrl>{help});
         for (const char *item : {"mnuHelpHints", "mnuHelpAbout"}) {
-            QVERIFY(whileModal([&] { trigger(editor, item); }, [&](QWidget *modal) {
-                QCOMPARE(modal->objectName(),
-                         QString::fromLatin1(QByteArray(item) == "mnuHelpHints" ? "DialogDoc" : "NoshiAbout"));
-                QCOMPARE(modal->parentWidget(), editor);
-            }));
+            QVERIFY(whileModal([&] { trigger(editor, item); },
+                               [&](QWidget *modal) {
+                                   QCOMPARE(modal->objectName(),
+                                            QString::fromLatin1(QByteArray(item) == "mnuHelpHints"
+                                                                    ? "DialogDoc"
+                                                                    : "NoshiAbout"));
+                                   QCOMPARE(modal->parentWidget(), editor);
+                               }));
         }
         QVERIFY(run.messages.asked().isEmpty());
     }

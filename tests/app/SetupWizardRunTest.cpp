@@ -4,20 +4,22 @@
 
 #include "tests/main_window/MainWindowRig.h"
 
+#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
+#include "core/SetupDataFile.h"
 #include "main_window/NoshiMain.h"
 #include "page/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
-#include "core/SetupDataFile.h"
 #include "settings/wizard/frmSetupWiz2.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSplash.h"
-#include "app/AppNamespace.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +27,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -265,15 +267,18 @@ private slots:
 
         auto *page3 = qobject_cast<frmSetupWiz2 *>(run.page("frmSetupWiz2"));
         QVERIFY(page3);
-        pick(page3->Combo1, page3->Combo1->itemText(0));
-        page3->Text5->setText(QStringLiteral("わが家の短冊"));
+        const SizeRegistrationDriver sizes(*page3, SizeRegistrationDriver::WizardNames);
+        pick(sizes.templateBox(), sizes.templateBox()->itemText(0));
+        sizes.nameBox()->setText(QStringLiteral("わが家の短冊"));
         press(page3, "Command5");
         QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
         press(page3, "Command1");
 
         auto *page4 = qobject_cast<frmSetupWiz3 *>(run.page("frmSetupWiz3"));
         QVERIFY(page4);
-        pick(page4->Combo2, QStringLiteral("御霊前"));
+        pick(
+            InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),
+            QStringLiteral("御霊前"));
         press(page4, "Command11");
         QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
         press(page4, "Command1");

@@ -5,6 +5,7 @@
 #include "tests/settings/wizard/WizardRig.h"
 
 #include "core/ColorValue.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/frmSetupWiz2.h"
@@ -13,7 +14,8 @@
 #include "settings/wizard/frmSetupWiz6.h"
 #include "settings/wizard/frmSetupWiz7.h"
 #include "settings/wizard/frmSplash.h"
-#include "settings/SettingsNamespace.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -220,7 +222,8 @@ void SetupWizardTest::pageTexts()
     }
     QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz5"))->windowTitle(),
              QStringLiteral("初期設定ウィザード　　登録内容の確認"));
-    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz7"))->windowTitle(), QStringLiteral("初期設定ウィザード"));
+    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz7"))->windowTitle(),
+             QStringLiteral("初期設定ウィザード"));
 }
 
 void SetupWizardTest::fontPageWithEmptyFontBox()
@@ -250,7 +253,8 @@ void SetupWizardTest::fontChosenThroughTheDialog()
 
     rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
     page->Command1->click();
-    QCOMPARE(rig.dialogs.offered, (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
+    QCOMPARE(rig.dialogs.offered,
+             (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ ゴシック"));
@@ -381,14 +385,15 @@ void SetupWizardTest::sizePageListsWholeTemplates()
 {
     WizardRig rig;
     auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QStringList expected;
     for (int row = 1; row <= PaperKindLastIndex; ++row) {
         if (!rig.state.catalogue.row(row).isEmpty())
             expected << rig.state.catalogue.row(row).DisplayText;
     }
-    QCOMPARE(itemsOf(page->Combo1), expected);
+    QCOMPARE(itemsOf(sizes.templateBox()), expected);
     QVERIFY(expected.filter(QStringLiteral(" * 5p")).size() == 1);
-    QCOMPARE(page->Combo1->currentText(), QString());
+    QCOMPARE(sizes.templateBox()->currentText(), QString());
 }
 
 // Registering under the kind's own name asks; Cancel empties the entries
@@ -397,16 +402,17 @@ void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
 {
     WizardRig rig;
     auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
-    const QString picked = page->Combo1->itemText(2);
-    pick(page->Combo1, picked);
-    QCOMPARE(page->Text20->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
+    const QString picked = sizes.templateBox()->itemText(2);
+    pick(sizes.templateBox(), picked);
+    QCOMPARE(sizes.widthBox()->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
     rig.messages.script({MsgAnswer::Cancel});
-    page->Command5->click();
+    sizes.registerButton()->click();
 
     QCOMPARE(rig.messages.asked().size(), 1);
     QCOMPARE(rig.messages.asked().first().title, QStringLiteral("短冊サイズ名登録"));
-    QCOMPARE(page->Combo1->currentText(), picked);
-    for (QLineEdit *box : {page->Text4, page->Text5, page->Text20, page->Text21})
+    QCOMPARE(sizes.templateBox()->currentText(), picked);
+    for (QLineEdit *box : {sizes.pickedKindBox(), sizes.nameBox(), sizes.widthBox(), sizes.heightBox()})
         QCOMPARE(box->text(), QString());
     QCOMPARE(rig.state.sizes.count(), 0);
 }
@@ -416,27 +422,28 @@ void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
     WizardRig rig;
     rig.link.sizeItems = {};
     auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    const int templates = page->Combo1->count();
-    pick(page->Combo1, page->Combo1->itemText(0));
-    page->Text5->setText(QStringLiteral("わが家の短冊"));
-    page->Command5->click();
+    const int templates = sizes.templateBox()->count();
+    pick(sizes.templateBox(), sizes.templateBox()->itemText(0));
+    sizes.nameBox()->setText(QStringLiteral("わが家の短冊"));
+    sizes.registerButton()->click();
 
     QCOMPARE(rig.state.sizes.count(), 1);
-    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, page->Combo1->itemText(0).left(7));
+    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, sizes.templateBox()->itemText(0).left(7));
     QCOMPARE(rig.link.sizeItems, QStringList{QStringLiteral("わが家の短冊")});
-    QCOMPARE(itemsOf(page->Combo10), QStringList{QStringLiteral("わが家の短冊")});
-    QCOMPARE(page->Combo1->count(), templates);
-    QCOMPARE(page->Combo1->currentText(), QString());
-    QCOMPARE(QApplication::focusWidget(), page->Combo1);
-    QVERIFY(page->Label6->isVisible());
+    QCOMPARE(itemsOf(sizes.deletionBox()), QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(sizes.templateBox()->count(), templates);
+    QCOMPARE(sizes.templateBox()->currentText(), QString());
+    QCOMPARE(QApplication::focusWidget(), sizes.templateBox());
+    QVERIFY(sizes.doneLabel()->isVisible());
 
-    page->Combo10->setEditText(QStringLiteral("わが家の短冊"));
-    page->Command7->click();
+    sizes.deletionBox()->setEditText(QStringLiteral("わが家の短冊"));
+    sizes.deleteButton()->click();
     QCOMPARE(rig.state.sizes.count(), 0);
     QCOMPARE(rig.link.sizeItems, QStringList{});
-    QCOMPARE(page->Combo10->currentText(), QStringLiteral("　削除しました。"));
-    page->Command7->click();
+    QCOMPARE(sizes.deletionBox()->currentText(), QStringLiteral("　削除しました。"));
+    sizes.deleteButton()->click();
     QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
 }
 
@@ -458,14 +465,15 @@ void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
 
     WizardRig rig;
     auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    page->Text10->setText(QStringLiteral("前から"));
-    page->Label16->setVisible(true);
-    page->Combo2->setFocus();
-    page->Combo2->setEditText(typed);
-    page->Text10->setFocus();
-    QCOMPARE(page->Text10->text(), registrationBox);
-    QVERIFY(!page->Label16->isVisible());
+    tab.registrationBox()->setText(QStringLiteral("前から"));
+    tab.doneLabel()->setVisible(true);
+    tab.suggestionBox()->setFocus();
+    tab.suggestionBox()->setEditText(typed);
+    tab.registrationBox()->setFocus();
+    QCOMPARE(tab.registrationBox()->text(), registrationBox);
+    QVERIFY(!tab.doneLabel()->isVisible());
 }
 
 void SetupWizardTest::inscriptionPageRegistersAndDeletes()
@@ -473,30 +481,31 @@ void SetupWizardTest::inscriptionPageRegistersAndDeletes()
     WizardRig rig;
     rig.state.inscriptions.append(QStringLiteral("御礼"));
     auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御礼")});
-    QCOMPARE(page->Combo2->count(), 95);
+    QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御礼")});
+    QCOMPARE(tab.suggestionBox()->count(), 95);
     QCOMPARE(page->Picture1->texts().last(), frmSetupWiz3::HintNote);
 
     // Typed with a leading blank and registered with a click: the focus
     // leaves the box first.
-    page->Combo2->setFocus();
-    page->Combo2->setEditText(QStringLiteral("　御祝"));
-    QTest::mouseClick(page->Command11, Qt::LeftButton);
+    tab.suggestionBox()->setFocus();
+    tab.suggestionBox()->setEditText(QStringLiteral("　御祝"));
+    QTest::mouseClick(tab.registerButton(), Qt::LeftButton);
     QCOMPARE(rig.state.inscriptions.count(), 2);
     QCOMPARE(rig.state.inscriptions.at(1), QStringLiteral("御祝"));
     QCOMPARE(rig.link.inscriptionItems.last(), QStringLiteral("御祝"));
-    QCOMPARE(page->Label16->text(), QStringLiteral("御祝　登録完了"));
+    QCOMPARE(tab.doneLabel()->text(), QStringLiteral("御祝　登録完了"));
 
-    page->Command12->click();
-    QCOMPARE(page->Text10->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), page->Combo2);
+    tab.cancelButton()->click();
+    QCOMPARE(tab.registrationBox()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), tab.suggestionBox());
 
-    page->Combo1->setEditText(QStringLiteral("御礼"));
-    page->Command13->click();
+    tab.deletionBox()->setEditText(QStringLiteral("御礼"));
+    tab.deleteButton()->click();
     QCOMPARE(rig.state.inscriptions.count(), 1);
-    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御祝")});
-    QCOMPARE(page->Combo1->currentText(), QStringLiteral("　　　削除しました。"));
+    QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御祝")});
+    QCOMPARE(tab.deletionBox()->currentText(), QStringLiteral("　　　削除しました。"));
 }
 
 void SetupWizardTest::summaryWithoutSizes()
@@ -509,7 +518,8 @@ void SetupWizardTest::summaryWithoutSizes()
     QCOMPARE(page->MSFlexGrid1->rowCount(), 0);
     QCOMPARE(page->MSFlexGrid1->columnCount(), 5);
     for (int column = 0; column < 5; ++column)
-        QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(), frmSetupWiz5::gridHeadings().at(column));
+        QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(),
+                 frmSetupWiz5::gridHeadings().at(column));
     QCOMPARE(page->Picture1->texts().last(), frmSetupWiz5::DoneNote);
     QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
 }
@@ -517,8 +527,10 @@ void SetupWizardTest::summaryWithoutSizes()
 void SetupWizardTest::summaryWithTwoSizes()
 {
     WizardRig rig;
-    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大短冊"), 0, 0));
-    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
+    rig.state.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大短冊"), 0, 0));
+    rig.state.sizes.append(
+        RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
     rig.state.inscriptions.append(QStringLiteral("御祝"));
     rig.state.inscriptions.append(QStringLiteral("御霊前"));
     rig.state.GrayInkColor = 0x6F6F6F;
@@ -528,9 +540,10 @@ void SetupWizardTest::summaryWithTwoSizes()
     auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
     QCOMPARE(page->MSFlexGrid1->rowCount(), 2);
     const QStringList rows[] = {
-        {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"), QString()},
-        {QStringLiteral("のし"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("210"), QStringLiteral("297"),
+        {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"),
          QString()},
+        {QStringLiteral("のし"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("210"),
+         QStringLiteral("297"), QString()},
     };
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column)
