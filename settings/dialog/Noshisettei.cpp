@@ -36,39 +36,6 @@ enum Tab {
     SizeList = 5
 };
 
-// Tab 1 lists the templates' first 16 characters and starts the list over
-// after a registration and on the kind-name question's Cancel.
-registration::SizeRegistrationPanelOptions sizePanelOptions()
-{
-    registration::SizeRegistrationPanelOptions options;
-    options.templateBoxName = "Combo4";
-    options.widthWarningName = "Label25";
-    options.doneLabelName = "Label12";
-    options.registerButtonName = "Command7";
-    options.cancelButtonName = "Command20";
-    options.deleteButtonName = "Command8";
-    options.templateLabel = QStringLiteral("ひな形(&B)");
-    options.templateHeading = QStringLiteral("サイズ（　横×縦　）");
-    options.sizeFrameTitle = QStringLiteral("短冊サイズ（単位：ミリメートル）(&L)");
-    options.registerCaption = QStringLiteral("登　　　録(&I)");
-    options.refillsTemplatesAfterRegistration = true;
-    return options;
-}
-
-registration::InscriptionRegistrationPanelOptions inscriptionPanelOptions()
-{
-    registration::InscriptionRegistrationPanelOptions options;
-    options.suggestionBoxName = "Combo1";
-    options.doneLabelName = "Label17";
-    options.deletionBoxName = "Combo5";
-    options.suggestionFace = QStringLiteral("ＭＳ Ｐゴシック");
-    options.suggestionLabel = QStringLiteral("表書き(&M)");
-    options.registerCaption = QStringLiteral("登　　　録(&I)");
-    options.deletionFrameTitle = QStringLiteral("表書きの削除(&O)");
-    options.showsHint = true;
-    return options;
-}
-
 } // namespace
 
 const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
@@ -124,13 +91,15 @@ void Noshisettei::createTabs()
 
     page = addTabPage(SizeRegistration);
     sizeRegistrationTab = new registration::SizeRegistrationPanel(
-        m_services.state, m_services.messages, m_services.mainWindow, sizePanelOptions(), page);
+        m_services.state, m_services.messages, m_services.mainWindow,
+        registration::SizeRegistrationPanelOptions::settingsDialog(), page);
     page->layout()->addWidget(sizeRegistrationTab);
     qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(Inscriptions);
     inscriptionTab = new registration::InscriptionRegistrationPanel(
-        m_services.state, m_services.messages, m_services.mainWindow, inscriptionPanelOptions(), page);
+        m_services.state, m_services.messages, m_services.mainWindow,
+        registration::InscriptionRegistrationPanelOptions::settingsDialog(), page);
     page->layout()->addWidget(inscriptionTab);
     qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 

@@ -26,6 +26,9 @@ namespace registration {
 // page differ.
 struct InscriptionRegistrationPanelOptions
 {
+    static InscriptionRegistrationPanelOptions settingsDialog();
+    static InscriptionRegistrationPanelOptions setupWizard();
+
     // The controls' design names on the window that holds the panel.
     const char *suggestionBoxName = nullptr;
     const char *doneLabelName = nullptr;

@@ -1,8 +1,8 @@
 #include "settings/registration/SizeRegistration.h"
 
 #include "platform/base/VbNumbers.h"
-#include "settings/registration/RegistrationTexts.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/registration/RegistrationTexts.h"
 
 namespace settings {
 
@@ -110,7 +110,8 @@ bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString 
 QString kindNameQuestion(const QString &name)
 {
     return QStringLiteral("短冊サイズのユーザー登録名は、") + name
-           + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
+        + QStringLiteral(
+               "です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
 }
 
 } // namespace registration

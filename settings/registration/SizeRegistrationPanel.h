@@ -26,6 +26,9 @@ namespace registration {
 // Where the settings dialog's size tab and the wizard's sizes page differ.
 struct SizeRegistrationPanelOptions
 {
+    static SizeRegistrationPanelOptions settingsDialog();
+    static SizeRegistrationPanelOptions setupWizard();
+
     // The controls' design names on the window that holds the panel.
     const char *templateBoxName = nullptr;
     const char *widthWarningName = nullptr;
