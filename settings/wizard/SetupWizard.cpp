@@ -6,7 +6,7 @@
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
-#include "settings/wizard/frmSetupWiz7.h"
+#include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
 
 namespace settings {
@@ -14,7 +14,7 @@ namespace settings {
 void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
 {
     windows.define<frmSplash>([services] { return new frmSplash(services); });
-    windows.define<frmSetupWiz7>([services] { return new frmSetupWiz7(services); });
+    windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
     windows.define<frmSetupWiz6>([services] { return new frmSetupWiz6(services); });
     windows.define<frmSetupWiz2>([services] { return new frmSetupWiz2(services); });
     windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });

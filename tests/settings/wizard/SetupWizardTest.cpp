@@ -12,7 +12,7 @@
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/frmSetupWiz6.h"
-#include "settings/wizard/frmSetupWiz7.h"
+#include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
@@ -230,7 +230,7 @@ void SetupWizardTest::fontPageWithEmptyFontBox()
 {
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("left over");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     QCOMPARE(rig.state.WizardFontName, QString());
     QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ 明朝"));
@@ -247,7 +247,7 @@ void SetupWizardTest::fontChosenThroughTheDialog()
 {
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
     const qsizetype linesAtLoad = page->Picture1->lines().size();
 
@@ -260,7 +260,7 @@ void SetupWizardTest::fontChosenThroughTheDialog()
     QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 1);
-    QCOMPARE(page->Picture1->lines().last().text, frmSetupWiz7::ChoiceNote);
+    QCOMPARE(page->Picture1->lines().last().text, WizardFontPage::ChoiceNote);
     QCOMPARE(page->Picture1->lines().last().points, 10.0);
 
     rig.dialogs.face = QStringLiteral("ＭＳ Ｐ明朝");
@@ -277,7 +277,7 @@ void SetupWizardTest::fontDialogCancelled()
 {
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     const QStringList headingAtLoad = page->Picture1->texts();
     page->Command1->click();
     QCOMPARE(rig.dialogs.shown, 1);

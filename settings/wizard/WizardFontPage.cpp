@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz7.h"
+#include "settings/wizard/WizardFontPage.h"
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
@@ -44,7 +44,7 @@ QLabel *downSample(QWidget *parent, const char *name)
 
 } // namespace
 
-frmSetupWiz7::frmSetupWiz7(settings::WizardServices services)
+WizardFontPage::WizardFontPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Font)
 {
     Command2 = backButton();
@@ -55,12 +55,12 @@ frmSetupWiz7::frmSetupWiz7(settings::WizardServices services)
     loadStep();
 }
 
-QString &frmSetupWiz7::wizardFontName() const
+QString &WizardFontPage::wizardFontName() const
 {
     return services().state.WizardFontName;
 }
 
-void frmSetupWiz7::createControls()
+void WizardFontPage::createControls()
 {
     Frame1 = new QGroupBox(QStringLiteral("書体（フォント）の選択"), body());
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -103,12 +103,12 @@ void frmSetupWiz7::createControls()
     column->addWidget(Frame1);
     column->addWidget(Frame2, 1);
 
-    connect(Command1, &QPushButton::clicked, this, &frmSetupWiz7::fontClick);
+    connect(Command1, &QPushButton::clicked, this, &WizardFontPage::fontClick);
 }
 
 // The main window's font box is the wizard's font; an empty box shows the
 // default face but leaves the wizard without a font.
-void frmSetupWiz7::loadStep()
+void WizardFontPage::loadStep()
 {
     wizardFontName() = services().mainWindow.fontName();
     const QString shown = wizardFontName().isEmpty() ? DefaultFace : wizardFontName();
@@ -117,7 +117,7 @@ void frmSetupWiz7::loadStep()
     setSamples();
 }
 
-void frmSetupWiz7::setSamples()
+void WizardFontPage::setSamples()
 {
     Text4->setFont(faceAt(Text9->text(), SamplePoints));
     Text4->setText(AcrossSample);
@@ -130,14 +130,14 @@ void frmSetupWiz7::setSamples()
     }
 }
 
-void frmSetupWiz7::fontClick()
+void WizardFontPage::fontClick()
 {
     // A cancelled dialog leaves only the across sample blank.
     if (!chooseFont())
         Text4->setText(QStringLiteral(" "));
 }
 
-bool frmSetupWiz7::chooseFont()
+bool WizardFontPage::chooseFont()
 {
     const QStringList names = services().fontNames ? services().fontNames() : QStringList();
     const std::optional<page::FontDialogValues> chosen =
@@ -154,7 +154,7 @@ bool frmSetupWiz7::chooseFont()
     return true;
 }
 
-bool frmSetupWiz7::canMoveOn()
+bool WizardFontPage::canMoveOn()
 {
     if (!wizardFontName().isEmpty())
         return true;

@@ -13,9 +13,10 @@ namespace settings {
 // font box as the wizard's font; "ﾌｫﾝﾄの変更(&F)" chooses another through
 // the font dialog and writes it into the main window's font box at once.
 // The samples show the font across and, one character a line, down.
-class frmSetupWiz7 : public settings::WizardPageFrame
+class WizardFontPage : public settings::WizardPageFrame
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSetupWiz7")
 
 public:
     static inline const QString DefaultFace = QStringLiteral("ＭＳ 明朝");
@@ -23,7 +24,7 @@ public:
     static inline const QString ChoiceNote =
         QStringLiteral("　　　　　　　　　　//　使用する書体（フォント）を登録しました。");
 
-    explicit frmSetupWiz7(settings::WizardServices services);
+    explicit WizardFontPage(settings::WizardServices services);
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label1 = nullptr;
