@@ -5,7 +5,7 @@
 #include "settings/wizard/frmSetupWiz2.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
 
@@ -15,7 +15,7 @@ void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
 {
     windows.define<frmSplash>([services] { return new frmSplash(services); });
     windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
-    windows.define<frmSetupWiz6>([services] { return new frmSetupWiz6(services); });
+    windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
     windows.define<frmSetupWiz2>([services] { return new frmSetupWiz2(services); });
     windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });
     windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });

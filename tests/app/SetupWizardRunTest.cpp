@@ -16,7 +16,7 @@
 #include "settings/wizard/frmSetupWiz2.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/frmSplash.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
         main->Check4->setChecked(true);
 
-        auto *page2 = qobject_cast<frmSetupWiz6 *>(
+        auto *page2 = qobject_cast<WizardPrinterInkPage *>(
             settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk));
         QCOMPARE(page2->Combo5->currentText(), QStringLiteral("Beta"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));

@@ -11,7 +11,7 @@
 #include "settings/wizard/frmSetupWiz2.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
@@ -292,8 +292,8 @@ void SetupWizardTest::swatches()
     const uint32_t expected[] = {0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F, 0x6F6F6F, 0x7F7F7F,
                                  0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    for (int i = 0; i < frmSetupWiz6::SwatchCount; ++i) {
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    for (int i = 0; i < WizardPrinterInkPage::SwatchCount; ++i) {
         auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
         QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(rig.state.GrayInkColor, expected[i]);
@@ -313,7 +313,7 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
 {
     WizardRig rig;
     rig.link.status = Running;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
     QTest::mouseClick(page->PictureUcolor[0], Qt::LeftButton);
@@ -323,7 +323,7 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
 
     // Going back and forth keeps the colour chosen, black included.
     rig.press(page, "Command2");
-    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
 
     rig.state.GrayInkColor = ProgramState::DefaultGrayInkColor;
@@ -336,7 +336,7 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
 {
     WizardRig rig;
     rig.link.check3 = true;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QVERIFY(page->Check3->isChecked());
     QVERIFY(page->Option1->isChecked());
     QVERIFY(!page->Check1->isChecked());
@@ -364,7 +364,7 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
     WizardRig rig;
     rig.state.SavedPrinterName = QStringLiteral("Alpha");
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
     QCOMPARE(page->Combo5->count(), 2);
@@ -375,7 +375,7 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
 
     page->close();
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
-    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
+    page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
 }

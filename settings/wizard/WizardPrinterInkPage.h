@@ -20,9 +20,10 @@ class ColorSwatch;
 // colour. Every choice takes effect at once: the current printer, the main
 // window's paper-size notice, the program's grey ink. The page shows the
 // printer that is current when it opens and leaves it current.
-class frmSetupWiz6 : public settings::WizardPageFrame
+class WizardPrinterInkPage : public settings::WizardPageFrame
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSetupWiz6")
 
 public:
     static constexpr int SwatchCount = 12;
@@ -31,7 +32,7 @@ public:
         0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F, 0x6F6F6F, 0x7F7F7F,
         0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
 
-    explicit frmSetupWiz6(settings::WizardServices services);
+    explicit WizardPrinterInkPage(settings::WizardServices services);
 
     QGroupBox *Frame1 = nullptr;
     QLabel *Label8 = nullptr;

@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz6.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
 
 #include "core/ColorValue.h"
 #include "core/CommonTexts.h"
@@ -37,7 +37,7 @@ QLabel *inkSample(QWidget *parent, const char *name, const QString &text)
 
 } // namespace
 
-frmSetupWiz6::frmSetupWiz6(settings::WizardServices services)
+WizardPrinterInkPage::WizardPrinterInkPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::PrinterInk)
 {
     Command2 = backButton();
@@ -54,7 +54,7 @@ frmSetupWiz6::frmSetupWiz6(settings::WizardServices services)
     connectHandlers();
 }
 
-void frmSetupWiz6::createPrinterFrame()
+void WizardPrinterInkPage::createPrinterFrame()
 {
     Frame1 = new QGroupBox(
         QStringLiteral("使用するプリンタ　ここでの設定は、印刷テスト後「ﾌﾟﾘﾝﾀの設定」で変更できます。"), body());
@@ -90,7 +90,7 @@ void frmSetupWiz6::createPrinterFrame()
     grid->setColumnStretch(2, 1);
 }
 
-void frmSetupWiz6::createColorFrame()
+void WizardPrinterInkPage::createColorFrame()
 {
     Frame2 = new QGroupBox(QStringLiteral("薄墨印刷　文字色の登録"), body());
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -123,7 +123,7 @@ void frmSetupWiz6::createColorFrame()
     row->addWidget(Text2);
 }
 
-void frmSetupWiz6::loadStep()
+void WizardPrinterInkPage::loadStep()
 {
     const QColor ink = QColor::fromRgb(colorvalue::toQRgb(services().state.GrayInkColor));
     QPalette bar = Picture2->palette();
@@ -145,16 +145,16 @@ void frmSetupWiz6::loadStep()
 
 // The box shows the printer that is current, and that printer stays
 // current: a printer chosen since start-up is not undone.
-void frmSetupWiz6::fillPrinterBox()
+void WizardPrinterInkPage::fillPrinterBox()
 {
     Combo5->clear();
     Combo5->addItems(services().printer.installedPrinters());
     Combo5->setCurrentIndex(Combo5->findText(services().printer.deviceName(), Qt::MatchExactly));
 }
 
-void frmSetupWiz6::connectHandlers()
+void WizardPrinterInkPage::connectHandlers()
 {
-    connect(Combo5, &QComboBox::activated, this, &frmSetupWiz6::combo5Click);
+    connect(Combo5, &QComboBox::activated, this, &WizardPrinterInkPage::combo5Click);
     connect(Check3, &QCheckBox::toggled, this,
             [this](bool checked) { services().mainWindow.setPaperSizeNotice(checked); });
     connect(Option1, &QRadioButton::toggled, this, [this](bool chosen) {
@@ -167,10 +167,10 @@ void frmSetupWiz6::connectHandlers()
     });
     for (int i = 0; i < SwatchCount; ++i)
         connect(PictureUcolor[i], &settings::ColorSwatch::clicked, this, [this, i] { swatchClick(i); });
-    connect(Command3, &QPushButton::clicked, this, &frmSetupWiz6::command3Click);
+    connect(Command3, &QPushButton::clicked, this, &WizardPrinterInkPage::command3Click);
 }
 
-void frmSetupWiz6::setSampleColor(const QColor &color)
+void WizardPrinterInkPage::setSampleColor(const QColor &color)
 {
     for (QLabel *box : {Text1, Text2}) {
         QPalette ink = box->palette();
@@ -179,7 +179,7 @@ void frmSetupWiz6::setSampleColor(const QColor &color)
     }
 }
 
-void frmSetupWiz6::combo5Click(int index)
+void WizardPrinterInkPage::combo5Click(int index)
 {
     const QString name = Combo5->itemText(index);
     if (!name.isEmpty())
@@ -188,13 +188,13 @@ void frmSetupWiz6::combo5Click(int index)
 
 // The kind of printer only sets the box nothing reads; the paper-size
 // notice goes to the main window again.
-void frmSetupWiz6::printerKindClick(bool laser)
+void WizardPrinterInkPage::printerKindClick(bool laser)
 {
     Check1->setChecked(laser);
     services().mainWindow.setPaperSizeNotice(Check3->isChecked());
 }
 
-void frmSetupWiz6::swatchClick(int index)
+void WizardPrinterInkPage::swatchClick(int index)
 {
     QPalette bar = Picture2->palette();
     bar.setColor(QPalette::Window, PictureUcolor[index]->color());
@@ -202,7 +202,7 @@ void frmSetupWiz6::swatchClick(int index)
     Command3->click();
 }
 
-void frmSetupWiz6::command3Click()
+void WizardPrinterInkPage::command3Click()
 {
     const QColor chosen = Picture2->palette().color(QPalette::Window);
     services().state.GrayInkColor = colorvalue::fromQRgb(chosen.rgb());
@@ -210,7 +210,7 @@ void frmSetupWiz6::command3Click()
     Command1->setFocus();
 }
 
-bool frmSetupWiz6::canMoveOn()
+bool WizardPrinterInkPage::canMoveOn()
 {
     if (services().state.GrayInkColor != 0)
         return true;
