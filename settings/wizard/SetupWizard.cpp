@@ -2,7 +2,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "settings/SettingsNamespace.h"
-#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
@@ -16,7 +16,7 @@ void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
     windows.define<frmSplash>([services] { return new frmSplash(services); });
     windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
     windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
-    windows.define<frmSetupWiz2>([services] { return new frmSetupWiz2(services); });
+    windows.define<WizardSizesPage>([services] { return new WizardSizesPage(services); });
     windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });
     windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });
 }

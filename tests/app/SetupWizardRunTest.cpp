@@ -13,7 +13,7 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
-#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
@@ -265,7 +265,7 @@ private slots:
         press(run.page("frmSetupWiz7"), "Command4"); // the font box's font
         press(run.page("frmSetupWiz6"), "Command1"); // the default grey
 
-        auto *page3 = qobject_cast<frmSetupWiz2 *>(run.page("frmSetupWiz2"));
+        auto *page3 = qobject_cast<WizardSizesPage *>(run.page("frmSetupWiz2"));
         QVERIFY(page3);
         const SizeRegistrationDriver sizes(*page3, SizeRegistrationDriver::WizardNames);
         pick(sizes.templateBox(), sizes.templateBox()->itemText(0));

@@ -8,7 +8,7 @@
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
-#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/frmSetupWiz3.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
@@ -384,7 +384,7 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
 void SetupWizardTest::sizePageListsWholeTemplates()
 {
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
     const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QStringList expected;
     for (int row = 1; row <= PaperKindLastIndex; ++row) {
@@ -401,7 +401,7 @@ void SetupWizardTest::sizePageListsWholeTemplates()
 void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
 {
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
     const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     const QString picked = sizes.templateBox()->itemText(2);
     pick(sizes.templateBox(), picked);
@@ -421,7 +421,7 @@ void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
 {
     WizardRig rig;
     rig.link.sizeItems = {};
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
     const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
     const int templates = sizes.templateBox()->count();

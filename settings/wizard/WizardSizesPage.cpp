@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz2.h"
+#include "settings/wizard/WizardSizesPage.h"
 
 #include "core/ProgramState.h"
 #include "settings/MainWindowLink.h"
@@ -9,7 +9,7 @@
 
 namespace settings {
 
-frmSetupWiz2::frmSetupWiz2(settings::WizardServices services)
+WizardSizesPage::WizardSizesPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Sizes)
 {
     const WizardServices &wizard = this->services();

@@ -13,12 +13,13 @@ class SizeRegistrationPanel;
 // dialog it lists the templates' whole texts, keeps the template list (and
 // the picked template on the question's Cancel) after a registration, and
 // puts the focus back on the template box.
-class frmSetupWiz2 : public settings::WizardPageFrame
+class WizardSizesPage : public settings::WizardPageFrame
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSetupWiz2")
 
 public:
-    explicit frmSetupWiz2(settings::WizardServices services);
+    explicit WizardSizesPage(settings::WizardServices services);
 
 private:
     settings::registration::SizeRegistrationPanel *m_panel = nullptr;
