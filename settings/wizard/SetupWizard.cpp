@@ -3,7 +3,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardSizesPage.h"
-#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
@@ -17,7 +17,7 @@ void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
     windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
     windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
     windows.define<WizardSizesPage>([services] { return new WizardSizesPage(services); });
-    windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });
+    windows.define<WizardInscriptionsPage>([services] { return new WizardInscriptionsPage(services); });
     windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });
 }
 

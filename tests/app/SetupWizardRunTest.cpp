@@ -14,7 +14,7 @@
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardSizesPage.h"
-#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/frmSplash.h"
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
         press(page3, "Command1");
 
-        auto *page4 = qobject_cast<frmSetupWiz3 *>(run.page("frmSetupWiz3"));
+        auto *page4 = qobject_cast<WizardInscriptionsPage *>(run.page("frmSetupWiz3"));
         QVERIFY(page4);
         pick(
             InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),

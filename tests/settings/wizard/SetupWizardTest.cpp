@@ -9,7 +9,7 @@
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardSizesPage.h"
-#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/frmSetupWiz5.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
@@ -464,7 +464,7 @@ void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
     QFETCH(QString, registrationBox);
 
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
     const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
     tab.registrationBox()->setText(QStringLiteral("前から"));
@@ -480,12 +480,12 @@ void SetupWizardTest::inscriptionPageRegistersAndDeletes()
 {
     WizardRig rig;
     rig.state.inscriptions.append(QStringLiteral("御礼"));
-    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
     const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
     QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御礼")});
     QCOMPARE(tab.suggestionBox()->count(), 95);
-    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz3::HintNote);
+    QCOMPARE(page->Picture1->texts().last(), WizardInscriptionsPage::HintNote);
 
     // Typed with a leading blank and registered with a click: the focus
     // leaves the box first.

@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz3.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
 
 #include "settings/registration/InscriptionRegistrationPanel.h"
 #include "settings/wizard/HeadingBand.h"
@@ -7,7 +7,7 @@
 
 namespace settings {
 
-frmSetupWiz3::frmSetupWiz3(settings::WizardServices services)
+WizardInscriptionsPage::WizardInscriptionsPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Inscriptions)
 {
     const WizardServices &wizard = this->services();
