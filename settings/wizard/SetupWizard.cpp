@@ -4,7 +4,7 @@
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
-#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
@@ -18,7 +18,7 @@ void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
     windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
     windows.define<WizardSizesPage>([services] { return new WizardSizesPage(services); });
     windows.define<WizardInscriptionsPage>([services] { return new WizardInscriptionsPage(services); });
-    windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });
+    windows.define<WizardSummaryPage>([services] { return new WizardSummaryPage(services); });
 }
 
 void showSetupWizard(WindowRegistry &windows)

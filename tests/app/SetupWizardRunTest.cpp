@@ -15,7 +15,7 @@
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
-#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/frmSplash.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
         press(page4, "Command1");
 
-        auto *page5 = qobject_cast<frmSetupWiz5 *>(run.page("frmSetupWiz5"));
+        auto *page5 = qobject_cast<WizardSummaryPage *>(run.page("frmSetupWiz5"));
         QVERIFY(page5);
         QCOMPARE(page5->MSFlexGrid1->rowCount(), 1);
         QCOMPARE(page5->Text2->text(), run.main()->Combo4->currentText());

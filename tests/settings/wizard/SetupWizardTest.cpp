@@ -10,7 +10,7 @@
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
-#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/frmSplash.h"
@@ -512,15 +512,15 @@ void SetupWizardTest::summaryWithoutSizes()
 {
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
+    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
     QCOMPARE(page->Text2->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(page->List2->count(), 0);
     QCOMPARE(page->MSFlexGrid1->rowCount(), 0);
     QCOMPARE(page->MSFlexGrid1->columnCount(), 5);
     for (int column = 0; column < 5; ++column)
         QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(),
-                 frmSetupWiz5::gridHeadings().at(column));
-    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz5::DoneNote);
+                 WizardSummaryPage::gridHeadings().at(column));
+    QCOMPARE(page->Picture1->texts().last(), WizardSummaryPage::DoneNote);
     QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
 }
 
@@ -537,7 +537,7 @@ void SetupWizardTest::summaryWithTwoSizes()
     rig.state.job.CurrentSizeIndex = 1;
     rig.state.job.CurrentNameStyle = 2;
 
-    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
+    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
     QCOMPARE(page->MSFlexGrid1->rowCount(), 2);
     const QStringList rows[] = {
         {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"),

@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/WizardSummaryPage.h"
 
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
@@ -30,7 +30,7 @@ QGroupBox *framed(QWidget *parent, const char *frameName, const QString &caption
 
 } // namespace
 
-const QStringList &frmSetupWiz5::gridHeadings()
+const QStringList &WizardSummaryPage::gridHeadings()
 {
     static const QStringList headings{
         QStringLiteral("　短冊サイズ名　　　"), QStringLiteral("　使用するひな形　　"),
@@ -39,7 +39,7 @@ const QStringList &frmSetupWiz5::gridHeadings()
     return headings;
 }
 
-frmSetupWiz5::frmSetupWiz5(settings::WizardServices services)
+WizardSummaryPage::WizardSummaryPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Summary)
 {
     Command2 = backButton();
@@ -48,7 +48,7 @@ frmSetupWiz5::frmSetupWiz5(settings::WizardServices services)
     loadStep();
 }
 
-void frmSetupWiz5::createControls()
+void WizardSummaryPage::createControls()
 {
     Text2 = new QLineEdit;
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -81,7 +81,7 @@ void frmSetupWiz5::createControls()
     grid->setRowStretch(2, 1);
 }
 
-void frmSetupWiz5::loadStep()
+void WizardSummaryPage::loadStep()
 {
     const ProgramState &state = services().state;
     Text2->setText(state.WizardFontName);
@@ -98,7 +98,7 @@ void frmSetupWiz5::loadStep()
 // The columns of the settings dialog's size grid: name, kind, width and
 // height, and an empty fifth. A counter of its own: the main window's
 // current size stays as it is.
-void frmSetupWiz5::fillSizeGrid()
+void WizardSummaryPage::fillSizeGrid()
 {
     MSFlexGrid1->clear();
     MSFlexGrid1->setColumnCount(gridHeadings().size());

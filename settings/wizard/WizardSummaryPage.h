@@ -12,16 +12,17 @@ namespace settings {
 
 // Wizard page 5: what is registered now, the font, the inscriptions, the
 // grey ink and the sizes; "完了(&F) " ends the wizard.
-class frmSetupWiz5 : public settings::WizardPageFrame
+class WizardSummaryPage : public settings::WizardPageFrame
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSetupWiz5")
 
 public:
     static inline const QString DoneNote = QStringLiteral("　　　　　　　　　　//　すべての登録が終了しました。");
     // The size grid's heading row; the columns take these widths.
     static const QStringList &gridHeadings();
 
-    explicit frmSetupWiz5(settings::WizardServices services);
+    explicit WizardSummaryPage(settings::WizardServices services);
 
     QGroupBox *Frame1 = nullptr;
     QLineEdit *Text2 = nullptr; // the font
