@@ -7,13 +7,13 @@
 #include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardStartPage.h"
 
 namespace settings {
 
 void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
 {
-    windows.define<frmSplash>([services] { return new frmSplash(services); });
+    windows.define<WizardStartPage>([services] { return new WizardStartPage(services); });
     windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
     windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
     windows.define<WizardSizesPage>([services] { return new WizardSizesPage(services); });
@@ -24,12 +24,12 @@ void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
 void showSetupWizard(WindowRegistry &windows)
 {
     // Standing open modeless (the font page went back to it): only forward.
-    if (frmSplash *open = windows.loaded<frmSplash>(); open && open->isVisible()) {
+    if (WizardStartPage *open = windows.loaded<WizardStartPage>(); open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    frmSplash *splash = windows.touch<frmSplash>();
+    WizardStartPage *splash = windows.touch<WizardStartPage>();
     if (!splash)
         return;
     splash->setModal(true);

@@ -17,7 +17,7 @@
 #include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardStartPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 
@@ -38,7 +38,7 @@ using namespace app;
 
 namespace {
 
-const QString Running = frmSplash::RunningStatus;
+const QString Running = WizardStartPage::RunningStatus;
 
 class NoDialogs : public page::EditorDialogs
 {

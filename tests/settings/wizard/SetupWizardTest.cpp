@@ -13,7 +13,7 @@
 #include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardFontPage.h"
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardStartPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 
@@ -36,7 +36,7 @@ Q_DECLARE_METATYPE(WizardPage)
 
 namespace {
 
-const QString Running = frmSplash::RunningStatus;
+const QString Running = WizardStartPage::RunningStatus;
 
 template <class T>
 T *control(const QWidget *window, const QString &name)
@@ -192,9 +192,9 @@ void SetupWizardTest::refusals()
 void SetupWizardTest::pageTexts()
 {
     WizardRig rig;
-    auto *splash = rig.open<frmSplash>(WizardPage::Start);
+    auto *splash = rig.open<WizardStartPage>(WizardPage::Start);
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(splash->Label1->text(), frmSplash::Guidance);
+    QCOMPARE(splash->Label1->text(), WizardStartPage::Guidance);
     QVERIFY(splash->Command2->isDefault());
     QCOMPARE(rig.link.status, Running);
 

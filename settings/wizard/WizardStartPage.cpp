@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardStartPage.h"
 
 #include "platform/base/FontSubstitutes.h"
 #include "settings/wizard/WizardFlow.h"
@@ -15,7 +15,7 @@
 
 namespace settings {
 
-frmSplash::frmSplash(settings::WizardServices services)
+WizardStartPage::WizardStartPage(settings::WizardServices services)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , m_services(std::move(services))
 {
@@ -29,7 +29,7 @@ frmSplash::frmSplash(settings::WizardServices services)
     m_services.mainWindow.setStatusText(RunningStatus);
 }
 
-void frmSplash::createControls()
+void WizardStartPage::createControls()
 {
     Label1 = new QLabel(Guidance, this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -67,18 +67,18 @@ void frmSplash::createControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command2, &QPushButton::clicked, this, &frmSplash::nextClick);
+    connect(Command2, &QPushButton::clicked, this, &WizardStartPage::nextClick);
     Command2->setFocus();
 }
 
-void frmSplash::reject()
+void WizardStartPage::reject()
 {
     Command1->click();
 }
 
 // The start page goes first, so a modal wait on it ends before the font
 // page opens modeless.
-void frmSplash::nextClick()
+void WizardStartPage::nextClick()
 {
     WindowRegistry &windows = m_services.windows;
     m_moving = true;
@@ -87,14 +87,14 @@ void frmSplash::nextClick()
     settings::openWizardPage(windows, settings::WizardPage::Font);
 }
 
-void frmSplash::closeEvent(QCloseEvent *event)
+void WizardStartPage::closeEvent(QCloseEvent *event)
 {
     if (!m_moving)
         m_services.mainWindow.setStatusText(QString());
     event->accept();
 }
 
-void frmSplash::showEvent(QShowEvent *event)
+void WizardStartPage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_centred) {

@@ -15,16 +15,17 @@ namespace settings {
 // "次へ(&N) >" closes it and then opens the font page modeless, so that a
 // caller waiting on it modal goes on while the wizard runs; "ｷｬﾝｾﾙ" (and
 // Esc) ends the wizard.
-class frmSplash : public QDialog
+class WizardStartPage : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSplash")
 
 public:
     static inline const QString Guidance = QStringLiteral(
         "はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連の設定ができます。");
     static inline const QString RunningStatus = QStringLiteral("初期設定ウィザード実行中");
 
-    explicit frmSplash(settings::WizardServices services);
+    explicit WizardStartPage(settings::WizardServices services);
 
     QLabel *Label1 = nullptr;
     QPushButton *Command1 = nullptr; // "ｷｬﾝｾﾙ"
