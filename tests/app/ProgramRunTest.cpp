@@ -22,7 +22,7 @@
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/EnvironmentTab.h"
-#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/SizeListTab.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
@@ -524,7 +524,7 @@ private slots:
         const QString chosen = sizes->currentText();
 
         run.program->openSettingsDialog(1);
-        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->SSTab1->currentIndex(), 1);
         const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
@@ -583,7 +583,7 @@ private slots:
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         run.program->openSettingsDialog(3);
-        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->SSTab1->currentIndex(), 3);
         typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
@@ -719,13 +719,13 @@ private slots:
         // The settings dialog at the item's tab, switched when it is open;
         // its help button opens the same help page.
         trigger(main, "mnuList");
-        auto *settings = run.program->windows().loaded<Noshisettei>();
+        auto *settings = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(settings && settings->isVisible());
         QCOMPARE(settings->SSTab1->currentIndex(), 5);
         trigger(main, "mnuSet2");
-        QCOMPARE(run.program->windows().loaded<Noshisettei>(), settings);
+        QCOMPARE(run.program->windows().loaded<SettingsDialog>(), settings);
         QCOMPARE(settings->SSTab1->currentIndex(), 2);
-        settings->Command9[Noshisettei::elementOnTab(2)]->click();
+        settings->Command9[SettingsDialog::elementOnTab(2)]->click();
         QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
         run.urls.opened.clear();
 

@@ -1,4 +1,4 @@
-#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SettingsDialog.h"
 
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
@@ -38,7 +38,7 @@ enum Tab {
 
 } // namespace
 
-const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
+const std::array<QString, SettingsDialog::TabCount> &SettingsDialog::TabCaptions()
 {
     static const std::array<QString, TabCount> captions{
         QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"),
@@ -48,7 +48,7 @@ const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
     return captions;
 }
 
-int Noshisettei::elementOnTab(int tab)
+int SettingsDialog::elementOnTab(int tab)
 {
     if (tab == CompanyNames)
         return 4;
@@ -57,7 +57,7 @@ int Noshisettei::elementOnTab(int tab)
     return tab;
 }
 
-Noshisettei::Noshisettei(NoshisetteiServices services, QWidget *parent)
+SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_services(std::move(services))
 {
@@ -75,9 +75,9 @@ Noshisettei::Noshisettei(NoshisetteiServices services, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-Noshisettei::~Noshisettei() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void Noshisettei::createTabs()
+void SettingsDialog::createTabs()
 {
     auto *layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
@@ -123,7 +123,7 @@ void Noshisettei::createTabs()
     printPositionTab->setOkButton(Command1[elementOnTab(PrintPosition)]);
 }
 
-QWidget *Noshisettei::addTabPage(int tab)
+QWidget *SettingsDialog::addTabPage(int tab)
 {
     auto *page = new QWidget(SSTab1);
     new QVBoxLayout(page);
@@ -133,7 +133,7 @@ QWidget *Noshisettei::addTabPage(int tab)
 
 // OK and ｷｬﾝｾﾙ both only close: everything done on a tab is in force
 // already. The form has no default button.
-void Noshisettei::addCommonButtons(QWidget *page, int tab)
+void SettingsDialog::addCommonButtons(QWidget *page, int tab)
 {
     const int element = elementOnTab(tab);
     auto *row = new QHBoxLayout;
@@ -157,7 +157,7 @@ void Noshisettei::addCommonButtons(QWidget *page, int tab)
     qobject_cast<QVBoxLayout *>(page->layout())->addLayout(row);
 }
 
-void Noshisettei::connectTabs()
+void SettingsDialog::connectTabs()
 {
     connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
             [this](const QString &name) {
@@ -171,7 +171,7 @@ void Noshisettei::connectTabs()
 
 // After a deletion or a change every list of size names is rebuilt; the
 // main window's is left with no selection, its size-choice handler not run.
-void Noshisettei::refillSizeLists(bool allSizesFirstOnTab0)
+void SettingsDialog::refillSizeLists(bool allSizesFirstOnTab0)
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
     printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
@@ -180,14 +180,14 @@ void Noshisettei::refillSizeLists(bool allSizesFirstOnTab0)
     sizeListTab->RefreshSizeGrid();
 }
 
-void Noshisettei::selectTab(int tab)
+void SettingsDialog::selectTab(int tab)
 {
     SSTab1->setCurrentIndex(tab);
 }
 
 // Each step is skipped when it fails; the main window's current size,
 // name style and paper kind are not touched.
-void Noshisettei::loadStep()
+void SettingsDialog::loadStep()
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
     skipOnFailure([this] { environmentTab->showRegisteredFolder(); });
@@ -205,7 +205,7 @@ void Noshisettei::loadStep()
     skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });
 }
 
-void Noshisettei::changeEvent(QEvent *event)
+void SettingsDialog::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -215,13 +215,13 @@ void Noshisettei::changeEvent(QEvent *event)
 // The menu commands that show the hourglass rely on this to end it. The
 // company-name boxes keep their change marks: edits made before the user
 // went to another window and came back are still asked about at closing.
-void Noshisettei::activationStep()
+void SettingsDialog::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-void Noshisettei::closeEvent(QCloseEvent *event)
+void SettingsDialog::closeEvent(QCloseEvent *event)
 {
     bool mayClose = true;
     // A failure inside the questions closes the dialog.
@@ -236,7 +236,7 @@ void Noshisettei::closeEvent(QCloseEvent *event)
 
 // Unconditional: a class changed in the main window meanwhile gives way to
 // the dialog's. Skipped once the main window is gone.
-void Noshisettei::writeBack()
+void SettingsDialog::writeBack()
 {
     MainWindowLink &main = m_services.mainWindow;
     if (!main.isMainWindowLoaded())

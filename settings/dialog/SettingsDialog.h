@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/SettingsNamespace.h"
-#include "settings/dialog/NoshisetteiServices.h"
+#include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
 
@@ -27,9 +27,10 @@ class SizeRegistrationPanel;
 // and ｷｬﾝｾﾙ only close it. The one thing it holds apart from the main
 // window is tab 4's size classes and bold boxes: copied in at load, written
 // back into the main window as it closes (while the main window is open).
-class Noshisettei : public QWidget
+class SettingsDialog : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "Noshisettei")
 
 public:
     static inline const QString Caption = QStringLiteral("詳細設定");
@@ -39,8 +40,8 @@ public:
     // as designed, tab 3 carries element 4 and tab 4 element 3.
     static int elementOnTab(int tab);
 
-    explicit Noshisettei(NoshisetteiServices services, QWidget *parent = nullptr);
-    ~Noshisettei() override;
+    explicit SettingsDialog(SettingsDialogServices services, QWidget *parent = nullptr);
+    ~SettingsDialog() override;
 
     // Brings a tab (0..5) to the front.
     void selectTab(int tab);
@@ -72,7 +73,7 @@ private:
     void writeBack();
     void refillSizeLists(bool allSizesFirstOnTab0);
 
-    NoshisetteiServices m_services;
+    SettingsDialogServices m_services;
 };
 
 } // namespace settings

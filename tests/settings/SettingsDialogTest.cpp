@@ -47,7 +47,7 @@ QStringList itemsOf(const QComboBox *box)
     return items;
 }
 
-QComboBox *sizeListOfTab0(Noshisettei *dialog)
+QComboBox *sizeListOfTab0(SettingsDialog *dialog)
 {
     return dialog->printPositionTab->findChild<QComboBox *>(QStringLiteral("Combo9"));
 }
@@ -59,7 +59,7 @@ MessageBoxRequest refusal(const QString &text)
 
 } // namespace
 
-class NoshisetteiTest : public QObject
+class SettingsDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -67,14 +67,14 @@ private slots:
     void frameHasSixTabsEachWithItsButtons()
     {
         SettingsDialogRig rig;
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         QCOMPARE(d->windowTitle(), QStringLiteral("詳細設定"));
         const QStringList captions{"　印字位置の調整　", "短冊サイズの登録　", "表書きの登録　",
                                    "社名の登録　　",     "動作環境　　",       "短冊サイズ登録状況"};
         QCOMPARE(d->SSTab1->count(), 6);
         for (int tab = 0; tab < 6; ++tab) {
             QCOMPARE(d->SSTab1->tabText(tab), captions.at(tab));
-            const int element = Noshisettei::elementOnTab(tab);
+            const int element = SettingsDialog::elementOnTab(tab);
             QWidget *page = d->SSTab1->widget(tab);
             for (const char *name : {"Command1", "Command6", "Command9"}) {
                 auto *button
@@ -237,7 +237,7 @@ private slots:
         rig.addSizes({QStringLiteral("大"), QStringLiteral("小"), QStringLiteral("大")});
         rig.mainWindow.sizeBoxText = QStringLiteral("小");
         rig.mainWindow.sizeBoxSelection = 1;
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         const SizeRegistrationDriver tab(*d, SizeRegistrationDriver::DialogNames);
         tab.deletionBox()->setEditText(QStringLiteral("大"));
         tab.deleteButton()->click();
@@ -376,7 +376,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.addSizes({QStringLiteral("小"), QStringLiteral("大")});
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
         PrintPositionTab *tab = d->printPositionTab;
@@ -399,7 +399,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         QVERIFY(d->companyNameTab->celebrationBox().Text().contains(QStringLiteral("御 祝")));
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -438,7 +438,7 @@ private slots:
     {
         SettingsDialogRig rig;
         openSettingsDialog(rig.windows, 4);
-        Noshisettei *d = rig.loadedDialog();
+        SettingsDialog *d = rig.loadedDialog();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->SSTab1->currentIndex(), 4);
         QVERIFY(!QApplication::overrideCursor());
@@ -461,7 +461,7 @@ private slots:
 
     void theFirstThreeTabsOpenUnderTheHourglass()
     {
-        for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
+        for (int tab = 0; tab < SettingsDialog::TabCount; ++tab) {
             SettingsDialogRig rig;
             bool busy = false;
             rig.whileMaking = [&busy] {
@@ -479,7 +479,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.mainWindow.sizeClasses[SizeClassControl::CheckNBold] = true;
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         EnvironmentTab *tab = d->environmentTab;
         QVERIFY(tab->Option1->isChecked() && tab->Option11->isChecked());
         QVERIFY(tab->CheckNBold->isChecked() && !tab->CheckOBold->isChecked());
@@ -488,7 +488,7 @@ private slots:
         // Meanwhile the main window's name class becomes 特大.
         rig.mainWindow.setSizeClassControl(SizeClassControl::OptionNB, true);
         rig.mainWindow.log.clear();
-        d->Command6[Noshisettei::elementOnTab(4)]->click();
+        d->Command6[SettingsDialog::elementOnTab(4)]->click();
         QTRY_VERIFY(!rig.loadedDialog());
 
         QStringList order;
@@ -575,5 +575,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshisetteiTest)
-#include "NoshisetteiTest.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"
