@@ -5,10 +5,10 @@
 #include "page/EditorDialogs.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/wizard/HeadingBand.h"
 #include "settings/MainWindowLink.h"
-#include "settings/wizard/WizardText.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/wizard/HeadingBand.h"
+#include "settings/wizard/WizardText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -122,8 +122,9 @@ void WizardFontPage::setSamples()
     Text4->setFont(faceAt(Text9->text(), SamplePoints));
     Text4->setText(AcrossSample);
     const QFont down = faceAt(Text5->text(), SamplePoints);
-    const std::pair<QLabel *, QString> samples[] = {
-        {Text1, QStringLiteral("御中元")}, {Text2, QStringLiteral("御歳暮")}, {Text3, QStringLiteral("亜　字")}};
+    const std::pair<QLabel *, QString> samples[] = {{Text1, QStringLiteral("御中元")},
+                                                    {Text2, QStringLiteral("御歳暮")},
+                                                    {Text3, QStringLiteral("亜　字")}};
     for (const auto &[box, text] : samples) {
         box->setFont(down);
         box->setText(settings::oneCharacterPerLine(text));
@@ -140,8 +141,8 @@ void WizardFontPage::fontClick()
 bool WizardFontPage::chooseFont()
 {
     const QStringList names = services().fontNames ? services().fontNames() : QStringList();
-    const std::optional<page::FontDialogValues> chosen =
-        services().dialogs.chooseFont(page::FontDialogValues{.fontName = Text9->text()}, names, this);
+    const std::optional<page::FontDialogValues> chosen
+        = services().dialogs.chooseFont(page::FontDialogValues{.fontName = Text9->text()}, names, this);
     if (!chosen)
         return false;
     wizardFontName() = fonts::withoutVerticalMark(chosen->fontName);

@@ -6,10 +6,10 @@
 #include "platform/base/FontSubstitutes.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/wizard/ColorSwatch.h"
 #include "settings/MainWindowLink.h"
-#include "settings/wizard/WizardText.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/wizard/ColorSwatch.h"
+#include "settings/wizard/WizardText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +57,8 @@ WizardPrinterInkPage::WizardPrinterInkPage(settings::WizardServices services)
 void WizardPrinterInkPage::createPrinterFrame()
 {
     Frame1 = new QGroupBox(
-        QStringLiteral("使用するプリンタ　ここでの設定は、印刷テスト後「ﾌﾟﾘﾝﾀの設定」で変更できます。"), body());
+        QStringLiteral("使用するプリンタ　ここでの設定は、印刷テスト後「ﾌﾟﾘﾝﾀの設定」で変更できます。"),
+        body());
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label8 = new QLabel(QStringLiteral("プリンタ名(&U)"), Frame1);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -72,7 +73,8 @@ void WizardPrinterInkPage::createPrinterFrame()
     Check1 = new QCheckBox(QStringLiteral("使用するプリンタは、短冊を用紙トレイ中央にセットする"), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check3 = new QCheckBox(
-        QStringLiteral("プリンタへ短冊サイズを通知する　　　（プリンタのメーカー仕様により異なります）"), Frame1);
+        QStringLiteral("プリンタへ短冊サイズを通知する　　　（プリンタのメーカー仕様により異なります）"),
+        Frame1);
     Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
     CheckHanshiban = new QCheckBox(QStringLiteral("半紙判をA４プリンタで印刷する"), Frame1);

@@ -28,9 +28,9 @@ class WizardPrinterInkPage : public settings::WizardPageFrame
 public:
     static constexpr int SwatchCount = 12;
     // The swatches' colours, 0x00BBGGRR, upper row 0..5, lower row 6..11.
-    static constexpr std::array<uint32_t, SwatchCount> SwatchColors{
-        0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F, 0x6F6F6F, 0x7F7F7F,
-        0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
+    static constexpr std::array<uint32_t, SwatchCount> SwatchColors{0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F,
+                                                                    0x6F6F6F, 0x7F7F7F, 0x8F8F8F, 0x9F9F9F,
+                                                                    0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
 
     explicit WizardPrinterInkPage(settings::WizardServices services);
 
@@ -45,9 +45,9 @@ public:
     QGroupBox *Frame2 = nullptr;
     std::array<settings::ColorSwatch *, SwatchCount> PictureUcolor{};
     QLabel *Label1 = nullptr;
-    QWidget *Picture2 = nullptr; // the chosen colour
-    QLabel *Text1 = nullptr;     // "粗/供/養"
-    QLabel *Text2 = nullptr;     // "志"
+    QWidget *Picture2 = nullptr;     // the chosen colour
+    QLabel *Text1 = nullptr;         // "粗/供/養"
+    QLabel *Text2 = nullptr;         // "志"
     QPushButton *Command3 = nullptr; // hidden "OK"
     QPushButton *Command2 = nullptr; // "<  戻る(&B)"
     QPushButton *Command1 = nullptr; // "次へ(&N) >"

@@ -1,10 +1,10 @@
 #include "settings/wizard/WizardStartPage.h"
 
 #include "platform/base/FontSubstitutes.h"
-#include "settings/wizard/WizardFlow.h"
 #include "settings/MainWindowLink.h"
-#include "settings/wizard/WizardPageFrame.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/wizard/WizardFlow.h"
+#include "settings/wizard/WizardPageFrame.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -21,8 +21,9 @@ class WizardStartPage : public QDialog
     Q_CLASSINFO("WindowName", "frmSplash")
 
 public:
-    static inline const QString Guidance = QStringLiteral(
-        "はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連の設定ができます。");
+    static inline const QString Guidance
+        = QStringLiteral("はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連"
+                         "の設定ができます。");
     static inline const QString RunningStatus = QStringLiteral("初期設定ウィザード実行中");
 
     explicit WizardStartPage(settings::WizardServices services);

@@ -18,7 +18,8 @@ class WizardSummaryPage : public settings::WizardPageFrame
     Q_CLASSINFO("WindowName", "frmSetupWiz5")
 
 public:
-    static inline const QString DoneNote = QStringLiteral("　　　　　　　　　　//　すべての登録が終了しました。");
+    static inline const QString DoneNote
+        = QStringLiteral("　　　　　　　　　　//　すべての登録が終了しました。");
     // The size grid's heading row; the columns take these widths.
     static const QStringList &gridHeadings();
 
