@@ -1,5 +1,6 @@
 #include "settings/registration/InscriptionRegistration.h"
 
+#include "platform/base/Cp932.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/registration/RegistrationTexts.h"
 
@@ -20,7 +21,8 @@ InscriptionResult refused(InscriptionOutcome outcome, const QString &text, const
 
 InscriptionResult RegisterInscription(InscriptionList &list, const QString &typed)
 {
-    const QString text = trimBlanks(typed);
+    // Compared and kept as the data file will give it back.
+    const QString text = cp932::storedForm(trimBlanks(typed));
     if (text.isEmpty())
         return refused(InscriptionOutcome::Empty, text, QStringLiteral("表書きを選択して下さい。"));
     for (int index = 0; index < list.count(); ++index) {

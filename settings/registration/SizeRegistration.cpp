@@ -1,5 +1,6 @@
 #include "settings/registration/SizeRegistration.h"
 
+#include "core/LargestPaper.h"
 #include "platform/base/VbNumbers.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/registration/RegistrationTexts.h"
@@ -42,10 +43,20 @@ void ChangeRegisteredSize(RegisteredSizeTable &table, int index, const QString &
 
 namespace {
 
-// A size below zero would send a page with nothing on it.
-bool negativeMillimetres(const QString &widthText, const QString &heightText)
+// A size below zero would send a page with nothing on it, one beyond the
+// largest paper an empty page or a name off the page.
+bool printableMillimetres(const QString &widthText, const QString &heightText)
 {
-    return readMillimetres(widthText).value_or(0) < 0 || readMillimetres(heightText).value_or(0) < 0;
+    const int width = readMillimetres(widthText).value_or(0);
+    const int height = readMillimetres(heightText).value_or(0);
+    return width >= 0 && height >= 0 && core::fitsLargestPaper(width, height);
+}
+
+// Left empty, a new size takes its kind's own; anything else must be a
+// number the data file can hold.
+bool storableMillimetres(const QString &text)
+{
+    return text.trimmed().isEmpty() || readMillimetres(text).has_value();
 }
 
 std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &widthText,
@@ -54,7 +65,7 @@ std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &
     const StorableText storable = checkSizeName(sizeName);
     if (storable != StorableText::Fine)
         return storableTextMessage(storable);
-    if (negativeMillimetres(widthText, heightText))
+    if (!printableMillimetres(widthText, heightText))
         return SizeNotAccepted;
     return std::nullopt;
 }
@@ -68,6 +79,8 @@ std::optional<QString> refuseNewSize(const RegisteredSizeTable &table, const QSt
         return DuplicateSizeName;
     if (table.isFull())
         return SizeTableFull;
+    if (!storableMillimetres(widthText) || !storableMillimetres(heightText))
+        return SizeNotAccepted;
     return refuseUnstorable(sizeName, widthText, heightText);
 }
 
