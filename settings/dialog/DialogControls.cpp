@@ -5,8 +5,10 @@
 #include "platform/ui/MessageBoxes.h"
 #include "settings/SettingsNamespace.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 namespace settings {
 
@@ -59,6 +61,24 @@ QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
+void keepDesignedWidth(QComboBox *box, int characters)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(characters);
+}
+
+void addKeepingText(QComboBox *box, const QString &entry)
+{
+    const QString shown = box->currentText();
+    box->addItem(entry);
+    box->setEditText(shown);
+}
+
+void takeNoWidth(QWidget *widget)
+{
+    widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
+}
+
 QFont japaneseFont(const QString &faceName, double points)
 {
     QFont font(fonts::resolveFamily(faceName));
@@ -77,5 +97,18 @@ bool confirm(MessageBoxes &messages, const QString &title, const QString &text, 
 }
 
 } // namespace dialogcontrols
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize margins = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(available.size() - margins));
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(available.center());
+    window->move(frame.topLeft());
+}
 
 } // namespace settings

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class QComboBox;
 class QLabel;
 
 namespace platform {
@@ -37,6 +38,15 @@ QLabel *hint(QWidget *parent, const QString &text);
 // The hidden bold label that says a registration is done.
 QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
 
+// A list of names keeps its designed width whatever their length: a long
+// name shows cut in the box rather than widening the window off the screen.
+void keepDesignedWidth(QComboBox *box, int characters = 16);
+// Adds an entry to a list the user types into and keeps the text it shows:
+// Qt would make the first entry added the current one.
+void addKeepingText(QComboBox *box, const QString &entry);
+// A label that shows a registered name takes no width of its own.
+void takeNoWidth(QWidget *widget);
+
 // A font of the program's Japanese faces at a size in points.
 QFont japaneseFont(const QString &faceName, double points);
 
@@ -46,5 +56,9 @@ void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
 bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
 
 } // namespace dialogcontrols
+
+// Centres a window on the screen it stands on, no larger than the screen's
+// available area.
+void centreOnScreen(QWidget *window);
 
 } // namespace settings

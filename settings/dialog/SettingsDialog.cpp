@@ -6,6 +6,7 @@
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
+#include "settings/dialog/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
@@ -71,8 +72,7 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     connect(escape, &QShortcut::activated, Command6[elementOnTab(CompanyNames)], &QPushButton::click);
     loadStep();
     adjustSize();
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 SettingsDialog::~SettingsDialog() = default;

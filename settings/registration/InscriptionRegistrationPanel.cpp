@@ -34,6 +34,7 @@ QComboBox *typingBox(QWidget *parent, const char *name, const QString &face)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(japaneseFont(face, BoxPoints));
+    keepDesignedWidth(box);
     return box;
 }
 
@@ -74,6 +75,7 @@ QWidget *InscriptionRegistrationPanel::createRegistrationFrame()
     m_registrationBox->setFont(japaneseFont(BoxFace, BoxPoints));
     m_registrationBox->setToolTip(m_options.registrationBoxTip);
     m_doneLabel = doneLabel(frame, QLatin1String(m_options.doneLabelName), m_options.doneText);
+    takeNoWidth(m_doneLabel);
     m_registerButton = make<QPushButton>(frame, QStringLiteral("Command11"), m_options.registerCaption);
     m_cancelButton = make<QPushButton>(frame, QStringLiteral("Command12"), QStringLiteral("ｷｬﾝｾﾙ"));
 
@@ -185,9 +187,7 @@ void InscriptionRegistrationPanel::registerInscription()
         return;
     }
     // The delete box's list grows; the text the user left in it stays.
-    const QString deleteText = m_deletionBox->currentText();
-    m_deletionBox->addItem(result.text);
-    m_deletionBox->setEditText(deleteText);
+    addKeepingText(m_deletionBox, result.text);
     m_mainWindow.appendInscription(result.text);
     m_doneLabel->setText(result.text + InscriptionRegisteredSuffix);
     m_doneLabel->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
+#include "platform/base/Cp932.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "settings/MainWindowLink.h"
@@ -141,6 +142,7 @@ QWidget *SizeRegistrationPanel::createDeletionFrame()
     m_deletionBox = make<QComboBox>(frame, QStringLiteral("Combo10"));
     m_deletionBox->setEditable(true);
     m_deletionBox->setInsertPolicy(QComboBox::NoInsert);
+    keepDesignedWidth(m_deletionBox);
     m_deleteButton
         = make<QPushButton>(frame, QLatin1String(m_options.deleteButtonName), QStringLiteral("削　除(&K)"));
     row->addWidget(m_deletionBox, 1);
@@ -222,6 +224,8 @@ void SizeRegistrationPanel::registerSize()
     }
     if (m_nameBox->text().isEmpty())
         m_nameBox->setText(templateKindName(m_templateBox->currentText()));
+    // Checked, compared and shown as the data file will give it back.
+    m_nameBox->setText(platform::cp932::storedForm(m_nameBox->text()));
     const QString name = m_nameBox->text();
     if (name == m_pickedKindBox->text() && !askAboutKindName(name))
         return;
@@ -235,7 +239,7 @@ void SizeRegistrationPanel::registerSize()
         }
         return;
     }
-    m_deletionBox->addItem(name);
+    addKeepingText(m_deletionBox, name);
     AppendRegisteredSize(sizes, templateKindName(m_templateBox->currentText()), name, m_widthBox->text(),
                          m_heightBox->text());
     m_mainWindow.appendSizeName(name);
@@ -283,7 +287,7 @@ void SizeRegistrationPanel::clearEntries()
 void SizeRegistrationPanel::deleteSize()
 {
     RegisteredSizeTable &sizes = m_state.sizes;
-    const int index = FindSizeByName(sizes, m_deletionBox->currentText());
+    const int index = FindSizeByName(sizes, platform::cp932::storedForm(m_deletionBox->currentText()));
     if (index >= sizes.count()) {
         refuse(m_messages, SizeDataNotFound, this);
         return;

@@ -1,9 +1,10 @@
 #include "settings/wizard/WizardPageFrame.h"
 
 #include "platform/ui/EnterAsTab.h"
-#include "settings/wizard/HeadingBand.h"
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/DialogControls.h"
+#include "settings/wizard/HeadingBand.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -68,8 +69,9 @@ QHBoxLayout *WizardPageFrame::createBottomRow(const WizardPageEntry &entry)
     m_pageLabel = new QLabel(entry.pageLabel, this);
     m_pageLabel->setObjectName(QString::fromLatin1(entry.labelName));
     m_back = button(entry.backName, QStringLiteral("<  戻る(&B)"));
-    m_next = button(entry.nextName,
-                    entry.next == WizardPage::None ? QStringLiteral("完了(&F) ") : QStringLiteral("次へ(&N) >"));
+    m_next
+        = button(entry.nextName,
+                 entry.next == WizardPage::None ? QStringLiteral("完了(&F) ") : QStringLiteral("次へ(&N) >"));
     m_cancel = button(entry.cancelName, QStringLiteral("ｷｬﾝｾﾙ"));
     m_help = button(entry.helpName, QStringLiteral("ﾍﾙﾌﾟ(&H)"));
 
@@ -141,16 +143,6 @@ void WizardPageFrame::showEvent(QShowEvent *event)
         m_centred = true;
         centreOnScreen(this);
     }
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 } // namespace settings

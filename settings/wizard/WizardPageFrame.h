@@ -71,7 +71,4 @@ private:
     bool m_centred = false;
 };
 
-// Centres a window on the screen it stands on.
-void centreOnScreen(QWidget *window);
-
 } // namespace settings

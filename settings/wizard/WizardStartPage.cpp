@@ -3,6 +3,7 @@
 #include "platform/base/FontSubstitutes.h"
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/DialogControls.h"
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardPageFrame.h"
 
