@@ -32,6 +32,9 @@ QLabel *inkSample(QWidget *parent, const char *name, const QString &text)
     label->setFrameShape(QFrame::StyledPanel);
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
+    // On a Base background Qt would paint the text in the Text role; the
+    // ink colour goes into WindowText.
+    label->setForegroundRole(QPalette::WindowText);
     return label;
 }
 

@@ -66,6 +66,7 @@ private slots:
     void fontDialogCancelled();
 
     void swatches();
+    void samplesArePaintedInTheChosenInk();
     void defaultGreyPassesAndBlackIsRefused();
     void paperSizeNoticeAndPrinterKind();
     void printerShownIsTheCurrentOne();
@@ -285,6 +286,28 @@ void SetupWizardTest::fontDialogCancelled()
     QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(page->Picture1->texts(), headingAtLoad);
+}
+
+// What the samples paint, not only their palette: no pixel of their text
+// is darker than the chosen grey, and the grey itself is there.
+void SetupWizardTest::samplesArePaintedInTheChosenInk()
+{
+    WizardRig rig;
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    QTest::mouseClick(control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(5)")),
+                      Qt::LeftButton);
+    const QColor ink = QColor::fromRgb(colorvalue::toQRgb(rig.state.GrayInkColor));
+    QCOMPARE(ink, QColor(0x7F, 0x7F, 0x7F));
+    for (const char *name : {"Text1", "Text2"}) {
+        auto *sample = control<QLabel>(page, QLatin1String(name));
+        const QImage painted = sample->grab(sample->contentsRect()).toImage();
+        int darkest = 255;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x)
+                darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+        }
+        QCOMPARE(darkest, qGray(ink.rgb()));
+    }
 }
 
 void SetupWizardTest::swatches()
