@@ -5,6 +5,7 @@
 #include "tests/settings/wizard/WizardRig.h"
 
 #include "core/ColorValue.h"
+#include "platform/base/FontSubstitutes.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
@@ -77,6 +78,7 @@ private slots:
     void inscriptionPageCopiesOnLeavingTheSuggestionBox_data();
     void inscriptionPageCopiesOnLeavingTheSuggestionBox();
     void inscriptionPageRegistersAndDeletes();
+    void headingNotesShowWhole();
 
     void summaryWithoutSizes();
     void summaryWithTwoSizes();
@@ -497,6 +499,30 @@ void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
     tab.registrationBox()->setFocus();
     QCOMPARE(tab.registrationBox()->text(), registrationBox);
     QVERIFY(!tab.doneLabel()->isVisible());
+}
+
+// A note longer than the band wraps, and the band is tall enough for every
+// line of it: the heading's lines, then the note's as many times as its
+// width goes into the band's.
+void SetupWizardTest::headingNotesShowWhole()
+{
+    WizardRig rig;
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const auto *band = control<settings::HeadingBand>(page, QStringLiteral("Picture1"));
+    int needed = 0;
+    for (const settings::HeadingBand::Line &line : band->lines()) {
+        QFont font(band->font());
+        font.setFamily(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+        font.setPointSizeF(line.points);
+        font.setBold(line.bold);
+        const QFontMetrics metrics(font);
+        const int advance = metrics.horizontalAdvance(line.text);
+        needed += metrics.lineSpacing() * std::max(1, (advance + band->width() - 1) / band->width());
+    }
+    QCOMPARE(band->texts().last(), WizardInscriptionsPage::HintNote);
+    QVERIFY2(band->height() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(band->height()).arg(needed)));
 }
 
 void SetupWizardTest::inscriptionPageRegistersAndDeletes()
