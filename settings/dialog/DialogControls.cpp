@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace settings {
 
@@ -109,6 +111,30 @@ void centreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(available.center());
     window->move(frame.topLeft());
+}
+
+QScrollArea *screenFittedArea(QWidget *window, QWidget *contents)
+{
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("screenFittedArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    return area;
+}
+
+void fitAreaToScreen(QScrollArea *area, QWidget *window)
+{
+    const QSize wanted = area->widget()->sizeHint();
+    area->setMinimumSize(wanted);
+    if (window->layout())
+        window->layout()->activate();
+    if (const QScreen *screen = window->screen()) {
+        const QSize margins = window->frameGeometry().size() - window->size();
+        const QSize beyond = window->minimumSizeHint() + margins - screen->availableGeometry().size();
+        area->setMinimumSize(wanted - beyond.expandedTo(QSize(0, 0)));
+    }
+    window->adjustSize();
 }
 
 } // namespace settings

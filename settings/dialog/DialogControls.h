@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace platform {
 class MessageBoxes;
@@ -60,5 +61,12 @@ bool confirm(MessageBoxes &messages, const QString &title, const QString &text, 
 // Centres a window on the screen it stands on, no larger than the screen's
 // available area.
 void centreOnScreen(QWidget *window);
+
+// A window's contents in an area that scrolls only where the screen is too
+// small for them (a large desktop scale on a small screen).
+QScrollArea *screenFittedArea(QWidget *window, QWidget *contents);
+// Gives the area its contents' whole size where the screen has room for the
+// window, and no more than the room there is.
+void fitAreaToScreen(QScrollArea *area, QWidget *window);
 
 } // namespace settings

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -71,7 +72,7 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, Command6[elementOnTab(CompanyNames)], &QPushButton::click);
     loadStep();
-    adjustSize();
+    fitAreaToScreen(m_screenArea, this);
     centreOnScreen(this);
 }
 
@@ -82,7 +83,8 @@ void SettingsDialog::createTabs()
     auto *layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    layout->addWidget(SSTab1);
+    m_screenArea = screenFittedArea(this, SSTab1);
+    layout->addWidget(m_screenArea);
 
     QWidget *page = addTabPage(PrintPosition);
     printPositionTab
@@ -219,6 +221,17 @@ void SettingsDialog::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+// Sized and placed once the style has given the controls their sizes.
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    fitAreaToScreen(m_screenArea, this);
+    centreOnScreen(this);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *event)

@@ -8,6 +8,7 @@
 #include <array>
 
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace settings {
@@ -62,6 +63,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createTabs();
@@ -74,6 +76,8 @@ private:
     void refillSizeLists(bool allSizesFirstOnTab0);
 
     SettingsDialogServices m_services;
+    QScrollArea *m_screenArea = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace settings

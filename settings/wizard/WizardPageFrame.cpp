@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settings {
@@ -36,9 +37,10 @@ WizardPageFrame::WizardPageFrame(WizardServices services, WizardPage page)
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(9, 6, 9, 9);
     outer->addLayout(inner);
-    m_body = new QWidget(this);
+    m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("pageArea"));
-    inner->addWidget(m_body, 1);
+    m_screenArea = screenFittedArea(this, m_body);
+    inner->addWidget(m_screenArea, 1);
     if (entry.cancelName[0] != '\0') {
         // Pages 1 to 4 put their buttons under a rule.
         auto *rule = new QFrame(this);
@@ -141,6 +143,7 @@ void WizardPageFrame::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
+        fitAreaToScreen(m_screenArea, this);
         centreOnScreen(this);
     }
 }
