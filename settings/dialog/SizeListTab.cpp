@@ -1,6 +1,7 @@
 #include "settings/dialog/SizeListTab.h"
 
 #include "core/ProgramState.h"
+#include "platform/base/Cp932.h"
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
@@ -118,6 +119,8 @@ void SizeListTab::command16Click()
 {
     if (!requireName())
         return;
+    // Checked, compared and shown as the data file will give it back.
+    Text3->setText(cp932::storedForm(Text3->text()));
     if (Text6->text().isEmpty() || Text9->text().isEmpty()) {
         refuse(m_services.messages, QStringLiteral("短冊サイズを入力してください。"), this);
         return;

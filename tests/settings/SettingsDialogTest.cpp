@@ -267,6 +267,24 @@ private slots:
         QTest::newRow("another size's name") << QStringLiteral("大") << MsgAnswer::Yes << false;
     }
 
+    // A changed name is compared as the data file will give it back: "波〜"
+    // would come back as the other size's "波～".
+    void changingOnTab5ComparesTheStoredForm()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("波\uFF5E"), QStringLiteral("小")});
+        SettingsDialog *d = rig.dialog();
+        auto &grid = testsupport::findControl<QTableWidget>(*d, "MSFlexGrid1");
+        grid.setCurrentCell(1, 0);
+        emit grid.cellClicked(1, 0);
+        auto &name = testsupport::findControl<QLineEdit>(*d, "Text3");
+        name.setText(QStringLiteral("波\u301C"));
+        testsupport::findControl<QPushButton>(*d, "Command16").click();
+        QCOMPARE(rig.messages.asked().first().text, registration::DuplicateSizeName);
+        QCOMPARE(registration::registeredSizeNames(rig.state.sizes), (QStringList{"波\uFF5E", "小"}));
+        QCOMPARE(name.text(), QStringLiteral("波\uFF5E"));
+    }
+
     void changingOnTab5()
     {
         QFETCH(QString, name);
