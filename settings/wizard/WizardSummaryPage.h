@@ -3,7 +3,6 @@
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
-class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QTableWidget;
@@ -25,21 +24,15 @@ public:
 
     explicit WizardSummaryPage(settings::WizardServices services);
 
-    QGroupBox *Frame1 = nullptr;
-    QLineEdit *Text2 = nullptr; // the font
-    QGroupBox *Frame2 = nullptr;
-    QListWidget *List2 = nullptr; // the inscriptions
-    QGroupBox *Frame3 = nullptr;
-    QLineEdit *Text7 = nullptr; // its background shows the grey ink
-    QGroupBox *Frame4 = nullptr;
-    QTableWidget *MSFlexGrid1 = nullptr; // the sizes
-    QPushButton *Command2 = nullptr;     // "<  戻る(&B)"
-    QPushButton *Command1 = nullptr;     // "完了(&F) "
-
 private:
     void createControls();
     void loadStep();
     void fillSizeGrid();
+
+    QLineEdit *m_fontBox = nullptr;
+    QListWidget *m_inscriptionList = nullptr;
+    QLineEdit *m_inkBox = nullptr; // its background shows the grey ink
+    QTableWidget *m_sizeGrid = nullptr;
 };
 
 } // namespace settings

@@ -20,6 +20,7 @@
 #include "settings/wizard/WizardStartPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -285,8 +286,9 @@ private slots:
 
         auto *page5 = qobject_cast<WizardSummaryPage *>(run.page("frmSetupWiz5"));
         QVERIFY(page5);
-        QCOMPARE(page5->MSFlexGrid1->rowCount(), 1);
-        QCOMPARE(page5->Text2->text(), run.main()->Combo4->currentText());
+        const WizardSummaryPageDriver summary(*page5);
+        QCOMPARE(summary.sizeGrid()->rowCount(), 1);
+        QCOMPARE(summary.fontBox()->text(), run.main()->Combo4->currentText());
         press(page5, "Command1");
         QCOMPARE(run.main()->statusText(), QString());
         QVERIFY(run.messages.asked().isEmpty());

@@ -17,6 +17,7 @@
 #include "settings/wizard/WizardSummaryPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -562,15 +563,16 @@ void SetupWizardTest::summaryWithoutSizes()
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
-    QCOMPARE(page->Text2->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->List2->count(), 0);
-    QCOMPARE(page->MSFlexGrid1->rowCount(), 0);
-    QCOMPARE(page->MSFlexGrid1->columnCount(), 5);
+    const WizardSummaryPageDriver summary(*page);
+    QCOMPARE(summary.fontBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(summary.inscriptionList()->count(), 0);
+    QCOMPARE(summary.sizeGrid()->rowCount(), 0);
+    QCOMPARE(summary.sizeGrid()->columnCount(), 5);
     for (int column = 0; column < 5; ++column)
-        QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(),
+        QCOMPARE(summary.sizeGrid()->horizontalHeaderItem(column)->text(),
                  WizardSummaryPage::gridHeadings().at(column));
     QCOMPARE(page->Picture1->texts().last(), WizardSummaryPage::DoneNote);
-    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
 }
 
 void SetupWizardTest::summaryWithTwoSizes()
@@ -587,7 +589,8 @@ void SetupWizardTest::summaryWithTwoSizes()
     rig.state.job.CurrentNameStyle = 2;
 
     auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
-    QCOMPARE(page->MSFlexGrid1->rowCount(), 2);
+    const WizardSummaryPageDriver summary(*page);
+    QCOMPARE(summary.sizeGrid()->rowCount(), 2);
     const QStringList rows[] = {
         {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"),
          QString()},
@@ -596,11 +599,11 @@ void SetupWizardTest::summaryWithTwoSizes()
     };
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column)
-            QCOMPARE(page->MSFlexGrid1->item(row, column)->text(), rows[row].at(column));
+            QCOMPARE(summary.sizeGrid()->item(row, column)->text(), rows[row].at(column));
     }
-    QCOMPARE(page->List2->count(), 2);
-    QCOMPARE(page->List2->item(1)->text(), QStringLiteral("御霊前"));
-    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
+    QCOMPARE(summary.inscriptionList()->count(), 2);
+    QCOMPARE(summary.inscriptionList()->item(1)->text(), QStringLiteral("御霊前"));
+    QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
     QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(1));
     QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(2));
 }
