@@ -47,10 +47,6 @@ QLabel *downSample(QWidget *parent, const char *name)
 WizardFontPage::WizardFontPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Font)
 {
-    Command2 = backButton();
-    Command4 = nextButton();
-    Command16 = cancelButton();
-    Command9 = helpButton();
     createControls();
     loadStep();
 }
@@ -62,48 +58,48 @@ QString &WizardFontPage::wizardFontName() const
 
 void WizardFontPage::createControls()
 {
-    Frame1 = new QGroupBox(QStringLiteral("書体（フォント）の選択"), body());
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setToolTip(QStringLiteral("書体は必ず固定長のフォントを選択してください。"));
-    Label1 = new QLabel(QStringLiteral("選択された書体（フォント）"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text9 = new QLineEdit(Frame1);
-    Text9->setObjectName(QStringLiteral("Text9"));
-    Text9->setReadOnly(true);
-    Text9->setFont(faceAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    Command1 = new QPushButton(QStringLiteral("ﾌｫﾝﾄの変更(&F)"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
-    auto *fontRow = new QGridLayout(Frame1);
-    fontRow->addWidget(Label1, 0, 0, 1, 2);
-    fontRow->addWidget(Text9, 1, 0);
-    fontRow->addWidget(Command1, 1, 1);
+    m_fontFrame = new QGroupBox(QStringLiteral("書体（フォント）の選択"), body());
+    m_fontFrame->setObjectName(QStringLiteral("Frame1"));
+    m_fontFrame->setToolTip(QStringLiteral("書体は必ず固定長のフォントを選択してください。"));
+    m_chosenLabel = new QLabel(QStringLiteral("選択された書体（フォント）"), m_fontFrame);
+    m_chosenLabel->setObjectName(QStringLiteral("Label1"));
+    m_fontNameBox = new QLineEdit(m_fontFrame);
+    m_fontNameBox->setObjectName(QStringLiteral("Text9"));
+    m_fontNameBox->setReadOnly(true);
+    m_fontNameBox->setFont(faceAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    m_changeFontButton = new QPushButton(QStringLiteral("ﾌｫﾝﾄの変更(&F)"), m_fontFrame);
+    m_changeFontButton->setObjectName(QStringLiteral("Command1"));
+    m_changeFontButton->setAutoDefault(false);
+    auto *fontRow = new QGridLayout(m_fontFrame);
+    fontRow->addWidget(m_chosenLabel, 0, 0, 1, 2);
+    fontRow->addWidget(m_fontNameBox, 1, 0);
+    fontRow->addWidget(m_changeFontButton, 1, 1);
     fontRow->setColumnStretch(0, 1);
 
-    Frame2 = new QGroupBox(QStringLiteral("サンプル"), body());
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Text4 = new QLineEdit(Frame2);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setReadOnly(true);
-    Text1 = downSample(Frame2, "Text1");
-    Text2 = downSample(Frame2, "Text2");
-    Text3 = downSample(Frame2, "Text3");
-    Text5 = new QLineEdit(this);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setVisible(false);
-    auto *samples = new QGridLayout(Frame2);
-    samples->addWidget(Text4, 0, 0, 1, 4);
-    samples->addWidget(Text1, 1, 0);
-    samples->addWidget(Text2, 1, 1);
-    samples->addWidget(Text3, 1, 2);
+    m_sampleFrame = new QGroupBox(QStringLiteral("サンプル"), body());
+    m_sampleFrame->setObjectName(QStringLiteral("Frame2"));
+    m_acrossSample = new QLineEdit(m_sampleFrame);
+    m_acrossSample->setObjectName(QStringLiteral("Text4"));
+    m_acrossSample->setReadOnly(true);
+    m_ochugenSample = downSample(m_sampleFrame, "Text1");
+    m_oseiboSample = downSample(m_sampleFrame, "Text2");
+    m_characterSample = downSample(m_sampleFrame, "Text3");
+    m_sampleFontBox = new QLineEdit(this);
+    m_sampleFontBox->setObjectName(QStringLiteral("Text5"));
+    m_sampleFontBox->setVisible(false);
+    auto *samples = new QGridLayout(m_sampleFrame);
+    samples->addWidget(m_acrossSample, 0, 0, 1, 4);
+    samples->addWidget(m_ochugenSample, 1, 0);
+    samples->addWidget(m_oseiboSample, 1, 1);
+    samples->addWidget(m_characterSample, 1, 2);
     samples->setColumnStretch(3, 1);
 
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Frame1);
-    column->addWidget(Frame2, 1);
+    column->addWidget(m_fontFrame);
+    column->addWidget(m_sampleFrame, 1);
 
-    connect(Command1, &QPushButton::clicked, this, &WizardFontPage::fontClick);
+    connect(m_changeFontButton, &QPushButton::clicked, this, &WizardFontPage::fontClick);
 }
 
 // The main window's font box is the wizard's font; an empty box shows the
@@ -112,19 +108,19 @@ void WizardFontPage::loadStep()
 {
     wizardFontName() = services().mainWindow.fontName();
     const QString shown = wizardFontName().isEmpty() ? DefaultFace : wizardFontName();
-    Text9->setText(shown);
-    Text5->setText(fonts::withoutVerticalMark(shown));
+    m_fontNameBox->setText(shown);
+    m_sampleFontBox->setText(fonts::withoutVerticalMark(shown));
     setSamples();
 }
 
 void WizardFontPage::setSamples()
 {
-    Text4->setFont(faceAt(Text9->text(), SamplePoints));
-    Text4->setText(AcrossSample);
-    const QFont down = faceAt(Text5->text(), SamplePoints);
-    const std::pair<QLabel *, QString> samples[] = {{Text1, QStringLiteral("御中元")},
-                                                    {Text2, QStringLiteral("御歳暮")},
-                                                    {Text3, QStringLiteral("亜　字")}};
+    m_acrossSample->setFont(faceAt(m_fontNameBox->text(), SamplePoints));
+    m_acrossSample->setText(AcrossSample);
+    const QFont down = faceAt(m_sampleFontBox->text(), SamplePoints);
+    const std::pair<QLabel *, QString> samples[] = {{m_ochugenSample, QStringLiteral("御中元")},
+                                                    {m_oseiboSample, QStringLiteral("御歳暮")},
+                                                    {m_characterSample, QStringLiteral("亜　字")}};
     for (const auto &[box, text] : samples) {
         box->setFont(down);
         box->setText(settings::oneCharacterPerLine(text));
@@ -135,21 +131,21 @@ void WizardFontPage::fontClick()
 {
     // A cancelled dialog leaves only the across sample blank.
     if (!chooseFont())
-        Text4->setText(QStringLiteral(" "));
+        m_acrossSample->setText(QStringLiteral(" "));
 }
 
 bool WizardFontPage::chooseFont()
 {
     const QStringList names = services().fontNames ? services().fontNames() : QStringList();
-    const std::optional<page::FontDialogValues> chosen
-        = services().dialogs.chooseFont(page::FontDialogValues{.fontName = Text9->text()}, names, this);
+    const std::optional<page::FontDialogValues> chosen = services().dialogs.chooseFont(
+        page::FontDialogValues{.fontName = m_fontNameBox->text()}, names, this);
     if (!chosen)
         return false;
     wizardFontName() = fonts::withoutVerticalMark(chosen->fontName);
-    Text9->setText(wizardFontName());
-    Text5->setText(wizardFontName());
+    m_fontNameBox->setText(wizardFontName());
+    m_sampleFontBox->setText(wizardFontName());
     setSamples();
-    Command4->setFocus();
+    nextButton()->setFocus();
     Picture1->addNote(ChoiceNote);
     services().mainWindow.setFontName(wizardFontName());
     return true;

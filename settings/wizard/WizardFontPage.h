@@ -26,21 +26,6 @@ public:
 
     explicit WizardFontPage(settings::WizardServices services);
 
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text9 = nullptr;      // the chosen font's name
-    QPushButton *Command1 = nullptr; // "ﾌｫﾝﾄの変更(&F)"
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *Text4 = nullptr;       // across
-    QLabel *Text1 = nullptr;          // down: "御中元"
-    QLabel *Text2 = nullptr;          // down: "御歳暮"
-    QLabel *Text3 = nullptr;          // down: "亜　字"
-    QLineEdit *Text5 = nullptr;       // hidden: the samples' font name
-    QPushButton *Command2 = nullptr;  // "<  戻る(&B)"
-    QPushButton *Command4 = nullptr;  // "次へ(&N) >"
-    QPushButton *Command16 = nullptr; // "ｷｬﾝｾﾙ"
-    QPushButton *Command9 = nullptr;  // "ﾍﾙﾌﾟ(&H)"
-
 protected:
     bool canMoveOn() override;
 
@@ -52,6 +37,17 @@ private:
     bool chooseFont();
 
     QString &wizardFontName() const;
+
+    QGroupBox *m_fontFrame = nullptr;
+    QLabel *m_chosenLabel = nullptr;
+    QLineEdit *m_fontNameBox = nullptr;        // the chosen font's name
+    QPushButton *m_changeFontButton = nullptr; // "ﾌｫﾝﾄの変更(&F)"
+    QGroupBox *m_sampleFrame = nullptr;
+    QLineEdit *m_acrossSample = nullptr;
+    QLabel *m_ochugenSample = nullptr;    // down: "御中元"
+    QLabel *m_oseiboSample = nullptr;     // down: "御歳暮"
+    QLabel *m_characterSample = nullptr;  // down: "亜　字"
+    QLineEdit *m_sampleFontBox = nullptr; // hidden: the samples' font name
 };
 
 } // namespace settings

@@ -17,6 +17,7 @@
 #include "settings/wizard/WizardSummaryPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardFontPageDriver.h"
 #include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
@@ -235,14 +236,15 @@ void SetupWizardTest::fontPageWithEmptyFontBox()
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("left over");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     QCOMPARE(rig.state.WizardFontName, QString());
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->Text4->text(), QStringLiteral("あぁアァ亜字"));
-    QCOMPARE(page->Text4->font().pointSizeF(), 20.0);
-    QCOMPARE(page->Text1->text(), QStringLiteral("御\n中\n元"));
-    QCOMPARE(page->Text2->text(), QStringLiteral("御\n歳\n暮"));
-    QCOMPARE(page->Text3->text(), QStringLiteral("亜\n　\n字"));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.acrossSample()->text(), QStringLiteral("あぁアァ亜字"));
+    QCOMPARE(font.acrossSample()->font().pointSizeF(), 20.0);
+    QCOMPARE(font.downSample(1)->text(), QStringLiteral("御\n中\n元"));
+    QCOMPARE(font.downSample(2)->text(), QStringLiteral("御\n歳\n暮"));
+    QCOMPARE(font.downSample(3)->text(), QStringLiteral("亜\n　\n字"));
 }
 
 // A vertical face gives its horizontal face's name everywhere; each choice
@@ -252,23 +254,24 @@ void SetupWizardTest::fontChosenThroughTheDialog()
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
     const qsizetype linesAtLoad = page->Picture1->lines().size();
 
     rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
-    page->Command1->click();
+    font.changeFontButton()->click();
     QCOMPARE(rig.dialogs.offered,
              (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 1);
     QCOMPARE(page->Picture1->lines().last().text, WizardFontPage::ChoiceNote);
     QCOMPARE(page->Picture1->lines().last().points, 10.0);
 
     rig.dialogs.face = QStringLiteral("ＭＳ Ｐ明朝");
-    page->Command1->click();
+    font.changeFontButton()->click();
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ Ｐ明朝"));
     QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 2);
 
@@ -282,11 +285,12 @@ void SetupWizardTest::fontDialogCancelled()
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     const QStringList headingAtLoad = page->Picture1->texts();
-    page->Command1->click();
+    font.changeFontButton()->click();
     QCOMPARE(rig.dialogs.shown, 1);
-    QCOMPARE(page->Text4->text(), QStringLiteral(" "));
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.acrossSample()->text(), QStringLiteral(" "));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(page->Picture1->texts(), headingAtLoad);
 }
