@@ -28,10 +28,6 @@ public:
 
     explicit WizardStartPage(settings::WizardServices services);
 
-    QLabel *Label1 = nullptr;
-    QPushButton *Command1 = nullptr; // "ｷｬﾝｾﾙ"
-    QPushButton *Command2 = nullptr; // "次へ(&N) >"
-
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
 
@@ -46,6 +42,9 @@ private:
     settings::WizardServices m_services;
     bool m_moving = false;
     bool m_centred = false;
+    QLabel *m_guidanceLabel = nullptr;
+    QPushButton *m_cancelButton = nullptr; // "ｷｬﾝｾﾙ"
+    QPushButton *m_nextButton = nullptr;   // "次へ(&N) >"
 };
 
 } // namespace settings

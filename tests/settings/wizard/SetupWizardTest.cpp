@@ -18,6 +18,7 @@
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/settings/drivers/WizardFontPageDriver.h"
+#include "tests/settings/drivers/WizardStartPageDriver.h"
 #include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
@@ -199,8 +200,8 @@ void SetupWizardTest::pageTexts()
     WizardRig rig;
     auto *splash = rig.open<WizardStartPage>(WizardPage::Start);
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(splash->Label1->text(), WizardStartPage::Guidance);
-    QVERIFY(splash->Command2->isDefault());
+    QCOMPARE(WizardStartPageDriver(*splash).guidance()->text(), WizardStartPage::Guidance);
+    QVERIFY(WizardStartPageDriver(*splash).nextButton()->isDefault());
     QCOMPARE(rig.link.status, Running);
 
     const struct
