@@ -43,141 +43,139 @@ QLabel *inkSample(QWidget *parent, const char *name, const QString &text)
 WizardPrinterInkPage::WizardPrinterInkPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::PrinterInk)
 {
-    Command2 = backButton();
-    Command1 = nextButton();
-    Command16 = cancelButton();
-    Command9 = helpButton();
     createPrinterFrame();
     createColorFrame();
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Frame1);
-    column->addWidget(Frame2, 1);
+    column->addWidget(m_printerFrame);
+    column->addWidget(m_inkFrame, 1);
     loadStep();
     connectHandlers();
 }
 
 void WizardPrinterInkPage::createPrinterFrame()
 {
-    Frame1 = new QGroupBox(
+    m_printerFrame = new QGroupBox(
         QStringLiteral("使用するプリンタ　ここでの設定は、印刷テスト後「ﾌﾟﾘﾝﾀの設定」で変更できます。"),
         body());
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label8 = new QLabel(QStringLiteral("プリンタ名(&U)"), Frame1);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Combo5 = new QComboBox(Frame1);
-    Combo5->setObjectName(QStringLiteral("Combo5"));
-    Label8->setBuddy(Combo5);
-    Option1 = new QRadioButton(QStringLiteral("インクジェットプリンタ"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("レーザープリンタ"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Check1 = new QCheckBox(QStringLiteral("使用するプリンタは、短冊を用紙トレイ中央にセットする"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check3 = new QCheckBox(
+    m_printerFrame->setObjectName(QStringLiteral("Frame1"));
+    m_printerLabel = new QLabel(QStringLiteral("プリンタ名(&U)"), m_printerFrame);
+    m_printerLabel->setObjectName(QStringLiteral("Label8"));
+    m_printerBox = new QComboBox(m_printerFrame);
+    m_printerBox->setObjectName(QStringLiteral("Combo5"));
+    m_printerLabel->setBuddy(m_printerBox);
+    m_inkjetOption = new QRadioButton(QStringLiteral("インクジェットプリンタ"), m_printerFrame);
+    m_inkjetOption->setObjectName(QStringLiteral("Option1"));
+    m_inkjetOption->setChecked(true);
+    m_laserOption = new QRadioButton(QStringLiteral("レーザープリンタ"), m_printerFrame);
+    m_laserOption->setObjectName(QStringLiteral("Option2"));
+    m_centredTrayBox = new QCheckBox(QStringLiteral("使用するプリンタは、短冊を用紙トレイ中央にセットする"),
+                                     m_printerFrame);
+    m_centredTrayBox->setObjectName(QStringLiteral("Check1"));
+    m_paperSizeNoticeBox = new QCheckBox(
         QStringLiteral("プリンタへ短冊サイズを通知する　　　（プリンタのメーカー仕様により異なります）"),
-        Frame1);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    Check3->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
-    CheckHanshiban = new QCheckBox(QStringLiteral("半紙判をA４プリンタで印刷する"), Frame1);
-    CheckHanshiban->setObjectName(QStringLiteral("CheckHanshiban"));
-    CheckHanshiban->setEnabled(false);
+        m_printerFrame);
+    m_paperSizeNoticeBox->setObjectName(QStringLiteral("Check3"));
+    m_paperSizeNoticeBox->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
+    m_hanshibanBox = new QCheckBox(QStringLiteral("半紙判をA４プリンタで印刷する"), m_printerFrame);
+    m_hanshibanBox->setObjectName(QStringLiteral("CheckHanshiban"));
+    m_hanshibanBox->setEnabled(false);
 
-    auto *grid = new QGridLayout(Frame1);
-    grid->addWidget(Label8, 0, 0);
-    grid->addWidget(Combo5, 0, 1, 1, 2);
-    grid->addWidget(Option1, 1, 1);
-    grid->addWidget(Option2, 1, 2);
-    grid->addWidget(Check1, 2, 0, 1, 3);
-    grid->addWidget(Check3, 3, 0, 1, 3);
-    grid->addWidget(CheckHanshiban, 4, 0, 1, 3);
+    auto *grid = new QGridLayout(m_printerFrame);
+    grid->addWidget(m_printerLabel, 0, 0);
+    grid->addWidget(m_printerBox, 0, 1, 1, 2);
+    grid->addWidget(m_inkjetOption, 1, 1);
+    grid->addWidget(m_laserOption, 1, 2);
+    grid->addWidget(m_centredTrayBox, 2, 0, 1, 3);
+    grid->addWidget(m_paperSizeNoticeBox, 3, 0, 1, 3);
+    grid->addWidget(m_hanshibanBox, 4, 0, 1, 3);
     grid->setColumnStretch(2, 1);
 }
 
 void WizardPrinterInkPage::createColorFrame()
 {
-    Frame2 = new QGroupBox(QStringLiteral("薄墨印刷　文字色の登録"), body());
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    m_inkFrame = new QGroupBox(QStringLiteral("薄墨印刷　文字色の登録"), body());
+    m_inkFrame->setObjectName(QStringLiteral("Frame2"));
     auto *swatches = new QGridLayout;
     for (int i = 0; i < SwatchCount; ++i) {
-        PictureUcolor[i] = new settings::ColorSwatch(Frame2);
-        PictureUcolor[i]->setObjectName(QStringLiteral("PictureUcolor(%1)").arg(i));
-        swatches->addWidget(PictureUcolor[i], i / 6, i % 6);
+        m_swatches[i] = new settings::ColorSwatch(m_inkFrame);
+        m_swatches[i]->setObjectName(QStringLiteral("PictureUcolor(%1)").arg(i));
+        swatches->addWidget(m_swatches[i], i / 6, i % 6);
     }
-    Label1 = new QLabel(QStringLiteral("選択された薄墨印刷の文字色"), Frame2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Picture2 = new QWidget(Frame2);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setAutoFillBackground(true);
-    Picture2->setMinimumHeight(16);
-    Text1 = inkSample(Frame2, "Text1", QStringLiteral("粗供養"));
-    Text2 = inkSample(Frame2, "Text2", QStringLiteral("志"));
-    Command3 = new QPushButton(QStringLiteral("OK"), Frame2);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setVisible(false);
+    m_chosenLabel = new QLabel(QStringLiteral("選択された薄墨印刷の文字色"), m_inkFrame);
+    m_chosenLabel->setObjectName(QStringLiteral("Label1"));
+    m_chosenInk = new QWidget(m_inkFrame);
+    m_chosenInk->setObjectName(QStringLiteral("Picture2"));
+    m_chosenInk->setAutoFillBackground(true);
+    m_chosenInk->setMinimumHeight(16);
+    m_sosokuyoSample = inkSample(m_inkFrame, "Text1", QStringLiteral("粗供養"));
+    m_kokorozashiSample = inkSample(m_inkFrame, "Text2", QStringLiteral("志"));
+    m_okButton = new QPushButton(QStringLiteral("OK"), m_inkFrame);
+    m_okButton->setObjectName(QStringLiteral("Command3"));
+    m_okButton->setVisible(false);
 
     auto *left = new QVBoxLayout;
     left->addLayout(swatches);
-    left->addWidget(Label1);
-    left->addWidget(Picture2);
+    left->addWidget(m_chosenLabel);
+    left->addWidget(m_chosenInk);
     left->addStretch(1);
-    auto *row = new QHBoxLayout(Frame2);
+    auto *row = new QHBoxLayout(m_inkFrame);
     row->addLayout(left, 1);
-    row->addWidget(Text1);
-    row->addWidget(Text2);
+    row->addWidget(m_sosokuyoSample);
+    row->addWidget(m_kokorozashiSample);
 }
 
 void WizardPrinterInkPage::loadStep()
 {
     const QColor ink = QColor::fromRgb(colorvalue::toQRgb(services().state.GrayInkColor));
-    QPalette bar = Picture2->palette();
+    QPalette bar = m_chosenInk->palette();
     bar.setColor(QPalette::Window, ink);
-    Picture2->setPalette(bar);
+    m_chosenInk->setPalette(bar);
 
     const QString face = fonts::resolveFamily(services().state.WizardFontName);
-    for (const auto &[box, points] : {std::pair{Text1, 20.25}, std::pair{Text2, 27.75}}) {
+    for (const auto &[box, points] :
+         {std::pair{m_sosokuyoSample, 20.25}, std::pair{m_kokorozashiSample, 27.75}}) {
         QFont font(face);
         font.setPointSizeF(points);
         box->setFont(font);
     }
     setSampleColor(ink);
     for (int i = 0; i < SwatchCount; ++i)
-        PictureUcolor[i]->setColor(QColor::fromRgb(colorvalue::toQRgb(SwatchColors[i])));
+        m_swatches[i]->setColor(QColor::fromRgb(colorvalue::toQRgb(SwatchColors[i])));
     fillPrinterBox();
-    Check3->setChecked(services().mainWindow.paperSizeNotice());
+    m_paperSizeNoticeBox->setChecked(services().mainWindow.paperSizeNotice());
 }
 
 // The box shows the printer that is current, and that printer stays
 // current: a printer chosen since start-up is not undone.
 void WizardPrinterInkPage::fillPrinterBox()
 {
-    Combo5->clear();
-    Combo5->addItems(services().printer.installedPrinters());
-    Combo5->setCurrentIndex(Combo5->findText(services().printer.deviceName(), Qt::MatchExactly));
+    m_printerBox->clear();
+    m_printerBox->addItems(services().printer.installedPrinters());
+    m_printerBox->setCurrentIndex(m_printerBox->findText(services().printer.deviceName(), Qt::MatchExactly));
 }
 
 void WizardPrinterInkPage::connectHandlers()
 {
-    connect(Combo5, &QComboBox::activated, this, &WizardPrinterInkPage::combo5Click);
-    connect(Check3, &QCheckBox::toggled, this,
+    connect(m_printerBox, &QComboBox::activated, this, &WizardPrinterInkPage::combo5Click);
+    connect(m_paperSizeNoticeBox, &QCheckBox::toggled, this,
             [this](bool checked) { services().mainWindow.setPaperSizeNotice(checked); });
-    connect(Option1, &QRadioButton::toggled, this, [this](bool chosen) {
+    connect(m_inkjetOption, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
             printerKindClick(false);
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool chosen) {
+    connect(m_laserOption, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
             printerKindClick(true);
     });
     for (int i = 0; i < SwatchCount; ++i)
-        connect(PictureUcolor[i], &settings::ColorSwatch::clicked, this, [this, i] { swatchClick(i); });
-    connect(Command3, &QPushButton::clicked, this, &WizardPrinterInkPage::command3Click);
+        connect(m_swatches[i], &settings::ColorSwatch::clicked, this, [this, i] { swatchClick(i); });
+    connect(m_okButton, &QPushButton::clicked, this, &WizardPrinterInkPage::command3Click);
 }
 
 void WizardPrinterInkPage::setSampleColor(const QColor &color)
 {
-    for (QLabel *box : {Text1, Text2}) {
+    for (QLabel *box : {m_sosokuyoSample, m_kokorozashiSample}) {
         QPalette ink = box->palette();
         ink.setColor(QPalette::WindowText, color);
         box->setPalette(ink);
@@ -186,7 +184,7 @@ void WizardPrinterInkPage::setSampleColor(const QColor &color)
 
 void WizardPrinterInkPage::combo5Click(int index)
 {
-    const QString name = Combo5->itemText(index);
+    const QString name = m_printerBox->itemText(index);
     if (!name.isEmpty())
         services().printer.select(name);
 }
@@ -195,24 +193,24 @@ void WizardPrinterInkPage::combo5Click(int index)
 // notice goes to the main window again.
 void WizardPrinterInkPage::printerKindClick(bool laser)
 {
-    Check1->setChecked(laser);
-    services().mainWindow.setPaperSizeNotice(Check3->isChecked());
+    m_centredTrayBox->setChecked(laser);
+    services().mainWindow.setPaperSizeNotice(m_paperSizeNoticeBox->isChecked());
 }
 
 void WizardPrinterInkPage::swatchClick(int index)
 {
-    QPalette bar = Picture2->palette();
-    bar.setColor(QPalette::Window, PictureUcolor[index]->color());
-    Picture2->setPalette(bar);
-    Command3->click();
+    QPalette bar = m_chosenInk->palette();
+    bar.setColor(QPalette::Window, m_swatches[index]->color());
+    m_chosenInk->setPalette(bar);
+    m_okButton->click();
 }
 
 void WizardPrinterInkPage::command3Click()
 {
-    const QColor chosen = Picture2->palette().color(QPalette::Window);
+    const QColor chosen = m_chosenInk->palette().color(QPalette::Window);
     services().state.GrayInkColor = colorvalue::fromQRgb(chosen.rgb());
     setSampleColor(chosen);
-    Command1->setFocus();
+    nextButton()->setFocus();
 }
 
 bool WizardPrinterInkPage::canMoveOn()

@@ -34,26 +34,6 @@ public:
 
     explicit WizardPrinterInkPage(settings::WizardServices services);
 
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label8 = nullptr;
-    QComboBox *Combo5 = nullptr;
-    QRadioButton *Option1 = nullptr; // "インクジェットプリンタ"
-    QRadioButton *Option2 = nullptr; // "レーザープリンタ"
-    QCheckBox *Check1 = nullptr;
-    QCheckBox *Check3 = nullptr;
-    QCheckBox *CheckHanshiban = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    std::array<settings::ColorSwatch *, SwatchCount> PictureUcolor{};
-    QLabel *Label1 = nullptr;
-    QWidget *Picture2 = nullptr;     // the chosen colour
-    QLabel *Text1 = nullptr;         // "粗/供/養"
-    QLabel *Text2 = nullptr;         // "志"
-    QPushButton *Command3 = nullptr; // hidden "OK"
-    QPushButton *Command2 = nullptr; // "<  戻る(&B)"
-    QPushButton *Command1 = nullptr; // "次へ(&N) >"
-    QPushButton *Command16 = nullptr;
-    QPushButton *Command9 = nullptr;
-
 protected:
     bool canMoveOn() override;
 
@@ -68,6 +48,22 @@ private:
     void printerKindClick(bool laser);
     void swatchClick(int index);
     void command3Click();
+
+    QGroupBox *m_printerFrame = nullptr;
+    QLabel *m_printerLabel = nullptr;
+    QComboBox *m_printerBox = nullptr;
+    QRadioButton *m_inkjetOption = nullptr; // "インクジェットプリンタ"
+    QRadioButton *m_laserOption = nullptr;  // "レーザープリンタ"
+    QCheckBox *m_centredTrayBox = nullptr;
+    QCheckBox *m_paperSizeNoticeBox = nullptr;
+    QCheckBox *m_hanshibanBox = nullptr;
+    QGroupBox *m_inkFrame = nullptr;
+    std::array<settings::ColorSwatch *, SwatchCount> m_swatches{};
+    QLabel *m_chosenLabel = nullptr;
+    QWidget *m_chosenInk = nullptr;        // the chosen colour
+    QLabel *m_sosokuyoSample = nullptr;    // "粗/供/養"
+    QLabel *m_kokorozashiSample = nullptr; // "志"
+    QPushButton *m_okButton = nullptr;     // hidden "OK"
 };
 
 } // namespace settings

@@ -20,6 +20,7 @@
 #include "settings/wizard/WizardStartPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
 #include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
@@ -230,10 +231,11 @@ private slots:
 
         auto *page2 = qobject_cast<WizardPrinterInkPage *>(
             settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk));
-        QCOMPARE(page2->Combo5->currentText(), QStringLiteral("Beta"));
+        const WizardPrinterInkPageDriver ink(*page2);
+        QCOMPARE(ink.printerBox()->currentText(), QStringLiteral("Beta"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
-        QVERIFY(!page2->Check3->isChecked());
-        page2->Check3->setChecked(true);
+        QVERIFY(!ink.paperSizeNoticeBox()->isChecked());
+        ink.paperSizeNoticeBox()->setChecked(true);
         QVERIFY(main->Check3->isChecked());
         QVERIFY(!main->Check4->isChecked());
     }

@@ -18,6 +18,7 @@
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/settings/drivers/WizardFontPageDriver.h"
+#include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
 #include "tests/settings/drivers/WizardStartPageDriver.h"
 #include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
@@ -301,13 +302,11 @@ void SetupWizardTest::fontDialogCancelled()
 void SetupWizardTest::samplesArePaintedInTheChosenInk()
 {
     WizardRig rig;
-    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QTest::mouseClick(control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(5)")),
-                      Qt::LeftButton);
+    const WizardPrinterInkPageDriver page(*rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk));
+    QTest::mouseClick(page.swatch(5), Qt::LeftButton);
     const QColor ink = QColor::fromRgb(colorvalue::toQRgb(rig.state.GrayInkColor));
     QCOMPARE(ink, QColor(0x7F, 0x7F, 0x7F));
-    for (const char *name : {"Text1", "Text2"}) {
-        auto *sample = control<QLabel>(page, QLatin1String(name));
+    for (QLabel *sample : {page.sosokuyoSample(), page.kokorozashiSample()}) {
         const QImage painted = sample->grab(sample->contentsRect()).toImage();
         int darkest = 255;
         for (int y = 0; y < painted.height(); ++y) {
@@ -324,20 +323,21 @@ void SetupWizardTest::swatches()
                                  0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
     WizardRig rig;
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
     for (int i = 0; i < WizardPrinterInkPage::SwatchCount; ++i) {
         auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
         QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(rig.state.GrayInkColor, expected[i]);
         const QColor shown = QColor::fromRgb(colorvalue::toQRgb(expected[i]));
-        QCOMPARE(page->Picture2->palette().color(QPalette::Window), shown);
-        QCOMPARE(page->Text1->palette().color(QPalette::WindowText), shown);
-        QCOMPARE(page->Text2->palette().color(QPalette::WindowText), shown);
+        QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), shown);
+        QCOMPARE(ink().sosokuyoSample()->palette().color(QPalette::WindowText), shown);
+        QCOMPARE(ink().kokorozashiSample()->palette().color(QPalette::WindowText), shown);
     }
-    QCOMPARE(page->Text1->text(), QStringLiteral("粗\n供\n養"));
-    QCOMPARE(page->Text1->font().pointSizeF(), 20.25);
-    QCOMPARE(page->Text2->font().pointSizeF(), 27.75);
-    QVERIFY(!page->Command3->isVisible());
-    QVERIFY(!page->CheckHanshiban->isEnabled());
+    QCOMPARE(ink().sosokuyoSample()->text(), QStringLiteral("粗\n供\n養"));
+    QCOMPARE(ink().sosokuyoSample()->font().pointSizeF(), 20.25);
+    QCOMPARE(ink().kokorozashiSample()->font().pointSizeF(), 27.75);
+    QVERIFY(!ink().okButton()->isVisible());
+    QVERIFY(!ink().hanshibanBox()->isEnabled());
 }
 
 void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
@@ -345,20 +345,21 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
     WizardRig rig;
     rig.link.status = Running;
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
-    QTest::mouseClick(page->PictureUcolor[0], Qt::LeftButton);
-    page->Command1->click();
+    QTest::mouseClick(ink().swatch(0), Qt::LeftButton);
+    ink().nextButton()->click();
     QCOMPARE(rig.messages.asked().size(), 1);
     QVERIFY(rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
 
     // Going back and forth keeps the colour chosen, black included.
     rig.press(page, "Command2");
     page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), QColor(Qt::black));
 
     rig.state.GrayInkColor = ProgramState::DefaultGrayInkColor;
-    page->Command1->click();
+    ink().nextButton()->click();
     QCOMPARE(rig.messages.asked().size(), 1);
     QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
 }
@@ -368,24 +369,25 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
     WizardRig rig;
     rig.link.check3 = true;
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QVERIFY(page->Check3->isChecked());
-    QVERIFY(page->Option1->isChecked());
-    QVERIFY(!page->Check1->isChecked());
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QVERIFY(ink().paperSizeNoticeBox()->isChecked());
+    QVERIFY(ink().inkjetOption()->isChecked());
+    QVERIFY(!ink().centredTrayBox()->isChecked());
 
-    page->Check3->setChecked(false);
+    ink().paperSizeNoticeBox()->setChecked(false);
     QVERIFY(!rig.link.check3);
     rig.link.check4 = true;
-    page->Check3->setChecked(true);
+    ink().paperSizeNoticeBox()->setChecked(true);
     QVERIFY(rig.link.check3);
     QVERIFY(!rig.link.check4);
 
     // The kind of printer sets the box nothing reads and writes the notice again.
     rig.link.check3 = false;
-    page->Option2->setChecked(true);
-    QVERIFY(page->Check1->isChecked());
+    ink().laserOption()->setChecked(true);
+    QVERIFY(ink().centredTrayBox()->isChecked());
     QVERIFY(rig.link.check3);
-    page->Option1->setChecked(true);
-    QVERIFY(!page->Check1->isChecked());
+    ink().inkjetOption()->setChecked(true);
+    QVERIFY(!ink().centredTrayBox()->isChecked());
 }
 
 // The page shows the printer current when it opens and never makes another
@@ -396,18 +398,19 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
     rig.state.SavedPrinterName = QStringLiteral("Alpha");
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QCOMPARE(ink().printerBox()->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
-    QCOMPARE(page->Combo5->count(), 2);
+    QCOMPARE(ink().printerBox()->count(), 2);
 
-    page->Combo5->setCurrentIndex(0);
-    emit page->Combo5->activated(0);
+    ink().printerBox()->setCurrentIndex(0);
+    emit ink().printerBox()->activated(0);
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Alpha"));
 
     page->close();
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
     page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
-    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    QCOMPARE(ink().printerBox()->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "settings/wizard/ColorSwatch.h"
+#include "tests/support/ControlLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+// The wizard's printer-and-ink page, frmSetupWiz6, by its controls' design
+// names.
+class WizardPrinterInkPageDriver
+{
+public:
+    explicit WizardPrinterInkPageDriver(QWidget &page)
+        : m_page(page)
+    {
+    }
+
+    QComboBox *printerBox() const { return find<QComboBox>("Combo5"); }
+    QRadioButton *inkjetOption() const { return find<QRadioButton>("Option1"); }
+    QRadioButton *laserOption() const { return find<QRadioButton>("Option2"); }
+    QCheckBox *centredTrayBox() const { return find<QCheckBox>("Check1"); }
+    QCheckBox *paperSizeNoticeBox() const { return find<QCheckBox>("Check3"); }
+    QCheckBox *hanshibanBox() const { return find<QCheckBox>("CheckHanshiban"); }
+    // Swatch 0 to 11.
+    settings::ColorSwatch *swatch(int index) const
+    {
+        const QByteArray name = "PictureUcolor(" + QByteArray::number(index) + ')';
+        return find<settings::ColorSwatch>(name.constData());
+    }
+    QWidget *chosenInk() const { return find<QWidget>("Picture2"); }
+    QLabel *sosokuyoSample() const { return find<QLabel>("Text1"); }
+    QLabel *kokorozashiSample() const { return find<QLabel>("Text2"); }
+    QPushButton *okButton() const { return find<QPushButton>("Command3"); }
+    QPushButton *nextButton() const { return find<QPushButton>("Command1"); }
+
+private:
+    template <class Control>
+    Control *find(const char *name) const
+    {
+        return &testsupport::findControl<Control>(m_page, name);
+    }
+
+    QWidget &m_page;
+};
