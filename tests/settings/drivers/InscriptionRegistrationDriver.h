@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/ControlLookup.h"
+#include "tests/settings/drivers/WindowDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +11,7 @@
 // The inscription registration as the settings dialog's tab 2 and the
 // wizard's inscriptions page show it; the two windows give some of its
 // controls other design names.
-class InscriptionRegistrationDriver
+class InscriptionRegistrationDriver : public WindowDriver
 {
 public:
     struct Names
@@ -22,12 +22,11 @@ public:
     static constexpr Names WizardNames{"Combo2", "Label16", "Combo1"};
 
     InscriptionRegistrationDriver(QWidget &window, Names names)
-        : m_window(window)
+        : WindowDriver(window)
         , m_names(names)
     {
     }
 
-    QWidget *window() const { return &m_window; }
     // The registration's own area, visible whenever its tab or page is.
     QWidget *panel() const { return find<QWidget>("inscriptionRegistration"); }
     QComboBox *suggestionBox() const { return find<QComboBox>(m_names.suggestionBox); }
@@ -46,12 +45,5 @@ public:
     }
 
 private:
-    template <class Control>
-    Control *find(const char *name) const
-    {
-        return &testsupport::findControl<Control>(m_window, name);
-    }
-
-    QWidget &m_window;
     Names m_names;
 };

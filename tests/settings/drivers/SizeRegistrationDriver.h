@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/UpDown.h"
-#include "tests/support/ControlLookup.h"
+#include "tests/settings/drivers/WindowDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +14,7 @@
 // The size registration as the settings dialog's tab 1 and the wizard's
 // sizes page show it; the two windows give some of its controls other
 // design names.
-class SizeRegistrationDriver
+class SizeRegistrationDriver : public WindowDriver
 {
 public:
     struct Names
@@ -25,12 +25,11 @@ public:
     static constexpr Names WizardNames{"Combo1", "Text1", "Label6", "Command5", "Command6", "Command7"};
 
     SizeRegistrationDriver(QWidget &window, Names names)
-        : m_window(window)
+        : WindowDriver(window)
         , m_names(names)
     {
     }
 
-    QWidget *window() const { return &m_window; }
     // The registration's own area, visible whenever its tab or page is.
     QWidget *panel() const { return find<QWidget>("sizeRegistration"); }
     QComboBox *templateBox() const { return find<QComboBox>(m_names.templateBox); }
@@ -76,12 +75,5 @@ public:
     }
 
 private:
-    template <class Control>
-    Control *find(const char *name) const
-    {
-        return &testsupport::findControl<Control>(m_window, name);
-    }
-
-    QWidget &m_window;
     Names m_names;
 };

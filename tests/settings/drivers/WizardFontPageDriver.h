@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/ControlLookup.h"
+#include "tests/settings/drivers/WindowDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,28 +8,22 @@
 #include <QWidget>
 
 // The wizard's font page, frmSetupWiz7, by its controls' design names.
-class WizardFontPageDriver
+class WizardFontPageDriver : public WindowDriver
 {
 public:
     explicit WizardFontPageDriver(QWidget &page)
-        : m_page(page)
+        : WindowDriver(page)
     {
     }
 
-    QLineEdit *fontNameBox() const { return &testsupport::findControl<QLineEdit>(m_page, "Text9"); }
-    QLineEdit *sampleFontBox() const { return &testsupport::findControl<QLineEdit>(m_page, "Text5"); }
-    QLineEdit *acrossSample() const { return &testsupport::findControl<QLineEdit>(m_page, "Text4"); }
+    QLineEdit *fontNameBox() const { return find<QLineEdit>("Text9"); }
+    QLineEdit *sampleFontBox() const { return find<QLineEdit>("Text5"); }
+    QLineEdit *acrossSample() const { return find<QLineEdit>("Text4"); }
     // The samples written down, one character a line: 1 to 3.
     QLabel *downSample(int number) const
     {
         const QByteArray name = "Text" + QByteArray::number(number);
-        return &testsupport::findControl<QLabel>(m_page, name.constData());
+        return find<QLabel>(name.constData());
     }
-    QPushButton *changeFontButton() const
-    {
-        return &testsupport::findControl<QPushButton>(m_page, "Command1");
-    }
-
-private:
-    QWidget &m_page;
+    QPushButton *changeFontButton() const { return find<QPushButton>("Command1"); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/wizard/ColorSwatch.h"
-#include "tests/support/ControlLookup.h"
+#include "tests/settings/drivers/WindowDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 
 // The wizard's printer-and-ink page, frmSetupWiz6, by its controls' design
 // names.
-class WizardPrinterInkPageDriver
+class WizardPrinterInkPageDriver : public WindowDriver
 {
 public:
     explicit WizardPrinterInkPageDriver(QWidget &page)
-        : m_page(page)
+        : WindowDriver(page)
     {
     }
 
@@ -37,13 +37,4 @@ public:
     QLabel *kokorozashiSample() const { return find<QLabel>("Text2"); }
     QPushButton *okButton() const { return find<QPushButton>("Command3"); }
     QPushButton *nextButton() const { return find<QPushButton>("Command1"); }
-
-private:
-    template <class Control>
-    Control *find(const char *name) const
-    {
-        return &testsupport::findControl<Control>(m_page, name);
-    }
-
-    QWidget &m_page;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/ControlLookup.h"
+#include "tests/settings/drivers/WindowDriver.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,19 +8,16 @@
 #include <QWidget>
 
 // The wizard's summary page, frmSetupWiz5, by its controls' design names.
-class WizardSummaryPageDriver
+class WizardSummaryPageDriver : public WindowDriver
 {
 public:
     explicit WizardSummaryPageDriver(QWidget &page)
-        : m_page(page)
+        : WindowDriver(page)
     {
     }
 
-    QLineEdit *fontBox() const { return &testsupport::findControl<QLineEdit>(m_page, "Text2"); }
-    QListWidget *inscriptionList() const { return &testsupport::findControl<QListWidget>(m_page, "List2"); }
-    QLineEdit *inkBox() const { return &testsupport::findControl<QLineEdit>(m_page, "Text7"); }
-    QTableWidget *sizeGrid() const { return &testsupport::findControl<QTableWidget>(m_page, "MSFlexGrid1"); }
-
-private:
-    QWidget &m_page;
+    QLineEdit *fontBox() const { return find<QLineEdit>("Text2"); }
+    QListWidget *inscriptionList() const { return find<QListWidget>("List2"); }
+    QLineEdit *inkBox() const { return find<QLineEdit>("Text7"); }
+    QTableWidget *sizeGrid() const { return find<QTableWidget>("MSFlexGrid1"); }
 };
