@@ -5,7 +5,6 @@
 #include "tests/main_window/DispatchRig.h"
 #include "tests/main_window/MainWindowRig.h"
 
-#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -13,9 +12,9 @@
 #include "page/frmNoshiPreView.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterCatalogue.h"
-#include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/printing/RecordingPrinter.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
@@ -24,6 +23,7 @@
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/SizeListTab.h"
+#include "app/AppNamespace.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 
@@ -104,17 +104,13 @@ public:
         program = std::make_unique<ProgramWiring>(ProgramEnvironment{
             .settingsFolder = settingsFolder(),
             .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
-            .printers
-            = installed == Printers::PdfOnly ? static_cast<printing::PrinterCatalogue &>(pdfOnly) : printers,
+            .printers = installed == Printers::PdfOnly ? static_cast<printing::PrinterCatalogue &>(pdfOnly)
+                                                        : printers,
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
-            .desktop = {.urls = &urls,
-                        .programs = &programs,
-                        .clipboard = &clipboard,
-                        .desktopFolder = {},
-                        .executablePath = {}},
+            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard, .desktopFolder = {}, .executablePath = {}},
         });
     }
 
@@ -131,10 +127,7 @@ public:
     class PdfInTemporaryFolder : public printing::SaveFileChooser
     {
     public:
-        explicit PdfInTemporaryFolder(const QTemporaryDir &dir)
-            : m_dir(dir)
-        {
-        }
+        explicit PdfInTemporaryFolder(const QTemporaryDir &dir) : m_dir(dir) {}
         std::optional<QString> chooseSaveFile(const QString &, const QString &) override
         {
             return m_dir.filePath(QStringLiteral("printed.pdf"));
@@ -311,8 +304,7 @@ private slots:
         // so does the main window's, with the normal pointer over it.
         frmNoshiPreView *editor = run.program->windows().loaded<frmNoshiPreView>();
         QVERIFY(editor);
-        for (QAction *menu :
-             {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
+        for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
             seen.clear();
             QTimer::singleShot(0, [&seen] {
                 QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
@@ -352,8 +344,7 @@ private slots:
         QPointer<frmNoshiPreView> editor = qobject_cast<frmNoshiPreView *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
-        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(),
-                 QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
         QVERIFY(!editor->page().HeadingChanged());
@@ -429,8 +420,8 @@ private slots:
         QVERIFY(editor);
         const page::PageHalfBox &heading = editor->page().RichTextBox1();
         FontLibrary fonts;
-        const LaidOutBox laidOut = VerticalLayoutEngine(fonts).layout(heading.edit().formattedText(),
-                                                                      heading.Width(), heading.Height());
+        const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
+                                       .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
         const auto column = std::find_if(laidOut.columns.begin(), laidOut.columns.end(),
                                          [](const LaidOutColumn &c) { return c.textEnd > c.textStart; });
         QVERIFY(column != laidOut.columns.end());
@@ -441,10 +432,9 @@ private slots:
 
         constexpr int Dpi = 300;
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
-                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                      run.dir.filePath(QStringLiteral("page"))});
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                  run.dir.filePath(QStringLiteral("page"))});
         QVERIFY(render.waitForFinished(60000));
         const QImage page(run.dir.filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());
@@ -466,9 +456,8 @@ private slots:
         const CurrentJobState &job = run.program->state().job;
         const double boxLeftMm = pageWidthMm - job.PaperWidthMm + (job.PaperWidthMm - job.BoxWidthMm) / 2.0;
         const double placedMm = boxLeftMm + column->centerMm();
-        QVERIFY2(
-            std::abs(inkCentreMm - placedMm) < 0.5,
-            qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+        QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
+                 qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
     }
 
     // Both halves of an edited page are saved, each under a name of its own
@@ -494,9 +483,8 @@ private slots:
         control<QAction>(editor, "mnuOfileSave")->trigger();
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files,
-                 (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
-                              Name + QStringLiteral("（表書き）.nd2")}));
+        QCOMPARE(files, (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
+                                     Name + QStringLiteral("（表書き）.nd2")}));
         RichEdit nameFile;
         QVERIFY(nameFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
         QCOMPARE(nameFile.Text(), editor->page().RichTextBox2().edit().Text());
@@ -598,8 +586,7 @@ private slots:
         QVERIFY(main && main->isVisible());
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(run.messages.asked().size(), 2);
-        QCOMPARE(run.messages.asked().at(0).text,
-                 QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
         QVERIFY(QFile::exists(path));
 
         run.messages.clear();
@@ -621,10 +608,10 @@ private slots:
         QTest::addColumn<QString>("captionName");
 
         QTest::newRow("２行印刷") << QStringLiteral("２行印刷") << QStringList{"Text7", "Combo2", "Text8"}
-                                  << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
+                                 << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
         QTest::newRow("連名印刷") << QStringLiteral("連名印刷")
-                                  << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
-                                  << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
+                                 << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
+                                 << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
     }
 
     // The style's form opens on the user's pick and keeps its names on
@@ -671,12 +658,11 @@ private slots:
         QWidget *main = run.program->start();
         const QWidget *area = entryArea(main);
         enterJob(area, QString());
-        const bool formCame
-            = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
-                         [&](QWidget *form) {
-                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
-                             control<QPushButton>(form, "Command1")->click();
-                         });
+        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
+                                         [&](QWidget *form) {
+                                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
+                                             control<QPushButton>(form, "Command1")->click();
+                                         });
         QVERIFY(formCame);
         control<QPushButton>(area, "Command1")->click();
         QVERIFY(shownWindow("frmNoshiPreView"));
@@ -705,8 +691,9 @@ private slots:
         ProgramRun run;
         NoshiMain *main = run.program->start();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        const auto trigger
-            = [](const QWidget *window, const char *name) { control<QAction>(window, name)->trigger(); };
+        const auto trigger = [](const QWidget *window, const char *name) {
+            control<QAction>(window, name)->trigger();
+        };
 
         trigger(main, "mnuHelpOmote");
         QVERIFY(shownWindow(QStringLiteral("NoshiLike")));
@@ -732,28 +719,24 @@ private slots:
         control<QComboBox>(entryArea(main), "Combo4")->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
         QWidget *form = run.program->windows().touch(QStringLiteral("frmTextSub0"));
         control<QLineEdit>(form, "Text4")->setText(QStringLiteral("祝"));
-        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); },
-                           [&](QWidget *tip) {
-                               QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
-                               QCOMPARE(tip->parentWidget(), form);
-                               auto *text = control<QPlainTextEdit>(tip, "Text1");
-                               QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
-                               QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
-                           }));
+        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); }, [&](QWidget *tip) {
+            QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
+            QCOMPARE(tip->parentWidget(), form);
+            auto *text = control<QPlainTextEdit>(tip, "Text1");
+            QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
+            QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
+        }));
 
         auto *editor = run.program->windows().touch<frmNoshiPreView>();
         editor->show();
         trigger(editor, "mnuHelpContents");
         QCOMPARE(run.urls.opened, QList<QUrl>{help});
         for (const char *item : {"mnuHelpHints", "mnuHelpAbout"}) {
-            QVERIFY(whileModal([&] { trigger(editor, item); },
-                               [&](QWidget *modal) {
-                                   QCOMPARE(modal->objectName(),
-                                            QString::fromLatin1(QByteArray(item) == "mnuHelpHints"
-                                                                    ? "DialogDoc"
-                                                                    : "NoshiAbout"));
-                                   QCOMPARE(modal->parentWidget(), editor);
-                               }));
+            QVERIFY(whileModal([&] { trigger(editor, item); }, [&](QWidget *modal) {
+                QCOMPARE(modal->objectName(),
+                         QString::fromLatin1(QByteArray(item) == "mnuHelpHints" ? "DialogDoc" : "NoshiAbout"));
+                QCOMPARE(modal->parentWidget(), editor);
+            }));
         }
         QVERIFY(run.messages.asked().isEmpty());
     }

@@ -4,20 +4,20 @@
 
 #include "tests/main_window/MainWindowRig.h"
 
-#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
-#include "core/SetupDataFile.h"
 #include "main_window/NoshiMain.h"
 #include "page/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
+#include "core/SetupDataFile.h"
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardStartPage.h"
+#include "app/AppNamespace.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
@@ -29,10 +29,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -279,9 +279,8 @@ private slots:
 
         auto *page4 = qobject_cast<WizardInscriptionsPage *>(run.page("frmSetupWiz3"));
         QVERIFY(page4);
-        pick(
-            InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),
-            QStringLiteral("御霊前"));
+        pick(InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),
+             QStringLiteral("御霊前"));
         press(page4, "Command11");
         QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
         press(page4, "Command1");
