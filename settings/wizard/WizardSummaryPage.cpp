@@ -102,7 +102,12 @@ void WizardSummaryPage::fillSizeGrid()
     m_sizeGrid->clear();
     m_sizeGrid->setColumnCount(gridHeadings().size());
     m_sizeGrid->setHorizontalHeaderLabels(gridHeadings());
-    m_sizeGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The headings alone set the widths: a long name shows cut in its cell
+    // rather than pushing the headings out of sight.
+    QHeaderView *header = m_sizeGrid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::Interactive);
     const RegisteredSizeTable &sizes = services().state.sizes;
     m_sizeGrid->setRowCount(sizes.count());
     for (int row = 0; row < sizes.count(); ++row) {
