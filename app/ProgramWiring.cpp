@@ -16,7 +16,7 @@
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
-#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
 #include "app/AppNamespace.h"
@@ -116,8 +116,8 @@ void ProgramWiring::defineWindows()
                                 });
     defineUpdateDialog(m_windows, m_state, m_env.messages, m_env.folders, m_env.desktop);
     defineInscriptionReference(m_windows);
-    m_windows.define<Noshisettei>([this] {
-        return new Noshisettei(NoshisetteiServices{
+    m_windows.define<SettingsDialog>([this] {
+        return new SettingsDialog(SettingsDialogServices{
             .state = m_state,
             .mainWindow = m_mainLink,
             .messages = m_env.messages,

@@ -81,8 +81,10 @@ QByteArray encodeCounting(const QString &text, qsizetype &missing)
     missing = 0;
     qsizetype pos = 0;
     while (pos < text.size()) {
-        const qsizetype length = (text.at(pos).isHighSurrogate() && pos + 1 < text.size()
-                                  && text.at(pos + 1).isLowSurrogate()) ? 2 : 1;
+        const qsizetype length
+            = (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+            ? 2
+            : 1;
         const auto *units = reinterpret_cast<const char *>(text.constData() + pos);
         if (!converter.convert(units, static_cast<size_t>(length * 2), out)) {
             out.append('?');
@@ -106,6 +108,13 @@ bool canEncode(const QString &text)
     qsizetype missing = 0;
     encodeCounting(text, missing);
     return missing == 0;
+}
+
+QString storedForm(const QString &text)
+{
+    if (!canEncode(text))
+        return text;
+    return decode(encode(text));
 }
 
 } // namespace cp932

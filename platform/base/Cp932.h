@@ -20,6 +20,12 @@ QByteArray encode(const QString &text);
 // True when every character of the text has a CP932 form.
 bool canEncode(const QString &text);
 
+// The text as it reads back after a write in CP932: characters that share a
+// code with another come back as that one (〜 U+301C as ～ U+FF5E, − U+2212
+// as － U+FF0D, ¥ as \). A text with characters the code page lacks comes
+// back unchanged.
+QString storedForm(const QString &text);
+
 } // namespace cp932
 
 } // namespace platform

@@ -5,8 +5,12 @@
 #include "platform/ui/MessageBoxes.h"
 #include "settings/SettingsNamespace.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace settings {
 
@@ -59,6 +63,24 @@ QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
+void keepDesignedWidth(QComboBox *box, int characters)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(characters);
+}
+
+void addKeepingText(QComboBox *box, const QString &entry)
+{
+    const QString shown = box->currentText();
+    box->addItem(entry);
+    box->setEditText(shown);
+}
+
+void takeNoWidth(QWidget *widget)
+{
+    widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
+}
+
 QFont japaneseFont(const QString &faceName, double points)
 {
     QFont font(fonts::resolveFamily(faceName));
@@ -77,5 +99,42 @@ bool confirm(MessageBoxes &messages, const QString &title, const QString &text, 
 }
 
 } // namespace dialogcontrols
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize margins = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(available.size() - margins));
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(available.center());
+    window->move(frame.topLeft());
+}
+
+QScrollArea *screenFittedArea(QWidget *window, QWidget *contents)
+{
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("screenFittedArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    return area;
+}
+
+void fitAreaToScreen(QScrollArea *area, QWidget *window)
+{
+    const QSize wanted = area->widget()->sizeHint();
+    area->setMinimumSize(wanted);
+    if (window->layout())
+        window->layout()->activate();
+    if (const QScreen *screen = window->screen()) {
+        const QSize margins = window->frameGeometry().size() - window->size();
+        const QSize beyond = window->minimumSizeHint() + margins - screen->availableGeometry().size();
+        area->setMinimumSize(wanted - beyond.expandedTo(QSize(0, 0)));
+    }
+    window->adjustSize();
+}
 
 } // namespace settings

@@ -9,7 +9,9 @@
 
 #include <utility>
 
+class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace platform {
 class MessageBoxes;
@@ -37,6 +39,15 @@ QLabel *hint(QWidget *parent, const QString &text);
 // The hidden bold label that says a registration is done.
 QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
 
+// A list of names keeps its designed width whatever their length: a long
+// name shows cut in the box rather than widening the window off the screen.
+void keepDesignedWidth(QComboBox *box, int characters = 16);
+// Adds an entry to a list the user types into and keeps the text it shows:
+// Qt would make the first entry added the current one.
+void addKeepingText(QComboBox *box, const QString &entry);
+// A label that shows a registered name takes no width of its own.
+void takeNoWidth(QWidget *widget);
+
 // A font of the program's Japanese faces at a size in points.
 QFont japaneseFont(const QString &faceName, double points);
 
@@ -46,5 +57,16 @@ void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
 bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
 
 } // namespace dialogcontrols
+
+// Centres a window on the screen it stands on, no larger than the screen's
+// available area.
+void centreOnScreen(QWidget *window);
+
+// A window's contents in an area that scrolls only where the screen is too
+// small for them (a large desktop scale on a small screen).
+QScrollArea *screenFittedArea(QWidget *window, QWidget *contents);
+// Gives the area its contents' whole size where the screen has room for the
+// window, and no more than the room there is.
+void fitAreaToScreen(QScrollArea *area, QWidget *window);
 
 } // namespace settings

@@ -4,10 +4,10 @@
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/NewFolder.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -40,7 +40,7 @@ QRadioButton *option(QWidget *frame, QButtonGroup *group, const QString &name, c
 
 } // namespace
 
-EnvironmentTab::EnvironmentTab(NoshisetteiServices &services, QWidget *parent)
+EnvironmentTab::EnvironmentTab(SettingsDialogServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings/MainWindowLink.h"
-#include "settings/dialog/NoshisetteiServices.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ class EnvironmentTab : public QWidget
     Q_OBJECT
 
 public:
-    EnvironmentTab(NoshisetteiServices &services, QWidget *parent = nullptr);
+    EnvironmentTab(SettingsDialogServices &services, QWidget *parent = nullptr);
 
     // The load's share, each its own step.
     void showRegisteredFolder();
@@ -70,7 +70,7 @@ private:
     void command25Click();
     void command26Click();
 
-    NoshisetteiServices &m_services;
+    SettingsDialogServices &m_services;
 };
 
 } // namespace settings

@@ -1,8 +1,8 @@
 #include "settings/dialog/OpenSettingsDialog.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "settings/dialog/Noshisettei.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SettingsDialog.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ void openSettingsDialog(WindowRegistry &windows, int tab)
 {
     if (opensWithHourglass(tab))
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (Noshisettei *dialog = windows.touch<Noshisettei>()) {
+    if (SettingsDialog *dialog = windows.touch<SettingsDialog>()) {
         dialog->show();
         dialog->raise();
         dialog->activateWindow();

@@ -93,7 +93,7 @@ void PrintPositionTab::buildControls()
                                   std::pair{Combo7, QStringLiteral("名書きスタイル(&F)")}}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        dialogcontrols::keepDesignedWidth(combo);
         auto *label = new QLabel(caption, this);
         label->setBuddy(combo);
         choices->addWidget(label, line, 0);

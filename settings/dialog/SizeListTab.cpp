@@ -1,10 +1,11 @@
 #include "settings/dialog/SizeListTab.h"
 
 #include "core/ProgramState.h"
+#include "platform/base/Cp932.h"
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ using namespace dialogcontrols;
 namespace {
 
 const QStringList GridHeaders{
-    QStringLiteral("　短冊サイズ名　　　"),   QStringLiteral("　使用するひな形　　"),
+    QStringLiteral("　短冊サイズ名　　　"), QStringLiteral("　使用するひな形　　"),
     QStringLiteral("　短冊サイズ（横）　"), QStringLiteral("　短冊サイズ（縦）　"),
     QStringLiteral("　　　　　　　　"),
 };
@@ -31,7 +32,7 @@ const QString ConfirmTitle = QStringLiteral("確認");
 
 } // namespace
 
-SizeListTab::SizeListTab(NoshisetteiServices &services, QWidget *parent)
+SizeListTab::SizeListTab(SettingsDialogServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {
@@ -81,8 +82,9 @@ void SizeListTab::RefreshSizeGrid()
     MSFlexGrid1->setRowCount(sizes.count());
     for (int entry = 0; entry < sizes.count(); ++entry) {
         const RegisteredSize &size = sizes.at(entry);
-        const QStringList cells{size.style(NameStyle::OneLine).SizeName, size.style(NameStyle::OneLine).KindName,
-                                QString::number(size.WidthMm), QString::number(size.HeightMm), QString()};
+        const QStringList cells{size.style(NameStyle::OneLine).SizeName,
+                                size.style(NameStyle::OneLine).KindName, QString::number(size.WidthMm),
+                                QString::number(size.HeightMm), QString()};
         for (int column = 0; column < cells.size(); ++column)
             MSFlexGrid1->setItem(entry, column, new QTableWidgetItem(cells.at(column)));
     }
@@ -117,6 +119,8 @@ void SizeListTab::command16Click()
 {
     if (!requireName())
         return;
+    // Checked, compared and shown as the data file will give it back.
+    Text3->setText(cp932::storedForm(Text3->text()));
     if (Text6->text().isEmpty() || Text9->text().isEmpty()) {
         refuse(m_services.messages, QStringLiteral("短冊サイズを入力してください。"), this);
         return;
@@ -131,7 +135,8 @@ void SizeListTab::command16Click()
             return;
         }
     }
-    if (!confirm(m_services.messages, ConfirmTitle, QStringLiteral("登録内容を変更します。よろしいですか？"), this))
+    if (!confirm(m_services.messages, ConfirmTitle, QStringLiteral("登録内容を変更します。よろしいですか？"),
+                 this))
         return;
     if (rowCurrent)
         registration::ChangeRegisteredSize(sizes, entry, Text3->text(), Text6->text(), Text9->text());
@@ -151,7 +156,8 @@ void SizeListTab::command21Click()
         return;
     }
     if (!confirm(m_services.messages, ConfirmTitle,
-                 QStringLiteral("短冊サイズ：") + name + QStringLiteral("を削除します。よろしいですか？"), this))
+                 QStringLiteral("短冊サイズ：") + name + QStringLiteral("を削除します。よろしいですか？"),
+                 this))
         return;
     registration::RemoveRegisteredSize(sizes, entry);
     emit sizesChanged();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/dialog/NoshisetteiServices.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class SizeListTab : public QWidget
     Q_OBJECT
 
 public:
-    SizeListTab(NoshisetteiServices &services, QWidget *parent = nullptr);
+    SizeListTab(SettingsDialogServices &services, QWidget *parent = nullptr);
 
     // Refills the grid, one row a size in table order, and empties the boxes.
     void RefreshSizeGrid();
@@ -40,7 +40,7 @@ private:
     void command21Click();
     bool requireName();
 
-    NoshisetteiServices &m_services;
+    SettingsDialogServices &m_services;
 };
 
 } // namespace settings

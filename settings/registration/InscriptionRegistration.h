@@ -16,11 +16,11 @@ namespace registration {
 enum class InscriptionOutcome {
     Registered,
     Deleted,
-    Empty,        // nothing left after trimming
-    Duplicate,    // registered already
-    Full,         // 201 inscriptions registered
-    NotStorable,  // the data file could not carry the text
-    NotFound,     // nothing to delete by that text
+    Empty,       // nothing left after trimming
+    Duplicate,   // registered already
+    Full,        // 201 inscriptions registered
+    NotStorable, // the data file could not carry the text
+    NotFound,    // nothing to delete by that text
 };
 
 struct InscriptionResult

@@ -17,10 +17,10 @@ QString trimBlanks(const QString &text);
 // text a line in CP932, and its reader trims and unwraps size names.
 enum class StorableText {
     Fine,
-    LineBreak,        // a CR or LF would split the line
-    NotCp932,         // would come back as "?"
-    EdgeAsciiBlanks,  // size names: the reader trims them away
-    EnclosingQuotes,  // size names: the reader unwraps them
+    LineBreak,       // a CR or LF would split the line
+    NotCp932,        // would come back as "?"
+    EdgeAsciiBlanks, // size names: the reader trims them away
+    EnclosingQuotes, // size names: the reader unwraps them
 };
 
 StorableText checkSizeName(const QString &name);

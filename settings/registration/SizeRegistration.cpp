@@ -1,8 +1,9 @@
 #include "settings/registration/SizeRegistration.h"
 
+#include "core/LargestPaper.h"
 #include "platform/base/VbNumbers.h"
-#include "settings/registration/RegistrationTexts.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/registration/RegistrationTexts.h"
 
 namespace settings {
 
@@ -42,10 +43,20 @@ void ChangeRegisteredSize(RegisteredSizeTable &table, int index, const QString &
 
 namespace {
 
-// A size below zero would send a page with nothing on it.
-bool negativeMillimetres(const QString &widthText, const QString &heightText)
+// A size below zero would send a page with nothing on it, one beyond the
+// largest paper an empty page or a name off the page.
+bool printableMillimetres(const QString &widthText, const QString &heightText)
 {
-    return readMillimetres(widthText).value_or(0) < 0 || readMillimetres(heightText).value_or(0) < 0;
+    const int width = readMillimetres(widthText).value_or(0);
+    const int height = readMillimetres(heightText).value_or(0);
+    return width >= 0 && height >= 0 && core::fitsLargestPaper(width, height);
+}
+
+// Left empty, a new size takes its kind's own; anything else must be a
+// number the data file can hold.
+bool storableMillimetres(const QString &text)
+{
+    return text.trimmed().isEmpty() || readMillimetres(text).has_value();
 }
 
 std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &widthText,
@@ -54,7 +65,7 @@ std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &
     const StorableText storable = checkSizeName(sizeName);
     if (storable != StorableText::Fine)
         return storableTextMessage(storable);
-    if (negativeMillimetres(widthText, heightText))
+    if (!printableMillimetres(widthText, heightText))
         return SizeNotAccepted;
     return std::nullopt;
 }
@@ -68,6 +79,8 @@ std::optional<QString> refuseNewSize(const RegisteredSizeTable &table, const QSt
         return DuplicateSizeName;
     if (table.isFull())
         return SizeTableFull;
+    if (!storableMillimetres(widthText) || !storableMillimetres(heightText))
+        return SizeNotAccepted;
     return refuseUnstorable(sizeName, widthText, heightText);
 }
 
@@ -110,7 +123,8 @@ bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString 
 QString kindNameQuestion(const QString &name)
 {
     return QStringLiteral("短冊サイズのユーザー登録名は、") + name
-           + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
+        + QStringLiteral(
+               "です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。");
 }
 
 } // namespace registration

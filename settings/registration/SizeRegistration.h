@@ -17,8 +17,8 @@ namespace settings {
 // one-line style's name.
 namespace registration {
 
-inline const QString DuplicateSizeName =
-    QStringLiteral("この名称は既に登録されています。ユーザー登録名を変更して下さい。");
+inline const QString DuplicateSizeName
+    = QStringLiteral("この名称は既に登録されています。ユーザー登録名を変更して下さい。");
 inline const QString SizeTableFull = QStringLiteral("短冊サイズは101件まで登録できます。");
 inline const QString SizeNotAccepted = QStringLiteral("設定できないサイズです。");
 inline const QString SizeDataNotFound = QStringLiteral("データが見つかりません。確認して下さい。");

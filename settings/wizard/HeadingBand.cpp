@@ -21,7 +21,9 @@ HeadingBand::HeadingBand(QWidget *parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void HeadingBand::drawHeading(const QString &heading)
@@ -58,19 +60,35 @@ QFont HeadingBand::fontOf(const Line &line) const
     return font;
 }
 
-int HeadingBand::contentHeight() const
+int HeadingBand::lineHeight(const Line &line, int textWidth) const
+{
+    const QFontMetrics metrics(fontOf(line));
+    if (line.text.isEmpty())
+        return metrics.lineSpacing();
+    return metrics
+        .boundingRect(QRect(0, 0, std::max(1, textWidth), QWIDGETSIZE_MAX), Qt::TextWordWrap, line.text)
+        .height();
+}
+
+int HeadingBand::contentHeight(int width) const
 {
     int height = 2 * Margin;
     for (const Line &line : m_lines)
-        height += QFontMetrics(fontOf(line)).lineSpacing();
+        height += lineHeight(line, width - 2 * Margin);
     return height;
+}
+
+int HeadingBand::heightForWidth(int width) const
+{
+    const int least = 2 * Margin + 2 * QFontMetrics(fontOf({QString(), 11, true})).lineSpacing();
+    return std::max(least, contentHeight(width));
 }
 
 QSize HeadingBand::sizeHint() const
 {
     // Room for the heading even before it is drawn, so the page does not jump.
-    const int least = 2 * Margin + 2 * QFontMetrics(fontOf({QString(), 11, true})).lineSpacing();
-    return {400, std::max(least, contentHeight())};
+    constexpr int HintWidth = 400;
+    return {HintWidth, heightForWidth(HintWidth)};
 }
 
 QSize HeadingBand::minimumSizeHint() const
@@ -82,13 +100,13 @@ void HeadingBand::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
+    const int textWidth = width() - 2 * Margin;
     int top = Margin;
     for (const Line &line : m_lines) {
-        const QFont font = fontOf(line);
-        const QFontMetrics metrics(font);
-        painter.setFont(font);
-        painter.drawText(Margin, top + metrics.ascent(), line.text);
-        top += metrics.lineSpacing();
+        const int height = lineHeight(line, textWidth);
+        painter.setFont(fontOf(line));
+        painter.drawText(QRect(Margin, top, textWidth, height), Qt::TextWordWrap, line.text);
+        top += height;
     }
 }
 

@@ -10,7 +10,8 @@ namespace settings {
 
 // The band across the top of a wizard page: lines of text printed one
 // under another, each in its own size and weight, kept until the band is
-// cleared. It grows to show every line.
+// cleared. A line longer than the band wraps; the band grows to show every
+// line whole.
 class HeadingBand : public QWidget
 {
     Q_OBJECT
@@ -36,13 +37,17 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QFont fontOf(const Line &line) const;
-    int contentHeight() const;
+    // The height of a line wrapped to the width of the text.
+    int lineHeight(const Line &line, int textWidth) const;
+    int contentHeight(int width) const;
 
     QList<Line> m_lines;
 };

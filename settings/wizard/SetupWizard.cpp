@@ -2,34 +2,34 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "settings/SettingsNamespace.h"
-#include "settings/wizard/frmSetupWiz2.h"
-#include "settings/wizard/frmSetupWiz3.h"
-#include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
-#include "settings/wizard/frmSetupWiz7.h"
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardFontPage.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
+#include "settings/wizard/WizardSizesPage.h"
+#include "settings/wizard/WizardStartPage.h"
+#include "settings/wizard/WizardSummaryPage.h"
 
 namespace settings {
 
 void defineSetupWizard(WindowRegistry &windows, const WizardServices &services)
 {
-    windows.define<frmSplash>([services] { return new frmSplash(services); });
-    windows.define<frmSetupWiz7>([services] { return new frmSetupWiz7(services); });
-    windows.define<frmSetupWiz6>([services] { return new frmSetupWiz6(services); });
-    windows.define<frmSetupWiz2>([services] { return new frmSetupWiz2(services); });
-    windows.define<frmSetupWiz3>([services] { return new frmSetupWiz3(services); });
-    windows.define<frmSetupWiz5>([services] { return new frmSetupWiz5(services); });
+    windows.define<WizardStartPage>([services] { return new WizardStartPage(services); });
+    windows.define<WizardFontPage>([services] { return new WizardFontPage(services); });
+    windows.define<WizardPrinterInkPage>([services] { return new WizardPrinterInkPage(services); });
+    windows.define<WizardSizesPage>([services] { return new WizardSizesPage(services); });
+    windows.define<WizardInscriptionsPage>([services] { return new WizardInscriptionsPage(services); });
+    windows.define<WizardSummaryPage>([services] { return new WizardSummaryPage(services); });
 }
 
 void showSetupWizard(WindowRegistry &windows)
 {
     // Standing open modeless (the font page went back to it): only forward.
-    if (frmSplash *open = windows.loaded<frmSplash>(); open && open->isVisible()) {
+    if (WizardStartPage *open = windows.loaded<WizardStartPage>(); open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    frmSplash *splash = windows.touch<frmSplash>();
+    WizardStartPage *splash = windows.touch<WizardStartPage>();
     if (!splash)
         return;
     splash->setModal(true);

@@ -1,9 +1,10 @@
 #include "settings/wizard/WizardPageFrame.h"
 
 #include "platform/ui/EnterAsTab.h"
-#include "settings/wizard/HeadingBand.h"
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/DialogControls.h"
+#include "settings/wizard/HeadingBand.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settings {
@@ -35,9 +37,10 @@ WizardPageFrame::WizardPageFrame(WizardServices services, WizardPage page)
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(9, 6, 9, 9);
     outer->addLayout(inner);
-    m_body = new QWidget(this);
+    m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("pageArea"));
-    inner->addWidget(m_body, 1);
+    m_screenArea = screenFittedArea(this, m_body);
+    inner->addWidget(m_screenArea, 1);
     if (entry.cancelName[0] != '\0') {
         // Pages 1 to 4 put their buttons under a rule.
         auto *rule = new QFrame(this);
@@ -68,8 +71,9 @@ QHBoxLayout *WizardPageFrame::createBottomRow(const WizardPageEntry &entry)
     m_pageLabel = new QLabel(entry.pageLabel, this);
     m_pageLabel->setObjectName(QString::fromLatin1(entry.labelName));
     m_back = button(entry.backName, QStringLiteral("<  戻る(&B)"));
-    m_next = button(entry.nextName,
-                    entry.next == WizardPage::None ? QStringLiteral("完了(&F) ") : QStringLiteral("次へ(&N) >"));
+    m_next
+        = button(entry.nextName,
+                 entry.next == WizardPage::None ? QStringLiteral("完了(&F) ") : QStringLiteral("次へ(&N) >"));
     m_cancel = button(entry.cancelName, QStringLiteral("ｷｬﾝｾﾙ"));
     m_help = button(entry.helpName, QStringLiteral("ﾍﾙﾌﾟ(&H)"));
 
@@ -139,18 +143,9 @@ void WizardPageFrame::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
+        fitAreaToScreen(m_screenArea, this);
         centreOnScreen(this);
     }
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
 }
 
 } // namespace settings

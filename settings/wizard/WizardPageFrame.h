@@ -9,6 +9,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace settings {
 
@@ -69,9 +70,7 @@ private:
     // Closing for a move to another page, which keeps the wizard running.
     bool m_moving = false;
     bool m_centred = false;
+    QScrollArea *m_screenArea = nullptr;
 };
-
-// Centres a window on the screen it stands on.
-void centreOnScreen(QWidget *window);
 
 } // namespace settings

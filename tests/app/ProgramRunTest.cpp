@@ -21,11 +21,11 @@
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/EnvironmentTab.h"
-#include "settings/dialog/InscriptionTab.h"
-#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/SizeListTab.h"
-#include "settings/dialog/SizeRegistrationTab.h"
 #include "app/AppNamespace.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -512,14 +512,14 @@ private slots:
         const QString chosen = sizes->currentText();
 
         run.program->openSettingsDialog(1);
-        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->SSTab1->currentIndex(), 1);
-        SizeRegistrationTab *tab1 = dialog->sizeRegistrationTab;
-        tab1->Combo4->setCurrentIndex(0);
-        emit tab1->Combo4->activated(0);
-        tab1->Text5->setText(QStringLiteral("新しい短冊"));
-        tab1->Command7->click();
+        const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
+        tab1.templateBox()->setCurrentIndex(0);
+        emit tab1.templateBox()->activated(0);
+        tab1.nameBox()->setText(QStringLiteral("新しい短冊"));
+        tab1.registerButton()->click();
         QCOMPARE(itemsOf(sizes), before + QStringList{QStringLiteral("新しい短冊")});
         QCOMPARE(sizes->currentIndex(), 0);
         QCOMPARE(sizes->currentText(), chosen);
@@ -535,13 +535,13 @@ private slots:
         QCOMPARE(sizes->count(), before.size() + 1);
 
         // Tab 2's deletion empties the inscription box.
-        InscriptionTab *tab2 = dialog->inscriptionTab;
-        tab2->Text10->setText(QStringLiteral("快気内祝"));
-        tab2->Command11->click();
+        const InscriptionRegistrationDriver tab2(*dialog, InscriptionRegistrationDriver::DialogNames);
+        tab2.registrationBox()->setText(QStringLiteral("快気内祝"));
+        tab2.registerButton()->click();
         QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
         main->Combo2->setEditText(QStringLiteral("快気内祝"));
-        tab2->Combo5->setEditText(QStringLiteral("快気内祝"));
-        tab2->Command13->click();
+        tab2.deletionBox()->setEditText(QStringLiteral("快気内祝"));
+        tab2.deleteButton()->click();
         QVERIFY(main->Combo2->currentText().isEmpty());
         QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
 
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         run.program->openSettingsDialog(3);
-        QPointer<Noshisettei> dialog = run.program->windows().loaded<Noshisettei>();
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->SSTab1->currentIndex(), 3);
         typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
@@ -706,13 +706,13 @@ private slots:
         // The settings dialog at the item's tab, switched when it is open;
         // its help button opens the same help page.
         trigger(main, "mnuList");
-        auto *settings = run.program->windows().loaded<Noshisettei>();
+        auto *settings = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(settings && settings->isVisible());
         QCOMPARE(settings->SSTab1->currentIndex(), 5);
         trigger(main, "mnuSet2");
-        QCOMPARE(run.program->windows().loaded<Noshisettei>(), settings);
+        QCOMPARE(run.program->windows().loaded<SettingsDialog>(), settings);
         QCOMPARE(settings->SSTab1->currentIndex(), 2);
-        settings->Command9[Noshisettei::elementOnTab(2)]->click();
+        settings->Command9[SettingsDialog::elementOnTab(2)]->click();
         QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
         run.urls.opened.clear();
 

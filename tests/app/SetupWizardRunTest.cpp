@@ -12,12 +12,16 @@
 #include "settings/wizard/SetupWizard.h"
 #include "settings/wizard/WizardFlow.h"
 #include "core/SetupDataFile.h"
-#include "settings/wizard/frmSetupWiz2.h"
-#include "settings/wizard/frmSetupWiz3.h"
-#include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardSizesPage.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
+#include "settings/wizard/WizardSummaryPage.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
+#include "settings/wizard/WizardStartPage.h"
 #include "app/AppNamespace.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
+#include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +40,7 @@ using namespace app;
 
 namespace {
 
-const QString Running = frmSplash::RunningStatus;
+const QString Running = WizardStartPage::RunningStatus;
 
 class NoDialogs : public page::EditorDialogs
 {
@@ -225,12 +229,13 @@ private slots:
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
         main->Check4->setChecked(true);
 
-        auto *page2 = qobject_cast<frmSetupWiz6 *>(
+        auto *page2 = qobject_cast<WizardPrinterInkPage *>(
             settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk));
-        QCOMPARE(page2->Combo5->currentText(), QStringLiteral("Beta"));
+        const WizardPrinterInkPageDriver ink(*page2);
+        QCOMPARE(ink.printerBox()->currentText(), QStringLiteral("Beta"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
-        QVERIFY(!page2->Check3->isChecked());
-        page2->Check3->setChecked(true);
+        QVERIFY(!ink.paperSizeNoticeBox()->isChecked());
+        ink.paperSizeNoticeBox()->setChecked(true);
         QVERIFY(main->Check3->isChecked());
         QVERIFY(!main->Check4->isChecked());
     }
@@ -263,25 +268,28 @@ private slots:
         press(run.page("frmSetupWiz7"), "Command4"); // the font box's font
         press(run.page("frmSetupWiz6"), "Command1"); // the default grey
 
-        auto *page3 = qobject_cast<frmSetupWiz2 *>(run.page("frmSetupWiz2"));
+        auto *page3 = qobject_cast<WizardSizesPage *>(run.page("frmSetupWiz2"));
         QVERIFY(page3);
-        pick(page3->Combo1, page3->Combo1->itemText(0));
-        page3->Text5->setText(QStringLiteral("わが家の短冊"));
+        const SizeRegistrationDriver sizes(*page3, SizeRegistrationDriver::WizardNames);
+        pick(sizes.templateBox(), sizes.templateBox()->itemText(0));
+        sizes.nameBox()->setText(QStringLiteral("わが家の短冊"));
         press(page3, "Command5");
         QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
         press(page3, "Command1");
 
-        auto *page4 = qobject_cast<frmSetupWiz3 *>(run.page("frmSetupWiz3"));
+        auto *page4 = qobject_cast<WizardInscriptionsPage *>(run.page("frmSetupWiz3"));
         QVERIFY(page4);
-        pick(page4->Combo2, QStringLiteral("御霊前"));
+        pick(InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),
+             QStringLiteral("御霊前"));
         press(page4, "Command11");
         QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
         press(page4, "Command1");
 
-        auto *page5 = qobject_cast<frmSetupWiz5 *>(run.page("frmSetupWiz5"));
+        auto *page5 = qobject_cast<WizardSummaryPage *>(run.page("frmSetupWiz5"));
         QVERIFY(page5);
-        QCOMPARE(page5->MSFlexGrid1->rowCount(), 1);
-        QCOMPARE(page5->Text2->text(), run.main()->Combo4->currentText());
+        const WizardSummaryPageDriver summary(*page5);
+        QCOMPARE(summary.sizeGrid()->rowCount(), 1);
+        QCOMPARE(summary.fontBox()->text(), run.main()->Combo4->currentText());
         press(page5, "Command1");
         QCOMPARE(run.main()->statusText(), QString());
         QVERIFY(run.messages.asked().isEmpty());

@@ -1,3 +1,5 @@
+#include "core/LargestPaper.h"
+#include "platform/printing/PaperSizes.h"
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
 #include "settings/registration/SizeRegistration.h"
@@ -105,7 +107,13 @@ TEST(SizeRegistration, RefusesWhatCannotBeStoredOrPrinted)
         {u"新♥", u"46", u"192", true},      // no CP932 form
         {u"新", u"-5", u"192", true},
         {u"新", u"46", u"-10", true},
-        {u"新", u"abc", u"", false},        // stored as 0, the kind's default
+        {u"新", u"", u"", false},           // stored as 0, the kind's default
+        {u"新", u"abc", u"", true},         // no number: would be stored as 0
+        {u"新", u"99999", u"192", true},    // beyond what the data file holds
+        {u"新", u"297", u"420", false},     // A3, the largest paper
+        {u"新", u"298", u"420", true},
+        {u"新", u"297", u"421", true},
+        {u"新", u"60", u"1000", true},
     };
     for (const Case &c : cases) {
         const QString name = QString::fromUtf16(c.name);
@@ -119,6 +127,16 @@ TEST(SizeRegistration, RefusesWhatCannotBeStoredOrPrinted)
               DuplicateSizeName);
     EXPECT_EQ(refuseSizeChange(table, 1, QStringLiteral("中"), QStringLiteral("-1"), QStringLiteral("192")),
               SizeNotAccepted);
+    EXPECT_EQ(refuseSizeChange(table, 1, QStringLiteral("中"), QStringLiteral("46"), QStringLiteral("421")),
+              SizeNotAccepted);
+}
+
+// The registration's limit is the largest sheet the page printer chooses.
+TEST(SizeRegistration, TheLargestPaperIsThePrintersA3)
+{
+    const printing::StandardPaper *a3 = printing::standardPaper(printing::PaperCode::A3);
+    ASSERT_NE(a3, nullptr);
+    EXPECT_EQ(a3->sizeMm(), QSizeF(core::LargestPaperWidthMm, core::LargestPaperHeightMm));
 }
 
 TEST(InscriptionRegistration, TrimsBothKindsOfBlankAtTheEndsOnly)

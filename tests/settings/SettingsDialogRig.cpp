@@ -1,17 +1,17 @@
 #include "SettingsDialogRig.h"
 
-#include "settings/registration/SizeRegistration.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/registration/SizeRegistration.h"
 
 using namespace settings;
 
 SettingsDialogRig::SettingsDialogRig()
 {
     BuildPaperKindCatalogue(state.catalogue);
-    windows.define<Noshisettei>([this] {
+    windows.define<SettingsDialog>([this] {
         if (whileMaking)
             whileMaking();
-        return new Noshisettei(NoshisetteiServices{
+        return new SettingsDialog(SettingsDialogServices{
             .state = state,
             .mainWindow = mainWindow,
             .messages = messages,
@@ -28,16 +28,16 @@ SettingsDialogRig::~SettingsDialogRig()
     windows.reset();
 }
 
-Noshisettei *SettingsDialogRig::dialog()
+SettingsDialog *SettingsDialogRig::dialog()
 {
-    return windows.touch<Noshisettei>();
+    return windows.touch<SettingsDialog>();
 }
 
 void SettingsDialogRig::addSizes(const QStringList &names)
 {
     for (const QString &name : names) {
-        registration::AppendRegisteredSize(state.sizes, QStringLiteral("短冊小　　　　"), name, QStringLiteral("46"),
-                                           QStringLiteral("192"));
+        registration::AppendRegisteredSize(state.sizes, QStringLiteral("短冊小　　　　"), name,
+                                           QStringLiteral("46"), QStringLiteral("192"));
         mainWindow.sizeItems << name;
     }
 }

@@ -6,8 +6,8 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
-#include "settings/dialog/Noshisettei.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 
 #include <QList>
@@ -55,8 +55,8 @@ struct SettingsDialogRig
     ~SettingsDialogRig();
 
     // The dialog, made and loaded on first use.
-    Noshisettei *dialog();
-    Noshisettei *loadedDialog() const { return windows.loaded<Noshisettei>(); }
+    SettingsDialog *dialog();
+    SettingsDialog *loadedDialog() const { return windows.loaded<SettingsDialog>(); }
     // Registers sizes straight into the table, before the dialog loads.
     void addSizes(const QStringList &names);
 

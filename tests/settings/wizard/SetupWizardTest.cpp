@@ -5,19 +5,27 @@
 #include "tests/settings/wizard/WizardRig.h"
 
 #include "core/ColorValue.h"
+#include "platform/base/FontSubstitutes.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
-#include "settings/wizard/frmSetupWiz2.h"
-#include "settings/wizard/frmSetupWiz3.h"
-#include "settings/wizard/frmSetupWiz5.h"
-#include "settings/wizard/frmSetupWiz6.h"
-#include "settings/wizard/frmSetupWiz7.h"
-#include "settings/wizard/frmSplash.h"
-#include "settings/SettingsNamespace.h"
+#include "settings/wizard/WizardFontPage.h"
+#include "settings/wizard/WizardInscriptionsPage.h"
+#include "settings/wizard/WizardPrinterInkPage.h"
+#include "settings/wizard/WizardSizesPage.h"
+#include "settings/wizard/WizardStartPage.h"
+#include "settings/wizard/WizardSummaryPage.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardFontPageDriver.h"
+#include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
+#include "tests/settings/drivers/WizardStartPageDriver.h"
+#include "tests/settings/drivers/WizardSummaryPageDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +42,7 @@ Q_DECLARE_METATYPE(WizardPage)
 
 namespace {
 
-const QString Running = frmSplash::RunningStatus;
+const QString Running = WizardStartPage::RunningStatus;
 
 template <class T>
 T *control(const QWidget *window, const QString &name)
@@ -64,6 +72,7 @@ private slots:
     void fontDialogCancelled();
 
     void swatches();
+    void samplesArePaintedInTheChosenInk();
     void defaultGreyPassesAndBlackIsRefused();
     void paperSizeNoticeAndPrinterKind();
     void printerShownIsTheCurrentOne();
@@ -74,9 +83,11 @@ private slots:
     void inscriptionPageCopiesOnLeavingTheSuggestionBox_data();
     void inscriptionPageCopiesOnLeavingTheSuggestionBox();
     void inscriptionPageRegistersAndDeletes();
+    void headingNotesShowWhole();
 
     void summaryWithoutSizes();
     void summaryWithTwoSizes();
+    void summaryHeadingsStayInSightOfALongName();
 };
 
 void SetupWizardTest::flow_data()
@@ -190,10 +201,10 @@ void SetupWizardTest::refusals()
 void SetupWizardTest::pageTexts()
 {
     WizardRig rig;
-    auto *splash = rig.open<frmSplash>(WizardPage::Start);
+    auto *splash = rig.open<WizardStartPage>(WizardPage::Start);
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(splash->Label1->text(), frmSplash::Guidance);
-    QVERIFY(splash->Command2->isDefault());
+    QCOMPARE(WizardStartPageDriver(*splash).guidance()->text(), WizardStartPage::Guidance);
+    QVERIFY(WizardStartPageDriver(*splash).nextButton()->isDefault());
     QCOMPARE(rig.link.status, Running);
 
     const struct
@@ -220,22 +231,24 @@ void SetupWizardTest::pageTexts()
     }
     QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz5"))->windowTitle(),
              QStringLiteral("初期設定ウィザード　　登録内容の確認"));
-    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz7"))->windowTitle(), QStringLiteral("初期設定ウィザード"));
+    QCOMPARE(rig.windows.loaded(QStringLiteral("frmSetupWiz7"))->windowTitle(),
+             QStringLiteral("初期設定ウィザード"));
 }
 
 void SetupWizardTest::fontPageWithEmptyFontBox()
 {
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("left over");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     QCOMPARE(rig.state.WizardFontName, QString());
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->Text4->text(), QStringLiteral("あぁアァ亜字"));
-    QCOMPARE(page->Text4->font().pointSizeF(), 20.0);
-    QCOMPARE(page->Text1->text(), QStringLiteral("御\n中\n元"));
-    QCOMPARE(page->Text2->text(), QStringLiteral("御\n歳\n暮"));
-    QCOMPARE(page->Text3->text(), QStringLiteral("亜\n　\n字"));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.acrossSample()->text(), QStringLiteral("あぁアァ亜字"));
+    QCOMPARE(font.acrossSample()->font().pointSizeF(), 20.0);
+    QCOMPARE(font.downSample(1)->text(), QStringLiteral("御\n中\n元"));
+    QCOMPARE(font.downSample(2)->text(), QStringLiteral("御\n歳\n暮"));
+    QCOMPARE(font.downSample(3)->text(), QStringLiteral("亜\n　\n字"));
 }
 
 // A vertical face gives its horizontal face's name everywhere; each choice
@@ -244,23 +257,25 @@ void SetupWizardTest::fontChosenThroughTheDialog()
 {
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
     const qsizetype linesAtLoad = page->Picture1->lines().size();
 
     rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
-    page->Command1->click();
-    QCOMPARE(rig.dialogs.offered, (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
+    font.changeFontButton()->click();
+    QCOMPARE(rig.dialogs.offered,
+             (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(page->Text5->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 1);
-    QCOMPARE(page->Picture1->lines().last().text, frmSetupWiz7::ChoiceNote);
+    QCOMPARE(page->Picture1->lines().last().text, WizardFontPage::ChoiceNote);
     QCOMPARE(page->Picture1->lines().last().points, 10.0);
 
     rig.dialogs.face = QStringLiteral("ＭＳ Ｐ明朝");
-    page->Command1->click();
+    font.changeFontButton()->click();
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ Ｐ明朝"));
     QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 2);
 
@@ -273,14 +288,35 @@ void SetupWizardTest::fontDialogCancelled()
 {
     WizardRig rig;
     rig.link.font = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz7>(WizardPage::Font);
+    auto *page = rig.open<WizardFontPage>(WizardPage::Font);
+    const WizardFontPageDriver font(*page);
     const QStringList headingAtLoad = page->Picture1->texts();
-    page->Command1->click();
+    font.changeFontButton()->click();
     QCOMPARE(rig.dialogs.shown, 1);
-    QCOMPARE(page->Text4->text(), QStringLiteral(" "));
-    QCOMPARE(page->Text9->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(font.acrossSample()->text(), QStringLiteral(" "));
+    QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(page->Picture1->texts(), headingAtLoad);
+}
+
+// What the samples paint, not only their palette: no pixel of their text
+// is darker than the chosen grey, and the grey itself is there.
+void SetupWizardTest::samplesArePaintedInTheChosenInk()
+{
+    WizardRig rig;
+    const WizardPrinterInkPageDriver page(*rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk));
+    QTest::mouseClick(page.swatch(5), Qt::LeftButton);
+    const QColor ink = QColor::fromRgb(colorvalue::toQRgb(rig.state.GrayInkColor));
+    QCOMPARE(ink, QColor(0x7F, 0x7F, 0x7F));
+    for (QLabel *sample : {page.sosokuyoSample(), page.kokorozashiSample()}) {
+        const QImage painted = sample->grab(sample->contentsRect()).toImage();
+        int darkest = 255;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x)
+                darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+        }
+        QCOMPARE(darkest, qGray(ink.rgb()));
+    }
 }
 
 void SetupWizardTest::swatches()
@@ -288,42 +324,44 @@ void SetupWizardTest::swatches()
     const uint32_t expected[] = {0x000000, 0x1F1F1F, 0x3F3F3F, 0x5F5F5F, 0x6F6F6F, 0x7F7F7F,
                                  0x8F8F8F, 0x9F9F9F, 0xAFAFAF, 0xBFBFBF, 0xCFCFCF, 0xDFDFDF};
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    for (int i = 0; i < frmSetupWiz6::SwatchCount; ++i) {
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    for (int i = 0; i < WizardPrinterInkPage::SwatchCount; ++i) {
         auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
         QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(rig.state.GrayInkColor, expected[i]);
         const QColor shown = QColor::fromRgb(colorvalue::toQRgb(expected[i]));
-        QCOMPARE(page->Picture2->palette().color(QPalette::Window), shown);
-        QCOMPARE(page->Text1->palette().color(QPalette::WindowText), shown);
-        QCOMPARE(page->Text2->palette().color(QPalette::WindowText), shown);
+        QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), shown);
+        QCOMPARE(ink().sosokuyoSample()->palette().color(QPalette::WindowText), shown);
+        QCOMPARE(ink().kokorozashiSample()->palette().color(QPalette::WindowText), shown);
     }
-    QCOMPARE(page->Text1->text(), QStringLiteral("粗\n供\n養"));
-    QCOMPARE(page->Text1->font().pointSizeF(), 20.25);
-    QCOMPARE(page->Text2->font().pointSizeF(), 27.75);
-    QVERIFY(!page->Command3->isVisible());
-    QVERIFY(!page->CheckHanshiban->isEnabled());
+    QCOMPARE(ink().sosokuyoSample()->text(), QStringLiteral("粗\n供\n養"));
+    QCOMPARE(ink().sosokuyoSample()->font().pointSizeF(), 20.25);
+    QCOMPARE(ink().kokorozashiSample()->font().pointSizeF(), 27.75);
+    QVERIFY(!ink().okButton()->isVisible());
+    QVERIFY(!ink().hanshibanBox()->isEnabled());
 }
 
 void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
 {
     WizardRig rig;
     rig.link.status = Running;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
-    QTest::mouseClick(page->PictureUcolor[0], Qt::LeftButton);
-    page->Command1->click();
+    QTest::mouseClick(ink().swatch(0), Qt::LeftButton);
+    ink().nextButton()->click();
     QCOMPARE(rig.messages.asked().size(), 1);
     QVERIFY(rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
 
     // Going back and forth keeps the colour chosen, black included.
     rig.press(page, "Command2");
-    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    QCOMPARE(page->Picture2->palette().color(QPalette::Window), QColor(Qt::black));
+    page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), QColor(Qt::black));
 
     rig.state.GrayInkColor = ProgramState::DefaultGrayInkColor;
-    page->Command1->click();
+    ink().nextButton()->click();
     QCOMPARE(rig.messages.asked().size(), 1);
     QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
 }
@@ -332,25 +370,26 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
 {
     WizardRig rig;
     rig.link.check3 = true;
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    QVERIFY(page->Check3->isChecked());
-    QVERIFY(page->Option1->isChecked());
-    QVERIFY(!page->Check1->isChecked());
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QVERIFY(ink().paperSizeNoticeBox()->isChecked());
+    QVERIFY(ink().inkjetOption()->isChecked());
+    QVERIFY(!ink().centredTrayBox()->isChecked());
 
-    page->Check3->setChecked(false);
+    ink().paperSizeNoticeBox()->setChecked(false);
     QVERIFY(!rig.link.check3);
     rig.link.check4 = true;
-    page->Check3->setChecked(true);
+    ink().paperSizeNoticeBox()->setChecked(true);
     QVERIFY(rig.link.check3);
     QVERIFY(!rig.link.check4);
 
     // The kind of printer sets the box nothing reads and writes the notice again.
     rig.link.check3 = false;
-    page->Option2->setChecked(true);
-    QVERIFY(page->Check1->isChecked());
+    ink().laserOption()->setChecked(true);
+    QVERIFY(ink().centredTrayBox()->isChecked());
     QVERIFY(rig.link.check3);
-    page->Option1->setChecked(true);
-    QVERIFY(!page->Check1->isChecked());
+    ink().inkjetOption()->setChecked(true);
+    QVERIFY(!ink().centredTrayBox()->isChecked());
 }
 
 // The page shows the printer current when it opens and never makes another
@@ -360,19 +399,20 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
     WizardRig rig;
     rig.state.SavedPrinterName = QStringLiteral("Alpha");
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
-    auto *page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
+    QCOMPARE(ink().printerBox()->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
-    QCOMPARE(page->Combo5->count(), 2);
+    QCOMPARE(ink().printerBox()->count(), 2);
 
-    page->Combo5->setCurrentIndex(0);
-    emit page->Combo5->activated(0);
+    ink().printerBox()->setCurrentIndex(0);
+    emit ink().printerBox()->activated(0);
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Alpha"));
 
     page->close();
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
-    page = rig.open<frmSetupWiz6>(WizardPage::PrinterInk);
-    QCOMPARE(page->Combo5->currentText(), QStringLiteral("Beta"));
+    page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
+    QCOMPARE(ink().printerBox()->currentText(), QStringLiteral("Beta"));
     QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
 }
 
@@ -380,15 +420,16 @@ void SetupWizardTest::printerShownIsTheCurrentOne()
 void SetupWizardTest::sizePageListsWholeTemplates()
 {
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QStringList expected;
     for (int row = 1; row <= PaperKindLastIndex; ++row) {
         if (!rig.state.catalogue.row(row).isEmpty())
             expected << rig.state.catalogue.row(row).DisplayText;
     }
-    QCOMPARE(itemsOf(page->Combo1), expected);
+    QCOMPARE(itemsOf(sizes.templateBox()), expected);
     QVERIFY(expected.filter(QStringLiteral(" * 5p")).size() == 1);
-    QCOMPARE(page->Combo1->currentText(), QString());
+    QCOMPARE(sizes.templateBox()->currentText(), QString());
 }
 
 // Registering under the kind's own name asks; Cancel empties the entries
@@ -396,17 +437,18 @@ void SetupWizardTest::sizePageListsWholeTemplates()
 void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
 {
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
-    const QString picked = page->Combo1->itemText(2);
-    pick(page->Combo1, picked);
-    QCOMPARE(page->Text20->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
+    const QString picked = sizes.templateBox()->itemText(2);
+    pick(sizes.templateBox(), picked);
+    QCOMPARE(sizes.widthBox()->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
     rig.messages.script({MsgAnswer::Cancel});
-    page->Command5->click();
+    sizes.registerButton()->click();
 
     QCOMPARE(rig.messages.asked().size(), 1);
     QCOMPARE(rig.messages.asked().first().title, QStringLiteral("短冊サイズ名登録"));
-    QCOMPARE(page->Combo1->currentText(), picked);
-    for (QLineEdit *box : {page->Text4, page->Text5, page->Text20, page->Text21})
+    QCOMPARE(sizes.templateBox()->currentText(), picked);
+    for (QLineEdit *box : {sizes.pickedKindBox(), sizes.nameBox(), sizes.widthBox(), sizes.heightBox()})
         QCOMPARE(box->text(), QString());
     QCOMPARE(rig.state.sizes.count(), 0);
 }
@@ -415,28 +457,29 @@ void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
 {
     WizardRig rig;
     rig.link.sizeItems = {};
-    auto *page = rig.open<frmSetupWiz2>(WizardPage::Sizes);
+    auto *page = rig.open<WizardSizesPage>(WizardPage::Sizes);
+    const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    const int templates = page->Combo1->count();
-    pick(page->Combo1, page->Combo1->itemText(0));
-    page->Text5->setText(QStringLiteral("わが家の短冊"));
-    page->Command5->click();
+    const int templates = sizes.templateBox()->count();
+    pick(sizes.templateBox(), sizes.templateBox()->itemText(0));
+    sizes.nameBox()->setText(QStringLiteral("わが家の短冊"));
+    sizes.registerButton()->click();
 
     QCOMPARE(rig.state.sizes.count(), 1);
-    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, page->Combo1->itemText(0).left(7));
+    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, sizes.templateBox()->itemText(0).left(7));
     QCOMPARE(rig.link.sizeItems, QStringList{QStringLiteral("わが家の短冊")});
-    QCOMPARE(itemsOf(page->Combo10), QStringList{QStringLiteral("わが家の短冊")});
-    QCOMPARE(page->Combo1->count(), templates);
-    QCOMPARE(page->Combo1->currentText(), QString());
-    QCOMPARE(QApplication::focusWidget(), page->Combo1);
-    QVERIFY(page->Label6->isVisible());
+    QCOMPARE(itemsOf(sizes.deletionBox()), QStringList{QStringLiteral("わが家の短冊")});
+    QCOMPARE(sizes.templateBox()->count(), templates);
+    QCOMPARE(sizes.templateBox()->currentText(), QString());
+    QCOMPARE(QApplication::focusWidget(), sizes.templateBox());
+    QVERIFY(sizes.doneLabel()->isVisible());
 
-    page->Combo10->setEditText(QStringLiteral("わが家の短冊"));
-    page->Command7->click();
+    sizes.deletionBox()->setEditText(QStringLiteral("わが家の短冊"));
+    sizes.deleteButton()->click();
     QCOMPARE(rig.state.sizes.count(), 0);
     QCOMPARE(rig.link.sizeItems, QStringList{});
-    QCOMPARE(page->Combo10->currentText(), QStringLiteral("　削除しました。"));
-    page->Command7->click();
+    QCOMPARE(sizes.deletionBox()->currentText(), QStringLiteral("　削除しました。"));
+    sizes.deleteButton()->click();
     QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
 }
 
@@ -457,88 +500,140 @@ void SetupWizardTest::inscriptionPageCopiesOnLeavingTheSuggestionBox()
     QFETCH(QString, registrationBox);
 
     WizardRig rig;
-    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
+    const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    page->Text10->setText(QStringLiteral("前から"));
-    page->Label16->setVisible(true);
-    page->Combo2->setFocus();
-    page->Combo2->setEditText(typed);
-    page->Text10->setFocus();
-    QCOMPARE(page->Text10->text(), registrationBox);
-    QVERIFY(!page->Label16->isVisible());
+    tab.registrationBox()->setText(QStringLiteral("前から"));
+    tab.doneLabel()->setVisible(true);
+    tab.suggestionBox()->setFocus();
+    tab.suggestionBox()->setEditText(typed);
+    tab.registrationBox()->setFocus();
+    QCOMPARE(tab.registrationBox()->text(), registrationBox);
+    QVERIFY(!tab.doneLabel()->isVisible());
+}
+
+// A note longer than the band wraps, and the band is tall enough for every
+// line of it: the heading's lines, then the note's as many times as its
+// width goes into the band's.
+void SetupWizardTest::headingNotesShowWhole()
+{
+    WizardRig rig;
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const auto *band = control<settings::HeadingBand>(page, QStringLiteral("Picture1"));
+    int needed = 0;
+    for (const settings::HeadingBand::Line &line : band->lines()) {
+        QFont font(band->font());
+        font.setFamily(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+        font.setPointSizeF(line.points);
+        font.setBold(line.bold);
+        const QFontMetrics metrics(font);
+        const int advance = metrics.horizontalAdvance(line.text);
+        needed += metrics.lineSpacing() * std::max(1, (advance + band->width() - 1) / band->width());
+    }
+    QCOMPARE(band->texts().last(), WizardInscriptionsPage::HintNote);
+    QVERIFY2(band->height() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(band->height()).arg(needed)));
 }
 
 void SetupWizardTest::inscriptionPageRegistersAndDeletes()
 {
     WizardRig rig;
     rig.state.inscriptions.append(QStringLiteral("御礼"));
-    auto *page = rig.open<frmSetupWiz3>(WizardPage::Inscriptions);
+    auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
+    const InscriptionRegistrationDriver tab(*page, InscriptionRegistrationDriver::WizardNames);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御礼")});
-    QCOMPARE(page->Combo2->count(), 95);
-    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz3::HintNote);
+    QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御礼")});
+    QCOMPARE(tab.suggestionBox()->count(), 95);
+    QCOMPARE(page->Picture1->texts().last(), WizardInscriptionsPage::HintNote);
 
     // Typed with a leading blank and registered with a click: the focus
     // leaves the box first.
-    page->Combo2->setFocus();
-    page->Combo2->setEditText(QStringLiteral("　御祝"));
-    QTest::mouseClick(page->Command11, Qt::LeftButton);
+    tab.suggestionBox()->setFocus();
+    tab.suggestionBox()->setEditText(QStringLiteral("　御祝"));
+    QTest::mouseClick(tab.registerButton(), Qt::LeftButton);
     QCOMPARE(rig.state.inscriptions.count(), 2);
     QCOMPARE(rig.state.inscriptions.at(1), QStringLiteral("御祝"));
     QCOMPARE(rig.link.inscriptionItems.last(), QStringLiteral("御祝"));
-    QCOMPARE(page->Label16->text(), QStringLiteral("御祝　登録完了"));
+    QCOMPARE(tab.doneLabel()->text(), QStringLiteral("御祝　登録完了"));
 
-    page->Command12->click();
-    QCOMPARE(page->Text10->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), page->Combo2);
+    tab.cancelButton()->click();
+    QCOMPARE(tab.registrationBox()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), tab.suggestionBox());
 
-    page->Combo1->setEditText(QStringLiteral("御礼"));
-    page->Command13->click();
+    tab.deletionBox()->setEditText(QStringLiteral("御礼"));
+    tab.deleteButton()->click();
     QCOMPARE(rig.state.inscriptions.count(), 1);
-    QCOMPARE(itemsOf(page->Combo1), QStringList{QStringLiteral("御祝")});
-    QCOMPARE(page->Combo1->currentText(), QStringLiteral("　　　削除しました。"));
+    QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御祝")});
+    QCOMPARE(tab.deletionBox()->currentText(), QStringLiteral("　　　削除しました。"));
 }
 
 void SetupWizardTest::summaryWithoutSizes()
 {
     WizardRig rig;
     rig.state.WizardFontName = QStringLiteral("ＭＳ 明朝");
-    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
-    QCOMPARE(page->Text2->text(), QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->List2->count(), 0);
-    QCOMPARE(page->MSFlexGrid1->rowCount(), 0);
-    QCOMPARE(page->MSFlexGrid1->columnCount(), 5);
+    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
+    const WizardSummaryPageDriver summary(*page);
+    QCOMPARE(summary.fontBox()->text(), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(summary.inscriptionList()->count(), 0);
+    QCOMPARE(summary.sizeGrid()->rowCount(), 0);
+    QCOMPARE(summary.sizeGrid()->columnCount(), 5);
     for (int column = 0; column < 5; ++column)
-        QCOMPARE(page->MSFlexGrid1->horizontalHeaderItem(column)->text(), frmSetupWiz5::gridHeadings().at(column));
-    QCOMPARE(page->Picture1->texts().last(), frmSetupWiz5::DoneNote);
-    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(summary.sizeGrid()->horizontalHeaderItem(column)->text(),
+                 WizardSummaryPage::gridHeadings().at(column));
+    QCOMPARE(page->Picture1->texts().last(), WizardSummaryPage::DoneNote);
+    QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+}
+
+// Each column is as wide as its heading; a 300-character name does not
+// widen the first one out of the grid's sight.
+void SetupWizardTest::summaryHeadingsStayInSightOfALongName()
+{
+    WizardRig rig;
+    rig.state.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QString(300, QChar(u'長')), 0, 0));
+    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QTableWidget *grid = WizardSummaryPageDriver(*page).sizeGrid();
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int column = 0; column < 4; ++column) {
+        const int headingWidth
+            = header->fontMetrics().horizontalAdvance(WizardSummaryPage::gridHeadings().at(column));
+        QVERIFY2(header->sectionSize(column) < 2 * headingWidth, qPrintable(QString::number(column)));
+    }
+    QVERIFY(header->sectionPosition(1) < grid->viewport()->width());
 }
 
 void SetupWizardTest::summaryWithTwoSizes()
 {
     WizardRig rig;
-    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大短冊"), 0, 0));
-    rig.state.sizes.append(RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
+    rig.state.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大短冊"), 0, 0));
+    rig.state.sizes.append(
+        RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
     rig.state.inscriptions.append(QStringLiteral("御祝"));
     rig.state.inscriptions.append(QStringLiteral("御霊前"));
     rig.state.GrayInkColor = 0x6F6F6F;
     rig.state.job.CurrentSizeIndex = 1;
     rig.state.job.CurrentNameStyle = 2;
 
-    auto *page = rig.open<frmSetupWiz5>(WizardPage::Summary);
-    QCOMPARE(page->MSFlexGrid1->rowCount(), 2);
+    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
+    const WizardSummaryPageDriver summary(*page);
+    QCOMPARE(summary.sizeGrid()->rowCount(), 2);
     const QStringList rows[] = {
-        {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"), QString()},
-        {QStringLiteral("のし"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("210"), QStringLiteral("297"),
+        {QStringLiteral("大短冊"), QStringLiteral("短冊（大）　　"), QStringLiteral("0"), QStringLiteral("0"),
          QString()},
+        {QStringLiteral("のし"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("210"),
+         QStringLiteral("297"), QString()},
     };
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 5; ++column)
-            QCOMPARE(page->MSFlexGrid1->item(row, column)->text(), rows[row].at(column));
+            QCOMPARE(summary.sizeGrid()->item(row, column)->text(), rows[row].at(column));
     }
-    QCOMPARE(page->List2->count(), 2);
-    QCOMPARE(page->List2->item(1)->text(), QStringLiteral("御霊前"));
-    QCOMPARE(page->Text7->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
+    QCOMPARE(summary.inscriptionList()->count(), 2);
+    QCOMPARE(summary.inscriptionList()->item(1)->text(), QStringLiteral("御霊前"));
+    QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
     QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(1));
     QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(2));
 }

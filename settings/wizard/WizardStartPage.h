@@ -15,20 +15,18 @@ namespace settings {
 // "次へ(&N) >" closes it and then opens the font page modeless, so that a
 // caller waiting on it modal goes on while the wizard runs; "ｷｬﾝｾﾙ" (and
 // Esc) ends the wizard.
-class frmSplash : public QDialog
+class WizardStartPage : public QDialog
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "frmSplash")
 
 public:
-    static inline const QString Guidance = QStringLiteral(
-        "はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連の設定ができます。");
+    static inline const QString Guidance
+        = QStringLiteral("はじめに初期設定を行います。初期設定ウィザードは、画面のメッセージにしたがって一連"
+                         "の設定ができます。");
     static inline const QString RunningStatus = QStringLiteral("初期設定ウィザード実行中");
 
-    explicit frmSplash(settings::WizardServices services);
-
-    QLabel *Label1 = nullptr;
-    QPushButton *Command1 = nullptr; // "ｷｬﾝｾﾙ"
-    QPushButton *Command2 = nullptr; // "次へ(&N) >"
+    explicit WizardStartPage(settings::WizardServices services);
 
     // Esc: as "ｷｬﾝｾﾙ".
     void reject() override;
@@ -44,6 +42,9 @@ private:
     settings::WizardServices m_services;
     bool m_moving = false;
     bool m_centred = false;
+    QLabel *m_guidanceLabel = nullptr;
+    QPushButton *m_cancelButton = nullptr; // "ｷｬﾝｾﾙ"
+    QPushButton *m_nextButton = nullptr;   // "次へ(&N) >"
 };
 
 } // namespace settings

@@ -1,32 +1,37 @@
 #pragma once
 
-#include "settings/dialog/NoshisetteiServices.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
 
 #include <array>
 
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace settings {
 
 class CompanyNameTab;
 class EnvironmentTab;
-class InscriptionTab;
 class PrintPositionTab;
 class SizeListTab;
-class SizeRegistrationTab;
+
+namespace registration {
+class InscriptionRegistrationPanel;
+class SizeRegistrationPanel;
+} // namespace registration
 
 // The detailed-settings dialog "詳細設定": six tabs over the shared tables,
 // modeless and without an owner. Whatever a tab does applies at once; OK
 // and ｷｬﾝｾﾙ only close it. The one thing it holds apart from the main
 // window is tab 4's size classes and bold boxes: copied in at load, written
 // back into the main window as it closes (while the main window is open).
-class Noshisettei : public QWidget
+class SettingsDialog : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "Noshisettei")
 
 public:
     static inline const QString Caption = QStringLiteral("詳細設定");
@@ -36,8 +41,8 @@ public:
     // as designed, tab 3 carries element 4 and tab 4 element 3.
     static int elementOnTab(int tab);
 
-    explicit Noshisettei(NoshisetteiServices services, QWidget *parent = nullptr);
-    ~Noshisettei() override;
+    explicit SettingsDialog(SettingsDialogServices services, QWidget *parent = nullptr);
+    ~SettingsDialog() override;
 
     // Brings a tab (0..5) to the front.
     void selectTab(int tab);
@@ -49,8 +54,8 @@ public:
     std::array<QPushButton *, TabCount> Command9{};
 
     PrintPositionTab *printPositionTab = nullptr;
-    SizeRegistrationTab *sizeRegistrationTab = nullptr;
-    InscriptionTab *inscriptionTab = nullptr;
+    registration::SizeRegistrationPanel *sizeRegistrationTab = nullptr;
+    registration::InscriptionRegistrationPanel *inscriptionTab = nullptr;
     CompanyNameTab *companyNameTab = nullptr;
     EnvironmentTab *environmentTab = nullptr;
     SizeListTab *sizeListTab = nullptr;
@@ -58,6 +63,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createTabs();
@@ -69,7 +75,9 @@ private:
     void writeBack();
     void refillSizeLists(bool allSizesFirstOnTab0);
 
-    NoshisetteiServices m_services;
+    SettingsDialogServices m_services;
+    QScrollArea *m_screenArea = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace settings

@@ -1,10 +1,11 @@
-#include "settings/wizard/frmSplash.h"
+#include "settings/wizard/WizardStartPage.h"
 
 #include "platform/base/FontSubstitutes.h"
-#include "settings/wizard/WizardFlow.h"
 #include "settings/MainWindowLink.h"
-#include "settings/wizard/WizardPageFrame.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/DialogControls.h"
+#include "settings/wizard/WizardFlow.h"
+#include "settings/wizard/WizardPageFrame.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -15,7 +16,7 @@
 
 namespace settings {
 
-frmSplash::frmSplash(settings::WizardServices services)
+WizardStartPage::WizardStartPage(settings::WizardServices services)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     , m_services(std::move(services))
 {
@@ -29,56 +30,56 @@ frmSplash::frmSplash(settings::WizardServices services)
     m_services.mainWindow.setStatusText(RunningStatus);
 }
 
-void frmSplash::createControls()
+void WizardStartPage::createControls()
 {
-    Label1 = new QLabel(Guidance, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    m_guidanceLabel = new QLabel(Guidance, this);
+    m_guidanceLabel->setObjectName(QStringLiteral("Label1"));
+    m_guidanceLabel->setWordWrap(true);
     QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(9);
     font.setBold(true);
-    Label1->setFont(font);
-    QPalette darkBlue = Label1->palette();
+    m_guidanceLabel->setFont(font);
+    QPalette darkBlue = m_guidanceLabel->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    Label1->setPalette(darkBlue);
+    m_guidanceLabel->setPalette(darkBlue);
     // Wide enough for the guidance in two or three lines whatever the font.
-    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(Guidance) / 2);
+    m_guidanceLabel->setMinimumWidth(m_guidanceLabel->fontMetrics().horizontalAdvance(Guidance) / 2);
 
     auto *rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    Command1 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("次へ(&N) >"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Command1"));
+    m_nextButton = new QPushButton(QStringLiteral("次へ(&N) >"), this);
+    m_nextButton->setObjectName(QStringLiteral("Command2"));
+    m_nextButton->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_nextButton);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 12);
-    column->addWidget(Label1, 1);
+    column->addWidget(m_guidanceLabel, 1);
     column->addWidget(rule);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command2, &QPushButton::clicked, this, &frmSplash::nextClick);
-    Command2->setFocus();
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_nextButton, &QPushButton::clicked, this, &WizardStartPage::nextClick);
+    m_nextButton->setFocus();
 }
 
-void frmSplash::reject()
+void WizardStartPage::reject()
 {
-    Command1->click();
+    m_cancelButton->click();
 }
 
 // The start page goes first, so a modal wait on it ends before the font
 // page opens modeless.
-void frmSplash::nextClick()
+void WizardStartPage::nextClick()
 {
     WindowRegistry &windows = m_services.windows;
     m_moving = true;
@@ -87,14 +88,14 @@ void frmSplash::nextClick()
     settings::openWizardPage(windows, settings::WizardPage::Font);
 }
 
-void frmSplash::closeEvent(QCloseEvent *event)
+void WizardStartPage::closeEvent(QCloseEvent *event)
 {
     if (!m_moving)
         m_services.mainWindow.setStatusText(QString());
     event->accept();
 }
 
-void frmSplash::showEvent(QShowEvent *event)
+void WizardStartPage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_centred) {

@@ -27,7 +27,7 @@ namespace settings {
 class MainWindowLink;
 
 // Everything the settings dialog works with, owned by the application.
-struct NoshisetteiServices
+struct SettingsDialogServices
 {
     ProgramState &state;
     MainWindowLink &mainWindow;

@@ -1,17 +1,18 @@
-#include "settings/dialog/Noshisettei.h"
+#include "settings/dialog/SettingsDialog.h"
 
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
 #include "settings/MainWindowLink.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
+#include "settings/dialog/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
-#include "settings/dialog/InscriptionTab.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
-#include "settings/dialog/SizeRegistrationTab.h"
+#include "settings/registration/InscriptionRegistrationPanel.h"
 #include "settings/registration/SizeRegistration.h"
-#include "settings/SettingsNamespace.h"
+#include "settings/registration/SizeRegistrationPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,20 +29,28 @@ namespace settings {
 
 namespace {
 
-enum Tab { PrintPosition = 0, SizeRegistration = 1, Inscriptions = 2, CompanyNames = 3, Environment = 4, SizeList = 5 };
+enum Tab {
+    PrintPosition = 0,
+    SizeRegistration = 1,
+    Inscriptions = 2,
+    CompanyNames = 3,
+    Environment = 4,
+    SizeList = 5
+};
 
 } // namespace
 
-const std::array<QString, Noshisettei::TabCount> &Noshisettei::TabCaptions()
+const std::array<QString, SettingsDialog::TabCount> &SettingsDialog::TabCaptions()
 {
     static const std::array<QString, TabCount> captions{
-        QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"), QStringLiteral("表書きの登録　"),
-        QStringLiteral("社名の登録　　"),     QStringLiteral("動作環境　　"),       QStringLiteral("短冊サイズ登録状況"),
+        QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"),
+        QStringLiteral("表書きの登録　"),     QStringLiteral("社名の登録　　"),
+        QStringLiteral("動作環境　　"),       QStringLiteral("短冊サイズ登録状況"),
     };
     return captions;
 }
 
-int Noshisettei::elementOnTab(int tab)
+int SettingsDialog::elementOnTab(int tab)
 {
     if (tab == CompanyNames)
         return 4;
@@ -49,7 +59,7 @@ int Noshisettei::elementOnTab(int tab)
     return tab;
 }
 
-Noshisettei::Noshisettei(NoshisetteiServices services, QWidget *parent)
+SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_services(std::move(services))
 {
@@ -62,38 +72,44 @@ Noshisettei::Noshisettei(NoshisetteiServices services, QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, Command6[elementOnTab(CompanyNames)], &QPushButton::click);
     loadStep();
-    adjustSize();
-    if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fitAreaToScreen(m_screenArea, this);
+    centreOnScreen(this);
 }
 
-Noshisettei::~Noshisettei() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void Noshisettei::createTabs()
+void SettingsDialog::createTabs()
 {
     auto *layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    layout->addWidget(SSTab1);
+    m_screenArea = screenFittedArea(this, SSTab1);
+    layout->addWidget(m_screenArea);
 
     QWidget *page = addTabPage(PrintPosition);
-    printPositionTab =
-        new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
+    printPositionTab
+        = new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
     page->layout()->addWidget(printPositionTab);
 
     page = addTabPage(SizeRegistration);
-    sizeRegistrationTab = new SizeRegistrationTab(m_services, page);
+    sizeRegistrationTab = new registration::SizeRegistrationPanel(
+        m_services.state, m_services.messages, m_services.mainWindow,
+        registration::SizeRegistrationPanelOptions::settingsDialog(), page);
     page->layout()->addWidget(sizeRegistrationTab);
+    qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(Inscriptions);
-    inscriptionTab = new InscriptionTab(m_services, page);
+    inscriptionTab = new registration::InscriptionRegistrationPanel(
+        m_services.state, m_services.messages, m_services.mainWindow,
+        registration::InscriptionRegistrationPanelOptions::settingsDialog(), page);
     page->layout()->addWidget(inscriptionTab);
+    qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(CompanyNames);
-    companyNameTab = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts,
-                                                                 m_services.messages, m_services.dialogs,
-                                                                 m_services.documentsFolder},
-                                        page);
+    companyNameTab
+        = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts, m_services.messages,
+                                                      m_services.dialogs, m_services.documentsFolder},
+                             page);
     page->layout()->addWidget(companyNameTab);
 
     page = addTabPage(Environment);
@@ -109,7 +125,7 @@ void Noshisettei::createTabs()
     printPositionTab->setOkButton(Command1[elementOnTab(PrintPosition)]);
 }
 
-QWidget *Noshisettei::addTabPage(int tab)
+QWidget *SettingsDialog::addTabPage(int tab)
 {
     auto *page = new QWidget(SSTab1);
     new QVBoxLayout(page);
@@ -119,7 +135,7 @@ QWidget *Noshisettei::addTabPage(int tab)
 
 // OK and ｷｬﾝｾﾙ both only close: everything done on a tab is in force
 // already. The form has no default button.
-void Noshisettei::addCommonButtons(QWidget *page, int tab)
+void SettingsDialog::addCommonButtons(QWidget *page, int tab)
 {
     const int element = elementOnTab(tab);
     auto *row = new QHBoxLayout;
@@ -143,19 +159,21 @@ void Noshisettei::addCommonButtons(QWidget *page, int tab)
     qobject_cast<QVBoxLayout *>(page->layout())->addLayout(row);
 }
 
-void Noshisettei::connectTabs()
+void SettingsDialog::connectTabs()
 {
-    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeRegistered, this, [this](const QString &name) {
-        printPositionTab->appendSizeName(name);
-        sizeListTab->RefreshSizeGrid();
-    });
-    connect(sizeRegistrationTab, &SizeRegistrationTab::sizeDeleted, this, [this] { refillSizeLists(true); });
+    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
+            [this](const QString &name) {
+                printPositionTab->appendSizeName(name);
+                sizeListTab->RefreshSizeGrid();
+            });
+    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeDeleted, this,
+            [this] { refillSizeLists(true); });
     connect(sizeListTab, &SizeListTab::sizesChanged, this, [this] { refillSizeLists(false); });
 }
 
 // After a deletion or a change every list of size names is rebuilt; the
 // main window's is left with no selection, its size-choice handler not run.
-void Noshisettei::refillSizeLists(bool allSizesFirstOnTab0)
+void SettingsDialog::refillSizeLists(bool allSizesFirstOnTab0)
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
     printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
@@ -164,14 +182,14 @@ void Noshisettei::refillSizeLists(bool allSizesFirstOnTab0)
     sizeListTab->RefreshSizeGrid();
 }
 
-void Noshisettei::selectTab(int tab)
+void SettingsDialog::selectTab(int tab)
 {
     SSTab1->setCurrentIndex(tab);
 }
 
 // Each step is skipped when it fails; the main window's current size,
 // name style and paper kind are not touched.
-void Noshisettei::loadStep()
+void SettingsDialog::loadStep()
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
     skipOnFailure([this] { environmentTab->showRegisteredFolder(); });
@@ -182,14 +200,14 @@ void Noshisettei::loadStep()
         printPositionTab->refillSizeList(names, false);
         sizeRegistrationTab->fillDeletionList();
     });
-    skipOnFailure([this] { inscriptionTab->fillDeleteList(); });
-    skipOnFailure([this] { sizeRegistrationTab->FillPaperKindList(); });
+    skipOnFailure([this] { inscriptionTab->fillDeletionList(); });
+    skipOnFailure([this] { sizeRegistrationTab->fillTemplateList(); });
     skipOnFailure([this] { inscriptionTab->fillSuggestionBox(); });
     skipOnFailure([this] { sizeListTab->RefreshSizeGrid(); });
     skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });
 }
 
-void Noshisettei::changeEvent(QEvent *event)
+void SettingsDialog::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -199,13 +217,24 @@ void Noshisettei::changeEvent(QEvent *event)
 // The menu commands that show the hourglass rely on this to end it. The
 // company-name boxes keep their change marks: edits made before the user
 // went to another window and came back are still asked about at closing.
-void Noshisettei::activationStep()
+void SettingsDialog::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-void Noshisettei::closeEvent(QCloseEvent *event)
+// Sized and placed once the style has given the controls their sizes.
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    fitAreaToScreen(m_screenArea, this);
+    centreOnScreen(this);
+}
+
+void SettingsDialog::closeEvent(QCloseEvent *event)
 {
     bool mayClose = true;
     // A failure inside the questions closes the dialog.
@@ -220,7 +249,7 @@ void Noshisettei::closeEvent(QCloseEvent *event)
 
 // Unconditional: a class changed in the main window meanwhile gives way to
 // the dialog's. Skipped once the main window is gone.
-void Noshisettei::writeBack()
+void SettingsDialog::writeBack()
 {
     MainWindowLink &main = m_services.mainWindow;
     if (!main.isMainWindowLoaded())

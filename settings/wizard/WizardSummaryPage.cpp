@@ -1,4 +1,4 @@
-#include "settings/wizard/frmSetupWiz5.h"
+#include "settings/wizard/WizardSummaryPage.h"
 
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
@@ -30,7 +30,7 @@ QGroupBox *framed(QWidget *parent, const char *frameName, const QString &caption
 
 } // namespace
 
-const QStringList &frmSetupWiz5::gridHeadings()
+const QStringList &WizardSummaryPage::gridHeadings()
 {
     static const QStringList headings{
         QStringLiteral("　短冊サイズ名　　　"), QStringLiteral("　使用するひな形　　"),
@@ -39,80 +39,84 @@ const QStringList &frmSetupWiz5::gridHeadings()
     return headings;
 }
 
-frmSetupWiz5::frmSetupWiz5(settings::WizardServices services)
+WizardSummaryPage::WizardSummaryPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Summary)
 {
-    Command2 = backButton();
-    Command1 = nextButton();
     createControls();
     loadStep();
 }
 
-void frmSetupWiz5::createControls()
+void WizardSummaryPage::createControls()
 {
-    Text2 = new QLineEdit;
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    List2 = new QListWidget;
-    List2->setObjectName(QStringLiteral("List2"));
+    m_fontBox = new QLineEdit;
+    m_fontBox->setObjectName(QStringLiteral("Text2"));
+    m_fontBox->setReadOnly(true);
+    m_inscriptionList = new QListWidget;
+    m_inscriptionList->setObjectName(QStringLiteral("List2"));
     QFont listFont(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     listFont.setPointSizeF(11.25);
-    List2->setFont(listFont);
-    Text7 = new QLineEdit;
-    Text7->setObjectName(QStringLiteral("Text7"));
-    Text7->setReadOnly(true);
-    Text7->setAutoFillBackground(true);
-    MSFlexGrid1 = new QTableWidget;
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->verticalHeader()->setVisible(false);
+    m_inscriptionList->setFont(listFont);
+    m_inkBox = new QLineEdit;
+    m_inkBox->setObjectName(QStringLiteral("Text7"));
+    m_inkBox->setReadOnly(true);
+    m_inkBox->setAutoFillBackground(true);
+    m_sizeGrid = new QTableWidget;
+    m_sizeGrid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_sizeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sizeGrid->verticalHeader()->setVisible(false);
 
-    Frame1 = framed(body(), "Frame1", QStringLiteral("登録された書体（フォント）"), Text2);
-    Frame2 = framed(body(), "Frame2", QStringLiteral("登録された表書き(&A)"), List2);
-    Frame3 = framed(body(), "Frame3", QStringLiteral("登録された薄墨印刷の文字色"), Text7);
-    Frame4 = framed(body(), "Frame4", QStringLiteral("登録された短冊サイズ(&S)"), MSFlexGrid1);
+    QGroupBox *fontFrame = framed(body(), "Frame1", QStringLiteral("登録された書体（フォント）"), m_fontBox);
+    QGroupBox *inscriptionFrame
+        = framed(body(), "Frame2", QStringLiteral("登録された表書き(&A)"), m_inscriptionList);
+    QGroupBox *inkFrame = framed(body(), "Frame3", QStringLiteral("登録された薄墨印刷の文字色"), m_inkBox);
+    QGroupBox *sizeFrame = framed(body(), "Frame4", QStringLiteral("登録された短冊サイズ(&S)"), m_sizeGrid);
 
     auto *grid = new QGridLayout(body());
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(Frame1, 0, 0);
-    grid->addWidget(Frame3, 1, 0);
-    grid->addWidget(Frame2, 0, 1, 2, 1);
-    grid->addWidget(Frame4, 2, 0, 1, 2);
+    grid->addWidget(fontFrame, 0, 0);
+    grid->addWidget(inkFrame, 1, 0);
+    grid->addWidget(inscriptionFrame, 0, 1, 2, 1);
+    grid->addWidget(sizeFrame, 2, 0, 1, 2);
     grid->setRowStretch(2, 1);
 }
 
-void frmSetupWiz5::loadStep()
+void WizardSummaryPage::loadStep()
 {
     const ProgramState &state = services().state;
-    Text2->setText(state.WizardFontName);
+    m_fontBox->setText(state.WizardFontName);
     for (int i = 0; i < state.inscriptions.count(); ++i)
-        List2->addItem(state.inscriptions.at(i));
+        m_inscriptionList->addItem(state.inscriptions.at(i));
     fillSizeGrid();
     // The box shows the colour, not a text; its background is the grey ink.
-    QPalette ink = Text7->palette();
+    QPalette ink = m_inkBox->palette();
     ink.setColor(QPalette::Base, QColor::fromRgb(colorvalue::toQRgb(state.GrayInkColor)));
-    Text7->setPalette(ink);
+    m_inkBox->setPalette(ink);
     Picture1->addNote(DoneNote);
 }
 
 // The columns of the settings dialog's size grid: name, kind, width and
 // height, and an empty fifth. A counter of its own: the main window's
 // current size stays as it is.
-void frmSetupWiz5::fillSizeGrid()
+void WizardSummaryPage::fillSizeGrid()
 {
-    MSFlexGrid1->clear();
-    MSFlexGrid1->setColumnCount(gridHeadings().size());
-    MSFlexGrid1->setHorizontalHeaderLabels(gridHeadings());
-    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_sizeGrid->clear();
+    m_sizeGrid->setColumnCount(gridHeadings().size());
+    m_sizeGrid->setHorizontalHeaderLabels(gridHeadings());
+    // The headings alone set the widths: a long name shows cut in its cell
+    // rather than pushing the headings out of sight.
+    QHeaderView *header = m_sizeGrid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::Interactive);
     const RegisteredSizeTable &sizes = services().state.sizes;
-    MSFlexGrid1->setRowCount(sizes.count());
+    m_sizeGrid->setRowCount(sizes.count());
     for (int row = 0; row < sizes.count(); ++row) {
         const RegisteredSize &size = sizes.at(row);
         const SizeStyleSetting &oneLine = size.style(NameStyle::OneLine);
         const QString cells[] = {oneLine.SizeName, oneLine.KindName, QString::number(size.WidthMm),
                                  QString::number(size.HeightMm), QString()};
         for (int column = 0; column < 5; ++column)
-            MSFlexGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
+            m_sizeGrid->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
 }
 

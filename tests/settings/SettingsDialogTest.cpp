@@ -6,13 +6,13 @@
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/FolderBrowser.h"
-#include "settings/dialog/InscriptionTab.h"
 #include "settings/dialog/NewFolder.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"
-#include "settings/dialog/SizeRegistrationTab.h"
 #include "settings/registration/SizeRegistration.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include "core/CommonTexts.h"
 #include "platform/richtext/RichEdit.h"
@@ -39,19 +39,6 @@ namespace {
 
 const QString SmallStrip = QStringLiteral("短冊小　　　　");
 
-// Picks a template as the user does, by the kind it starts with.
-void pickTemplate(SizeRegistrationTab *tab, const QString &kindStart)
-{
-    for (int i = 0; i < tab->Combo4->count(); ++i) {
-        if (tab->Combo4->itemText(i).startsWith(kindStart)) {
-            tab->Combo4->setCurrentIndex(i);
-            emit tab->Combo4->activated(i);
-            return;
-        }
-    }
-    qFatal("no template %s", qPrintable(kindStart));
-}
-
 QStringList itemsOf(const QComboBox *box)
 {
     QStringList items;
@@ -60,7 +47,7 @@ QStringList itemsOf(const QComboBox *box)
     return items;
 }
 
-QComboBox *sizeListOfTab0(Noshisettei *dialog)
+QComboBox *sizeListOfTab0(SettingsDialog *dialog)
 {
     return dialog->printPositionTab->findChild<QComboBox *>(QStringLiteral("Combo9"));
 }
@@ -72,7 +59,7 @@ MessageBoxRequest refusal(const QString &text)
 
 } // namespace
 
-class NoshisetteiTest : public QObject
+class SettingsDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -80,17 +67,18 @@ private slots:
     void frameHasSixTabsEachWithItsButtons()
     {
         SettingsDialogRig rig;
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         QCOMPARE(d->windowTitle(), QStringLiteral("詳細設定"));
         const QStringList captions{"　印字位置の調整　", "短冊サイズの登録　", "表書きの登録　",
                                    "社名の登録　　",     "動作環境　　",       "短冊サイズ登録状況"};
         QCOMPARE(d->SSTab1->count(), 6);
         for (int tab = 0; tab < 6; ++tab) {
             QCOMPARE(d->SSTab1->tabText(tab), captions.at(tab));
-            const int element = Noshisettei::elementOnTab(tab);
+            const int element = SettingsDialog::elementOnTab(tab);
             QWidget *page = d->SSTab1->widget(tab);
             for (const char *name : {"Command1", "Command6", "Command9"}) {
-                auto *button = page->findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(element));
+                auto *button
+                    = page->findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(element));
                 QVERIFY2(button, name);
                 QVERIFY(!button->autoDefault() && !button->isDefault());
             }
@@ -123,20 +111,22 @@ private slots:
         rig.mainWindow.sizeItems = {QStringLiteral("前")};
         rig.mainWindow.sizeBoxText = QStringLiteral("前");
         rig.mainWindow.sizeBoxSelection = 0;
-        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
-        pickTemplate(tab, QStringLiteral("短冊小"));
-        QCOMPARE(tab->Text4->text(), SmallStrip);
-        QCOMPARE(tab->Text20->text(), QStringLiteral("46")); // the kind's width, not the 45 listed
-        QCOMPARE(tab->Text21->text(), QStringLiteral("192"));
+        const SizeRegistrationDriver tab(*rig.dialog(), SizeRegistrationDriver::DialogNames);
+        tab.pickTemplate(QStringLiteral("短冊小"));
+        QCOMPARE(tab.pickedKindBox()->text(), SmallStrip);
+        QCOMPARE(tab.widthBox()->text(), QStringLiteral("46")); // the kind's width, not the 45 listed
+        QCOMPARE(tab.heightBox()->text(), QStringLiteral("192"));
 
         rig.messages.script({answer});
-        tab->Command7->click();
+        tab.registerButton()->click();
         QCOMPARE(rig.messages.asked().size(), 1);
         const MessageBoxRequest &question = rig.messages.asked().first();
         QCOMPARE(question.title, QStringLiteral("短冊サイズ名登録"));
         QCOMPARE(question.buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(question.text, QStringLiteral("短冊サイズのユーザー登録名は、") + SmallStrip
-                                    + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を入力してください。"));
+        QCOMPARE(question.text,
+                 QStringLiteral("短冊サイズのユーザー登録名は、") + SmallStrip
+                     + QStringLiteral("です。確認してください。\r\n「いいえ」を選択した場合は、短冊サイズ名を"
+                                      "入力してください。"));
 
         if (answer == MsgAnswer::Yes) {
             QCOMPARE(rig.state.sizes.count(), 1);
@@ -145,21 +135,21 @@ private slots:
             QCOMPARE(size.style(1).KindName, SmallStrip);
             QCOMPARE(size.WidthMm, 46);
             QCOMPARE(size.HeightMm, 192);
-            QCOMPARE(itemsOf(tab->Combo10), QStringList{SmallStrip});
+            QCOMPARE(itemsOf(tab.deletionBox()), QStringList{SmallStrip});
             QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{SmallStrip});
             QCOMPARE(rig.dialog()->sizeListTab->MSFlexGrid1->rowCount(), 1);
             // The main window's list grows; its text and selection stay.
             QCOMPARE(rig.mainWindow.sizeItems, (QStringList{QStringLiteral("前"), SmallStrip}));
             QCOMPARE(rig.mainWindow.sizeBoxText, QStringLiteral("前"));
             QCOMPARE(rig.mainWindow.sizeBoxSelection, 0);
-            QVERIFY(tab->Label12->isVisibleTo(tab));
-            QVERIFY(tab->Text5->text().isEmpty() && tab->Text20->text().isEmpty());
-            QVERIFY(tab->Combo4->currentText().isEmpty());
+            QVERIFY(tab.doneLabel()->isVisibleTo(tab.panel()));
+            QVERIFY(tab.nameBox()->text().isEmpty() && tab.widthBox()->text().isEmpty());
+            QVERIFY(tab.templateBox()->currentText().isEmpty());
         } else {
             QCOMPARE(rig.state.sizes.count(), 0);
-            QVERIFY(tab->Text5->text().isEmpty());
-            QCOMPARE(tab->Combo4->currentText().isEmpty(), answer == MsgAnswer::Cancel);
-            QCOMPARE(tab->Text20->text().isEmpty(), answer == MsgAnswer::Cancel);
+            QVERIFY(tab.nameBox()->text().isEmpty());
+            QCOMPARE(tab.templateBox()->currentText().isEmpty(), answer == MsgAnswer::Cancel);
+            QCOMPARE(tab.widthBox()->text().isEmpty(), answer == MsgAnswer::Cancel);
             QCOMPARE(rig.mainWindow.sizeItems, QStringList{QStringLiteral("前")});
         }
     }
@@ -168,9 +158,9 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.addSizes({QStringLiteral("大")});
-        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
+        const SizeRegistrationDriver tab(*rig.dialog(), SizeRegistrationDriver::DialogNames);
 
-        tab->Command7->click();
+        tab.registerButton()->click();
         QCOMPARE(rig.messages.asked().last(), refusal(QStringLiteral("ひな形を選択して下さい。")));
 
         const struct
@@ -183,11 +173,11 @@ private slots:
             {"新\u2665", "46", QString()},
         };
         for (const auto &c : cases) {
-            pickTemplate(tab, QStringLiteral("短冊小"));
-            tab->Text5->setText(QString::fromUtf8(c.name));
-            tab->Text20->setText(QString::fromUtf8(c.width));
+            tab.pickTemplate(QStringLiteral("短冊小"));
+            tab.nameBox()->setText(QString::fromUtf8(c.name));
+            tab.widthBox()->setText(QString::fromUtf8(c.width));
             rig.messages.clear();
-            tab->Command7->click();
+            tab.registerButton()->click();
             QCOMPARE(rig.messages.asked().size(), 1);
             QCOMPARE(rig.messages.asked().first().icon, MsgIcon::Critical);
             if (!c.message.isEmpty())
@@ -201,22 +191,22 @@ private slots:
             more << QString::number(i);
         rig.addSizes(more);
         const QStringList mainBefore = rig.mainWindow.sizeItems;
-        const QStringList deletionBefore = itemsOf(tab->Combo10);
-        pickTemplate(tab, QStringLiteral("短冊小"));
-        tab->Text5->setText(QStringLiteral("溢れ"));
+        const QStringList deletionBefore = itemsOf(tab.deletionBox());
+        tab.pickTemplate(QStringLiteral("短冊小"));
+        tab.nameBox()->setText(QStringLiteral("溢れ"));
         rig.messages.clear();
-        tab->Command7->click();
+        tab.registerButton()->click();
         QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("短冊サイズは101件まで登録できます。"))});
         QCOMPARE(rig.state.sizes.count(), RegisteredSizeTable::Capacity);
         QCOMPARE(rig.mainWindow.sizeItems, mainBefore);
-        QCOMPARE(itemsOf(tab->Combo10), deletionBefore);
+        QCOMPARE(itemsOf(tab.deletionBox()), deletionBefore);
     }
 
     void sizeChecksWarnAtTheirLimits()
     {
         SettingsDialogRig rig;
-        SizeRegistrationTab *tab = rig.dialog()->sizeRegistrationTab;
-        pickTemplate(tab, QStringLiteral("短冊小")); // 192 mm high
+        const SizeRegistrationDriver tab(*rig.dialog(), SizeRegistrationDriver::DialogNames);
+        tab.pickTemplate(QStringLiteral("短冊小")); // 192 mm high
         const struct
         {
             QLineEdit *box;
@@ -226,18 +216,18 @@ private slots:
             bool down;
             bool warned;
         } steps[] = {
-            {tab->Text20, tab->UpDown2, tab->Label25, 31, true, false}, // 30
-            {tab->Text20, tab->UpDown2, tab->Label25, 30, true, true},  // 29
-            {tab->Text20, tab->UpDown2, tab->Label25, 29, false, false},
-            {tab->Text21, tab->UpDown3, tab->Label22, 190, true, false}, // 189
-            {tab->Text21, tab->UpDown3, tab->Label22, 189, true, true},  // 188
-            {tab->Text21, tab->UpDown3, tab->Label22, 188, false, false},
+            {tab.widthBox(), tab.widthSpinner(), tab.widthWarning(), 31, true, false}, // 30
+            {tab.widthBox(), tab.widthSpinner(), tab.widthWarning(), 30, true, true},  // 29
+            {tab.widthBox(), tab.widthSpinner(), tab.widthWarning(), 29, false, false},
+            {tab.heightBox(), tab.heightSpinner(), tab.heightWarning(), 190, true, false}, // 189
+            {tab.heightBox(), tab.heightSpinner(), tab.heightWarning(), 189, true, true},  // 188
+            {tab.heightBox(), tab.heightSpinner(), tab.heightWarning(), 188, false, false},
         };
         for (const auto &step : steps) {
             step.box->setText(QString::number(step.start));
             step.down ? step.spinner->stepDown() : step.spinner->stepUp();
             QCOMPARE(step.box->text(), QString::number(step.start + (step.down ? -1 : 1)));
-            QCOMPARE(step.warning->isVisibleTo(tab), step.warned);
+            QCOMPARE(step.warning->isVisibleTo(tab.panel()), step.warned);
         }
     }
 
@@ -247,22 +237,23 @@ private slots:
         rig.addSizes({QStringLiteral("大"), QStringLiteral("小"), QStringLiteral("大")});
         rig.mainWindow.sizeBoxText = QStringLiteral("小");
         rig.mainWindow.sizeBoxSelection = 1;
-        Noshisettei *d = rig.dialog();
-        SizeRegistrationTab *tab = d->sizeRegistrationTab;
-        tab->Combo10->setEditText(QStringLiteral("大"));
-        tab->Command8->click();
+        SettingsDialog *d = rig.dialog();
+        const SizeRegistrationDriver tab(*d, SizeRegistrationDriver::DialogNames);
+        tab.deletionBox()->setEditText(QStringLiteral("大"));
+        tab.deleteButton()->click();
         QVERIFY(rig.messages.asked().isEmpty());
         QCOMPARE(registration::registeredSizeNames(rig.state.sizes), (QStringList{"小", "大"}));
         QCOMPARE(itemsOf(sizeListOfTab0(d)), (QStringList{"全ての短冊サイズ", "小", "大"}));
-        QCOMPARE(itemsOf(tab->Combo10), (QStringList{"小", "大"}));
-        QCOMPARE(tab->Combo10->currentText(), QStringLiteral("　削除しました。"));
+        QCOMPARE(itemsOf(tab.deletionBox()), (QStringList{"小", "大"}));
+        QCOMPARE(tab.deletionBox()->currentText(), QStringLiteral("　削除しました。"));
         QCOMPARE(rig.mainWindow.sizeItems, (QStringList{"小", "大"}));
         QVERIFY(rig.mainWindow.sizeBoxText.isEmpty());
         QCOMPARE(rig.mainWindow.sizeBoxSelection, -1);
         QCOMPARE(d->sizeListTab->MSFlexGrid1->rowCount(), 2);
 
-        tab->Command8->click();
-        QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("データが見つかりません。確認して下さい。"))});
+        tab.deleteButton()->click();
+        QCOMPARE(rig.messages.asked(),
+                 QList{refusal(QStringLiteral("データが見つかりません。確認して下さい。"))});
     }
 
     void changingOnTab5_data()
@@ -274,6 +265,24 @@ private slots:
         QTest::newRow("no") << QStringLiteral("中") << MsgAnswer::No << false;
         QTest::newRow("own name kept") << QStringLiteral("小") << MsgAnswer::Yes << true;
         QTest::newRow("another size's name") << QStringLiteral("大") << MsgAnswer::Yes << false;
+    }
+
+    // A changed name is compared as the data file will give it back: "波〜"
+    // would come back as the other size's "波～".
+    void changingOnTab5ComparesTheStoredForm()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("波\uFF5E"), QStringLiteral("小")});
+        SettingsDialog *d = rig.dialog();
+        auto &grid = testsupport::findControl<QTableWidget>(*d, "MSFlexGrid1");
+        grid.setCurrentCell(1, 0);
+        emit grid.cellClicked(1, 0);
+        auto &name = testsupport::findControl<QLineEdit>(*d, "Text3");
+        name.setText(QStringLiteral("波\u301C"));
+        testsupport::findControl<QPushButton>(*d, "Command16").click();
+        QCOMPARE(rig.messages.asked().first().text, registration::DuplicateSizeName);
+        QCOMPARE(registration::registeredSizeNames(rig.state.sizes), (QStringList{"波\uFF5E", "小"}));
+        QCOMPARE(name.text(), QStringLiteral("波\uFF5E"));
     }
 
     void changingOnTab5()
@@ -327,7 +336,8 @@ private slots:
         tab->Command21->click();
         QCOMPARE(rig.state.sizes.count(), 2);
         tab->Command21->click();
-        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("短冊サイズ：小を削除します。よろしいですか？"));
+        QCOMPARE(rig.messages.asked().last().text,
+                 QStringLiteral("短冊サイズ：小を削除します。よろしいですか？"));
         QCOMPARE(registration::registeredSizeNames(rig.state.sizes), QStringList{QStringLiteral("大")});
         QCOMPARE(rig.mainWindow.sizeItems, QStringList{QStringLiteral("大")});
         QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{QStringLiteral("大")});
@@ -343,36 +353,39 @@ private slots:
         rig.state.inscriptions.append(QStringLiteral("寿"));
         rig.mainWindow.inscriptionItems << QStringLiteral("寿");
         rig.mainWindow.inscriptionBoxText = QStringLiteral("御中元");
-        InscriptionTab *tab = rig.dialog()->inscriptionTab;
-        QCOMPARE(tab->Combo1->count(), 95);
-        QCOMPARE(itemsOf(tab->Combo5), QStringList{QStringLiteral("寿")});
+        const InscriptionRegistrationDriver tab(*rig.dialog(), InscriptionRegistrationDriver::DialogNames);
+        QCOMPARE(tab.suggestionBox()->count(), 95);
+        QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("寿")});
 
-        const int pick = tab->Combo1->findText(QStringLiteral("御祝"));
-        tab->Combo1->setCurrentIndex(pick);
-        emit tab->Combo1->activated(pick);
-        tab->Text10->setText(QStringLiteral("　") + tab->Text10->text() + QStringLiteral("　"));
-        tab->Command11->click();
-        QCOMPARE(tab->Text10->text(), QStringLiteral("御祝"));
-        QCOMPARE(tab->Label17->text(), QStringLiteral("御祝　登録完了"));
-        QVERIFY(tab->Label17->isVisibleTo(tab));
+        const int pick = tab.suggestionBox()->findText(QStringLiteral("御祝"));
+        tab.suggestionBox()->setCurrentIndex(pick);
+        emit tab.suggestionBox()->activated(pick);
+        tab.registrationBox()->setText(QStringLiteral("　") + tab.registrationBox()->text()
+                                       + QStringLiteral("　"));
+        tab.registerButton()->click();
+        QCOMPARE(tab.registrationBox()->text(), QStringLiteral("御祝"));
+        QCOMPARE(tab.doneLabel()->text(), QStringLiteral("御祝　登録完了"));
+        QVERIFY(tab.doneLabel()->isVisibleTo(tab.panel()));
         QCOMPARE(rig.mainWindow.inscriptionItems, (QStringList{"無　地", "寿", "御祝"}));
         QCOMPARE(rig.mainWindow.inscriptionBoxText, QStringLiteral("御中元"));
-        QCOMPARE(itemsOf(tab->Combo5), (QStringList{"寿", "御祝"}));
+        QCOMPARE(itemsOf(tab.deletionBox()), (QStringList{"寿", "御祝"}));
 
-        tab->Command11->click();
-        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("この表書きは既に登録されています。確認して下さい。"));
+        tab.registerButton()->click();
+        QCOMPARE(rig.messages.asked().last().text,
+                 QStringLiteral("この表書きは既に登録されています。確認して下さい。"));
 
         rig.mainWindow.log.clear();
-        tab->Combo5->setEditText(QStringLiteral("寿"));
-        tab->Command13->click();
+        tab.deletionBox()->setEditText(QStringLiteral("寿"));
+        tab.deleteButton()->click();
         QCOMPARE(rig.mainWindow.inscriptionItems, (QStringList{"無　地", "御祝"}));
         QVERIFY(rig.mainWindow.inscriptionBoxText.isEmpty());
         QCOMPARE(rig.mainWindow.log.count(QStringLiteral("headingPreview")), 1);
-        QCOMPARE(itemsOf(tab->Combo5), QStringList{QStringLiteral("御祝")});
-        QCOMPARE(tab->Combo5->currentText(), QStringLiteral("　　　削除しました。"));
+        QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御祝")});
+        QCOMPARE(tab.deletionBox()->currentText(), QStringLiteral("　　　削除しました。"));
 
-        tab->Command13->click();
-        QCOMPARE(rig.messages.asked().last().text, QStringLiteral("データが見つかりません。確認して下さい。"));
+        tab.deleteButton()->click();
+        QCOMPARE(rig.messages.asked().last().text,
+                 QStringLiteral("データが見つかりません。確認して下さい。"));
     }
 
     // Tab 0 gets its lists at load; a registration into every size and
@@ -381,7 +394,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.addSizes({QStringLiteral("小"), QStringLiteral("大")});
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
         PrintPositionTab *tab = d->printPositionTab;
@@ -404,7 +417,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         QVERIFY(d->companyNameTab->celebrationBox().Text().contains(QStringLiteral("御 祝")));
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
@@ -443,12 +456,14 @@ private slots:
     {
         SettingsDialogRig rig;
         openSettingsDialog(rig.windows, 4);
-        Noshisettei *d = rig.loadedDialog();
+        SettingsDialog *d = rig.loadedDialog();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->SSTab1->currentIndex(), 4);
         QVERIFY(!QApplication::overrideCursor());
-        d->sizeRegistrationTab->Text5->setText(QStringLiteral("入力中"));
-        d->inscriptionTab->Text10->setText(QStringLiteral("表書き"));
+        const SizeRegistrationDriver sizes(*d, SizeRegistrationDriver::DialogNames);
+        const InscriptionRegistrationDriver inscriptions(*d, InscriptionRegistrationDriver::DialogNames);
+        sizes.nameBox()->setText(QStringLiteral("入力中"));
+        inscriptions.registrationBox()->setText(QStringLiteral("表書き"));
 
         // The table grows meanwhile; an open dialog is not loaded again.
         rig.addSizes({QStringLiteral("後")});
@@ -456,19 +471,20 @@ private slots:
         QCOMPARE(rig.loadedDialog(), d);
         QCOMPARE(d->SSTab1->currentIndex(), 0);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(d->sizeRegistrationTab->Text5->text(), QStringLiteral("入力中"));
-        QCOMPARE(d->inscriptionTab->Text10->text(), QStringLiteral("表書き"));
-        QCOMPARE(d->sizeRegistrationTab->Combo10->count(), 0);
+        QCOMPARE(sizes.nameBox()->text(), QStringLiteral("入力中"));
+        QCOMPARE(inscriptions.registrationBox()->text(), QStringLiteral("表書き"));
+        QCOMPARE(sizes.deletionBox()->count(), 0);
         d->close();
     }
 
     void theFirstThreeTabsOpenUnderTheHourglass()
     {
-        for (int tab = 0; tab < Noshisettei::TabCount; ++tab) {
+        for (int tab = 0; tab < SettingsDialog::TabCount; ++tab) {
             SettingsDialogRig rig;
             bool busy = false;
             rig.whileMaking = [&busy] {
-                busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                busy = QApplication::overrideCursor()
+                    && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             };
             openSettingsDialog(rig.windows, tab);
             QCOMPARE(busy, tab <= 2);
@@ -481,7 +497,7 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.mainWindow.sizeClasses[SizeClassControl::CheckNBold] = true;
-        Noshisettei *d = rig.dialog();
+        SettingsDialog *d = rig.dialog();
         EnvironmentTab *tab = d->environmentTab;
         QVERIFY(tab->Option1->isChecked() && tab->Option11->isChecked());
         QVERIFY(tab->CheckNBold->isChecked() && !tab->CheckOBold->isChecked());
@@ -490,7 +506,7 @@ private slots:
         // Meanwhile the main window's name class becomes 特大.
         rig.mainWindow.setSizeClassControl(SizeClassControl::OptionNB, true);
         rig.mainWindow.log.clear();
-        d->Command6[Noshisettei::elementOnTab(4)]->click();
+        d->Command6[SettingsDialog::elementOnTab(4)]->click();
         QTRY_VERIFY(!rig.loadedDialog());
 
         QStringList order;
@@ -498,8 +514,9 @@ private slots:
             if (entry.startsWith(QStringLiteral("setSizeClassControl:")))
                 order << entry.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
         }
-        QCOMPARE(order, (QStringList{"Option1", "Option2", "Option3", "OptionNB", "Option11", "Option22",
-                                     "Option33", "OptionOB", "CheckOBold", "CheckNBold"}));
+        QCOMPARE(order,
+                 (QStringList{"Option1", "Option2", "Option3", "OptionNB", "Option11", "Option22", "Option33",
+                              "OptionOB", "CheckOBold", "CheckNBold"}));
         QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option1]);
         QVERIFY(!rig.mainWindow.sizeClasses[SizeClassControl::OptionNB]);
         QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option22]);
@@ -576,5 +593,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshisetteiTest)
-#include "NoshisetteiTest.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"
