@@ -222,7 +222,6 @@ JobDispatcherHooks ProgramWiring::jobHooks()
     };
     hooks.insertedObjectFile = [&windows] { return insertedObjectFile(windows); };
     hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<frmNoshiPreView>()->page(); };
-    hooks.unloadEditor = [&windows] { windows.unload(WindowRegistry::nameOf<frmNoshiPreView>()); };
     hooks.showEditor = [&windows] {
         if (frmNoshiPreView *editor = windows.loaded<frmNoshiPreView>())
             editor->showComposedPage();

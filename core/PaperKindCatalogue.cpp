@@ -98,4 +98,9 @@ PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kind
     return index > PaperKindLastIndex ? PrintRoute::Halves : catalogue.row(index).Route;
 }
 
+bool fitsLargestPaper(int widthMm, int heightMm)
+{
+    return widthMm <= LargestPaperWidthMm && heightMm <= LargestPaperHeightMm;
+}
+
 } // namespace core

@@ -42,6 +42,12 @@ struct PaperKind
 // The highest catalogue row that lists and searches walk.
 constexpr int PaperKindLastIndex = 16;
 
+// The largest paper the program prints on, A3 upright. A strip wider or
+// taller than this fits on no page the printer is given.
+constexpr int16_t LargestPaperWidthMm = 297;
+constexpr int16_t LargestPaperHeightMm = 420;
+bool fitsLargestPaper(int widthMm, int heightMm);
+
 // Room for 101 rows; rows 0..16 are filled once at start-up, the rest stay
 // empty. Read-only once built.
 class PaperKindCatalogue

@@ -6,11 +6,22 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace mainwindow {
 
 void ControlWriteBack::write(LayoutControl control, const QString &text)
 {
     m_writes.emplace_back(control, text);
+}
+
+std::optional<QString> ControlWriteBack::pending(LayoutControl control) const
+{
+    const auto last = std::find_if(m_writes.rbegin(), m_writes.rend(),
+                                   [control](const auto &write) { return write.first == control; });
+    if (last == m_writes.rend())
+        return std::nullopt;
+    return last->second;
 }
 
 void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormControl)

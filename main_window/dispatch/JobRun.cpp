@@ -46,6 +46,9 @@ const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
 const QString EditMarker = QStringLiteral("Load");
+const QString StripTooLargeText
+    = QStringLiteral("短冊サイズ（%1×%2㎜）が印刷できる最大の用紙（Ａ３判　297×420㎜）より大きいため、"
+                     "印刷できません。短冊サイズの設定を見直してください。");
 
 constexpr int WidestBoxMm = 105;
 constexpr float SpacerSizePoints = 4.0f;
@@ -67,12 +70,14 @@ QString withDetail(const QString &text, const char *detail)
 
 } // namespace
 
-JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main)
+JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
+               std::unique_ptr<PrintPage> &printedPage)
     : m_services(services)
     , m_surface(surface)
     , m_main(main)
     , m_state(services.state)
     , m_job(main.layoutJob())
+    , m_printedPage(printedPage)
 {
 }
 
@@ -94,6 +99,13 @@ void JobRun::execute()
         clearHalves();
     if (failure || ending == Ending::CleanUp)
         cleanUp();
+    else if (ending == Ending::Cancelled)
+        endCancelled();
+    // A cancelled print leaves the entries as the user left them.
+    if (ending != Ending::Cancelled)
+        applyWriteBacks();
+    if (m_printedPage)
+        m_printedPage->finish();
     // Outside a job the ink is black, however the job ended.
     m_job.InkColor = 0;
     m_main.releasePreviews();
@@ -108,7 +120,12 @@ JobRun::Ending JobRun::runSteps()
     showProgress();
     completeEntries();
     setInk();
-    if (!resolveSize() || !resolvePaperKind() || !mayDiscardEditorChanges()) {
+    if (!resolveSize() || !resolvePaperKind()) {
+        endRefused();
+        return Ending::Refused;
+    }
+    turnIntoEditJobForObjectFile();
+    if (!paperFitsForPrint() || !mayDiscardEditorChanges()) {
         endRefused();
         return Ending::Refused;
     }
@@ -116,7 +133,6 @@ JobRun::Ending JobRun::runSteps()
     measureAndPreparePage();
     compose();
     replaceHeadingBySamplePage();
-    turnIntoEditJobForObjectFile();
     if (m_state.job.CurrentJobMode == JobMode::PrintDirect)
         return printDirect();
     openEditor();
@@ -237,6 +253,18 @@ bool JobRun::resolvePaperKind()
     return true;
 }
 
+// A strip larger than the largest paper fits on no page: it is refused
+// before anything is sent, and nothing counts as printed.
+bool JobRun::paperFitsForPrint()
+{
+    const CurrentJobState &job = m_state.job;
+    if (job.CurrentJobMode != JobMode::PrintDirect || fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm))
+        return true;
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle,
+                             StripTooLargeText.arg(job.PaperWidthMm).arg(job.PaperHeightMm), &m_main);
+    return false;
+}
+
 void JobRun::refuseUnknownSize()
 {
     m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, &m_main);
@@ -248,11 +276,20 @@ void JobRun::endRefused()
     m_job.InkColor = 0;
 }
 
-// Every job composes into the editor's page (a direct print also closes
-// the editor): changes the user made there and has not saved would be gone
-// unasked.
+// An edit job shows its page in the editor, and a sheet of strips is
+// printed from the editor's page; a direct print of a page of halves needs
+// no editor.
+bool JobRun::composesInEditor() const
+{
+    return m_state.job.CurrentJobMode == JobMode::OpenEditor || printRoute() == PrintRoute::StripSheet;
+}
+
+// A job that composes into the editor's page replaces what is there:
+// changes the user made and has not saved would be gone unasked.
 bool JobRun::mayDiscardEditorChanges()
 {
+    if (!composesInEditor())
+        return true;
     const auto &unsaved = m_services.hooks.editorHasUnsavedChanges;
     if (!unsaved || !unsaved())
         return true;
@@ -269,10 +306,16 @@ page::PageModel &JobRun::touchPage()
     return m_services.hooks.touchPage();
 }
 
+page::PageModel &JobRun::makePrintPage()
+{
+    m_printedPage = std::make_unique<PrintPage>(m_state);
+    return m_printedPage->model();
+}
+
 void JobRun::measureAndPreparePage()
 {
     // The first touch makes the editor object, which takes the job's size.
-    m_page = &touchPage();
+    m_page = composesInEditor() ? &touchPage() : &makePrintPage();
     m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox1().edit());
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
 
@@ -315,7 +358,10 @@ void JobRun::compose()
 {
     takeInputs();
     const LayoutOutcome outcome = composeInscription(*m_context);
-    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
+    // The editor shows the entries as the layout left them; a direct print
+    // writes them back once it is known not to have been cancelled.
+    if (composesInEditor())
+        applyWriteBacks();
     if (outcome.failure) {
         throw JobFailure(withDetail(
             QStringLiteral("文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
@@ -324,10 +370,16 @@ void JobRun::compose()
     m_pointer.restore();
 }
 
+void JobRun::applyWriteBacks()
+{
+    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
+}
+
 void JobRun::replaceHeadingBySamplePage()
 {
-    const std::optional<QString> file =
-        editortexts::samplePageFile(m_main.Combo2->currentText(), m_state.os.family);
+    const QString inscription
+        = m_writeBack.pending(LayoutControl::InscriptionBox).value_or(m_main.Combo2->currentText());
+    const std::optional<QString> file = editortexts::samplePageFile(inscription, m_state.os.family);
     if (!file)
         return;
     const RichTextStatus loaded =
@@ -344,7 +396,8 @@ void JobRun::replaceHeadingBySamplePage()
 // A file to embed is placed in the editor, whatever the command was.
 void JobRun::turnIntoEditJobForObjectFile()
 {
-    if (!m_inputs.nameOptions.Text3.isEmpty())
+    const auto &objectFile = m_services.hooks.insertedObjectFile;
+    if (objectFile && !objectFile().isEmpty())
         m_state.job.CurrentJobMode = JobMode::OpenEditor;
 }
 
@@ -355,14 +408,11 @@ JobRun::Ending JobRun::printDirect()
     m_main.ProgressBar1->setValue(ProgressPrinting);
     if (printRoute() == PrintRoute::StripSheet)
         return showStripSheetDialog();
-    printPage();
-    // The editor goes without a save offer: the user agreed before.
-    m_page->setText3(QString());
-    unloadEditor();
-    return Ending::CleanUp;
+    const page::PagePrintResult result = printPage();
+    return result.outcome == page::PagePrintResult::Outcome::Cancelled ? Ending::Cancelled : Ending::CleanUp;
 }
 
-void JobRun::printPage()
+page::PagePrintResult JobRun::printPage()
 {
     page::PageHalfRenderer halves(*m_page, m_services.fonts);
     ProgressThrottle progress([this](int value) { m_main.ProgressBar1->setValue(value); });
@@ -375,10 +425,12 @@ void JobRun::printPage()
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     page::PagePrintInput input = page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute());
-    input.documentName = m_page->documentTitle();
+    input.documentName = editortexts::printDocumentName(m_inputs.inscription, namesAsEntered());
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
-    m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+    if (result.outcome != page::PagePrintResult::Outcome::Cancelled)
+        m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+    return result;
 }
 
 PrintRoute JobRun::printRoute() const
@@ -401,14 +453,12 @@ JobRun::Ending JobRun::showStripSheetDialog()
     return Ending::StripSheet;
 }
 
-void JobRun::unloadEditor()
+// The save dialog was cancelled: nothing was printed, and the copies, the
+// entries and the editor stay as they were before the print.
+void JobRun::endCancelled()
 {
-    m_headingHalf.reset();
-    m_nameHalf.reset();
-    m_context.reset();
-    m_page = nullptr;
-    if (m_services.hooks.unloadEditor)
-        m_services.hooks.unloadEditor();
+    m_pointer.restore();
+    m_main.ProgressBar1->hide();
 }
 
 // ---- edit job
@@ -442,6 +492,20 @@ QString JobRun::nameForCaption() const
     if (style == JointNamesStyle)
         return m_inputs.jointNames.txtName[0];
     return {};
+}
+
+// The names as the user entered them for the style of the job, for the
+// print's document name.
+QStringList JobRun::namesAsEntered() const
+{
+    const QString &style = m_inputs.nameStyle;
+    if (style == TwoLineStyle) {
+        const TwoLineNameForm &form = m_inputs.twoLineName;
+        return {form.Text7, form.Combo2, form.Text8};
+    }
+    if (style == JointNamesStyle)
+        return QStringList(m_inputs.jointNames.txtName.begin(), m_inputs.jointNames.txtName.end());
+    return {m_inputs.name};
 }
 
 // At the end of the name half, below ten empty lines and three blanks.

@@ -133,11 +133,6 @@ JobDispatcherHooks DispatchRig::hooks()
         }
         return *page;
     };
-    hooks.unloadEditor = [this] {
-        editorLoaded = false;
-        editorShown = false;
-        ++editorUnloads;
-    };
     hooks.showEditor = [this] { editorShown = true; };
     hooks.editorHasUnsavedChanges = [this] { return editorLoaded && unsavedChanges; };
     hooks.showStripSheetDialog = [this](const QString &kindName, const QString &copies) {
@@ -183,12 +178,20 @@ void DispatchRig::enter(const QString &sizeName, const QString &style, const QSt
 
 void DispatchRig::print()
 {
+    const page::PageModel *before = dispatcher->lastPrintedPage();
     main()->Command7->click();
+    m_printedOwnPage = dispatcher->lastPrintedPage() != before;
 }
 
 void DispatchRig::edit()
 {
     main()->Command1->click();
+    m_printedOwnPage = false;
+}
+
+const page::PageModel &DispatchRig::composedPage() const
+{
+    return m_printedOwnPage ? *dispatcher->lastPrintedPage() : *page;
 }
 
 printing::RecordingPrinter &DispatchRig::recorder() const
