@@ -1,10 +1,9 @@
 #include "app/NoshiMainLink.h"
 
+#include "app/AppNamespace.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "platform/ui/WindowRegistry.h"
-#include "app/AppNamespace.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -211,7 +210,7 @@ void NoshiMainLink::setDriverDependent(bool checked)
 page::StripPlacement NoshiMainLink::placement() const
 {
     const NoshiMain *w = main();
-    return w ? jobinputs::editorPrintOptions(*w).placement : page::EditorPrintOptions{}.placement;
+    return w ? w->printOptions().placement : page::EditorPrintOptions{}.placement;
 }
 
 void NoshiMainLink::setPlacement(page::StripPlacement placement)

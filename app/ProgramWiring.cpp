@@ -1,5 +1,6 @@
 #include "app/ProgramWiring.h"
 
+#include "app/AppNamespace.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
@@ -8,10 +9,9 @@
 #include "main_window/aux/NoshiAbout.h"
 #include "main_window/aux/frmTip.h"
 #include "main_window/menus/HelpAndWebPages.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/NoshiLike.h"
-#include "page/EditorServices.h"
 #include "page/EditorFontNames.h"
+#include "page/EditorServices.h"
 #include "page/frmNoshiPreView.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
@@ -19,7 +19,6 @@
 #include "settings/dialog/Noshisettei.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
-#include "app/AppNamespace.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -184,7 +183,7 @@ page::EditorHooks ProgramWiring::editorHooks()
     };
     hooks.printOptions = [this] {
         const NoshiMain *main = mainWindow();
-        return main ? jobinputs::editorPrintOptions(*main) : page::EditorPrintOptions{};
+        return main ? main->editorPrintOptions() : page::EditorPrintOptions{};
     };
     hooks.progress = [this](int value) {
         if (NoshiMain *main = mainWindow())

@@ -4,10 +4,14 @@
 #include "core/JobState.h"
 #include "core/MainWindowSettings.h"
 #include "core/RegisteredSizeTable.h"
+#include "layout/LayoutInputs.h"
 #include "layout/LayoutJob.h"
+#include "layout/LayoutWriteBack.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMainServices.h"
 #include "main_window/menus/MainMenuBar.h"
-#include "main_window/MainWindowNamespace.h"
+#include "page/EditorServices.h"
+#include "page/PagePrintPlan.h"
 
 #include <QMainWindow>
 
@@ -103,6 +107,39 @@ public:
 
     // The exit command (menu "終　　了(&X)"): asks the window to close.
     void exitCommand();
+
+    // ---- What a job asks of the main window.
+
+    // The entries a job reads, as one value: inscription, name style, font,
+    // name, joint-name count, size classes and bold. The input forms and the
+    // job's paper are the dispatcher's to fill in.
+    layout::LayoutInputs jobEntries() const;
+    // The printing options every print of the page reads; the editor's
+    // print reads the copies box with them.
+    page::PrintOptions printOptions() const;
+    page::EditorPrintOptions editorPrintOptions() const;
+    // The size box's text, the name style's row (-1 for none) and whether
+    // grey ink is chosen.
+    QString sizeName() const;
+    int nameStyleRow() const;
+    bool greyInkChosen() const;
+    // The copies box, as typed.
+    QString copiesText() const;
+    void setCopiesText(const QString &text);
+    // Completes what a job needs as the user would: with no name style
+    // chosen the first is picked (its handler runs), an empty inscription
+    // box gets three full-width blanks, and the name preview is refreshed.
+    void completeJobEntries();
+    // The name preview, rebuilt although the name box did not change.
+    void refreshNamePreview();
+    // The job's progress bar: shown from 1 to maximum, moved, hidden.
+    void showProgress(int maximum);
+    void setProgress(int value);
+    void hideProgress();
+    // A text the layout wrote back into the inscription box or the name
+    // box; the box's handler runs as for a write from code. False for any
+    // other control.
+    bool applyEntryWriteBack(layout::LayoutControl control, const QString &text);
 
     // Previews held while a job runs: a control write that would rebuild a
     // preview only marks it, so the job's record and ink stay as the job set

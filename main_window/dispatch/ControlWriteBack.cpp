@@ -1,10 +1,7 @@
 #include "main_window/dispatch/ControlWriteBack.h"
 
-#include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -28,18 +25,8 @@ void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormContr
 {
     const auto writes = std::exchange(m_writes, {});
     for (const auto &[control, text] : writes) {
-        switch (control) {
-        case LayoutControl::InscriptionBox:
-            main.Combo2->setEditText(text);
-            break;
-        case LayoutControl::NameBox:
-            main.Text2->setText(text);
-            break;
-        default:
-            if (writeFormControl)
-                writeFormControl(control, text);
-            break;
-        }
+        if (!main.applyEntryWriteBack(control, text) && writeFormControl)
+            writeFormControl(control, text);
     }
 }
 

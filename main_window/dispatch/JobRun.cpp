@@ -5,12 +5,11 @@
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
-#include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "main_window/dispatch/SpacerLineWidth.h"
 #include "page/HalfShift.h"
 #include "page/PageHalfRenderer.h"
@@ -19,12 +18,6 @@
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
-#include "main_window/MainWindowNamespace.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -44,7 +37,6 @@ const QString DiscardText =
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
-const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
 const QString EditMarker = QStringLiteral("Load");
 const QString StripTooLargeText
     = QStringLiteral("短冊サイズ（%1×%2㎜）が印刷できる最大の用紙（Ａ３判　297×420㎜）より大きいため、"
@@ -143,7 +135,7 @@ JobRun::Ending JobRun::runSteps()
 
 bool JobRun::sizeIsChosen()
 {
-    if (!m_main.Combo1->currentText().isEmpty())
+    if (!m_main.sizeName().isEmpty())
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle, NoSizeChosenText, &m_main);
     return false;
@@ -155,9 +147,9 @@ bool JobRun::sizeIsChosen()
 // the editor whatever it holds, and the editor's print has its own copies.
 bool JobRun::copiesAreConfirmed()
 {
-    if (m_main.Text1->text().isEmpty())
-        m_main.Text1->setText(QStringLiteral("1"));
-    const QString text = m_main.Text1->text();
+    if (m_main.copiesText().isEmpty())
+        m_main.setCopiesText(QStringLiteral("1"));
+    const QString text = m_main.copiesText();
     const copies::Check check = copies::check(text);
     if (m_state.job.CurrentJobMode != JobMode::PrintDirect) {
         m_copies = check.verdict == copies::Check::Verdict::Refuse ? copies::Minimum : check.count;
@@ -182,32 +174,19 @@ bool JobRun::copiesAreConfirmed()
 
 void JobRun::showProgress()
 {
-    QProgressBar *bar = m_main.ProgressBar1;
-    bar->setRange(1, m_copies + 10);
-    bar->setValue(1);
-    bar->show();
+    m_main.showProgress(m_copies + 10);
 }
 
 // ---- entries and ink
 
 void JobRun::completeEntries()
 {
-    // No name style chosen: the first, as the user's pick would choose it.
-    if (m_main.Combo3->currentIndex() < 0) {
-        m_main.Combo3->setCurrentIndex(0);
-        emit m_main.Combo3->activated(0);
-    }
-    if (m_main.Combo2->currentText().isEmpty())
-        m_main.Combo2->setEditText(ThreeFullWidthBlanks);
-    // The name box is given its own text again, which rebuilds the name
-    // preview; an unchanged text fires no change, so the preview is asked
-    // for directly.
-    m_main.Command9->click();
+    m_main.completeJobEntries();
 }
 
 void JobRun::setInk()
 {
-    m_job.InkColor = m_main.Check1->isChecked() ? m_state.GrayInkColor : 0;
+    m_job.InkColor = m_main.greyInkChosen() ? m_state.GrayInkColor : 0;
 }
 
 // ---- size, paper kind and paper
@@ -215,9 +194,9 @@ void JobRun::setInk()
 bool JobRun::resolveSize()
 {
     CurrentJobState &job = m_state.job;
-    job.CurrentNameStyle = static_cast<int16_t>(m_main.Combo3->currentIndex());
-    const int index = FindRegisteredSize(m_state.sizes, m_main.Combo1->currentText(), job.CurrentNameStyle,
-                                         SizeNameMatch::Trimmed);
+    job.CurrentNameStyle = static_cast<int16_t>(m_main.nameStyleRow());
+    const int index
+        = FindRegisteredSize(m_state.sizes, m_main.sizeName(), job.CurrentNameStyle, SizeNameMatch::Trimmed);
     job.CurrentSizeIndex = static_cast<int16_t>(index);
     if (index >= m_state.sizes.count()) {
         refuseUnknownSize();
@@ -272,7 +251,7 @@ void JobRun::refuseUnknownSize()
 
 void JobRun::endRefused()
 {
-    m_main.ProgressBar1->hide();
+    m_main.hideProgress();
     m_job.InkColor = 0;
 }
 
@@ -329,13 +308,13 @@ void JobRun::measureAndPreparePage()
     m_job.SpacerLineWidth = spacerLineWidth(*m_context, m_state.os.versionText);
 
     m_page->preparePage(m_kindName);
-    m_main.ProgressBar1->setValue(ProgressPrepared);
+    m_main.setProgress(ProgressPrepared);
 }
 
 // The entries and forms as they stand now, with the job's paper.
 void JobRun::takeInputs()
 {
-    LayoutInputs inputs = jobinputs::mainWindowEntries(m_main);
+    LayoutInputs inputs = m_main.jobEntries();
     const JobDispatcherHooks &hooks = m_services.hooks;
     if (hooks.readInputForms)
         hooks.readInputForms(inputs);
@@ -378,7 +357,7 @@ void JobRun::applyWriteBacks()
 void JobRun::replaceHeadingBySamplePage()
 {
     const QString inscription
-        = m_writeBack.pending(LayoutControl::InscriptionBox).value_or(m_main.Combo2->currentText());
+        = m_writeBack.pending(LayoutControl::InscriptionBox).value_or(m_main.jobEntries().inscription);
     const std::optional<QString> file = editortexts::samplePageFile(inscription, m_state.os.family);
     if (!file)
         return;
@@ -405,7 +384,7 @@ void JobRun::turnIntoEditJobForObjectFile()
 
 JobRun::Ending JobRun::printDirect()
 {
-    m_main.ProgressBar1->setValue(ProgressPrinting);
+    m_main.setProgress(ProgressPrinting);
     if (printRoute() == PrintRoute::StripSheet)
         return showStripSheetDialog();
     const page::PagePrintResult result = printPage();
@@ -415,7 +394,7 @@ JobRun::Ending JobRun::printDirect()
 page::PagePrintResult JobRun::printPage()
 {
     page::PageHalfRenderer halves(*m_page, m_services.fonts);
-    ProgressThrottle progress([this](int value) { m_main.ProgressBar1->setValue(value); });
+    ProgressThrottle progress([this](int value) { m_main.setProgress(value); });
     page::PrintFeedback feedback{
         [this, &progress](const page::UserMessage &message) {
             progress.flush();
@@ -424,7 +403,7 @@ page::PagePrintResult JobRun::printPage()
         [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    page::PagePrintInput input = page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute());
+    page::PagePrintInput input = page::pagePrintInput(m_state, m_main.printOptions(), m_copies, printRoute());
     input.documentName = editortexts::printDocumentName(m_inputs.inscription, namesAsEntered());
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
@@ -442,10 +421,10 @@ PrintRoute JobRun::printRoute() const
 // picks; the editor keeps the page and the copies box its text.
 JobRun::Ending JobRun::showStripSheetDialog()
 {
-    m_main.ProgressBar1->hide();
+    m_main.hideProgress();
     m_pointer.restore();
     if (m_services.hooks.showStripSheetDialog)
-        m_services.hooks.showStripSheetDialog(m_kindName, m_main.Text1->text());
+        m_services.hooks.showStripSheetDialog(m_kindName, m_main.copiesText());
     else
         tellNotAvailable(commontexts::StripSheetPrintWindow);
     m_page->setText3(QString());
@@ -458,7 +437,7 @@ JobRun::Ending JobRun::showStripSheetDialog()
 void JobRun::endCancelled()
 {
     m_pointer.restore();
-    m_main.ProgressBar1->hide();
+    m_main.hideProgress();
 }
 
 // ---- edit job
@@ -484,9 +463,10 @@ void JobRun::openEditor()
 // two-line name, or the first joint name.
 QString JobRun::nameForCaption() const
 {
-    const QString style = m_main.Combo3->currentText();
+    const LayoutInputs entries = m_main.jobEntries();
+    const QString &style = entries.nameStyle;
     if (style == OneLineStyle)
-        return m_main.Text2->text();
+        return entries.name;
     if (style == TwoLineStyle)
         return m_inputs.twoLineName.Text7;
     if (style == JointNamesStyle)
@@ -529,8 +509,8 @@ void JobRun::cleanUp()
 {
     m_pointer.restore();
     m_job.InkColor = 0;
-    m_main.Text1->setText(QStringLiteral("1"));
-    m_main.ProgressBar1->hide();
+    m_main.setCopiesText(QStringLiteral("1"));
+    m_main.hideProgress();
 }
 
 // Nothing half-composed stays in the page after a failure.
