@@ -12,9 +12,11 @@
 #include "main_window/menus/MainMenuBar.h"
 #include "page/EditorServices.h"
 #include "page/PagePrintPlan.h"
+#include "settings/MainWindowLink.h"
 
 #include <QMainWindow>
 
+class QAbstractButton;
 class QAction;
 class QCalendarWidget;
 class QCheckBox;
@@ -140,6 +142,38 @@ public:
     // box; the box's handler runs as for a write from code. False for any
     // other control.
     bool applyEntryWriteBack(layout::LayoutControl control, const QString &text);
+
+    // ---- What the settings windows and the printing dialogs ask of the
+    // main window. A write runs the control's own handler, as the user's
+    // action would, unless said otherwise.
+
+    // The size box's list. Appending keeps its text and selection;
+    // refilling leaves it with no selection and an empty text. Neither runs
+    // the size-choice handler, which runs only on the user's pick.
+    QStringList sizeNames() const;
+    int sizeRow() const;
+    void appendSizeName(const QString &name);
+    void refillSizeNames(const QStringList &names);
+    // The inscription box's list: "無　地", then the inscriptions.
+    // Appending keeps the text; refilling empties the text, which rebuilds
+    // the heading preview.
+    QStringList inscriptionItems() const;
+    QString inscriptionText() const;
+    void appendInscription(const QString &inscription);
+    void refillInscriptions(const QStringList &inscriptions);
+    // The size classes and bold boxes. Choosing an option with false does
+    // nothing: choosing another option of its group clears it.
+    bool sizeClassChosen(settings::SizeClassControl control) const;
+    void chooseSizeClass(settings::SizeClassControl control, bool value);
+    // The inscription font box's text; setting it runs no handler.
+    QString fontName() const;
+    void setFontName(const QString &fontName);
+    // "プリンタへ用紙（のし紙）サイズを通知" and "プリンタドライバに依存す
+    // る": checking one clears the other.
+    void setTellPaperSize(bool on);
+    void setLeaveDriverPaper(bool on);
+    // The strip's place in the paper tray; None changes nothing.
+    void setPlacement(page::StripPlacement placement);
 
     // Previews held while a job runs: a control write that would rebuild a
     // preview only marks it, so the job's record and ink stay as the job set
@@ -288,6 +322,8 @@ private:
     void picture3Click();
     void chooseNameStyle();
     void enableNameBox(bool enabled);
+
+    QAbstractButton *sizeClassButton(settings::SizeClassControl control) const;
 
     // Hooks of routines outside this window.
     void headingPreview();
