@@ -109,7 +109,8 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView =
                                         [this](QWidget *owner, const QString &text) {
                                             const NoshiMain *main = mainWindow();
-                                            OpenEnlargedView(owner, text, main ? main->Combo4->currentText() : QString());
+                                            OpenEnlargedView(owner, text,
+                                                             main ? main->fontName() : QString());
                                         },
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
@@ -179,7 +180,7 @@ page::EditorHooks ProgramWiring::editorHooks()
     page::EditorHooks hooks;
     hooks.mainFontName = [this] {
         const NoshiMain *main = mainWindow();
-        return main ? main->Combo4->currentText() : QString();
+        return main ? main->fontName() : QString();
     };
     hooks.printOptions = [this] {
         const NoshiMain *main = mainWindow();
@@ -187,17 +188,18 @@ page::EditorHooks ProgramWiring::editorHooks()
     };
     hooks.progress = [this](int value) {
         if (NoshiMain *main = mainWindow())
-            main->ProgressBar1->setValue(value);
+            main->setProgress(value);
     };
     hooks.hideProgressBar = [this] {
         if (NoshiMain *main = mainWindow())
-            main->ProgressBar1->setVisible(false);
+            main->hideProgress();
     };
     hooks.showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); };
     // The sheet dialog takes the main window's copies box, as from a job.
     hooks.printStripSheet = [this](const QString &kindName) {
         const NoshiMain *main = mainWindow();
-        return page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
+        return page::showStripSheetDialog(m_windows, kindName,
+                                          main ? main->copiesText() : QStringLiteral("1"));
     };
     hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
     hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };

@@ -143,6 +143,21 @@ public:
     // other control.
     bool applyEntryWriteBack(layout::LayoutControl control, const QString &text);
 
+    // ---- What the previews ask of the main window.
+
+    // The rich-text boxes the previews write, and showing them.
+    platform::RichEdit &headingPreviewText();
+    platform::RichEdit &namePreviewText();
+    void showHeadingPreview();
+    void showNamePreview();
+    void repaintNamePreview();
+    // The name preview box's width, as the preview lays the name out.
+    double namePreviewWidthMm() const;
+    // The start banner's surface, blanked for the previews: emptied, the
+    // text position moved down past the banner, white text.
+    void blankBannerSurface();
+    void hideCalendar();
+
     // ---- What the settings windows and the printing dialogs ask of the
     // main window. A write runs the control's own handler, as the user's
     // action would, unless said otherwise.

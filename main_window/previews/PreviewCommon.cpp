@@ -6,12 +6,8 @@
 #include "main_window/InputForms.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/PictureBox.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/vertical/VerticalRichTextBox.h"
-
-#include <QCalendarWidget>
 
 namespace mainwindow {
 
@@ -35,18 +31,13 @@ PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows)
     inputs.entries.SpacerFontName = main.state().SpacerFontName;
     inputs.ink = ink(main);
     inputs.specialStrip = NamePreview::currentSizeIsSpecialStrip(main.state());
-    inputs.nameBoxWidthMm = main.RichTextBox2->widthMm();
+    inputs.nameBoxWidthMm = main.namePreviewWidthMm();
     return inputs;
 }
 
 void clearSurface(NoshiMain &main)
 {
-    // Where the banner's text would go on: the surface's own text position.
-    constexpr int EmptyLines = 28;
-    main.Picture1->clearDrawing();
-    for (int i = 0; i < EmptyLines; ++i)
-        main.Picture1->printLine(QString());
-    main.Picture1->setTextColor(Qt::white);
+    main.blankBannerSurface();
 }
 
 void prepareBox(NoshiMain &main, RichEdit &box)
@@ -68,7 +59,7 @@ void FormWriteBack::write(LayoutControl control, const QString &text)
 
 bool beginRun(NoshiMain &main)
 {
-    main.MonthView1->hide();
+    main.hideCalendar();
     return !main.sizeName().isEmpty();
 }
 

@@ -1,11 +1,16 @@
-// What a job asks of the main window: its entries read as one value, its
-// progress shown, the entries completed and written back. The dispatcher and
-// the previews go through these rather than through the controls.
+// What a job and the previews ask of the main window: its entries read as
+// one value, its progress shown, the entries completed and written back,
+// the preview boxes and the banner's surface. The dispatcher and the
+// previews go through these rather than through the controls.
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 
+#include "main_window/PictureBox.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -148,6 +153,52 @@ bool NoshiMain::applyEntryWriteBack(LayoutControl control, const QString &text)
     default:
         return false;
     }
+}
+
+RichEdit &NoshiMain::headingPreviewText()
+{
+    return *RichTextBox1->model();
+}
+
+RichEdit &NoshiMain::namePreviewText()
+{
+    return *RichTextBox2->model();
+}
+
+void NoshiMain::showHeadingPreview()
+{
+    RichTextBox1->show();
+}
+
+void NoshiMain::showNamePreview()
+{
+    RichTextBox2->show();
+}
+
+void NoshiMain::repaintNamePreview()
+{
+    RichTextBox2->update();
+}
+
+double NoshiMain::namePreviewWidthMm() const
+{
+    return RichTextBox2->widthMm();
+}
+
+// The banner's text would go on at the surface's own text position, below
+// the lines it took.
+void NoshiMain::blankBannerSurface()
+{
+    constexpr int BannerLines = 28;
+    Picture1->clearDrawing();
+    for (int i = 0; i < BannerLines; ++i)
+        Picture1->printLine(QString());
+    Picture1->setTextColor(Qt::white);
+}
+
+void NoshiMain::hideCalendar()
+{
+    MonthView1->hide();
 }
 
 } // namespace mainwindow
