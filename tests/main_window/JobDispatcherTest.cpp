@@ -3,6 +3,7 @@
 // the sample pages, the embedded file and the endings of a job.
 
 #include "DispatchRig.h"
+#include "drivers/MainWindowDriver.h"
 
 #include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/EmbeddedObject.h"
@@ -576,11 +577,12 @@ private slots:
     void aCancelledPrintLeavesEverythingAsItWas()
     {
         StripJob job;
+        const MainWindowDriver window(*job.w);
         job.rig.edit();
         job.rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
         job.rig.unsavedChanges = true;
-        job.w->Text2->setText(QStringLiteral("山田太郎 "));
-        job.w->Text1->setText(QStringLiteral("3"));
+        window.nameBox().setText(QStringLiteral("山田太郎 "));
+        window.copiesBox().setText(QStringLiteral("3"));
         job.rig.rig.state.job.CopyCounter = 7;
         job.rig.recorder().config().openFailure = {printing::PrintFailure::Kind::Cancelled, QString()};
         job.rig.rig.messages.script({MsgAnswer::Yes});
@@ -589,10 +591,10 @@ private slots:
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorLoaded);
         QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
-        QCOMPARE(job.w->Text1->text(), QStringLiteral("3"));
-        QCOMPARE(job.w->Text2->text(), QStringLiteral("山田太郎 "));
+        QCOMPARE(window.copiesBox().text(), QStringLiteral("3"));
+        QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
         QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(7));
-        QVERIFY(job.w->ProgressBar1->isHidden());
+        QVERIFY(window.progressBar().isHidden());
         QCOMPARE(job.w->layoutJob().InkColor, quint32(0));
     }
 
@@ -654,14 +656,15 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, printed);
         StripJob job(Strip, width, height);
-        job.w->Text1->setText(QStringLiteral("2"));
+        const MainWindowDriver window(*job.w);
+        window.copiesBox().setText(QStringLiteral("2"));
         job.rig.rig.state.job.CopyCounter = 7;
         job.rig.print();
 
         QCOMPARE(job.rig.pagesPrinted(), printed ? 2 : 0);
         QCOMPARE(job.rig.recorder().documents().size(), size_t(printed ? 1 : 0));
         QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(printed ? 3 : 7));
-        QVERIFY(job.w->ProgressBar1->isHidden());
+        QVERIFY(window.progressBar().isHidden());
         if (printed) {
             QVERIFY(job.rig.rig.messages.asked().isEmpty());
             return;
@@ -672,7 +675,7 @@ private slots:
         QCOMPARE(asked[0].title, QStringLiteral("入力事項の確認"));
         QVERIFY2(asked[0].text.contains(QStringLiteral("%1×%2㎜").arg(width).arg(height)),
                  qPrintable(asked[0].text));
-        QCOMPARE(job.w->Text1->text(), QStringLiteral("2"));
+        QCOMPARE(window.copiesBox().text(), QStringLiteral("2"));
     }
 };
 
