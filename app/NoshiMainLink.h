@@ -2,9 +2,7 @@
 
 #include "app/AppNamespace.h"
 #include "page/printer/MainPrintControls.h"
-#include "settings/MainWindowLink.h"
-
-class QAbstractButton;
+#include "core/MainWindowLink.h"
 
 namespace mainwindow {
 class NoshiMain;
@@ -18,8 +16,7 @@ namespace app {
 
 // The settings windows' and the printing dialogs' way into the main
 // window: the main window while it is loaded, never made again once it is
-// gone. A write goes into the main window's own control, so its handler
-// runs as a click there would.
+// gone. Each call goes to the main window's own method of the same intent.
 class NoshiMainLink : public MainWindowLink, public page::MainPrintControls
 {
 public:
@@ -63,7 +60,6 @@ public:
 
 private:
     NoshiMain *main() const;
-    static QAbstractButton *button(NoshiMain &main, SizeClassControl control);
 
     WindowRegistry &m_windows;
 };

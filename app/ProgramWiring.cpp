@@ -1,5 +1,6 @@
 #include "app/ProgramWiring.h"
 
+#include "app/AppNamespace.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/NoshiMain.h"
@@ -8,7 +9,6 @@
 #include "main_window/aux/AboutDialog.h"
 #include "main_window/aux/EnlargedView.h"
 #include "main_window/menus/HelpAndWebPages.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "main_window/reference/InscriptionReferenceWindow.h"
 #include "page/editor/EditorServices.h"
 #include "page/editor/EditorFontNames.h"
@@ -19,7 +19,6 @@
 #include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
-#include "app/AppNamespace.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -110,7 +109,8 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView =
                                         [this](QWidget *owner, const QString &text) {
                                             const NoshiMain *main = mainWindow();
-                                            OpenEnlargedView(owner, text, main ? main->Combo4->currentText() : QString());
+                                            OpenEnlargedView(owner, text,
+                                                             main ? main->fontName() : QString());
                                         },
                                     .chooseObjectFile = m_env.chooseObjectFile,
                                 });
@@ -180,25 +180,26 @@ page::EditorHooks ProgramWiring::editorHooks()
     page::EditorHooks hooks;
     hooks.mainFontName = [this] {
         const NoshiMain *main = mainWindow();
-        return main ? main->Combo4->currentText() : QString();
+        return main ? main->fontName() : QString();
     };
     hooks.printOptions = [this] {
         const NoshiMain *main = mainWindow();
-        return main ? jobinputs::editorPrintOptions(*main) : page::EditorPrintOptions{};
+        return main ? main->editorPrintOptions() : page::EditorPrintOptions{};
     };
     hooks.progress = [this](int value) {
         if (NoshiMain *main = mainWindow())
-            main->ProgressBar1->setValue(value);
+            main->setProgress(value);
     };
     hooks.hideProgressBar = [this] {
         if (NoshiMain *main = mainWindow())
-            main->ProgressBar1->setVisible(false);
+            main->hideProgress();
     };
     hooks.showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); };
     // The sheet dialog takes the main window's copies box, as from a job.
     hooks.printStripSheet = [this](const QString &kindName) {
         const NoshiMain *main = mainWindow();
-        return page::showStripSheetDialog(m_windows, kindName, main ? main->Text1->text() : QStringLiteral("1"));
+        return page::showStripSheetDialog(m_windows, kindName,
+                                          main ? main->copiesText() : QStringLiteral("1"));
     };
     hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
     hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
@@ -222,7 +223,6 @@ JobDispatcherHooks ProgramWiring::jobHooks()
     };
     hooks.insertedObjectFile = [&windows] { return insertedObjectFile(windows); };
     hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<EditorWindow>()->page(); };
-    hooks.unloadEditor = [&windows] { windows.unload(WindowRegistry::nameOf<EditorWindow>()); };
     hooks.showEditor = [&windows] {
         if (EditorWindow *editor = windows.loaded<EditorWindow>())
             editor->showComposedPage();

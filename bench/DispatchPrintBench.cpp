@@ -80,7 +80,6 @@ void BM_PrintCommandToPdf(benchmark::State &state)
             page = std::make_unique<page::PageModel>(program);
         return *page;
     };
-    jobHooks.unloadEditor = [&] { page.reset(); };
     JobDispatcher dispatcher({program, printer, messages, folders, fonts, jobHooks});
     NoshiMainHooks mainHooks;
     mainHooks.dispatchJob = [&](NoshiMain &main) { dispatcher.DispatchJob(main); };

@@ -4,13 +4,19 @@
 #include "core/JobState.h"
 #include "core/MainWindowSettings.h"
 #include "core/RegisteredSizeTable.h"
+#include "layout/LayoutInputs.h"
 #include "layout/LayoutJob.h"
+#include "layout/LayoutWriteBack.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMainServices.h"
 #include "main_window/menus/MainMenuBar.h"
-#include "main_window/MainWindowNamespace.h"
+#include "page/editor/EditorServices.h"
+#include "page/model/PagePrintPlan.h"
+#include "core/MainWindowLink.h"
 
 #include <QMainWindow>
 
+class QAbstractButton;
 class QAction;
 class QCalendarWidget;
 class QCheckBox;
@@ -103,6 +109,86 @@ public:
 
     // The exit command (menu "終　　了(&X)"): asks the window to close.
     void exitCommand();
+
+    // ---- What a job asks of the main window.
+
+    // The entries a job reads, as one value: inscription, name style, font,
+    // name, joint-name count, size classes and bold. The input forms and the
+    // job's paper are the dispatcher's to fill in.
+    layout::LayoutInputs jobEntries() const;
+    // The printing options every print of the page reads; the editor's
+    // print reads the copies box with them.
+    page::PrintOptions printOptions() const;
+    page::EditorPrintOptions editorPrintOptions() const;
+    // The size box's text, the name style's row (-1 for none) and whether
+    // grey ink is chosen.
+    QString sizeName() const;
+    int nameStyleRow() const;
+    bool greyInkChosen() const;
+    // The copies box, as typed.
+    QString copiesText() const;
+    void setCopiesText(const QString &text);
+    // Completes what a job needs as the user would: with no name style
+    // chosen the first is picked (its handler runs), an empty inscription
+    // box gets three full-width blanks, and the name preview is refreshed.
+    void completeJobEntries();
+    // The name preview, rebuilt although the name box did not change.
+    void refreshNamePreview();
+    // The job's progress bar: shown from 1 to maximum, moved, hidden.
+    void showProgress(int maximum);
+    void setProgress(int value);
+    void hideProgress();
+    // A text the layout wrote back into the inscription box or the name
+    // box; the box's handler runs as for a write from code. False for any
+    // other control.
+    bool applyEntryWriteBack(layout::LayoutControl control, const QString &text);
+
+    // ---- What the previews ask of the main window.
+
+    // The rich-text boxes the previews write, and showing them.
+    platform::RichEdit &headingPreviewText();
+    platform::RichEdit &namePreviewText();
+    void showHeadingPreview();
+    void showNamePreview();
+    void repaintNamePreview();
+    // The name preview box's width, as the preview lays the name out.
+    double namePreviewWidthMm() const;
+    // The start banner's surface, blanked for the previews: emptied, the
+    // text position moved down past the banner, white text.
+    void blankBannerSurface();
+    void hideCalendar();
+
+    // ---- What the settings windows and the printing dialogs ask of the
+    // main window. A write runs the control's own handler, as the user's
+    // action would, unless said otherwise.
+
+    // The size box's list. Appending keeps its text and selection;
+    // refilling leaves it with no selection and an empty text. Neither runs
+    // the size-choice handler, which runs only on the user's pick.
+    QStringList sizeNames() const;
+    int sizeRow() const;
+    void appendSizeName(const QString &name);
+    void refillSizeNames(const QStringList &names);
+    // The inscription box's list: "無　地", then the inscriptions.
+    // Appending keeps the text; refilling empties the text, which rebuilds
+    // the heading preview.
+    QStringList inscriptionItems() const;
+    QString inscriptionText() const;
+    void appendInscription(const QString &inscription);
+    void refillInscriptions(const QStringList &inscriptions);
+    // The size classes and bold boxes. Choosing an option with false does
+    // nothing: choosing another option of its group clears it.
+    bool sizeClassChosen(core::SizeClassControl control) const;
+    void chooseSizeClass(core::SizeClassControl control, bool value);
+    // The inscription font box's text; setting it runs no handler.
+    QString fontName() const;
+    void setFontName(const QString &fontName);
+    // "プリンタへ用紙（のし紙）サイズを通知" and "プリンタドライバに依存す
+    // る": checking one clears the other.
+    void setTellPaperSize(bool on);
+    void setLeaveDriverPaper(bool on);
+    // The strip's place in the paper tray; None changes nothing.
+    void setPlacement(page::StripPlacement placement);
 
     // Previews held while a job runs: a control write that would rebuild a
     // preview only marks it, so the job's record and ink stay as the job set
@@ -251,6 +337,8 @@ private:
     void picture3Click();
     void chooseNameStyle();
     void enableNameBox(bool enabled);
+
+    QAbstractButton *sizeClassButton(core::SizeClassControl control) const;
 
     // Hooks of routines outside this window.
     void headingPreview();

@@ -1,10 +1,9 @@
 #include "main_window/dispatch/ControlWriteBack.h"
 
-#include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 
-#include <QLineEdit>
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -13,22 +12,21 @@ void ControlWriteBack::write(LayoutControl control, const QString &text)
     m_writes.emplace_back(control, text);
 }
 
+std::optional<QString> ControlWriteBack::pending(LayoutControl control) const
+{
+    const auto last = std::find_if(m_writes.rbegin(), m_writes.rend(),
+                                   [control](const auto &write) { return write.first == control; });
+    if (last == m_writes.rend())
+        return std::nullopt;
+    return last->second;
+}
+
 void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormControl)
 {
     const auto writes = std::exchange(m_writes, {});
     for (const auto &[control, text] : writes) {
-        switch (control) {
-        case LayoutControl::InscriptionBox:
-            main.Combo2->setEditText(text);
-            break;
-        case LayoutControl::NameBox:
-            main.Text2->setText(text);
-            break;
-        default:
-            if (writeFormControl)
-                writeFormControl(control, text);
-            break;
-        }
+        if (!main.applyEntryWriteBack(control, text) && writeFormControl)
+            writeFormControl(control, text);
     }
 }
 

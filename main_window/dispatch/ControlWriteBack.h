@@ -4,6 +4,7 @@
 #include "main_window/MainWindowNamespace.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     // Writes what was kept, once; a form box is skipped when there is no
     // form writer.
+    // The last text kept for a control and not yet written; none when the
+    // layout wrote nothing into it.
+    std::optional<QString> pending(LayoutControl control) const;
+
     void applyTo(NoshiMain &main, const FormWriter &writeFormControl);
 
 private:

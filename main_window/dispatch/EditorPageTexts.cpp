@@ -25,6 +25,16 @@ QString defaultFileName(const QString &caption)
     return name;
 }
 
+QString printDocumentName(const QString &inscription, const QStringList &names)
+{
+    QStringList parts;
+    for (const QString &entry : QStringList{inscription} + names) {
+        if (const QString part = entry.trimmed(); !part.isEmpty())
+            parts << part;
+    }
+    return parts.join(u' ');
+}
+
 std::optional<QString> samplePageFile(const QString &inscription, const QString &osFamily)
 {
     QString stem;

@@ -3,6 +3,7 @@
 #include "main_window/MainWindowNamespace.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,12 @@ QString editorStatusText(const QString &sizeName);
 // path separator in a name would send the file into another folder, so it
 // becomes "_", and a name that is only "." or ".." proposes nothing.
 QString defaultFileName(const QString &caption);
+
+// The name of a printed document, as the print queue shows it and the PDF
+// printer proposes its file and title: the inscription and the names as
+// they were entered, one blank between them, e.g. "御祝 山田太郎"; a blank
+// entry is left out.
+QString printDocumentName(const QString &inscription, const QStringList &names);
 
 // The sample page that replaces the heading half of an inscription:
 // "タオル" and "お手拭" have one each, in the "98/Me" form or the "NT/XP"

@@ -13,7 +13,12 @@ JobDispatcher::JobDispatcher(JobDispatcherServices services)
 
 void JobDispatcher::DispatchJob(NoshiMain &main)
 {
-    JobRun(m_services, m_surface, main).execute();
+    JobRun(m_services, m_surface, main, m_printedPage).execute();
+}
+
+const page::PageModel *JobDispatcher::lastPrintedPage() const
+{
+    return m_printedPage ? &m_printedPage->model() : nullptr;
 }
 
 } // namespace mainwindow

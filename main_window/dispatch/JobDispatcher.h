@@ -1,8 +1,11 @@
 #pragma once
 
 #include "layout/FontMeasuringSurface.h"
-#include "main_window/dispatch/JobDispatcherServices.h"
 #include "main_window/MainWindowNamespace.h"
+#include "main_window/dispatch/JobDispatcherServices.h"
+#include "main_window/dispatch/PrintPage.h"
+
+#include <memory>
 
 namespace mainwindow {
 
@@ -23,10 +26,16 @@ public:
     // what it half-wrote into the page is cleared.
     void DispatchJob(NoshiMain &main);
 
+    // The page the last direct print composed and printed, kept until the
+    // next direct print; null before the first. An edit job and a sheet of
+    // strips compose into the editor's page instead.
+    const page::PageModel *lastPrintedPage() const;
+
 private:
     JobDispatcherServices m_services;
     // The main window's measuring surface: it keeps the font last set.
     FontMeasuringSurface m_surface;
+    std::unique_ptr<PrintPage> m_printedPage;
 };
 
 } // namespace mainwindow

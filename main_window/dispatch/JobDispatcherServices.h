@@ -45,8 +45,6 @@ struct JobDispatcherHooks
 
     // The editor's page, the editor object made (unseen) when there is none.
     std::function<page::PageModel &()> touchPage;
-    // Destroys the editor object without any question.
-    std::function<void()> unloadEditor;
     // Shows the editor window modeless.
     std::function<void()> showEditor;
     // The editor is open with changes the user has not saved.

@@ -2,15 +2,15 @@
 
 #include "core/CommonTexts.h"
 #include "core/Copies.h"
+#include "core/LargestPaper.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
-#include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "main_window/dispatch/SpacerLineWidth.h"
 #include "page/model/HalfShift.h"
 #include "page/model/PageHalfRenderer.h"
@@ -19,12 +19,6 @@
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
-#include "main_window/MainWindowNamespace.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -44,8 +38,10 @@ const QString DiscardText =
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
-const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
 const QString EditMarker = QStringLiteral("Load");
+const QString StripTooLargeText
+    = QStringLiteral("短冊サイズ（%1×%2㎜）が印刷できる最大の用紙（Ａ３判　297×420㎜）より大きいため、"
+                     "印刷できません。短冊サイズの設定を見直してください。");
 
 constexpr int WidestBoxMm = 105;
 constexpr float SpacerSizePoints = 4.0f;
@@ -67,12 +63,14 @@ QString withDetail(const QString &text, const char *detail)
 
 } // namespace
 
-JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main)
+JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
+               std::unique_ptr<PrintPage> &printedPage)
     : m_services(services)
     , m_surface(surface)
     , m_main(main)
     , m_state(services.state)
     , m_job(main.layoutJob())
+    , m_printedPage(printedPage)
 {
 }
 
@@ -94,6 +92,13 @@ void JobRun::execute()
         clearHalves();
     if (failure || ending == Ending::CleanUp)
         cleanUp();
+    else if (ending == Ending::Cancelled)
+        endCancelled();
+    // A cancelled print leaves the entries as the user left them.
+    if (ending != Ending::Cancelled)
+        applyWriteBacks();
+    if (m_printedPage)
+        m_printedPage->finish();
     // Outside a job the ink is black, however the job ended.
     m_job.InkColor = 0;
     m_main.releasePreviews();
@@ -108,7 +113,12 @@ JobRun::Ending JobRun::runSteps()
     showProgress();
     completeEntries();
     setInk();
-    if (!resolveSize() || !resolvePaperKind() || !mayDiscardEditorChanges()) {
+    if (!resolveSize() || !resolvePaperKind()) {
+        endRefused();
+        return Ending::Refused;
+    }
+    turnIntoEditJobForObjectFile();
+    if (!paperFitsForPrint() || !mayDiscardEditorChanges()) {
         endRefused();
         return Ending::Refused;
     }
@@ -116,7 +126,6 @@ JobRun::Ending JobRun::runSteps()
     measureAndPreparePage();
     compose();
     replaceHeadingBySamplePage();
-    turnIntoEditJobForObjectFile();
     if (m_state.job.CurrentJobMode == JobMode::PrintDirect)
         return printDirect();
     openEditor();
@@ -127,7 +136,7 @@ JobRun::Ending JobRun::runSteps()
 
 bool JobRun::sizeIsChosen()
 {
-    if (!m_main.Combo1->currentText().isEmpty())
+    if (!m_main.sizeName().isEmpty())
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle, NoSizeChosenText, &m_main);
     return false;
@@ -139,9 +148,9 @@ bool JobRun::sizeIsChosen()
 // the editor whatever it holds, and the editor's print has its own copies.
 bool JobRun::copiesAreConfirmed()
 {
-    if (m_main.Text1->text().isEmpty())
-        m_main.Text1->setText(QStringLiteral("1"));
-    const QString text = m_main.Text1->text();
+    if (m_main.copiesText().isEmpty())
+        m_main.setCopiesText(QStringLiteral("1"));
+    const QString text = m_main.copiesText();
     const copies::Check check = copies::check(text);
     if (m_state.job.CurrentJobMode != JobMode::PrintDirect) {
         m_copies = check.verdict == copies::Check::Verdict::Refuse ? copies::Minimum : check.count;
@@ -166,32 +175,19 @@ bool JobRun::copiesAreConfirmed()
 
 void JobRun::showProgress()
 {
-    QProgressBar *bar = m_main.ProgressBar1;
-    bar->setRange(1, m_copies + 10);
-    bar->setValue(1);
-    bar->show();
+    m_main.showProgress(m_copies + 10);
 }
 
 // ---- entries and ink
 
 void JobRun::completeEntries()
 {
-    // No name style chosen: the first, as the user's pick would choose it.
-    if (m_main.Combo3->currentIndex() < 0) {
-        m_main.Combo3->setCurrentIndex(0);
-        emit m_main.Combo3->activated(0);
-    }
-    if (m_main.Combo2->currentText().isEmpty())
-        m_main.Combo2->setEditText(ThreeFullWidthBlanks);
-    // The name box is given its own text again, which rebuilds the name
-    // preview; an unchanged text fires no change, so the preview is asked
-    // for directly.
-    m_main.Command9->click();
+    m_main.completeJobEntries();
 }
 
 void JobRun::setInk()
 {
-    m_job.InkColor = m_main.Check1->isChecked() ? m_state.GrayInkColor : 0;
+    m_job.InkColor = m_main.greyInkChosen() ? m_state.GrayInkColor : 0;
 }
 
 // ---- size, paper kind and paper
@@ -199,9 +195,9 @@ void JobRun::setInk()
 bool JobRun::resolveSize()
 {
     CurrentJobState &job = m_state.job;
-    job.CurrentNameStyle = static_cast<int16_t>(m_main.Combo3->currentIndex());
-    const int index = FindRegisteredSize(m_state.sizes, m_main.Combo1->currentText(), job.CurrentNameStyle,
-                                         SizeNameMatch::Trimmed);
+    job.CurrentNameStyle = static_cast<int16_t>(m_main.nameStyleRow());
+    const int index
+        = FindRegisteredSize(m_state.sizes, m_main.sizeName(), job.CurrentNameStyle, SizeNameMatch::Trimmed);
     job.CurrentSizeIndex = static_cast<int16_t>(index);
     if (index >= m_state.sizes.count()) {
         refuseUnknownSize();
@@ -237,6 +233,18 @@ bool JobRun::resolvePaperKind()
     return true;
 }
 
+// A strip larger than the largest paper fits on no page: it is refused
+// before anything is sent, and nothing counts as printed.
+bool JobRun::paperFitsForPrint()
+{
+    const CurrentJobState &job = m_state.job;
+    if (job.CurrentJobMode != JobMode::PrintDirect || fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm))
+        return true;
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle,
+                             StripTooLargeText.arg(job.PaperWidthMm).arg(job.PaperHeightMm), &m_main);
+    return false;
+}
+
 void JobRun::refuseUnknownSize()
 {
     m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, &m_main);
@@ -244,15 +252,24 @@ void JobRun::refuseUnknownSize()
 
 void JobRun::endRefused()
 {
-    m_main.ProgressBar1->hide();
+    m_main.hideProgress();
     m_job.InkColor = 0;
 }
 
-// Every job composes into the editor's page (a direct print also closes
-// the editor): changes the user made there and has not saved would be gone
-// unasked.
+// An edit job shows its page in the editor, and a sheet of strips is
+// printed from the editor's page; a direct print of a page of halves needs
+// no editor.
+bool JobRun::composesInEditor() const
+{
+    return m_state.job.CurrentJobMode == JobMode::OpenEditor || printRoute() == PrintRoute::StripSheet;
+}
+
+// A job that composes into the editor's page replaces what is there:
+// changes the user made and has not saved would be gone unasked.
 bool JobRun::mayDiscardEditorChanges()
 {
+    if (!composesInEditor())
+        return true;
     const auto &unsaved = m_services.hooks.editorHasUnsavedChanges;
     if (!unsaved || !unsaved())
         return true;
@@ -269,10 +286,16 @@ page::PageModel &JobRun::touchPage()
     return m_services.hooks.touchPage();
 }
 
+page::PageModel &JobRun::makePrintPage()
+{
+    m_printedPage = std::make_unique<PrintPage>(m_state);
+    return m_printedPage->model();
+}
+
 void JobRun::measureAndPreparePage()
 {
     // The first touch makes the editor object, which takes the job's size.
-    m_page = &touchPage();
+    m_page = composesInEditor() ? &touchPage() : &makePrintPage();
     m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox1().edit());
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
 
@@ -286,13 +309,13 @@ void JobRun::measureAndPreparePage()
     m_job.SpacerLineWidth = spacerLineWidth(*m_context, m_state.os.versionText);
 
     m_page->preparePage(m_kindName);
-    m_main.ProgressBar1->setValue(ProgressPrepared);
+    m_main.setProgress(ProgressPrepared);
 }
 
 // The entries and forms as they stand now, with the job's paper.
 void JobRun::takeInputs()
 {
-    LayoutInputs inputs = jobinputs::mainWindowEntries(m_main);
+    LayoutInputs inputs = m_main.jobEntries();
     const JobDispatcherHooks &hooks = m_services.hooks;
     if (hooks.readInputForms)
         hooks.readInputForms(inputs);
@@ -315,7 +338,10 @@ void JobRun::compose()
 {
     takeInputs();
     const LayoutOutcome outcome = composeInscription(*m_context);
-    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
+    // The editor shows the entries as the layout left them; a direct print
+    // writes them back once it is known not to have been cancelled.
+    if (composesInEditor())
+        applyWriteBacks();
     if (outcome.failure) {
         throw JobFailure(withDetail(
             QStringLiteral("文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
@@ -324,10 +350,16 @@ void JobRun::compose()
     m_pointer.restore();
 }
 
+void JobRun::applyWriteBacks()
+{
+    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
+}
+
 void JobRun::replaceHeadingBySamplePage()
 {
-    const std::optional<QString> file =
-        editortexts::samplePageFile(m_main.Combo2->currentText(), m_state.os.family);
+    const QString inscription
+        = m_writeBack.pending(LayoutControl::InscriptionBox).value_or(m_main.jobEntries().inscription);
+    const std::optional<QString> file = editortexts::samplePageFile(inscription, m_state.os.family);
     if (!file)
         return;
     const RichTextStatus loaded =
@@ -344,7 +376,8 @@ void JobRun::replaceHeadingBySamplePage()
 // A file to embed is placed in the editor, whatever the command was.
 void JobRun::turnIntoEditJobForObjectFile()
 {
-    if (!m_inputs.nameOptions.Text3.isEmpty())
+    const auto &objectFile = m_services.hooks.insertedObjectFile;
+    if (objectFile && !objectFile().isEmpty())
         m_state.job.CurrentJobMode = JobMode::OpenEditor;
 }
 
@@ -352,20 +385,17 @@ void JobRun::turnIntoEditJobForObjectFile()
 
 JobRun::Ending JobRun::printDirect()
 {
-    m_main.ProgressBar1->setValue(ProgressPrinting);
+    m_main.setProgress(ProgressPrinting);
     if (printRoute() == PrintRoute::StripSheet)
         return showStripSheetDialog();
-    printPage();
-    // The editor goes without a save offer: the user agreed before.
-    m_page->setText3(QString());
-    unloadEditor();
-    return Ending::CleanUp;
+    const page::PagePrintResult result = printPage();
+    return result.outcome == page::PagePrintResult::Outcome::Cancelled ? Ending::Cancelled : Ending::CleanUp;
 }
 
-void JobRun::printPage()
+page::PagePrintResult JobRun::printPage()
 {
     page::PageHalfRenderer halves(*m_page, m_services.fonts);
-    ProgressThrottle progress([this](int value) { m_main.ProgressBar1->setValue(value); });
+    ProgressThrottle progress([this](int value) { m_main.setProgress(value); });
     page::PrintFeedback feedback{
         [this, &progress](const page::UserMessage &message) {
             progress.flush();
@@ -374,11 +404,13 @@ void JobRun::printPage()
         [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    page::PagePrintInput input = page::pagePrintInput(m_state, jobinputs::printOptions(m_main), m_copies, printRoute());
-    input.documentName = m_page->documentTitle();
+    page::PagePrintInput input = page::pagePrintInput(m_state, m_main.printOptions(), m_copies, printRoute());
+    input.documentName = editortexts::printDocumentName(m_inputs.inscription, namesAsEntered());
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
-    m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+    if (result.outcome != page::PagePrintResult::Outcome::Cancelled)
+        m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+    return result;
 }
 
 PrintRoute JobRun::printRoute() const
@@ -390,10 +422,10 @@ PrintRoute JobRun::printRoute() const
 // picks; the editor keeps the page and the copies box its text.
 JobRun::Ending JobRun::showStripSheetDialog()
 {
-    m_main.ProgressBar1->hide();
+    m_main.hideProgress();
     m_pointer.restore();
     if (m_services.hooks.showStripSheetDialog)
-        m_services.hooks.showStripSheetDialog(m_kindName, m_main.Text1->text());
+        m_services.hooks.showStripSheetDialog(m_kindName, m_main.copiesText());
     else
         tellNotAvailable(commontexts::StripSheetPrintWindow);
     m_page->setText3(QString());
@@ -401,14 +433,12 @@ JobRun::Ending JobRun::showStripSheetDialog()
     return Ending::StripSheet;
 }
 
-void JobRun::unloadEditor()
+// The save dialog was cancelled: nothing was printed, and the copies, the
+// entries and the editor stay as they were before the print.
+void JobRun::endCancelled()
 {
-    m_headingHalf.reset();
-    m_nameHalf.reset();
-    m_context.reset();
-    m_page = nullptr;
-    if (m_services.hooks.unloadEditor)
-        m_services.hooks.unloadEditor();
+    m_pointer.restore();
+    m_main.hideProgress();
 }
 
 // ---- edit job
@@ -434,14 +464,29 @@ void JobRun::openEditor()
 // two-line name, or the first joint name.
 QString JobRun::nameForCaption() const
 {
-    const QString style = m_main.Combo3->currentText();
+    const LayoutInputs entries = m_main.jobEntries();
+    const QString &style = entries.nameStyle;
     if (style == OneLineStyle)
-        return m_main.Text2->text();
+        return entries.name;
     if (style == TwoLineStyle)
         return m_inputs.twoLineName.Text7;
     if (style == JointNamesStyle)
         return m_inputs.jointNames.txtName[0];
     return {};
+}
+
+// The names as the user entered them for the style of the job, for the
+// print's document name.
+QStringList JobRun::namesAsEntered() const
+{
+    const QString &style = m_inputs.nameStyle;
+    if (style == TwoLineStyle) {
+        const TwoLineNameForm &form = m_inputs.twoLineName;
+        return {form.Text7, form.Combo2, form.Text8};
+    }
+    if (style == JointNamesStyle)
+        return QStringList(m_inputs.jointNames.txtName.begin(), m_inputs.jointNames.txtName.end());
+    return {m_inputs.name};
 }
 
 // At the end of the name half, below ten empty lines and three blanks.
@@ -465,8 +510,8 @@ void JobRun::cleanUp()
 {
     m_pointer.restore();
     m_job.InkColor = 0;
-    m_main.Text1->setText(QStringLiteral("1"));
-    m_main.ProgressBar1->hide();
+    m_main.setCopiesText(QStringLiteral("1"));
+    m_main.hideProgress();
 }
 
 // Nothing half-composed stays in the page after a failure.

@@ -6,7 +6,6 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/vertical/VerticalRichTextBox.h"
 
 namespace mainwindow {
 
@@ -34,14 +33,14 @@ void HeadingPreview::operator()(NoshiMain &main) const
 {
     if (!previewcommon::beginRun(main))
         return;
-    previewcommon::PreviewRun run(main, *m_windows, *main.RichTextBox1->model());
+    previewcommon::PreviewRun run(main, *m_windows, main.headingPreviewText());
     HeadingPreviewLayout layout(main.layoutJob(), run.inputs, run.half, run.writeBack);
 
     skipOnFailure([&] { layout.setSizeOffset(); });
     skipOnFailure([&] { previewcommon::clearSurface(main); });
     skipOnFailure([&] {
         previewcommon::prepareBox(main, run.box);
-        main.RichTextBox1->show();
+        main.showHeadingPreview();
     });
     if (showSamplePage(run.box, run.inputs.entries.inscription, m_folders))
         return;

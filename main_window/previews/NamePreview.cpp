@@ -7,7 +7,6 @@
 #include "main_window/NoshiMain.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/vertical/VerticalRichTextBox.h"
 
 namespace mainwindow {
 
@@ -20,15 +19,15 @@ void NamePreview::operator()(NoshiMain &main) const
 {
     if (!previewcommon::beginRun(main))
         return;
-    previewcommon::PreviewRun run(main, *m_windows, *main.RichTextBox2->model());
+    previewcommon::PreviewRun run(main, *m_windows, main.namePreviewText());
 
     skipOnFailure([&] { previewcommon::prepareBox(main, run.box); });
     skipOnFailure([&] { previewcommon::clearSurface(main); });
-    main.RichTextBox2->show();
+    main.showNamePreview();
     if (!NamePreviewLayout(main.layoutJob(), run.inputs, run.half, run.writeBack).write())
         return;
     skipOnFailure([&] {
-        main.RichTextBox2->update();
+        main.repaintNamePreview();
         run.box.setSelStart(0);
     });
 }

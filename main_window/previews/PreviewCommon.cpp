@@ -4,17 +4,10 @@
 #include "core/ProgramState.h"
 #include "layout/PreviewProfiles.h"
 #include "main_window/InputForms.h"
-#include "main_window/DropDownComboBox.h"
+#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
-#include "main_window/PictureBox.h"
-#include "main_window/dispatch/JobInputs.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/vertical/VerticalRichTextBox.h"
-#include "main_window/MainWindowNamespace.h"
-
-#include <QCalendarWidget>
-#include <QCheckBox>
 
 namespace mainwindow {
 
@@ -24,7 +17,7 @@ namespace {
 
 QRgb ink(const NoshiMain &main)
 {
-    return main.Check1->isChecked() ? colorvalue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
+    return main.greyInkChosen() ? colorvalue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
 }
 
 } // namespace
@@ -32,24 +25,19 @@ QRgb ink(const NoshiMain &main)
 PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows)
 {
     PreviewInputs inputs;
-    inputs.entries = jobinputs::mainWindowEntries(main);
+    inputs.entries = main.jobEntries();
     readInputForms(windows, inputs.entries);
     inputs.entries.OsFamily = main.state().os.family;
     inputs.entries.SpacerFontName = main.state().SpacerFontName;
     inputs.ink = ink(main);
     inputs.specialStrip = NamePreview::currentSizeIsSpecialStrip(main.state());
-    inputs.nameBoxWidthMm = main.RichTextBox2->widthMm();
+    inputs.nameBoxWidthMm = main.namePreviewWidthMm();
     return inputs;
 }
 
 void clearSurface(NoshiMain &main)
 {
-    // Where the banner's text would go on: the surface's own text position.
-    constexpr int EmptyLines = 28;
-    main.Picture1->clearDrawing();
-    for (int i = 0; i < EmptyLines; ++i)
-        main.Picture1->printLine(QString());
-    main.Picture1->setTextColor(Qt::white);
+    main.blankBannerSurface();
 }
 
 void prepareBox(NoshiMain &main, RichEdit &box)
@@ -71,8 +59,8 @@ void FormWriteBack::write(LayoutControl control, const QString &text)
 
 bool beginRun(NoshiMain &main)
 {
-    main.MonthView1->hide();
-    return !main.Combo1->currentText().isEmpty();
+    main.hideCalendar();
+    return !main.sizeName().isEmpty();
 }
 
 PreviewRun::PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box)

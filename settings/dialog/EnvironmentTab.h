@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialogServices.h"
 

@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/DialogControls.h"

@@ -22,9 +22,11 @@ namespace core {
 class ProgramState;
 } // namespace core
 
-namespace settings {
-
+namespace core {
 class MainWindowLink;
+}
+
+namespace settings {
 
 // Everything the settings dialog works with, owned by the application.
 struct SettingsDialogServices

@@ -2,7 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"

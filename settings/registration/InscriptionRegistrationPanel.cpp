@@ -1,7 +1,7 @@
 #include "settings/registration/InscriptionRegistrationPanel.h"
 
 #include "core/ProgramState.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
@@ -49,7 +49,7 @@ QLabel *namedLabel(QLabel *label, const char *name)
 
 InscriptionRegistrationPanel::InscriptionRegistrationPanel(core::ProgramState &state,
                                                            platform::MessageBoxes &messages,
-                                                           settings::MainWindowLink &mainWindow,
+                                                           core::MainWindowLink &mainWindow,
                                                            InscriptionRegistrationPanelOptions options,
                                                            QWidget *parent)
     : QWidget(parent)

@@ -16,9 +16,11 @@ namespace platform {
 class MessageBoxes;
 } // namespace platform
 
-namespace settings {
-
+namespace core {
 class MainWindowLink;
+}
+
+namespace settings {
 
 namespace registration {
 
@@ -64,7 +66,7 @@ public:
         "リストに該当する表書きがない場合は、「登録する表書き」に表書きを入力してください。");
 
     InscriptionRegistrationPanel(core::ProgramState &state, platform::MessageBoxes &messages,
-                                 settings::MainWindowLink &mainWindow,
+                                 core::MainWindowLink &mainWindow,
                                  InscriptionRegistrationPanelOptions options, QWidget *parent = nullptr);
 
     // The registered inscriptions into the delete box, the suggestions into
@@ -88,7 +90,7 @@ private:
 
     core::ProgramState &m_state;
     platform::MessageBoxes &m_messages;
-    settings::MainWindowLink &m_mainWindow;
+    core::MainWindowLink &m_mainWindow;
     const InscriptionRegistrationPanelOptions m_options;
     bool m_leavingSuggestionBox = false;
 

@@ -5,7 +5,7 @@
 #include "platform/base/Cp932.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/SpinnerBox.h"
 #include "settings/registration/SizeRegistration.h"
@@ -40,7 +40,7 @@ const QString TemplateHint = QStringLiteral("ひな形は、短冊の縦のサ�
 } // namespace
 
 SizeRegistrationPanel::SizeRegistrationPanel(core::ProgramState &state, platform::MessageBoxes &messages,
-                                             settings::MainWindowLink &mainWindow,
+                                             core::MainWindowLink &mainWindow,
                                              SizeRegistrationPanelOptions options, QWidget *parent)
     : QWidget(parent)
     , m_state(state)

@@ -17,9 +17,11 @@ class MessageBoxes;
 class UpDown;
 } // namespace platform
 
-namespace settings {
-
+namespace core {
 class MainWindowLink;
+}
+
+namespace settings {
 
 namespace registration {
 
@@ -71,7 +73,7 @@ public:
     static constexpr int ListedLength = 16;
 
     SizeRegistrationPanel(core::ProgramState &state, platform::MessageBoxes &messages,
-                          settings::MainWindowLink &mainWindow, SizeRegistrationPanelOptions options,
+                          core::MainWindowLink &mainWindow, SizeRegistrationPanelOptions options,
                           QWidget *parent = nullptr);
 
     // The templates: catalogue rows 1..16.
@@ -101,7 +103,7 @@ private:
 
     core::ProgramState &m_state;
     platform::MessageBoxes &m_messages;
-    settings::MainWindowLink &m_mainWindow;
+    core::MainWindowLink &m_mainWindow;
     const SizeRegistrationPanelOptions m_options;
 
     QComboBox *m_templateBox = nullptr;

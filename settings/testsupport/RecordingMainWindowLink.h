@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CommonTexts.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 
 #include <QHash>

@@ -5,7 +5,7 @@
 #include "page/editor/EditorDialogs.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardText.h"

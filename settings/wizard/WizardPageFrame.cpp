@@ -1,7 +1,7 @@
 #include "settings/wizard/WizardPageFrame.h"
 
 #include "platform/ui/EnterAsTab.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"

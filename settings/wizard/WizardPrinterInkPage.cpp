@@ -6,7 +6,7 @@
 #include "platform/base/FontSubstitutes.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/WizardText.h"

@@ -26,9 +26,11 @@ namespace core {
 class ProgramState;
 } // namespace core
 
-namespace settings {
-
+namespace core {
 class MainWindowLink;
+}
+
+namespace settings {
 
 // Everything the set-up wizard's pages work with, owned by the application.
 // The pages open one another through the window registry and reach the

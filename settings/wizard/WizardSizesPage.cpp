@@ -1,7 +1,7 @@
 #include "settings/wizard/WizardSizesPage.h"
 
 #include "core/ProgramState.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/registration/SizeRegistration.h"
 #include "settings/registration/SizeRegistrationPanel.h"
 

@@ -1,7 +1,7 @@
 #include "settings/wizard/WizardStartPage.h"
 
 #include "platform/base/FontSubstitutes.h"
-#include "settings/MainWindowLink.h"
+#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/WizardFlow.h"

@@ -123,15 +123,22 @@ public:
         return dynamic_cast<printing::RecordingPrinter &>(*program->printer().device());
     }
 
-    // Where the built-in PDF printer saves, asked for no name.
+    // Where the built-in PDF printer saves, whatever name it proposes, or
+    // the user cancelling its save dialog; the proposed names are kept.
     class PdfInTemporaryFolder : public printing::SaveFileChooser
     {
     public:
         explicit PdfInTemporaryFolder(const QTemporaryDir &dir) : m_dir(dir) {}
-        std::optional<QString> chooseSaveFile(const QString &, const QString &) override
+        std::optional<QString> chooseSaveFile(const QString &, const QString &suggestedName) override
         {
+            proposedNames << suggestedName;
+            if (cancels)
+                return std::nullopt;
             return m_dir.filePath(QStringLiteral("printed.pdf"));
         }
+
+        QStringList proposedNames;
+        bool cancels = false;
 
     private:
         const QTemporaryDir &m_dir;
@@ -363,17 +370,17 @@ private slots:
         QCOMPARE(paper.userHeightTwips, 14175); // 250 mm
         QVERIFY(editor->isVisible());
 
-        // "印　　刷" in grey ink: printed, the editor gone without a question,
-        // the ink black again and the copies box back to "1".
+        // "印　　刷" in grey ink: printed on a page of its own, the editor
+        // left as it was, the ink black again and the copies box back to "1".
         auto *copies = control<QLineEdit>(area, "Text1");
         control<QCheckBox>(area, "Check1")->click();
         retype(copies, QStringLiteral("3"));
         control<QPushButton>(area, "Command7")->click();
         QCOMPARE(run.recorder().documents().size(), size_t(2));
         verifyLastDocument(run.recorder(), 3, Inscription, Name, DefaultGrey);
-        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!editor);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
+        QVERIFY(!editor->page().NameChanged());
         QCOMPARE(run.program->mainWindow()->layoutJob().InkColor, 0u);
         QCOMPARE(copies->text(), QStringLiteral("1"));
         QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
@@ -458,6 +465,49 @@ private slots:
         const double placedMm = boxLeftMm + column->centerMm();
         QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
                  qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+    }
+
+    // "印　　刷" on the built-in PDF printer: its save dialog proposes the
+    // entries as typed; cancelled, it leaves the open editor with its
+    // changes and the copies box as they were; saved, the print has made no
+    // editor of its own.
+    void aDirectPrintToPdf()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        editor->page().RichTextBox2().edit().setText(QStringLiteral("手直し"));
+        auto *copies = control<QLineEdit>(area, "Text1");
+        retype(copies, QStringLiteral("3"));
+        run.pdfChooser.cancels = true;
+        run.messages.script({MsgAnswer::Yes});
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.pdfChooser.proposedNames,
+                 QStringList{Inscription + u' ' + Name + QStringLiteral(".pdf")});
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(run.program->windows().loaded<EditorWindow>(), editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->page().RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(copies->text(), QStringLiteral("3"));
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+
+        editor->page().clearChangedFlags();
+        QVERIFY(run.program->windows().unload(QStringLiteral("frmNoshiPreView")));
+        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
+        run.pdfChooser.cancels = false;
+        run.messages.clear();
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
+        QCOMPARE(copies->text(), QStringLiteral("1"));
     }
 
     // Both halves of an edited page are saved, each under a name of its own

@@ -1,14 +1,12 @@
 #include "DispatchRig.h"
 
-#include "main_window/DropDownComboBox.h"
+#include "drivers/MainWindowDriver.h"
 #include "main_window/MainWindowNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 
-#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPushButton>
 
 #include <climits>
 
@@ -133,11 +131,6 @@ JobDispatcherHooks DispatchRig::hooks()
         }
         return *page;
     };
-    hooks.unloadEditor = [this] {
-        editorLoaded = false;
-        editorShown = false;
-        ++editorUnloads;
-    };
     hooks.showEditor = [this] { editorShown = true; };
     hooks.editorHasUnsavedChanges = [this] { return editorLoaded && unsavedChanges; };
     hooks.showStripSheetDialog = [this](const QString &kindName, const QString &copies) {
@@ -174,21 +167,29 @@ void DispatchRig::registerSize(const QString &kindName, const QString &sizeName,
 void DispatchRig::enter(const QString &sizeName, const QString &style, const QString &inscription,
                         const QString &name)
 {
-    NoshiMain *w = main();
-    w->Combo1->setEditText(sizeName);
-    w->Combo2->setEditText(inscription);
-    pick(w->Combo3, style);
-    w->Text2->setText(name);
+    const MainWindowDriver window(*main());
+    window.sizeBox().setEditText(sizeName);
+    window.inscriptionBox().setEditText(inscription);
+    pick(&window.nameStyleBox(), style);
+    window.nameBox().setText(name);
 }
 
 void DispatchRig::print()
 {
-    main()->Command7->click();
+    const page::PageModel *before = dispatcher->lastPrintedPage();
+    MainWindowDriver(*main()).print();
+    m_printedOwnPage = dispatcher->lastPrintedPage() != before;
 }
 
 void DispatchRig::edit()
 {
-    main()->Command1->click();
+    MainWindowDriver(*main()).edit();
+    m_printedOwnPage = false;
+}
+
+const page::PageModel &DispatchRig::composedPage() const
+{
+    return m_printedOwnPage ? *dispatcher->lastPrintedPage() : *page;
 }
 
 printing::RecordingPrinter &DispatchRig::recorder() const
@@ -222,7 +223,7 @@ void fillNames(DispatchRig &rig, const QString &style)
         rig.twoLineName.Text8 = DispatchRig::Name;
     } else if (style == QStringLiteral("連名印刷")) {
         rig.jointNames.txtName = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
-        rig.main()->Text3->setText(QStringLiteral("3"));
+        MainWindowDriver(*rig.main()).jointNameCountBox().setText(QStringLiteral("3"));
     }
 }
 

@@ -21,8 +21,9 @@ namespace platform { class FontLibrary; }
 // The main window with the job dispatcher behind its print and edit
 // commands. The input forms and the editor window are plain values here:
 // the test sets the forms' boxes and reads what was written back, and the
-// editor is a page model that a job touches, shows or unloads. An unloaded
-// editor's page stays readable until the next job makes a new one.
+// editor is a page model that an edit job touches and shows. A direct print
+// composes into a page of the dispatcher's own, which stays readable until
+// the next direct print.
 class DispatchRig
 {
 public:
@@ -68,13 +69,16 @@ public:
     QList<std::pair<LayoutControl, QString>> formWrites;
 
     // The editor: its page, whether it is loaded and shown, how often it was
-    // made and unloaded, and whether it holds unsaved changes.
+    // made, and whether it holds unsaved changes.
     std::unique_ptr<page::PageModel> page;
     bool editorLoaded = false;
     bool editorShown = false;
     int editorsMade = 0;
-    int editorUnloads = 0;
     bool unsavedChanges = false;
+
+    // The page the last job composed: a direct print's own page, or else
+    // the editor's.
+    const page::PageModel &composedPage() const;
 
     // The strip-sheet dialogs shown, "kind copies".
     QStringList stripDialogs;
@@ -83,6 +87,8 @@ public:
 
 private:
     JobDispatcherHooks hooks();
+
+    bool m_printedOwnPage = false;
 };
 
 // A whole name-style job's names in the forms and the main window.

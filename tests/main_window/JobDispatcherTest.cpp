@@ -3,6 +3,7 @@
 // the sample pages, the embedded file and the endings of a job.
 
 #include "DispatchRig.h"
+#include "drivers/MainWindowDriver.h"
 
 #include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/EmbeddedObject.h"
@@ -70,7 +71,7 @@ enum class WayOut {
     StripSheet,
     FailingLayout,
     EditorChangesKept,
-    EditorChangesDiscarded,
+    StripSheetOverEditorChanges,
     SecondEditKeepsChanges,
     SecondEditDiscardsChanges,
     SamplePageMissing,
@@ -130,8 +131,10 @@ private slots:
         }
         QFETCH(bool, ran);
         QCOMPARE(job.rig.pagesPrinted() > 0, ran);
-        // A refused job has touched nothing.
-        QCOMPARE(job.rig.editorsMade, ran ? 1 : 0);
+        // A refused job has touched nothing; a print composes a page of its
+        // own and makes no editor.
+        QCOMPARE(job.rig.editorsMade, 0);
+        QCOMPARE(job.rig.dispatcher->lastPrintedPage() != nullptr, ran);
         QTEST(job.w->Text1->text(), "copiesAfter");
         QVERIFY(job.w->ProgressBar1->isHidden());
     }
@@ -170,9 +173,11 @@ private slots:
                                          << "101" << 0;
         QTest::newRow("strip sheet") << WayOut::StripSheet << QStringList{} << "3" << 0;
         QTest::newRow("failing layout") << WayOut::FailingLayout << QStringList{QStringLiteral("<failure>")} << "1" << 0;
-        QTest::newRow("editor changes kept") << WayOut::EditorChangesKept << QStringList{DiscardQuestion} << "3" << 0;
-        QTest::newRow("editor changes discarded") << WayOut::EditorChangesDiscarded << QStringList{DiscardQuestion}
-                                                  << "1" << 3;
+        // A direct print leaves the editor alone and asks nothing; a sheet of
+        // strips is composed in the editor and asks first.
+        QTest::newRow("editor changes kept") << WayOut::EditorChangesKept << QStringList{} << "1" << 3;
+        QTest::newRow("strip sheet over editor changes")
+            << WayOut::StripSheetOverEditorChanges << QStringList{DiscardQuestion} << "3" << 0;
         QTest::newRow("second edit keeps changes")
             << WayOut::SecondEditKeepsChanges << QStringList{DiscardQuestion} << "3" << 0;
         QTest::newRow("second edit discards changes")
@@ -226,7 +231,7 @@ private slots:
             rig.enter(QStringLiteral("５枚"));
             break;
         case WayOut::EditorChangesKept:
-        case WayOut::EditorChangesDiscarded:
+        case WayOut::StripSheetOverEditorChanges:
         case WayOut::SecondEditKeepsChanges:
         case WayOut::SecondEditDiscardsChanges:
             rig.edit();
@@ -234,9 +239,10 @@ private slots:
             rig.unsavedChanges = true;
             w->Text1->setText(QStringLiteral("3"));
             w->Check1->setChecked(true);
-            rig.rig.messages.script({wayOut == WayOut::EditorChangesKept || wayOut == WayOut::SecondEditKeepsChanges
-                                         ? MsgAnswer::No
-                                         : MsgAnswer::Yes});
+            if (wayOut == WayOut::StripSheetOverEditorChanges)
+                rig.enter(QStringLiteral("５枚"));
+            rig.rig.messages.script(
+                {wayOut == WayOut::SecondEditKeepsChanges ? MsgAnswer::No : MsgAnswer::Yes});
             editJob = wayOut == WayOut::SecondEditKeepsChanges || wayOut == WayOut::SecondEditDiscardsChanges;
             break;
         case WayOut::SamplePageMissing:
@@ -260,8 +266,8 @@ private slots:
             const QString reason = wayOut == WayOut::FailingLayout ? QStringLiteral("文字の配置を計算できませんでした。")
                                                                    : QStringLiteral("見本ページ「Sample1xp.nd2」");
             QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
-            QCOMPARE(rig.page->RichTextBox1().edit().Text(), QString());
-            QCOMPARE(rig.page->RichTextBox2().edit().Text(), QString());
+            QCOMPARE(rig.composedPage().RichTextBox1().edit().Text(), QString());
+            QCOMPARE(rig.composedPage().RichTextBox2().edit().Text(), QString());
             QVERIFY(!rig.editorShown);
         } else {
             QCOMPARE(shown, messages);
@@ -269,10 +275,9 @@ private slots:
 
         switch (wayOut) {
         case WayOut::DirectPrint:
-        case WayOut::EditorChangesDiscarded:
-            // The editor closes unasked after the print, its marker cleared.
-            QCOMPARE(rig.editorUnloads, 1);
-            QCOMPARE(rig.page->Text3(), QString());
+            // The print composed a page of its own; no editor was made.
+            QCOMPARE(rig.editorsMade, editorsBefore);
+            QCOMPARE(inked(rig.composedPage().RichTextBox1().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::EditJob:
             QVERIFY(rig.editorShown);
@@ -282,14 +287,18 @@ private slots:
             QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
             // The strip stays composed in the loaded editor.
             QVERIFY(rig.editorLoaded);
-            QCOMPARE(rig.editorUnloads, 0);
             QCOMPARE(rig.page->Text3(), QString());
             QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::EditorChangesKept:
         case WayOut::SecondEditKeepsChanges:
-            QCOMPARE(rig.editorUnloads, 0);
+            QVERIFY(rig.editorLoaded);
             QCOMPARE(rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+            break;
+        case WayOut::StripSheetOverEditorChanges:
+            QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("印刷の確認"));
+            QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
+            QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::SecondEditDiscardsChanges:
             QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("編集の確認"));
@@ -561,6 +570,112 @@ private slots:
         job.w->mnuFilePrint->trigger();
         QCOMPARE(job.rig.pagesPrinted(), 1);
         QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::PrintDirect);
+    }
+    // A print whose save dialog is cancelled printed nothing: the editor
+    // keeps the changes the user made there, the copies box its number, the
+    // entries what was typed, and nothing counts as printed.
+    void aCancelledPrintLeavesEverythingAsItWas()
+    {
+        StripJob job;
+        const MainWindowDriver window(*job.w);
+        job.rig.edit();
+        job.rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
+        job.rig.unsavedChanges = true;
+        window.nameBox().setText(QStringLiteral("山田太郎 "));
+        window.copiesBox().setText(QStringLiteral("3"));
+        job.rig.rig.state.job.CopyCounter = 7;
+        job.rig.recorder().config().openFailure = {printing::PrintFailure::Kind::Cancelled, QString()};
+        job.rig.rig.messages.script({MsgAnswer::Yes});
+        job.rig.print();
+
+        QCOMPARE(job.rig.pagesPrinted(), 0);
+        QVERIFY(job.rig.editorLoaded);
+        QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(window.copiesBox().text(), QStringLiteral("3"));
+        QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
+        QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(7));
+        QVERIFY(window.progressBar().isHidden());
+        QCOMPARE(job.w->layoutJob().InkColor, quint32(0));
+    }
+
+    void theDocumentIsNamedByTheEntries_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("inscription");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("documentName");
+        const QString oneLine = QStringLiteral("１行印刷");
+        QTest::newRow("one line") << oneLine << DispatchRig::Inscription << DispatchRig::Name
+                                  << QStringLiteral("御祝 山田太郎");
+        QTest::newRow("name with blanks around")
+            << oneLine << QStringLiteral("　御霊前 ") << QStringLiteral(" 山田 太郎　")
+            << QStringLiteral("御霊前 山田 太郎");
+        QTest::newRow("no inscription") << oneLine << QString() << DispatchRig::Name << DispatchRig::Name;
+        QTest::newRow("two lines") << QStringLiteral("２行印刷") << DispatchRig::Inscription << QString()
+                                   << QStringLiteral("御祝 株式会社星筆 代表取締役 山田太郎");
+        QTest::newRow("joint names") << QStringLiteral("連名印刷") << DispatchRig::Inscription << QString()
+                                     << QStringLiteral("御祝 山田太郎 佐藤花子 鈴木一郎");
+    }
+
+    // The print queue and the PDF printer's proposed file name and title
+    // show the inscription and the name as they were typed, not as the
+    // halves space them out.
+    void theDocumentIsNamedByTheEntries()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, inscription);
+        QFETCH(QString, name);
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(Strip, SizeName, 60, 191);
+        fillNames(rig, style);
+        rig.enter(SizeName, style, inscription, name);
+        rig.print();
+
+        const auto &documents = rig.recorder().documents();
+        QCOMPARE(documents.size(), size_t(1));
+        QTEST(documents[0].name, "documentName");
+    }
+
+    void aStripLargerThanTheLargestPaperIsNotPrinted_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("A3 itself") << 297 << 420 << true;
+        QTest::newRow("wider than A3") << 298 << 191 << false;
+        QTest::newRow("taller than A3") << 60 << 421 << false;
+        QTest::newRow("both") << 400 << 600 << false;
+    }
+
+    // A data file may hold a size from before sizes were limited: printing
+    // it tells the user, sends nothing and counts nothing as printed.
+    void aStripLargerThanTheLargestPaperIsNotPrinted()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, printed);
+        StripJob job(Strip, width, height);
+        const MainWindowDriver window(*job.w);
+        window.copiesBox().setText(QStringLiteral("2"));
+        job.rig.rig.state.job.CopyCounter = 7;
+        job.rig.print();
+
+        QCOMPARE(job.rig.pagesPrinted(), printed ? 2 : 0);
+        QCOMPARE(job.rig.recorder().documents().size(), size_t(printed ? 1 : 0));
+        QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(printed ? 3 : 7));
+        QVERIFY(window.progressBar().isHidden());
+        if (printed) {
+            QVERIFY(job.rig.rig.messages.asked().isEmpty());
+            return;
+        }
+        const QList<MessageBoxRequest> &asked = job.rig.rig.messages.asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].icon, MsgIcon::Critical);
+        QCOMPARE(asked[0].title, QStringLiteral("入力事項の確認"));
+        QVERIFY2(asked[0].text.contains(QStringLiteral("%1×%2㎜").arg(width).arg(height)),
+                 qPrintable(asked[0].text));
+        QCOMPARE(window.copiesBox().text(), QStringLiteral("2"));
     }
 };
 

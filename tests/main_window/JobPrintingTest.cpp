@@ -188,8 +188,8 @@ private slots:
         QVERIFY2(documents[0].name.size() > DispatchRig::Inscription.size() + 1, qPrintable(documents[0].name));
 
         // What the halves hold is what reaches the paper, glyph for glyph.
-        const QString heading = inked(rig.page->RichTextBox1().edit().Text());
-        const QString name = inked(rig.page->RichTextBox2().edit().Text());
+        const QString heading = inked(rig.composedPage().RichTextBox1().edit().Text());
+        const QString name = inked(rig.composedPage().RichTextBox2().edit().Text());
         QCOMPARE(heading, DispatchRig::Inscription);
         for (const QString &part : namesOf(rig, style))
             QVERIFY2(name.contains(inked(part)), qPrintable(name + QStringLiteral(" / ") + part));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
+#include "core/CoreNamespace.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace settings {
+namespace core {
 
 // The main window's size classes and bold boxes, in the order in which the
 // settings dialog writes them back.
@@ -82,4 +82,4 @@ public:
     virtual void setStatusText(const QString &text) = 0;
 };
 
-} // namespace settings
+} // namespace core

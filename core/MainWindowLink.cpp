@@ -1,7 +1,7 @@
-#include "settings/MainWindowLink.h"
-#include "settings/SettingsNamespace.h"
+#include "core/MainWindowLink.h"
+#include "core/CoreNamespace.h"
 
-namespace settings {
+namespace core {
 
 QString sizeClassControlName(SizeClassControl control)
 {
@@ -30,4 +30,4 @@ QString sizeClassControlName(SizeClassControl control)
     return {};
 }
 
-} // namespace settings
+} // namespace core

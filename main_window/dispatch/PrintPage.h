@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace core {
+class ProgramState;
+} // namespace core
+
+namespace page {
+class PageModel;
+} // namespace page
+
+namespace mainwindow {
+
+// A page composed for a direct print only. Unlike the editor's page it
+// leaves the editor window alone: the page names the program keeps for
+// the editor stay as they are while it is made and when it is finished.
+// A finished page stays readable until it is dropped.
+class PrintPage
+{
+public:
+    explicit PrintPage(core::ProgramState &state);
+    ~PrintPage();
+    PrintPage(const PrintPage &) = delete;
+    PrintPage &operator=(const PrintPage &) = delete;
+
+    page::PageModel &model() { return *m_model; }
+    const page::PageModel &model() const { return *m_model; }
+
+    // The page is done with: its unload runs now, with the editor's page
+    // names kept, rather than whenever the page is dropped.
+    void finish();
+
+private:
+    core::ProgramState &m_state;
+    std::unique_ptr<page::PageModel> m_model;
+};
+
+} // namespace mainwindow
