@@ -90,7 +90,8 @@ private slots:
         bool editorRefuses = true;
         const auto define = [&](const QString &name, std::function<bool()> refuses = {},
                                 std::function<void()> onClose = {}) {
-            rig.windows.define(name, [=, &closes] { return new StandInWindow(name, closes, refuses, onClose); });
+            rig.windows.define(name,
+                               [=, &closes] { return new StandInWindow(name, closes, refuses, onClose); });
         };
         define("NoshiLike");
         define("frmNoshiPreView", [&] { return editorRefuses; });
@@ -168,14 +169,40 @@ private slots:
         QCOMPARE(rig.storedSetting("Font"), QStringLiteral("ＭＳ 明朝"));
     }
 
+    void aFailedSettingsSaveIsReportedOnce()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        // A file stands where the settings folder belongs: no save can work.
+        const QString folder = rig.dir.filePath(QStringLiteral("config"));
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(w->close());
+        QCOMPARE(rig.messages.asked().size(), 1);
+        const MessageBoxRequest box = rig.messages.asked().first();
+        QCOMPARE(box.icon, MsgIcon::Critical);
+        QVERIFY2(box.text.contains("設定ファイル") && box.text.contains("書き込めませんでした"),
+                 qPrintable(box.text));
+        QVERIFY(QFileInfo(folder).isFile());
+        // The data file is written all the same.
+        ProgramState again;
+        QCOMPARE(ReadSetupDataFile(again, rig.dataFilePath()).ok, true);
+    }
+
     void badInputOpensWithDefaultsAndLosesNothing_data()
     {
         QTest::addColumn<QString>("dataFile");
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("sizesListed");
-        QTest::newRow("no data file") << "missing" << "" << 0;
-        QTest::newRow("data file unreadable") << "unreadable" << "読み込めませんでした" << 0;
-        QTest::newRow("data file cut short") << "damaged" << "一部が壊れていた" << 1;
+        QTest::newRow("no data file") << "missing"
+                                      << "" << 0;
+        QTest::newRow("data file unreadable") << "unreadable"
+                                              << "読み込めませんでした" << 0;
+        QTest::newRow("data file cut short") << "damaged"
+                                             << "一部が壊れていた" << 1;
     }
 
     void badInputOpensWithDefaultsAndLosesNothing()
@@ -244,9 +271,12 @@ private slots:
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
-        QTest::newRow("huge") << "1e300" << "1e300";
-        QTest::newRow("hugely negative") << "-1e300" << "-1e300";
-        QTest::newRow("not a number") << "nan" << "inf";
+        QTest::newRow("huge") << "1e300"
+                              << "1e300";
+        QTest::newRow("hugely negative") << "-1e300"
+                                         << "-1e300";
+        QTest::newRow("not a number") << "nan"
+                                      << "inf";
     }
 
     void hostileWindowSettingsStillOpen()

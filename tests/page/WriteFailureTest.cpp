@@ -15,6 +15,7 @@
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,71 +25,15 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace page;
+using testsupport::Outcome;
+using testsupport::runWithFileSizeLimit;
 
 namespace {
 
 const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
-
-// What a writer said: whether it reported the file as written, and the
-// message the user was shown.
-struct Outcome
-{
-    bool done = false;
-    QString message;
-};
-
-// Runs the writer in a child whose files may grow to `limit` bytes only;
-// SIGXFSZ is ignored so the write fails with EFBIG as on a full disk.
-std::optional<Outcome> runWithFileSizeLimit(rlim_t limit, const std::function<Outcome()> &writer)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const Outcome outcome = writer();
-        const QByteArray report = (outcome.done ? "1" : "0") + outcome.message.toUtf8();
-        [[maybe_unused]] const ssize_t sent = ::write(pipeFds[1], report.constData(), size_t(report.size()));
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    QByteArray report;
-    pollfd readable{pipeFds[0], POLLIN, 0};
-    char chunk[4096];
-    bool ended = false; // the child closed the pipe: it is exiting
-    while (::poll(&readable, 1, 30000) > 0) {
-        const ssize_t got = ::read(pipeFds[0], chunk, sizeof chunk);
-        if (got <= 0) {
-            ended = got == 0;
-            break;
-        }
-        report.append(chunk, got);
-    }
-    ::close(pipeFds[0]);
-    if (!ended)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (report.isEmpty()) {
-        ADD_FAILURE() << "the child ended with status " << status;
-        return std::nullopt;
-    }
-    return Outcome{report.startsWith('1'), QString::fromUtf8(report.mid(1))};
-}
 
 class NoDialogs : public page::EditorDialogs
 {
@@ -97,7 +42,10 @@ public:
         : m_answer(std::move(answer))
     {
     }
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return m_answer; }
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override
+    {
+        return m_answer;
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -137,8 +85,8 @@ Outcome editorSave(const QString &path, bool nameHalf)
     const QString text = QString(400, QChar(0x5BFF));
     (nameHalf ? page.RichTextBox2() : page.RichTextBox1()).edit().setText(text);
     const page::SaveOutcome outcome = nameHalf ? commands.saveNameFile() : commands.saveHeadingFile();
-    return {outcome == page::SaveOutcome::Saved, messages.asked().isEmpty() ? QString()
-                                                                             : messages.asked().last().text};
+    return {outcome == page::SaveOutcome::Saved,
+            messages.asked().isEmpty() ? QString() : messages.asked().last().text};
 }
 
 Outcome dataFileWrite(const QString &path)
@@ -155,9 +103,10 @@ Outcome pdfPrint(const QString &path)
     AnswersWith chooser(path);
     printing::PdfFileDevice pdf(chooser);
     const printing::TwipsRect page{0, 0, 5000, 5000};
-    const bool drawn = pdf.drawBand({0, 0, 2000, 2000}, page, [](QPainter &painter, const printing::BandTarget &t) {
-        painter.fillRect(t.rect, Qt::black);
-    });
+    const bool drawn
+        = pdf.drawBand({0, 0, 2000, 2000}, page, [](QPainter &painter, const printing::BandTarget &t) {
+              painter.fillRect(t.rect, Qt::black);
+          });
     const bool sent = drawn && pdf.endDoc();
     return {sent, pdf.lastFailure().detail};
 }
@@ -205,7 +154,8 @@ TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
         EXPECT_FALSE(outcome->done);
         EXPECT_TRUE(outcome->message.contains(tooBig)) << outcome->message.toStdString();
         EXPECT_EQ(bytesOf(path), old);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(w.fileName)});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromUtf8(w.fileName)});
 
         // Without the limit the same writer succeeds.
         const Outcome sound = w.write(path);
