@@ -33,18 +33,28 @@ QString formatInteger(int value)
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(value)) + u' ';
 }
 
+QString formatText(const QString &item)
+{
+    // The reader trims edge blanks and unwraps one pair of quotes, so an
+    // item it would change is wrapped to come back as it was.
+    const bool changedByReading = asciiblanks::trimmed(item) != item
+        || (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'));
+    return changedByReading ? u'"' + item + u'"' : item;
+}
+
 QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions)
 {
     QStringList lines{Header, formatInteger(sizes.count())};
     for (int i = 0; i < sizes.count(); ++i) {
         for (const SizeStyleSetting &setting : sizes.at(i).styles) {
-            lines << setting.KindName << setting.SizeName << formatInteger(setting.SidewaysShift)
-                  << formatInteger(setting.HeadingDownShift) << formatInteger(setting.NameDownShift);
+            lines << formatText(setting.KindName) << formatText(setting.SizeName)
+                  << formatInteger(setting.SidewaysShift) << formatInteger(setting.HeadingDownShift)
+                  << formatInteger(setting.NameDownShift);
         }
     }
     lines << formatInteger(inscriptions.count());
     for (int j = 0; j < inscriptions.count(); ++j)
-        lines << inscriptions.at(j);
+        lines << formatText(inscriptions.at(j));
     for (int i = 0; i < sizes.count(); ++i)
         lines << formatInteger(sizes.at(i).WidthMm) << formatInteger(sizes.at(i).HeightMm);
     return textfile::joinCrLf(lines);

@@ -418,3 +418,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DataFileNode, ::testing::Values(NodeKind::Fifo, 
                          [](const auto &info) {
                              return std::string(info.param == NodeKind::Fifo ? "Fifo" : "Device");
                          });
+
+// An item keeps its edge blanks and its quotes across any number of saves.
+TEST(SetupDataFile, TextItemsComeBackAsTheyWereAfterRepeatedSaves)
+{
+    const QStringList items{QStringLiteral("  御祝"),     QStringLiteral("御祝  "), QStringLiteral(" "),
+                            QStringLiteral("\"御霊前\""), QStringLiteral("\"  \""), QStringLiteral("\""),
+                            QStringLiteral("内\"祝"),     QStringLiteral("寿　"),   QStringLiteral("")};
+    RegisteredSizeTable sizes;
+    sizes.append(RegisteredSize::make(QStringLiteral(" 短冊（大）"), QStringLiteral("\"大\""), 60, 90));
+    InscriptionList inscriptions;
+    for (const QString &item : items)
+        inscriptions.append(item);
+
+    QString text = setupdata::format(sizes, inscriptions);
+    for (int save = 0; save < 3; ++save) {
+        RegisteredSizeTable readSizes;
+        InscriptionList readInscriptions;
+        ASSERT_TRUE(setupdata::parse(text, readSizes, readInscriptions).complete);
+        ASSERT_EQ(readInscriptions.count(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(readInscriptions.at(i), items.at(i)) << "save " << save << ", item " << i;
+        EXPECT_EQ(readSizes.at(0).style(1).KindName, QStringLiteral(" 短冊（大）"));
+        EXPECT_EQ(readSizes.at(0).style(1).SizeName, QStringLiteral("\"大\""));
+        text = setupdata::format(readSizes, readInscriptions);
+    }
+    // Items the reader leaves alone are written bare, as the file always held them.
+    EXPECT_EQ(setupdata::formatText(QStringLiteral("御祝")), QStringLiteral("御祝"));
+    EXPECT_EQ(setupdata::formatText(QStringLiteral("  御祝")), QStringLiteral("\"  御祝\""));
+}
