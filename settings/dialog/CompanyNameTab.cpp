@@ -5,14 +5,16 @@
 #include "page/EditorDialogs.h"
 #include "page/NameFiles.h"
 #include "page/PageHalfBox.h"
-#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/SpinnerBox.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SpinnerBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,9 +136,11 @@ void CompanyNameTab::buildControls()
         option->setEnabled(false);
     Option7->setChecked(true);
     Label3 = label(QStringLiteral("Label3"),
-                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"), false, this);
+                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"),
+                   false, this);
     Label6 = label(QStringLiteral("Label6"),
-                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false, this);
+                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false,
+                   this);
 
     auto *options = new QHBoxLayout;
     options->addWidget(Option7);
@@ -234,8 +238,9 @@ void CompanyNameTab::LoadCompanyNameBoxes()
     m_condolenceChanged = false;
 }
 
-// A file that is missing or does not read as RTF leaves the box empty; its
-// path stays for the user to save over.
+// A file that is missing or cannot be loaded leaves the box empty; its path
+// stays for the user to save over. One that is there but cannot be loaded (a
+// FIFO, a device, too large, not RTF) is told, so the empty box is explained.
 void CompanyNameTab::prepareBox(Envelope envelope)
 {
     Box &target = box(envelope);
@@ -251,8 +256,16 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     target.view->show();
     const QString &path = envelope == Envelope::Celebration ? m_services.state.CelebrationCompanyNameFile
                                                             : m_services.state.CondolenceCompanyNameFile;
-    if (!path.isEmpty())
-        target.edit.LoadFile(path);
+    if (!path.isEmpty()) {
+        const RichTextStatus loaded = target.edit.LoadFile(path);
+        if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+            m_services.messages.tell(
+                MsgIcon::Exclamation, NoticeTitle,
+                QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
+                    .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
+                window());
+        }
+    }
     page::namefiles::useVerticalFaces(target.edit);
 }
 
@@ -300,9 +313,10 @@ bool CompanyNameTab::queryClose()
 // Cancel, or Yes, which saves the box and keeps the dialog open.
 bool CompanyNameTab::askToSave(Envelope envelope, bool &keepOpen)
 {
-    const QString question = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
-    const MsgAnswer answer =
-        m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
+    const QString question
+        = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
+    const MsgAnswer answer
+        = m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
     if (answer == MsgAnswer::No)
         return true;
     keepOpen = true;
@@ -318,8 +332,8 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const Envelope envelope = currentEnvelope();
     Box &target = box(envelope);
     m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
-                             QStringLiteral("「") + target.envelopeName +
-                                 QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
+                             QStringLiteral("「") + target.envelopeName
+                                 + QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
                              window());
     page::FileDialogRequest request;
     request.mode = page::FileDialogRequest::Mode::Save;

@@ -5,14 +5,15 @@
 
 #include "core/ProgramState.h"
 #include "page/EditorDialogs.h"
-#include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/CompanyNameTab.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/CompanyNameTab.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace settings;
-
 
 namespace {
 
@@ -40,7 +42,6 @@ FontLibrary &fonts()
     static FontLibrary library;
     return library;
 }
-
 
 MessageBoxRequest question(const QString &text)
 {
@@ -84,6 +85,8 @@ private slots:
     void emptyPathsGiveEmptyBoxesInTheVerticalFace();
     void aLoadPutsOneAtInFrontOfEveryFace();
     void badFilesLeaveTheBoxEmptyAndThePathKept();
+    void aFileThatCannotBeLoadedIsTold_data();
+    void aFileThatCannotBeLoadedIsTold();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
     void closeQuestions();
@@ -109,8 +112,8 @@ void CompanyNameTabTest::init()
 
 std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
 {
-    auto tab = std::make_unique<CompanyNameTab>(
-        CompanyNameTab::Services{*m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
+    auto tab = std::make_unique<CompanyNameTab>(CompanyNameTab::Services{
+        *m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
     tab->LoadCompanyNameBoxes();
     return tab;
 }
@@ -170,7 +173,9 @@ void CompanyNameTabTest::badFilesLeaveTheBoxEmptyAndThePathKept()
     QCOMPARE(tab->condolenceBox().SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
     QCOMPARE(m_state->CelebrationCompanyNameFile, m_dir.filePath(QStringLiteral("missing.rtf")));
     QCOMPARE(m_state->CondolenceCompanyNameFile, notRtf);
-    QVERIFY(m_messages.asked().isEmpty());
+    // The missing file is one still to be saved; the other is told.
+    QCOMPARE(m_messages.asked().size(), 1);
+    QVERIFY2(m_messages.asked().first().text.contains(notRtf), qPrintable(m_messages.asked().first().text));
 
     // An embedded object loads as inert data.
     m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/objects-richedit.nd2");
@@ -204,9 +209,10 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
         QString text;
         double size;
     };
-    for (const Typed &typed : {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
-                               Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
-                               Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
+    for (const Typed &typed :
+         {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
+          Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
+          Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
         size->setText(typed.text);
         QCOMPARE(box.SelFontSize(), typed.size);
     }
@@ -243,21 +249,22 @@ void CompanyNameTabTest::closeQuestions_data()
     QTest::newRow("仏 Yes") << true << false << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
     QTest::newRow("仏 No") << true << false << QList{A::No} << true << QList{qB} << true << "";
     QTest::newRow("仏 Cancel") << true << false << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("仏 Yes, dialog cancelled") << true << false << QList{A::Yes} << false << QList{qB, nB} << false
-                                              << "";
+    QTest::newRow("仏 Yes, dialog cancelled")
+        << true << false << QList{A::Yes} << false << QList{qB, nB} << false << "";
     QTest::newRow("祝 Yes") << false << true << QList{A::Yes} << true << QList{qA, nA} << false << "祝";
     QTest::newRow("祝 No") << false << true << QList{A::No} << true << QList{qA} << true << "";
     QTest::newRow("祝 Cancel") << false << true << QList{A::Cancel} << true << QList{qA} << false << "";
-    QTest::newRow("both, 仏 Yes: 祝 not asked") << true << true << QList{A::Yes} << true << QList{qB, nB} << false
-                                                 << "仏";
-    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA} << false
-                                   << "祝";
-    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true << "";
-    QTest::newRow("both, No, Cancel") << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false
-                                      << "";
+    QTest::newRow("both, 仏 Yes: 祝 not asked")
+        << true << true << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
+    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA}
+                                   << false << "祝";
+    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true
+                                  << "";
+    QTest::newRow("both, No, Cancel")
+        << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false << "";
     QTest::newRow("both, Cancel") << true << true << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{} << true
-                                     << "";
+    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{}
+                                     << true << "";
 }
 
 void CompanyNameTabTest::closeQuestions()
@@ -328,8 +335,9 @@ void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
     const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
     QCOMPARE(first.mode, page::FileDialogRequest::Mode::Save);
     QCOMPARE(first.title, QStringLiteral("名前を付けて保存"));
-    QCOMPARE(first.filters,
-             (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
+    QCOMPARE(
+        first.filters,
+        (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
     QVERIFY(first.overwritePrompt);
     QCOMPARE(first.startFolder, m_dir.filePath(QStringLiteral("docs")));
     QCOMPARE(m_dialogs.fileRequests.at(1).startFolder, m_dir.path());
@@ -382,6 +390,48 @@ void CompanyNameTabTest::flagsOutliveARoundTripToAnotherWindow()
     m_messages.script({MsgAnswer::Cancel});
     QVERIFY(!tab->queryClose());
     QCOMPARE(m_messages.asked(), QList{question(AskCondolence)});
+}
+
+void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "device", "binary", "too large", "folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Each kind of file that cannot be loaded leaves the box empty, the path
+// kept, and says what went wrong; none blocks the dialog.
+void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.rtf"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node here (needs root)");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("binary"))
+            file.write(QByteArray("\x00\x01\xff\xfe{\\rtf", 9));
+        else
+            QVERIFY(file.resize(RichEdit::LargestFileBytes + 1));
+    }
+    m_state->CelebrationCompanyNameFile = path;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().Text(), QString());
+    QCOMPARE(m_state->CelebrationCompanyNameFile, path);
+    QCOMPARE(m_messages.asked().size(), 1);
+    const MessageBoxRequest told = m_messages.asked().first();
+    QCOMPARE(told.icon, MsgIcon::Exclamation);
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(path))
+                 && told.text.contains(QStringLiteral("読み込めません")),
+             qPrintable(told.text));
 }
 
 QTEST_MAIN(CompanyNameTabTest)
