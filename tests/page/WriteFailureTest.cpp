@@ -20,12 +20,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace page;
 using testsupport::Outcome;
@@ -77,9 +80,9 @@ Outcome editorSave(const QString &path, bool nameHalf)
     page::PageModel page(state);
     NoDialogs dialogs(path);
     ScriptedMessageBoxes messages;
-    // The old file has no size record beside it, so saving a name over it
-    // asks first: the user goes on.
-    if (nameHalf)
+    // An old file (a regular one) has no size record beside it, so saving a
+    // name over it asks first: the user goes on.
+    if (nameHalf && QFileInfo(path).isFile())
         messages.script({MsgAnswer::Yes});
     page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}});
     const QString text = QString(400, QChar(0x5BFF));
@@ -117,16 +120,17 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
+// Every writer of a file the user keeps, by the file it writes.
+struct Writer
 {
-    const struct
-    {
-        const char *row;
-        const char *fileName;
-        std::function<Outcome(const QString &)> write;
-    } writers[] = {
+    const char *row;
+    const char *fileName;
+    std::function<Outcome(const QString &)> write;
+};
+
+std::vector<Writer> allWriters()
+{
+    return {
         {"data file", "VozovevData.LOG", dataFileWrite},
         {"name file .nd2", "NAME.nd2", [](const QString &path) { return editorSave(path, true); }},
         {"size record .ndb", "NAME.ndb",
@@ -138,6 +142,13 @@ TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
         {"heading file", "HEAD.nd2", [](const QString &path) { return editorSave(path, false); }},
         {"PDF", "out.pdf", pdfPrint},
     };
+}
+
+} // namespace
+
+TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
+{
+    const std::vector<Writer> writers = allWriters();
     const QString tooBig = atomicfile::causeOf(EFBIG);
     for (const auto &w : writers) {
         SCOPED_TRACE(w.row);
@@ -168,4 +179,27 @@ TEST(WriteFailure, AFolderThatIsNotThereIsTold)
 {
     QTemporaryDir dir;
     EXPECT_EQ(atomicfile::write(dir.filePath("missing/file.txt"), "x"), atomicfile::causeOf(ENOENT));
+}
+
+// A target that is a FIFO, through a link, is neither opened nor replaced
+// by any writer: each says so and reports nothing as written.
+TEST(WriteFailure, EveryWriterRefusesATargetThatIsNoRegularFile)
+{
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.row);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString path = dir.filePath(QString::fromUtf8(w.fileName));
+        ASSERT_TRUE(QFile::link(fifo, path));
+
+        const Outcome outcome = w.write(path);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        struct stat status
+        { };
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
 }
