@@ -4,15 +4,15 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
-#include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/ScreenTwips.h"
+#include "core/StepFailures.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
+#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,7 +37,8 @@ using screentwips::TwipsPerMm;
 void NoshiMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning && !m_unloaded)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning
+        && !m_unloaded)
         activationSteps();
 }
 
@@ -68,12 +69,10 @@ bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
 void NoshiMain::fitToScreen(QPoint place)
 {
     const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
-    const QSize tallEnough(
-        0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
+    const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
     // Whether the area scrolls depends on the design size only, never on a
     // size this window was already held to.
-    const QSize design
-        = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
+    const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
     const QSize wanted = size().expandedTo(tallEnough);
     const QScreen *screen = QGuiApplication::screenAt(place);
     if (!screen)
@@ -81,9 +80,9 @@ void NoshiMain::fitToScreen(QPoint place)
     const QRect available = screen ? screen->availableGeometry() : QRect(place, design);
     const QSize margins = frameGeometry().size() - size();
     const bool cramped = available.width() < design.width() + margins.width()
-        || available.height() < design.height() + margins.height();
-    m_area->setMinimumSize(
-        cramped ? QSize(toPixels(ScrolledAreaWidthTwips), toPixels(ScrolledAreaHeightTwips)) : entries);
+                         || available.height() < design.height() + margins.height();
+    m_area->setMinimumSize(cramped ? QSize(toPixels(ScrolledAreaWidthTwips), toPixels(ScrolledAreaHeightTwips))
+                                   : entries);
     setMinimumWidth(cramped ? 0 : toPixels(MinimumWidthTwips));
     if (isMaximized() || isFullScreen())
         return;
@@ -107,8 +106,7 @@ void NoshiMain::frameRule()
         Picture2->resize(toPixels(panelWidth), Picture2->height());
     FlatScrollBar1->resize(Picture2->width(), FlatScrollBar1->height());
 
-    const int range
-        = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(Picture2->width()) / TwipsPerMm)));
+    const int range = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(Picture2->width()) / TwipsPerMm)));
     FlatScrollBar1->setRange(0, range);
     FlatScrollBar1->setPageStep(range / 10);
     FlatScrollBar1->setSingleStep(range / 10);
@@ -186,9 +184,9 @@ void NoshiMain::saveSettings()
 MainWindowSettings NoshiMain::settingsFromControls()
 {
     MainWindowSettings w = m_windowSettings;
-    w.windowState = isMinimized() ? MainWindowSettings::Minimised
-        : isMaximized()           ? MainWindowSettings::Maximised
-                                  : MainWindowSettings::Normal;
+    w.windowState = isMinimized()   ? MainWindowSettings::Minimised
+                    : isMaximized() ? MainWindowSettings::Maximised
+                                    : MainWindowSettings::Normal;
     w.mainLeft = toTwips(pos().x());
     w.mainTop = toTwips(pos().y());
     w.mainWidth = toTwips(width());

@@ -5,13 +5,13 @@
 #include "page/EditorDialogs.h"
 #include "page/NameFiles.h"
 #include "page/PageHalfBox.h"
+#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SpinnerBox.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,11 +136,9 @@ void CompanyNameTab::buildControls()
         option->setEnabled(false);
     Option7->setChecked(true);
     Label3 = label(QStringLiteral("Label3"),
-                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"),
-                   false, this);
+                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"), false, this);
     Label6 = label(QStringLiteral("Label6"),
-                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false,
-                   this);
+                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false, this);
 
     auto *options = new QHBoxLayout;
     options->addWidget(Option7);
@@ -259,11 +257,10 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     if (!path.isEmpty()) {
         const RichTextStatus loaded = target.edit.LoadFile(path);
         if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
-            m_services.messages.tell(
-                MsgIcon::Exclamation, NoticeTitle,
-                QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
-                    .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
-                window());
+            m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
+                                     QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
+                                         .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
+                                     window());
         }
     }
     page::namefiles::useVerticalFaces(target.edit);
@@ -313,10 +310,9 @@ bool CompanyNameTab::queryClose()
 // Cancel, or Yes, which saves the box and keeps the dialog open.
 bool CompanyNameTab::askToSave(Envelope envelope, bool &keepOpen)
 {
-    const QString question
-        = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
-    const MsgAnswer answer
-        = m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
+    const QString question = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
+    const MsgAnswer answer =
+        m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
     if (answer == MsgAnswer::No)
         return true;
     keepOpen = true;
@@ -332,8 +328,8 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const Envelope envelope = currentEnvelope();
     Box &target = box(envelope);
     m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
-                             QStringLiteral("「") + target.envelopeName
-                                 + QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
+                             QStringLiteral("「") + target.envelopeName +
+                                 QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
                              window());
     page::FileDialogRequest request;
     request.mode = page::FileDialogRequest::Mode::Save;

@@ -90,8 +90,7 @@ private slots:
         bool editorRefuses = true;
         const auto define = [&](const QString &name, std::function<bool()> refuses = {},
                                 std::function<void()> onClose = {}) {
-            rig.windows.define(name,
-                               [=, &closes] { return new StandInWindow(name, closes, refuses, onClose); });
+            rig.windows.define(name, [=, &closes] { return new StandInWindow(name, closes, refuses, onClose); });
         };
         define("NoshiLike");
         define("frmNoshiPreView", [&] { return editorRefuses; });
@@ -197,12 +196,9 @@ private slots:
         QTest::addColumn<QString>("dataFile");
         QTest::addColumn<QString>("told");
         QTest::addColumn<int>("sizesListed");
-        QTest::newRow("no data file") << "missing"
-                                      << "" << 0;
-        QTest::newRow("data file unreadable") << "unreadable"
-                                              << "読み込めませんでした" << 0;
-        QTest::newRow("data file cut short") << "damaged"
-                                             << "一部が壊れていた" << 1;
+        QTest::newRow("no data file") << "missing" << "" << 0;
+        QTest::newRow("data file unreadable") << "unreadable" << "読み込めませんでした" << 0;
+        QTest::newRow("data file cut short") << "damaged" << "一部が壊れていた" << 1;
     }
 
     void badInputOpensWithDefaultsAndLosesNothing()
@@ -271,12 +267,9 @@ private slots:
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
-        QTest::newRow("huge") << "1e300"
-                              << "1e300";
-        QTest::newRow("hugely negative") << "-1e300"
-                                         << "-1e300";
-        QTest::newRow("not a number") << "nan"
-                                      << "inf";
+        QTest::newRow("huge") << "1e300" << "1e300";
+        QTest::newRow("hugely negative") << "-1e300" << "-1e300";
+        QTest::newRow("not a number") << "nan" << "inf";
     }
 
     void hostileWindowSettingsStillOpen()

@@ -5,13 +5,13 @@
 
 #include "core/ProgramState.h"
 #include "page/EditorDialogs.h"
+#include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
-#include "platform/ui/UpDown.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
+#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +28,7 @@
 
 using namespace settings;
 
+
 namespace {
 
 const QString Fixtures = QStringLiteral(HF_FIXTURES_DIR);
@@ -42,6 +43,7 @@ FontLibrary &fonts()
     static FontLibrary library;
     return library;
 }
+
 
 MessageBoxRequest question(const QString &text)
 {
@@ -112,8 +114,8 @@ void CompanyNameTabTest::init()
 
 std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
 {
-    auto tab = std::make_unique<CompanyNameTab>(CompanyNameTab::Services{
-        *m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
+    auto tab = std::make_unique<CompanyNameTab>(
+        CompanyNameTab::Services{*m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
     tab->LoadCompanyNameBoxes();
     return tab;
 }
@@ -209,10 +211,9 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
         QString text;
         double size;
     };
-    for (const Typed &typed :
-         {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
-          Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
-          Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
+    for (const Typed &typed : {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
+                               Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
+                               Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
         size->setText(typed.text);
         QCOMPARE(box.SelFontSize(), typed.size);
     }
@@ -249,22 +250,21 @@ void CompanyNameTabTest::closeQuestions_data()
     QTest::newRow("仏 Yes") << true << false << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
     QTest::newRow("仏 No") << true << false << QList{A::No} << true << QList{qB} << true << "";
     QTest::newRow("仏 Cancel") << true << false << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("仏 Yes, dialog cancelled")
-        << true << false << QList{A::Yes} << false << QList{qB, nB} << false << "";
+    QTest::newRow("仏 Yes, dialog cancelled") << true << false << QList{A::Yes} << false << QList{qB, nB} << false
+                                              << "";
     QTest::newRow("祝 Yes") << false << true << QList{A::Yes} << true << QList{qA, nA} << false << "祝";
     QTest::newRow("祝 No") << false << true << QList{A::No} << true << QList{qA} << true << "";
     QTest::newRow("祝 Cancel") << false << true << QList{A::Cancel} << true << QList{qA} << false << "";
-    QTest::newRow("both, 仏 Yes: 祝 not asked")
-        << true << true << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
-    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA}
-                                   << false << "祝";
-    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true
-                                  << "";
-    QTest::newRow("both, No, Cancel")
-        << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false << "";
+    QTest::newRow("both, 仏 Yes: 祝 not asked") << true << true << QList{A::Yes} << true << QList{qB, nB} << false
+                                                 << "仏";
+    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA} << false
+                                   << "祝";
+    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true << "";
+    QTest::newRow("both, No, Cancel") << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false
+                                      << "";
     QTest::newRow("both, Cancel") << true << true << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{}
-                                     << true << "";
+    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{} << true
+                                     << "";
 }
 
 void CompanyNameTabTest::closeQuestions()
@@ -335,9 +335,8 @@ void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
     const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
     QCOMPARE(first.mode, page::FileDialogRequest::Mode::Save);
     QCOMPARE(first.title, QStringLiteral("名前を付けて保存"));
-    QCOMPARE(
-        first.filters,
-        (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
+    QCOMPARE(first.filters,
+             (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
     QVERIFY(first.overwritePrompt);
     QCOMPARE(first.startFolder, m_dir.filePath(QStringLiteral("docs")));
     QCOMPARE(m_dialogs.fileRequests.at(1).startFolder, m_dir.path());
