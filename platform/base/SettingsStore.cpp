@@ -25,6 +25,15 @@ QString keyPath(const QString &section, const QString &key)
     return key.isEmpty() ? section : section + u'/' + key;
 }
 
+// A value as it was typed: one that INI parsing turned into a list (a text
+// with ", " in it, read back from the file) is rejoined.
+QString textOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &folder)
@@ -81,12 +90,7 @@ QString SettingsStore::getSetting(const QString &appName, const QString &section
                                   const QString &defaultValue) const
 {
     const QVariant value = settingsFor(appName).value(keyPath(section, key));
-    if (!value.isValid())
-        return defaultValue;
-    // A value that INI parsing turned into a list is rejoined as typed.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return value.isValid() ? textOf(value) : defaultValue;
 }
 
 void SettingsStore::saveSetting(const QString &appName, const QString &section, const QString &key,
@@ -144,8 +148,9 @@ bool SettingsStore::copyReadsBack() const
     const QStringList keys = m_settings->allKeys();
     if (reread.status() != QSettings::NoError || reread.allKeys().size() != keys.size())
         return false;
-    return std::all_of(keys.begin(), keys.end(),
-                       [&](const QString &key) { return reread.value(key) == m_settings->value(key); });
+    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
+        return textOf(reread.value(key)) == textOf(m_settings->value(key));
+    });
 }
 
 } // namespace platform

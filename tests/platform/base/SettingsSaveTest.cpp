@@ -123,3 +123,23 @@ TEST(SettingsSave, ASettingsPathThatIsADeviceOrFifoIsLeftAlone)
         EXPECT_EQ(status.st_mode & S_IFMT, mode_t(device ? S_IFCHR : S_IFIFO));
     }
 }
+
+// Texts that an INI file treats specially are saved and come back as typed.
+TEST(SettingsSave, TextsTheIniFileTreatsSpeciallyAreSaved)
+{
+    QTemporaryDir dir;
+    const QStringList values{QStringLiteral("a, b"),       QStringLiteral("a,b"),
+                             QStringLiteral(" 5 "),        QStringLiteral("C:\\temp\\x"),
+                             QStringLiteral("@ＭＳ 明朝"), QStringLiteral("x=y; z"),
+                             QStringLiteral("\"quoted\""), QString()};
+    {
+        SettingsStore store(dir.path());
+        for (int i = 0; i < values.size(); ++i)
+            store.saveSetting(App, Section, QStringLiteral("Value%1").arg(i), values.at(i));
+        ASSERT_TRUE(store.sync()) << store.failure().toStdString();
+    }
+    SettingsStore reopened(dir.path());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(reopened.getSetting(App, Section, QStringLiteral("Value%1").arg(i), QStringLiteral("none")),
+                  values.at(i));
+}
