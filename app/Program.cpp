@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/ProgramState.h"
 #include "main_window/NoshiMain.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SingleInstanceGuard.h"
-#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,16 +27,26 @@ namespace app {
 int runProgram(const QString &instanceChannel)
 {
     SingleInstanceGuard guard(instanceChannel);
-    // A copy that only hands over to the running one reads and saves nothing.
-    if (guard.claim() == SingleInstanceGuard::Claim::OtherCopyActivated)
-        return 0;
-
     QtMessageBoxes messages;
+    // A copy that finds another one running reads and saves nothing: the
+    // two would overwrite each other's registrations.
+    switch (guard.claim()) {
+    case SingleInstanceGuard::Claim::OtherCopyActivated:
+        return 0;
+    case SingleInstanceGuard::Claim::OtherCopyNotReady:
+        messages.tell(MsgIcon::Information, ProgramState::ApplicationTitle,
+                      QStringLiteral("このプログラムはすでに起動中か、終了しようとしています。\n"
+                                     "しばらく待ってから、もう一度起動してください。"));
+        return 0;
+    case SingleInstanceGuard::Claim::FirstCopy:
+        break;
+    }
     if (!guard.listenFailure().isEmpty()) {
         // Told once; the program still runs, only unguarded.
-        messages.tell(MsgIcon::Exclamation, ProgramState::ApplicationTitle,
-                      QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。\n%1")
-                          .arg(guard.listenFailure()));
+        messages.tell(
+            MsgIcon::Exclamation, ProgramState::ApplicationTitle,
+            QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。\n%1")
+                .arg(guard.listenFailure()));
     }
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);

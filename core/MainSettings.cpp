@@ -36,11 +36,16 @@ bool SettingsSection::sync()
     return m_store.sync();
 }
 
+QString SettingsSection::failure() const
+{
+    return m_store.failure();
+}
+
 namespace {
 
 // Reads one key and assigns its converted value; a value that does not
 // convert leaves the target alone.
-template<typename Read, typename Assign>
+template <typename Read, typename Assign>
 void load(const SettingsSection &settings, const char *key, const QString &defaultValue, Read read,
           Assign assign)
 {
@@ -177,8 +182,7 @@ void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, cons
 
 } // namespace
 
-void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window,
-                           ProgramState &state)
+void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
 {
     loadWindow(settings, window);
     loadFoldersAndSizeClasses(settings, window, state);

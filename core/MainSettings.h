@@ -25,6 +25,8 @@ public:
     void save(const QString &key, const QString &value);
     // Writes the saved values out; false when the store could not be written.
     bool sync();
+    // Why the last write failed, for the user; empty after one that worked.
+    QString failure() const;
 
     static QString defaultAppName();
     static inline const QString Section = QStringLiteral("Settings");
@@ -41,8 +43,7 @@ private:
 
 // From "MainLeft" up to "NBold", then the empty-text rules of "rtfColor",
 // "NFontSize" and "OFontSize".
-void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window,
-                           ProgramState &state);
+void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state);
 // "PrOffsetX" (default 5 on "NT/XP", else 0) and "PrOffsetY" (default 0).
 void LoadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state);
 // Selects the size-class options from the two size-class choices; a choice

@@ -5,6 +5,7 @@
 #include "core/InscriptionList.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/TextFile.h"
 
@@ -29,8 +30,16 @@ QString filePath(const ProgramFolders &folders)
 
 QString formatInteger(int value)
 {
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(value))
-           + u' ';
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(value)) + u' ';
+}
+
+QString formatText(const QString &item)
+{
+    // The reader trims edge blanks and unwraps one pair of quotes, so an
+    // item it would change is wrapped to come back as it was.
+    const bool changedByReading = asciiblanks::trimmed(item) != item
+        || (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'));
+    return changedByReading ? u'"' + item + u'"' : item;
 }
 
 QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions)
@@ -38,13 +47,14 @@ QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscript
     QStringList lines{Header, formatInteger(sizes.count())};
     for (int i = 0; i < sizes.count(); ++i) {
         for (const SizeStyleSetting &setting : sizes.at(i).styles) {
-            lines << setting.KindName << setting.SizeName << formatInteger(setting.SidewaysShift)
-                  << formatInteger(setting.HeadingDownShift) << formatInteger(setting.NameDownShift);
+            lines << formatText(setting.KindName) << formatText(setting.SizeName)
+                  << formatInteger(setting.SidewaysShift) << formatInteger(setting.HeadingDownShift)
+                  << formatInteger(setting.NameDownShift);
         }
     }
     lines << formatInteger(inscriptions.count());
     for (int j = 0; j < inscriptions.count(); ++j)
-        lines << inscriptions.at(j);
+        lines << formatText(inscriptions.at(j));
     for (int i = 0; i < sizes.count(); ++i)
         lines << formatInteger(sizes.at(i).WidthMm) << formatInteger(sizes.at(i).HeightMm);
     return textfile::joinCrLf(lines);
@@ -159,7 +169,7 @@ struct Collected
 
 // Reads `count` entries with `readOne`, keeping those within the capacity;
 // false when the file ended or a line did not read before all were read.
-template<typename Entry, typename ReadOne>
+template <typename Entry, typename ReadOne>
 bool readEntries(int count, int capacity, std::vector<Entry> &kept, ReadOne readOne)
 {
     for (int i = 0; i < count; ++i) {
@@ -219,8 +229,7 @@ Collected collect(LineReader &reader, QString &header)
     result.complete = result.complete && countFits(*inscriptionCount, InscriptionList::Capacity);
     if (!readEntries(*inscriptionCount, InscriptionList::Capacity, result.inscriptions,
                      [&reader] { return reader.text(); })
-        || !readWidthsAndHeights(reader, *sizeCount, result.sizes)
-        || reader.hasMoreData()) {
+        || !readWidthsAndHeights(reader, *sizeCount, result.sizes) || reader.hasMoreData()) {
         result.complete = false;
     }
     return result;
@@ -261,22 +270,54 @@ QString damagedMessage(const QString &path, const ProgramState &state)
         .arg(state.inscriptions.count());
 }
 
+// Beyond any data file this program wrote, yet a damaged one is still kept.
+constexpr qint64 KeptFileLimit = 64 * 1024 * 1024;
+// Earlier copies are kept too; past this many the user has to tidy up.
+constexpr int MostBackups = 9;
+
+// The first free name of "<name>.bak", "<name>.bak2", …: a copy kept earlier
+// holds what an earlier run could not read and is never replaced. Empty when
+// every name is taken or one is taken by something other than a file.
+QString freeBackupName(const QString &path)
+{
+    for (int number = 1; number <= MostBackups; ++number) {
+        const QString name
+            = path + QStringLiteral(".bak") + (number == 1 ? QString() : QString::number(number));
+        const QFileInfo info(name);
+        if (!info.exists() && !info.isSymLink())
+            return name;
+        if (info.isSymLink() || !info.isFile())
+            return {};
+    }
+    return {};
+}
+
+QString notKeptMessage(const QString &path, const QString &backup, const QString &cause)
+{
+    return QStringLiteral("初期設定データファイル「%1」の控えを「%2」に残せなかったため、"
+                          "登録内容を書き込みませんでした。\n%3")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup), cause)
+        .trimmed();
+}
+
 // A damaged or unreadable file may still hold what the user registered: it
-// is kept beside the new one before it is replaced.
+// is kept beside the new one before it is replaced. Only a regular file is
+// copied; anything else (a FIFO would block the copy for ever) is refused.
 QString keepOldFile(const ProgramState &state, const QString &path)
 {
-    if (state.setupDataLoad != SetupDataLoad::Damaged
-        && state.setupDataLoad != SetupDataLoad::Unreadable)
+    if (state.setupDataLoad != SetupDataLoad::Damaged && state.setupDataLoad != SetupDataLoad::Unreadable)
         return {};
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return {};
-    const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    if (QFile::copy(path, backup))
-        return {};
-    return QStringLiteral("初期設定データファイル「%1」の控えを「%2」に残せなかったため、"
-                          "登録内容を書き込みませんでした。")
-        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+    const QString backup = freeBackupName(path);
+    if (backup.isEmpty())
+        return notKeptMessage(path, path + QStringLiteral(".bak"), {});
+    const textfile::BytesResult old = textfile::readBytes(path, KeptFileLimit);
+    if (!old.bytes)
+        return notKeptMessage(path, backup, old.error);
+    const QString failure = atomicfile::write(backup, *old.bytes);
+    return failure.isEmpty() ? QString() : notKeptMessage(path, backup, failure);
 }
 
 } // namespace
@@ -294,8 +335,9 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
     if (!read.text) {
         state.setupDataLoad = SetupDataLoad::Unreadable;
         state.setupDataAsLoaded = emptyTablesText();
-        return {false, QStringLiteral("初期設定データファイル「%1」を読み込めませんでした。\n%2")
-                           .arg(QDir::toNativeSeparators(path), read.error)};
+        return {false,
+                QStringLiteral("初期設定データファイル「%1」を読み込めませんでした。\n%2")
+                    .arg(QDir::toNativeSeparators(path), read.error)};
     }
     const setupdata::ParseResult parsed = setupdata::parse(*read.text, state.sizes, state.inscriptions);
     state.DataFileHeader = parsed.header;
@@ -312,8 +354,8 @@ bool SetupDataFileNeedsWriting(const ProgramState &state)
 {
     if (state.setupDataLoad == SetupDataLoad::Read)
         return true;
-    const QString before = state.setupDataLoad == SetupDataLoad::NotRead ? emptyTablesText()
-                                                                         : state.setupDataAsLoaded;
+    const QString before
+        = state.setupDataLoad == SetupDataLoad::NotRead ? emptyTablesText() : state.setupDataAsLoaded;
     return setupdata::format(state.sizes, state.inscriptions) != before;
 }
 

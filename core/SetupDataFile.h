@@ -21,8 +21,8 @@ class RegisteredSizeTable;
 namespace setupdata {
 
 inline const QString FileName = QStringLiteral("VozovevData.LOG");
-inline const QString Header =
-    QStringLiteral("このファイルは初期設定されたデータが保存されています。 Qelmor REF023h");
+inline const QString Header
+    = QStringLiteral("このファイルは初期設定されたデータが保存されています。 Qelmor REF023h");
 // The five-strip B5 sheet's former kind name, renamed on reading.
 inline const QString OldB5FiveKindName = QStringLiteral("短冊シートＢ５");
 inline const QString B5FiveKindName = QStringLiteral("短冊Ｂ５／５Ｐ");
@@ -33,6 +33,10 @@ QString filePath(const ProgramFolders &folders);
 // An Integer item as the file has always held it: a sign place (blank or
 // "-"), the digits, one blank: " 5 ", "-2 ", " 0 ".
 QString formatInteger(int value);
+
+// A text item as the file holds it: wrapped in double quotes when reading
+// would otherwise change it (edge blanks, or quotes at both ends).
+QString formatText(const QString &item);
 
 // The whole file text of the tables.
 QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions);

@@ -173,6 +173,12 @@ void NoshiMain::saveSettings()
 {
     m_windowSettings = settingsFromControls();
     SaveSettings(m_services.settings, m_windowSettings, state());
+    // Also what was kept during the run (the printers' paper choices) and
+    // could not be written then; a failure is told once, here.
+    if (!m_services.settings.sync()) {
+        m_services.messages.tell(MsgIcon::Critical, ProgramState::ApplicationTitle,
+                                 m_services.settings.failure(), this);
+    }
 }
 
 MainWindowSettings NoshiMain::settingsFromControls()

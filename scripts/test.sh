@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmarks), fuzzes the RTF reader for a
-# bounded number of runs, then runs every test headless.
+# Builds everything (program, tests, benchmarks), fuzzes the RTF reader and
+# the data file's round trip for a bounded number of runs, then runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -22,6 +22,20 @@ if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict
   exit 1
 fi
 echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"
+
+# The data file's reader and writer under libFuzzer: whatever is read is
+# written so that it reads back the same, save after save.
+cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_data_file_round_trip
+datafile_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$datafile_corpus"' EXIT
+cp tests/fixtures/VozovevData.LOG "$datafile_corpus"/
+if ! build-fuzz/fuzz/fuzz_data_file_round_trip -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/datafile.dict \
+    -artifact_prefix=build-fuzz/ "$datafile_corpus" 2> build-fuzz/fuzz_data_file_round_trip.log; then
+  tail -n 60 build-fuzz/fuzz_data_file_round_trip.log
+  echo "fuzz_data_file_round_trip failed; the input that failed is in build-fuzz/" >&2
+  exit 1
+fi
+echo "fuzz_data_file_round_trip: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_data_file_round_trip.log)"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "${HF_JOBS:-$(nproc)}"

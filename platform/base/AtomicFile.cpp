@@ -1,8 +1,11 @@
 #include "platform/base/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -11,11 +14,13 @@ namespace {
 
 // Large enough that a PDF's many small writes cost few system calls.
 constexpr qsizetype BufferLimit = 64 * 1024;
+// As deep as the kernel follows links before it gives up with ELOOP.
+constexpr int MostLinks = 40;
 
 } // namespace
 
 AtomicFile::AtomicFile(const QString &path)
-    : m_file(path)
+    : m_file(atomicfile::resolvedTarget(path))
 {
 }
 
@@ -28,6 +33,12 @@ bool AtomicFile::open(OpenMode mode)
 {
     if (mode != QIODevice::WriteOnly) {
         m_failure = atomicfile::causeOf(EINVAL);
+        return false;
+    }
+    // A rename over a device node, a FIFO or a socket would replace the
+    // node itself (as root, /dev/zero); only a regular file is replaced.
+    if (const QString refusal = atomicfile::refusalOf(m_file.fileName()); !refusal.isEmpty()) {
+        m_failure = refusal;
         return false;
     }
     // QSaveFile refuses a read-only file without an error number; the
@@ -105,8 +116,9 @@ QString AtomicFile::commit()
 void AtomicFile::fail(int errorNumber)
 {
     if (m_failure.isEmpty())
-        m_failure = errorNumber != 0 ? atomicfile::causeOf(errorNumber)
-                                     : QStringLiteral("書き込めませんでした（%1）。").arg(m_file.errorString());
+        m_failure = errorNumber != 0
+            ? atomicfile::causeOf(errorNumber)
+            : QStringLiteral("書き込めませんでした（%1）。").arg(m_file.errorString());
 }
 
 void AtomicFile::discard()
@@ -129,6 +141,29 @@ QString write(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
+QString resolvedTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < MostLinks && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+QString refusalOf(const QString &path)
+{
+    const QString target = resolvedTarget(path);
+    struct stat status
+    { };
+    if (::lstat(QFile::encodeName(target).constData(), &status) != 0)
+        return errno == ENOENT ? QString() : causeOf(errno);
+    if (S_ISLNK(status.st_mode))
+        return causeOf(ELOOP);
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("保存先「%1」は通常のファイルではないため、書き込みませんでした。")
+            .arg(QDir::toNativeSeparators(target));
+    return {};
+}
+
 QString causeOf(int errorNumber)
 {
     switch (errorNumber) {
@@ -149,6 +184,8 @@ QString causeOf(int errorNumber)
         return QStringLiteral("同じ名前のフォルダーがあります。");
     case EIO:
         return QStringLiteral("ディスクの読み書きでエラーが起きました。");
+    case ELOOP:
+        return QStringLiteral("保存先のリンクがたどれません。");
     default:
         return QStringLiteral("書き込めませんでした（エラー番号 %1）。").arg(errorNumber);
     }

@@ -1,14 +1,18 @@
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstring>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +27,6 @@ const QByteArray NoWindowAnswer = QByteArrayLiteral("no-window\n");
 // while, one that has hung never answers.
 constexpr int ConnectWaitMs = 2000;
 constexpr int AnswerWaitMs = 10000;
-constexpr int LockWaitMs = 15000;
 constexpr qsizetype LongestRequest = 64;
 constexpr int IdleConnectionMs = 1000;
 constexpr int MostConnections = 16;
@@ -49,17 +52,18 @@ void waitFor(QLocalSocket &socket, Signal signal, const std::function<bool()> &d
     loop.exec();
 }
 
-QString lockFileName(const QString &serverName)
+} // namespace
+
+QString SingleInstanceGuard::lockFilePath(const QString &serverName)
 {
     const QString file = serverName + QStringLiteral(".lock");
     return QDir::isAbsolutePath(file) ? file : QDir::temp().absoluteFilePath(file);
 }
 
-} // namespace
-
 bool SingleInstanceGuard::isPrivateFolder(const QString &path)
 {
-    struct stat info{};
+    struct stat info
+    { };
     if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
@@ -88,7 +92,14 @@ SingleInstanceGuard::SingleInstanceGuard(QString serverName, QObject *parent)
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::answerConnection);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    // The server closes first, so a copy that finds the lock free also
+    // finds the socket name free.
+    m_server.close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
 
 void SingleInstanceGuard::setActivationHandler(std::function<bool()> handler)
 {
@@ -97,46 +108,71 @@ void SingleInstanceGuard::setActivationHandler(std::function<bool()> handler)
 
 SingleInstanceGuard::Claim SingleInstanceGuard::claim()
 {
-    // Two copies started together must not both find no server and both
-    // listen: looking and listening happen under one lock per user.
-    // An answer from a folder others can write proves nothing.
-    if (!isPrivateFolder(QFileInfo(lockFileName(m_serverName)).absolutePath())) {
+    // A lock in a folder others can write proves nothing: anyone could hold
+    // it and keep the program from starting.
+    const QString lockPath = lockFilePath(m_serverName);
+    if (!isPrivateFolder(QFileInfo(lockPath).absolutePath())) {
         m_listenFailure = QStringLiteral("%1 is not in a folder private to this user").arg(m_serverName);
         return Claim::FirstCopy;
     }
-    QLockFile lock(lockFileName(m_serverName));
-    lock.tryLock(LockWaitMs);
-
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    waitFor(socket, &QLocalSocket::stateChanged,
-            [&] { return socket.state() != QLocalSocket::ConnectingState; }, ConnectWaitMs);
-    if (socket.state() == QLocalSocket::ConnectedState)
-        return askRunningCopy(socket);
-    socket.abort();
+    switch (takeLock()) {
+    case Lock::HeldByOther:
+        return askRunningCopy();
+    case Lock::Failed:
+        m_listenFailure
+            = QStringLiteral("%1: %2").arg(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+        return Claim::FirstCopy;
+    case Lock::Taken:
+        break;
+    }
     if (!listen())
         m_listenFailure = m_server.errorString();
     return Claim::FirstCopy;
 }
 
-SingleInstanceGuard::Claim SingleInstanceGuard::askRunningCopy(QLocalSocket &socket)
+// The kernel drops the lock when the process ends, however it ends, so a
+// copy that crashed never blocks the next start.
+SingleInstanceGuard::Lock SingleInstanceGuard::takeLock()
 {
+    const QByteArray path = QFile::encodeName(lockFilePath(m_serverName));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Lock::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        ::close(fd);
+        errno = cause;
+        return cause == EWOULDBLOCK ? Lock::HeldByOther : Lock::Failed;
+    }
+    m_lockFd = fd;
+    return Lock::Taken;
+}
+
+SingleInstanceGuard::Claim SingleInstanceGuard::askRunningCopy()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    waitFor(
+        socket, &QLocalSocket::stateChanged, [&] { return socket.state() != QLocalSocket::ConnectingState; },
+        ConnectWaitMs);
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return Claim::OtherCopyNotReady;
     socket.write(ActivateRequest);
     socket.flush();
-    waitFor(socket, &QLocalSocket::readyRead,
-            [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; },
-            AnswerWaitMs);
+    waitFor(
+        socket, &QLocalSocket::readyRead,
+        [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; }, AnswerWaitMs);
     if (socket.canReadLine() && socket.readLine(LongestRequest) == ShownAnswer)
         return Claim::OtherCopyActivated;
-    return Claim::OtherCopyWithoutWindow;
+    return Claim::OtherCopyNotReady;
 }
 
 bool SingleInstanceGuard::listen()
 {
     if (m_server.listen(m_serverName))
         return true;
-    // Nobody answered, so a socket file left there belongs to a copy that
-    // crashed; it must not block this start.
+    // This copy holds the lock, so a socket file left there belongs to a
+    // copy that crashed; it must not block this start.
     QLocalServer::removeServer(m_serverName);
     return m_server.listen(m_serverName);
 }

@@ -10,22 +10,25 @@ class QLocalSocket;
 
 namespace platform {
 
-// Keeps one running copy of the program per user. The first copy listens
-// on a local socket private to the user; a copy started later asks it to
-// bring its main window to the front and then ends, saving nothing.
+// Keeps one running copy of the program per user. The first copy holds a
+// lock on a file private to the user from its first instant to its last, so
+// that no later copy ever opens the data file while it runs, whatever state
+// it is in and whether or not its socket answers. It also listens on a local
+// socket; a copy started later asks it to bring its main window to the front
+// and then ends, saving nothing.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Claim {
-        // No other copy answers: this copy runs and now listens.
+        // No other copy runs: this copy holds the lock and now listens.
         FirstCopy,
         // Another copy brought its main window to the front: end this copy.
         OtherCopyActivated,
-        // Another copy holds the channel but has no window to show (it is
-        // still starting or already closing): this copy goes on, unguarded.
-        OtherCopyWithoutWindow,
+        // Another copy holds the lock but shows no window (it is still
+        // starting, already closing, or does not answer): end this copy too.
+        OtherCopyNotReady,
     };
 
     // The channel of the given program for the current user: a socket in
@@ -35,6 +38,9 @@ public:
     static QString defaultServerName(const QString &programName);
     // A real folder (not a link), owned by this user, closed to all others.
     static bool isPrivateFolder(const QString &path);
+
+    // The file whose lock marks the running copy.
+    static QString lockFilePath(const QString &serverName);
 
     explicit SingleInstanceGuard(QString serverName, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
@@ -52,13 +58,16 @@ public:
     const QString &listenFailure() const { return m_listenFailure; }
 
 private:
-    Claim askRunningCopy(QLocalSocket &socket);
+    enum class Lock { Taken, HeldByOther, Failed };
+    Lock takeLock();
+    Claim askRunningCopy();
     bool listen();
     void answerConnection();
     void answerRequest(QLocalSocket *socket);
 
     QString m_serverName;
     QString m_listenFailure;
+    int m_lockFd = -1;     // open, and locked, for the life of this copy
     int m_connections = 0; // before the server, whose sockets count down as they go
     QLocalServer m_server;
     std::function<bool()> m_activate;

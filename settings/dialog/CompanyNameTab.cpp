@@ -13,6 +13,8 @@
 #include "settings/dialog/SpinnerBox.h"
 #include "settings/SettingsNamespace.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -234,8 +236,9 @@ void CompanyNameTab::LoadCompanyNameBoxes()
     m_condolenceChanged = false;
 }
 
-// A file that is missing or does not read as RTF leaves the box empty; its
-// path stays for the user to save over.
+// A file that is missing or cannot be loaded leaves the box empty; its path
+// stays for the user to save over. One that is there but cannot be loaded (a
+// FIFO, a device, too large, not RTF) is told, so the empty box is explained.
 void CompanyNameTab::prepareBox(Envelope envelope)
 {
     Box &target = box(envelope);
@@ -251,8 +254,15 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     target.view->show();
     const QString &path = envelope == Envelope::Celebration ? m_services.state.CelebrationCompanyNameFile
                                                             : m_services.state.CondolenceCompanyNameFile;
-    if (!path.isEmpty())
-        target.edit.LoadFile(path);
+    if (!path.isEmpty()) {
+        const RichTextStatus loaded = target.edit.LoadFile(path);
+        if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+            m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
+                                     QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
+                                         .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
+                                     window());
+        }
+    }
     page::namefiles::useVerticalFaces(target.edit);
 }
 

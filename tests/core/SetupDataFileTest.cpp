@@ -1,17 +1,25 @@
-#include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
+#include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/TextFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
+#include "core/CoreNamespace.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace core;
 
@@ -43,8 +51,8 @@ QStringList fixtureLines()
     return textfile::splitLines(*textfile::readCp932(FixturePath).text);
 }
 
-SizeStyleSetting setting(const char16_t *kind, const char16_t *name, int16_t sideways,
-                         int16_t headingDown, int16_t nameDown)
+SizeStyleSetting setting(const char16_t *kind, const char16_t *name, int16_t sideways, int16_t headingDown,
+                         int16_t nameDown)
 {
     return {QString::fromUtf16(kind), QString::fromUtf16(name), sideways, headingDown, nameDown};
 }
@@ -87,8 +95,8 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
     // 髙 FB FC, 﨑 FA B1, ～ 81 60, － 81 7C, ∥ 81 61, ① 87 40: where CP932 and
     // plain Shift-JIS part ways.
     ProgramState state;
-    RegisteredSize size = RegisteredSize::make(QStringLiteral("短冊（特殊）　"),
-                                               QStringLiteral("髙﨑様～専用－∥"), 60, 300);
+    RegisteredSize size
+        = RegisteredSize::make(QStringLiteral("短冊（特殊）　"), QStringLiteral("髙﨑様～専用－∥"), 60, 300);
     size.style(0).SidewaysShift = -2;
     size.style(0).NameDownShift = 32767;
     size.style(1).SidewaysShift = -32768;
@@ -96,7 +104,8 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
     size.style(1).NameDownShift = 5;
     size.style(2).HeadingDownShift = -10;
     state.sizes.append(size);
-    for (const QString &text : {QStringLiteral("①御祝"), QStringLiteral("ａ，ｂ"), QStringLiteral("御礼,粗品")})
+    for (const QString &text :
+         {QStringLiteral("①御祝"), QStringLiteral("ａ，ｂ"), QStringLiteral("御礼,粗品")})
         state.inscriptions.append(text);
 
     QTemporaryDir dir;
@@ -152,8 +161,8 @@ TEST(SetupDataFile, TheOldFiveStripKindNameIsRenamedOnReading)
     InscriptionList inscriptions;
     setupdata::parse(textfile::joinCrLf(lines), sizes, inscriptions);
     for (int style = 0; style < NameStyleCount; ++style)
-        EXPECT_EQ(sizes.at(0).style(style).KindName, style == 1 ? QStringLiteral("熨斗袋　　　　")
-                                                                 : QStringLiteral("短冊Ｂ５／５Ｐ"));
+        EXPECT_EQ(sizes.at(0).style(style).KindName,
+                  style == 1 ? QStringLiteral("熨斗袋　　　　") : QStringLiteral("短冊Ｂ５／５Ｐ"));
 }
 
 TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
@@ -168,7 +177,9 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
     QStringList overCapacity{setupdata::Header, setupdata::formatInteger(102)};
     for (int i = 0; i < 102; ++i) {
         for (int s = 0; s < 3; ++s)
-            overCapacity << QStringLiteral("熨斗袋　　　　") << QString::number(i) << " 0 " << " 0 " << " 0 ";
+            overCapacity << QStringLiteral("熨斗袋　　　　") << QString::number(i) << " 0 "
+                         << " 0 "
+                         << " 0 ";
     }
     overCapacity << setupdata::formatInteger(202);
     for (int j = 0; j < 202; ++j)
@@ -192,8 +203,8 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
         {"counts over the capacities", encoded(overCapacity), 101, 201, 200},
         {"an empty file", QByteArray(), 0, 0, 0},
         {"bytes that are not CP932", bytesOf(FixturePath).replace("\x82\xcc\x82\xb5", "\xff\xff"), 2, 3, 250},
-        {"lines after the tables", encoded(whole + QStringList{QStringLiteral("御祝"), QStringLiteral(" 5 ")}), 2, 3,
-         250},
+        {"lines after the tables",
+         encoded(whole + QStringList{QStringLiteral("御祝"), QStringLiteral(" 5 ")}), 2, 3, 250},
         {"bytes after the tables", bytesOf(FixturePath) + QByteArray(4096, '\0'), 2, 3, 250},
     };
     QTemporaryDir dir;
@@ -300,7 +311,8 @@ TEST(SetupDataFile, AFailedWriteIsReportedAndLeavesTheOldFile)
         EXPECT_NE(WriteSetupDataFile(state, path), QString());
         EXPECT_EQ(bytesOf(path), damaged);
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
@@ -315,4 +327,123 @@ TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
     EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Unreadable);
     EXPECT_EQ(state.sizes.count(), 0);
     EXPECT_FALSE(SetupDataFileNeedsWriting(state));
+}
+
+TEST(SetupDataFile, AnEarlierKeptCopyIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(setupdata::FileName);
+    const QByteArray earlier = encoded(fixtureLines().mid(0, 20));
+    writeBytes(path + ".bak", earlier);
+    const QByteArray damaged = encoded(fixtureLines().mid(0, 24));
+    writeBytes(path, damaged);
+
+    ProgramState state;
+    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
+    state.inscriptions.append(QStringLiteral("AAA"));
+    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    EXPECT_EQ(bytesOf(path + ".bak"), earlier);
+    EXPECT_EQ(bytesOf(path + ".bak2"), damaged);
+
+    // Later saves of the same run have nothing damaged left to keep.
+    state.inscriptions.append(QStringLiteral("BBB"));
+    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    EXPECT_EQ(bytesOf(path + ".bak2"), damaged);
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak3"));
+}
+
+namespace {
+
+enum class NodeKind { Fifo, Device };
+
+// Makes a FIFO or a character device (the numbers of /dev/null) at path;
+// empty on success, else why not.
+QString makeNode(NodeKind kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == NodeKind::Fifo)
+        return ::mkfifo(name.constData(), 0600) == 0 ? QString() : QStringLiteral("mkfifo failed");
+    return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+        ? QString()
+        : QStringLiteral("cannot make a device node here (needs root)");
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat status
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+class DataFileNode : public ::testing::TestWithParam<NodeKind>
+{ };
+
+} // namespace
+
+// The data file, through a link, is a FIFO or a device node and the tables
+// changed: the save neither blocks on it nor replaces it, and says why.
+TEST_P(DataFileNode, IsNeitherCopiedNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString node = dir.filePath("node");
+    if (const QString why = makeNode(GetParam(), node); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const mode_t kind = typeOf(node);
+    const QString path = dir.filePath(setupdata::FileName);
+    ASSERT_TRUE(QFile::link(node, path));
+
+    ProgramState state;
+    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
+    state.inscriptions.append(QStringLiteral("御祝"));
+    ASSERT_TRUE(SetupDataFileNeedsWriting(state));
+
+    // Before the fix the copy opened the FIFO and waited for a writer for
+    // ever; a writer is supplied after a while so that the test still ends.
+    auto write = std::async(std::launch::async, [&] { return WriteSetupDataFile(state, path); });
+    if (write.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the save blocked on the node";
+        const int fd = ::open(QFile::encodeName(node).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const QString message = write.get();
+
+    EXPECT_NE(message, QString());
+    EXPECT_EQ(typeOf(node), kind);
+    EXPECT_EQ(typeOf(path), mode_t(S_IFLNK));
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DataFileNode, ::testing::Values(NodeKind::Fifo, NodeKind::Device),
+                         [](const auto &info) {
+                             return std::string(info.param == NodeKind::Fifo ? "Fifo" : "Device");
+                         });
+
+// An item keeps its edge blanks and its quotes across any number of saves.
+TEST(SetupDataFile, TextItemsComeBackAsTheyWereAfterRepeatedSaves)
+{
+    const QStringList items{QStringLiteral("  御祝"),     QStringLiteral("御祝  "), QStringLiteral(" "),
+                            QStringLiteral("\"御霊前\""), QStringLiteral("\"  \""), QStringLiteral("\""),
+                            QStringLiteral("内\"祝"),     QStringLiteral("寿　"),   QStringLiteral("")};
+    RegisteredSizeTable sizes;
+    sizes.append(RegisteredSize::make(QStringLiteral(" 短冊（大）"), QStringLiteral("\"大\""), 60, 90));
+    InscriptionList inscriptions;
+    for (const QString &item : items)
+        inscriptions.append(item);
+
+    QString text = setupdata::format(sizes, inscriptions);
+    for (int save = 0; save < 3; ++save) {
+        RegisteredSizeTable readSizes;
+        InscriptionList readInscriptions;
+        ASSERT_TRUE(setupdata::parse(text, readSizes, readInscriptions).complete);
+        ASSERT_EQ(readInscriptions.count(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(readInscriptions.at(i), items.at(i)) << "save " << save << ", item " << i;
+        EXPECT_EQ(readSizes.at(0).style(1).KindName, QStringLiteral(" 短冊（大）"));
+        EXPECT_EQ(readSizes.at(0).style(1).SizeName, QStringLiteral("\"大\""));
+        text = setupdata::format(readSizes, readInscriptions);
+    }
+    // Items the reader leaves alone are written bare, as the file always held them.
+    EXPECT_EQ(setupdata::formatText(QStringLiteral("御祝")), QStringLiteral("御祝"));
+    EXPECT_EQ(setupdata::formatText(QStringLiteral("  御祝")), QStringLiteral("\"  御祝\""));
 }

@@ -168,6 +168,29 @@ private slots:
         QCOMPARE(rig.storedSetting("Font"), QStringLiteral("ＭＳ 明朝"));
     }
 
+    void aFailedSettingsSaveIsReportedOnce()
+    {
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        NoshiMain *w = rig.open();
+        // A file stands where the settings folder belongs: no save can work.
+        const QString folder = rig.dir.filePath(QStringLiteral("config"));
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(w->close());
+        QCOMPARE(rig.messages.asked().size(), 1);
+        const MessageBoxRequest box = rig.messages.asked().first();
+        QCOMPARE(box.icon, MsgIcon::Critical);
+        QVERIFY2(box.text.contains("設定ファイル") && box.text.contains("書き込めませんでした"),
+                 qPrintable(box.text));
+        QVERIFY(QFileInfo(folder).isFile());
+        // The data file is written all the same.
+        ProgramState again;
+        QCOMPARE(ReadSetupDataFile(again, rig.dataFilePath()).ok, true);
+    }
+
     void badInputOpensWithDefaultsAndLosesNothing_data()
     {
         QTest::addColumn<QString>("dataFile");

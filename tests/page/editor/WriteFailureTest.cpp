@@ -15,80 +15,28 @@
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace page;
+using testsupport::Outcome;
+using testsupport::runWithFileSizeLimit;
 
 namespace {
 
 const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
-
-// What a writer said: whether it reported the file as written, and the
-// message the user was shown.
-struct Outcome
-{
-    bool done = false;
-    QString message;
-};
-
-// Runs the writer in a child whose files may grow to `limit` bytes only;
-// SIGXFSZ is ignored so the write fails with EFBIG as on a full disk.
-std::optional<Outcome> runWithFileSizeLimit(rlim_t limit, const std::function<Outcome()> &writer)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const Outcome outcome = writer();
-        const QByteArray report = (outcome.done ? "1" : "0") + outcome.message.toUtf8();
-        [[maybe_unused]] const ssize_t sent = ::write(pipeFds[1], report.constData(), size_t(report.size()));
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    QByteArray report;
-    pollfd readable{pipeFds[0], POLLIN, 0};
-    char chunk[4096];
-    bool ended = false; // the child closed the pipe: it is exiting
-    while (::poll(&readable, 1, 30000) > 0) {
-        const ssize_t got = ::read(pipeFds[0], chunk, sizeof chunk);
-        if (got <= 0) {
-            ended = got == 0;
-            break;
-        }
-        report.append(chunk, got);
-    }
-    ::close(pipeFds[0]);
-    if (!ended)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (report.isEmpty()) {
-        ADD_FAILURE() << "the child ended with status " << status;
-        return std::nullopt;
-    }
-    return Outcome{report.startsWith('1'), QString::fromUtf8(report.mid(1))};
-}
 
 class NoDialogs : public page::EditorDialogs
 {
@@ -97,7 +45,10 @@ public:
         : m_answer(std::move(answer))
     {
     }
-    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override { return m_answer; }
+    std::optional<QString> chooseFile(const page::FileDialogRequest &, QWidget *) override
+    {
+        return m_answer;
+    }
     std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
                                                      QWidget *) override
     {
@@ -129,16 +80,16 @@ Outcome editorSave(const QString &path, bool nameHalf)
     page::PageModel page(state);
     NoDialogs dialogs(path);
     ScriptedMessageBoxes messages;
-    // The old file has no size record beside it, so saving a name over it
-    // asks first: the user goes on.
-    if (nameHalf)
+    // An old file (a regular one) has no size record beside it, so saving a
+    // name over it asks first: the user goes on.
+    if (nameHalf && QFileInfo(path).isFile())
         messages.script({MsgAnswer::Yes});
     page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}});
     const QString text = QString(400, QChar(0x5BFF));
     (nameHalf ? page.RichTextBox2() : page.RichTextBox1()).edit().setText(text);
     const page::SaveOutcome outcome = nameHalf ? commands.saveNameFile() : commands.saveHeadingFile();
-    return {outcome == page::SaveOutcome::Saved, messages.asked().isEmpty() ? QString()
-                                                                             : messages.asked().last().text};
+    return {outcome == page::SaveOutcome::Saved,
+            messages.asked().isEmpty() ? QString() : messages.asked().last().text};
 }
 
 Outcome dataFileWrite(const QString &path)
@@ -155,9 +106,10 @@ Outcome pdfPrint(const QString &path)
     AnswersWith chooser(path);
     printing::PdfFileDevice pdf(chooser);
     const printing::TwipsRect page{0, 0, 5000, 5000};
-    const bool drawn = pdf.drawBand({0, 0, 2000, 2000}, page, [](QPainter &painter, const printing::BandTarget &t) {
-        painter.fillRect(t.rect, Qt::black);
-    });
+    const bool drawn
+        = pdf.drawBand({0, 0, 2000, 2000}, page, [](QPainter &painter, const printing::BandTarget &t) {
+              painter.fillRect(t.rect, Qt::black);
+          });
     const bool sent = drawn && pdf.endDoc();
     return {sent, pdf.lastFailure().detail};
 }
@@ -168,16 +120,17 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
+// Every writer of a file the user keeps, by the file it writes.
+struct Writer
 {
-    const struct
-    {
-        const char *row;
-        const char *fileName;
-        std::function<Outcome(const QString &)> write;
-    } writers[] = {
+    const char *row;
+    const char *fileName;
+    std::function<Outcome(const QString &)> write;
+};
+
+std::vector<Writer> allWriters()
+{
+    return {
         {"data file", "VozovevData.LOG", dataFileWrite},
         {"name file .nd2", "NAME.nd2", [](const QString &path) { return editorSave(path, true); }},
         {"size record .ndb", "NAME.ndb",
@@ -189,6 +142,13 @@ TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
         {"heading file", "HEAD.nd2", [](const QString &path) { return editorSave(path, false); }},
         {"PDF", "out.pdf", pdfPrint},
     };
+}
+
+} // namespace
+
+TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
+{
+    const std::vector<Writer> writers = allWriters();
     const QString tooBig = atomicfile::causeOf(EFBIG);
     for (const auto &w : writers) {
         SCOPED_TRACE(w.row);
@@ -205,7 +165,8 @@ TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
         EXPECT_FALSE(outcome->done);
         EXPECT_TRUE(outcome->message.contains(tooBig)) << outcome->message.toStdString();
         EXPECT_EQ(bytesOf(path), old);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(w.fileName)});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromUtf8(w.fileName)});
 
         // Without the limit the same writer succeeds.
         const Outcome sound = w.write(path);
@@ -218,4 +179,27 @@ TEST(WriteFailure, AFolderThatIsNotThereIsTold)
 {
     QTemporaryDir dir;
     EXPECT_EQ(atomicfile::write(dir.filePath("missing/file.txt"), "x"), atomicfile::causeOf(ENOENT));
+}
+
+// A target that is a FIFO, through a link, is neither opened nor replaced
+// by any writer: each says so and reports nothing as written.
+TEST(WriteFailure, EveryWriterRefusesATargetThatIsNoRegularFile)
+{
+    for (const Writer &w : allWriters()) {
+        SCOPED_TRACE(w.row);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString path = dir.filePath(QString::fromUtf8(w.fileName));
+        ASSERT_TRUE(QFile::link(fifo, path));
+
+        const Outcome outcome = w.write(path);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        struct stat status
+        { };
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
 }

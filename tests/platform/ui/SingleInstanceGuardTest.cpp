@@ -1,13 +1,14 @@
+#include "platform/ui/SingleInstanceGuard.h"
 #include "platform/PlatformNamespace.h"
 #include "platform/ui/BringToFront.h"
-#include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,14 @@ Q_DECLARE_METATYPE(SingleInstanceGuard::Claim)
 using Claim = SingleInstanceGuard::Claim;
 
 namespace {
+
+// Whether another process can take the lock at path right now.
+bool lockIsFree(const QString &path)
+{
+    return QProcess::execute(QStringLiteral("flock"),
+                             {QStringLiteral("--nonblock"), path, QStringLiteral("true")})
+        == 0;
+}
 
 // What a crashed copy leaves behind: a socket file nobody listens on.
 bool leaveStaleSocket(const QString &path)
@@ -65,7 +74,7 @@ private slots:
         QCOMPARE(first.claim(), Claim::FirstCopy);
         QVERIFY(first.isListening());
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
+            | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QCOMPARE(QFile::permissions(name) & others, QFileDevice::Permissions());
     }
 
@@ -77,9 +86,11 @@ private slots:
         const QString link = root.filePath("link");
         const QString foreign = root.filePath("foreign");
         QVERIFY(QDir().mkdir(own) && QDir().mkdir(open) && QDir().mkdir(foreign));
-        QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QVERIFY(QFile::setPermissions(open, QFile::permissions(own) | QFileDevice::ReadOther
-                                                | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(open,
+                                      QFile::permissions(own) | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther | QFileDevice::ExeOther));
         QVERIFY(QFile::link(own, link));
         QVERIFY(QFile::setPermissions(foreign, QFile::permissions(own)));
         const bool root_ = ::geteuid() == 0;
@@ -124,9 +135,10 @@ private slots:
             silent.push_back(std::make_unique<QLocalSocket>());
             silent.back()->connectToServer(serverName("silent"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
-                                             [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(silent.begin(), silent.end(),
+                        [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }),
+            5000);
         QVERIFY(first.isListening());
         QCOMPARE(SingleInstanceGuard(serverName("silent")).claim(), Claim::OtherCopyActivated);
     }
@@ -137,8 +149,8 @@ private slots:
         QTest::addColumn<bool>("hasWindow");
         QTest::addColumn<Claim>("expected");
         QTest::newRow("window shown") << true << true << Claim::OtherCopyActivated;
-        QTest::newRow("window already closed") << true << false << Claim::OtherCopyWithoutWindow;
-        QTest::newRow("still starting") << false << false << Claim::OtherCopyWithoutWindow;
+        QTest::newRow("window already closed") << true << false << Claim::OtherCopyNotReady;
+        QTest::newRow("still starting") << false << false << Claim::OtherCopyNotReady;
     }
     void secondCopyAsksTheFirstToShowItsWindow()
     {
@@ -150,7 +162,10 @@ private slots:
         QCOMPARE(first.claim(), Claim::FirstCopy);
         int asked = 0;
         if (handler)
-            first.setActivationHandler([&] { ++asked; return hasWindow; });
+            first.setActivationHandler([&] {
+                ++asked;
+                return hasWindow;
+            });
 
         SingleInstanceGuard second(serverName("pair"));
         QCOMPARE(second.claim(), expected);
@@ -167,7 +182,7 @@ private slots:
         first.setActivationHandler([&] { return bringWindowToFront(&mainWindow); });
 
         // Hidden (not yet shown, or closed): nothing to bring forward.
-        QCOMPARE(SingleInstanceGuard(serverName("restore")).claim(), Claim::OtherCopyWithoutWindow);
+        QCOMPARE(SingleInstanceGuard(serverName("restore")).claim(), Claim::OtherCopyNotReady);
 
         mainWindow.showMinimized();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
@@ -175,6 +190,49 @@ private slots:
         QCOMPARE(SingleInstanceGuard(serverName("restore")).claim(), Claim::OtherCopyActivated);
         QVERIFY(!mainWindow.isMinimized());
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+    }
+
+    // Exclusivity rests on the lock, not on the socket answering: a copy in
+    // another process that holds the lock but never listens (still starting,
+    // hung, or its socket swamped) keeps every later copy from running.
+    void aCopyInAnotherProcessHoldingTheLockKeepsLaterCopiesOut()
+    {
+        const QString name = serverName("held");
+        const QString lock = SingleInstanceGuard::lockFilePath(name);
+        QProcess other;
+        // --close: the lock stays with flock itself, so killing it frees it.
+        other.start(QStringLiteral("flock"),
+                    {QStringLiteral("--nonblock"), QStringLiteral("--close"), lock, QStringLiteral("sleep"),
+                     QStringLiteral("60")});
+        if (!other.waitForStarted())
+            QSKIP("the flock tool is not installed");
+        QTRY_VERIFY_WITH_TIMEOUT(!lockIsFree(lock), 10000);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SingleInstanceGuard later(name);
+            QCOMPARE(later.claim(), Claim::OtherCopyNotReady);
+            QVERIFY(!later.isListening());
+        }
+        other.kill();
+        other.waitForFinished();
+
+        // Once that copy is gone, however it ended, the next one runs.
+        SingleInstanceGuard next(name);
+        QCOMPARE(next.claim(), Claim::FirstCopy);
+        QVERIFY(next.isListening());
+    }
+
+    void theRunningCopyHoldsTheLockForOtherProcesses()
+    {
+        const QString name = serverName("holder");
+        {
+            SingleInstanceGuard first(name);
+            QCOMPARE(first.claim(), Claim::FirstCopy);
+            QVERIFY(!lockIsFree(SingleInstanceGuard::lockFilePath(name)));
+            // Even with its socket gone, no later copy runs.
+            QLocalServer::removeServer(name);
+            QCOMPARE(SingleInstanceGuard(name).claim(), Claim::OtherCopyNotReady);
+        }
+        QVERIFY(lockIsFree(SingleInstanceGuard::lockFilePath(name)));
     }
 
     void staleOrClosedChannelDoesNotBlockANewStart()

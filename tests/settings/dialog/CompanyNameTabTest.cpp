@@ -13,6 +13,7 @@
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/SettingsNamespace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace settings;
@@ -84,6 +87,8 @@ private slots:
     void emptyPathsGiveEmptyBoxesInTheVerticalFace();
     void aLoadPutsOneAtInFrontOfEveryFace();
     void badFilesLeaveTheBoxEmptyAndThePathKept();
+    void aFileThatCannotBeLoadedIsTold_data();
+    void aFileThatCannotBeLoadedIsTold();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
     void closeQuestions();
@@ -170,7 +175,9 @@ void CompanyNameTabTest::badFilesLeaveTheBoxEmptyAndThePathKept()
     QCOMPARE(tab->condolenceBox().SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
     QCOMPARE(m_state->CelebrationCompanyNameFile, m_dir.filePath(QStringLiteral("missing.rtf")));
     QCOMPARE(m_state->CondolenceCompanyNameFile, notRtf);
-    QVERIFY(m_messages.asked().isEmpty());
+    // The missing file is one still to be saved; the other is told.
+    QCOMPARE(m_messages.asked().size(), 1);
+    QVERIFY2(m_messages.asked().first().text.contains(notRtf), qPrintable(m_messages.asked().first().text));
 
     // An embedded object loads as inert data.
     m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/objects-richedit.nd2");
@@ -382,6 +389,48 @@ void CompanyNameTabTest::flagsOutliveARoundTripToAnotherWindow()
     m_messages.script({MsgAnswer::Cancel});
     QVERIFY(!tab->queryClose());
     QCOMPARE(m_messages.asked(), QList{question(AskCondolence)});
+}
+
+void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "device", "binary", "too large", "folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Each kind of file that cannot be loaded leaves the box empty, the path
+// kept, and says what went wrong; none blocks the dialog.
+void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.rtf"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node here (needs root)");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("binary"))
+            file.write(QByteArray("\x00\x01\xff\xfe{\\rtf", 9));
+        else
+            QVERIFY(file.resize(RichEdit::LargestFileBytes + 1));
+    }
+    m_state->CelebrationCompanyNameFile = path;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().Text(), QString());
+    QCOMPARE(m_state->CelebrationCompanyNameFile, path);
+    QCOMPARE(m_messages.asked().size(), 1);
+    const MessageBoxRequest told = m_messages.asked().first();
+    QCOMPARE(told.icon, MsgIcon::Exclamation);
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(path))
+                 && told.text.contains(QStringLiteral("読み込めません")),
+             qPrintable(told.text));
 }
 
 QTEST_MAIN(CompanyNameTabTest)
