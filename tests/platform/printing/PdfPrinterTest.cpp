@@ -397,7 +397,9 @@ TEST(PdfPostPass, CopiesOfAPageGetAnnotationsOfTheirOwn)
         link.replaceKey("/P", page);
         page.replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
         source.addPage(page, false);
-        QPDFWriter writer(source, QFile::encodeName(drawn).constData());
+        // The writer keeps the name until it writes: it must outlive the writer.
+        const QByteArray drawnName = QFile::encodeName(drawn);
+        QPDFWriter writer(source, drawnName.constData());
         writer.write();
     }
     QBuffer finished;
