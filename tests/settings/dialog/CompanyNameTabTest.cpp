@@ -5,13 +5,14 @@
 
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
-#include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/CompanyNameTab.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/CompanyNameTab.h"
+#include "tests/settings/drivers/CompanyNameTabDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,8 @@ void CompanyNameTabTest::emptyPathsGiveEmptyBoxesInTheVerticalFace()
     QVERIFY(!tab->CelebrationNameChanged());
     QVERIFY(!tab->CondolenceNameChanged());
     // The celebration box stands left of the condolence box.
-    QVERIFY(tab->RichTextBox2->x() < tab->RichTextBox1->x());
+    QVERIFY(CompanyNameTabDriver(*tab).celebrationView()->x()
+            < CompanyNameTabDriver(*tab).condolenceView()->x());
     QVERIFY(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked());
     for (const char *name : {"Command4", "Command3", "Command2", "Command14", "Command10"})
         QVERIFY(!tab->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled());
@@ -194,7 +196,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     box.setSelLength(2);
     box.setSelFontSize(10.5);
     box.setSelColor(qRgb(0x80, 0, 0));
-    emit tab->RichTextBox1->clicked();
+    emit CompanyNameTabDriver(*tab).condolenceView()->clicked();
 
     auto *size = tab->findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *face = tab->findChild<QLabel *>(QStringLiteral("Label2"));
@@ -226,7 +228,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     // A selection of two sizes and two colours keeps the size and colour read-outs.
     box.setSelStart(1);
     box.setSelLength(2);
-    emit tab->RichTextBox1->clicked();
+    emit CompanyNameTabDriver(*tab).condolenceView()->clicked();
     QCOMPARE(size->text(), QStringLiteral("11"));
     QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
 }
