@@ -255,7 +255,7 @@ void SettingsDialog::writeBack()
     if (!main.isMainWindowLoaded())
         return;
     for (SizeClassControl control : SizeClassControls)
-        main.setSizeClassControl(control, environmentTab->sizeClassButton(control)->isChecked());
+        main.setSizeClassControl(control, environmentTab->isSizeClassChosen(control));
 }
 
 } // namespace settings
