@@ -164,7 +164,7 @@ void SettingsDialog::connectTabs()
     connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
             [this](const QString &name) {
                 printPositionTab->appendSizeName(name);
-                sizeListTab->RefreshSizeGrid();
+                sizeListTab->refreshSizeGrid();
             });
     connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeDeleted, this,
             [this] { refillSizeLists(true); });
@@ -179,7 +179,7 @@ void SettingsDialog::refillSizeLists(bool allSizesFirstOnTab0)
     printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
     sizeRegistrationTab->fillDeletionList();
     m_services.mainWindow.refillSizeList(names);
-    sizeListTab->RefreshSizeGrid();
+    sizeListTab->refreshSizeGrid();
 }
 
 void SettingsDialog::selectTab(int tab)
@@ -203,7 +203,7 @@ void SettingsDialog::loadStep()
     skipOnFailure([this] { inscriptionTab->fillDeletionList(); });
     skipOnFailure([this] { sizeRegistrationTab->fillTemplateList(); });
     skipOnFailure([this] { inscriptionTab->fillSuggestionBox(); });
-    skipOnFailure([this] { sizeListTab->RefreshSizeGrid(); });
+    skipOnFailure([this] { sizeListTab->refreshSizeGrid(); });
     skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });
 }
 
