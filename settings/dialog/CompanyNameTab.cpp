@@ -235,7 +235,7 @@ void CompanyNameTab::makeCurrent(Envelope envelope)
 
 // ---- load
 
-void CompanyNameTab::LoadCompanyNameBoxes()
+void CompanyNameTab::loadCompanyNameBoxes()
 {
     prepareBox(Envelope::Celebration);
     prepareBox(Envelope::Condolence);

@@ -17,7 +17,6 @@ namespace platform {
 class FontLibrary;
 class MessageBoxes;
 class RichEdit;
-class VerticalRichTextBox;
 class UpDown;
 } // namespace platform
 
@@ -60,7 +59,7 @@ public:
 
     // The dialog's last load step: places both boxes and fills them from
     // their files, every face turned into its vertical "@" face.
-    void LoadCompanyNameBoxes();
+    void loadCompanyNameBoxes();
 
     // The questions before the dialog closes, 仏のし first. False keeps the
     // dialog open: Cancel, or Yes, which saves that box and leaves the
@@ -72,8 +71,8 @@ public:
     // chooses; only a successful save changes its path and clears its flag.
     SaveOutcome saveCurrentBox();
 
-    bool CelebrationNameChanged() const { return m_celebrationChanged; }
-    bool CondolenceNameChanged() const { return m_condolenceChanged; }
+    bool celebrationNameChanged() const { return m_celebrationChanged; }
+    bool condolenceNameChanged() const { return m_condolenceChanged; }
 
     platform::RichEdit &celebrationBox() const;
     platform::RichEdit &condolenceBox() const;

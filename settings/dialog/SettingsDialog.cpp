@@ -204,7 +204,7 @@ void SettingsDialog::loadStep()
     skipOnFailure([this] { m_sizeRegistrationTab->fillTemplateList(); });
     skipOnFailure([this] { m_inscriptionTab->fillSuggestionBox(); });
     skipOnFailure([this] { m_sizeListTab->refreshSizeGrid(); });
-    skipOnFailure([this] { m_companyNameTab->LoadCompanyNameBoxes(); });
+    skipOnFailure([this] { m_companyNameTab->loadCompanyNameBoxes(); });
 }
 
 void SettingsDialog::changeEvent(QEvent *event)
