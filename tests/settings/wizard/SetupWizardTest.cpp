@@ -369,7 +369,7 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
 void SetupWizardTest::paperSizeNoticeAndPrinterKind()
 {
     WizardRig rig;
-    rig.link.check3 = true;
+    rig.link.paperSizeNoticeOn = true;
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
     QVERIFY(ink().paperSizeNoticeBox()->isChecked());
@@ -377,17 +377,17 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
     QVERIFY(!ink().centredTrayBox()->isChecked());
 
     ink().paperSizeNoticeBox()->setChecked(false);
-    QVERIFY(!rig.link.check3);
-    rig.link.check4 = true;
+    QVERIFY(!rig.link.paperSizeNoticeOn);
+    rig.link.driverDependentOn = true;
     ink().paperSizeNoticeBox()->setChecked(true);
-    QVERIFY(rig.link.check3);
-    QVERIFY(!rig.link.check4);
+    QVERIFY(rig.link.paperSizeNoticeOn);
+    QVERIFY(!rig.link.driverDependentOn);
 
     // The kind of printer sets the box nothing reads and writes the notice again.
-    rig.link.check3 = false;
+    rig.link.paperSizeNoticeOn = false;
     ink().laserOption()->setChecked(true);
     QVERIFY(ink().centredTrayBox()->isChecked());
-    QVERIFY(rig.link.check3);
+    QVERIFY(rig.link.paperSizeNoticeOn);
     ink().inkjetOption()->setChecked(true);
     QVERIFY(!ink().centredTrayBox()->isChecked());
 }
