@@ -5,13 +5,13 @@
 #include "page/editor/EditorDialogs.h"
 #include "page/model/NameFiles.h"
 #include "page/model/PageHalfBox.h"
-#include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/SpinnerBox.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/SpinnerBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,22 +95,20 @@ CompanyNameTab::CompanyNameTab(Services services, QWidget *parent)
     m_condolence->leftMm = CondolenceLeftMm;
     m_condolence->envelopeName = QStringLiteral("仏のし");
     buildControls();
-    m_celebration->option = Option7;
-    m_condolence->option = Option8;
 
     connect(&m_celebration->edit, &RichEdit::changed, this, [this] { m_celebrationChanged = true; });
     connect(&m_condolence->edit, &RichEdit::changed, this, [this] { m_condolenceChanged = true; });
-    connect(RichTextBox2, &VerticalRichTextBox::clicked, this, [this] { boxClicked(true); });
-    connect(RichTextBox1, &VerticalRichTextBox::clicked, this, [this] { boxClicked(false); });
-    connect(Text1, &QLineEdit::textChanged, this, &CompanyNameTab::fontSizeChanged);
-    tieSpinnerToBox(UpDown1, Text1, this, [] {});
+    connect(m_celebration->view, &VerticalRichTextBox::clicked, this, [this] { boxClicked(true); });
+    connect(m_condolence->view, &VerticalRichTextBox::clicked, this, [this] { boxClicked(false); });
+    connect(m_fontSizeBox, &QLineEdit::textChanged, this, &CompanyNameTab::fontSizeChanged);
+    tieSpinnerToBox(m_fontSizeSpinner, m_fontSizeBox, this, [] {});
 }
 
 CompanyNameTab::~CompanyNameTab()
 {
     // The views go before the texts they show.
-    delete RichTextBox1;
-    delete RichTextBox2;
+    delete m_condolence->view;
+    delete m_celebration->view;
 }
 
 RichEdit &CompanyNameTab::celebrationBox() const
@@ -127,30 +125,36 @@ RichEdit &CompanyNameTab::condolenceBox() const
 
 void CompanyNameTab::buildControls()
 {
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("のし紙の端に社名を印刷します"), false, this);
-    Option7 = new QRadioButton(QStringLiteral("祝のし印刷用"), this);
-    Option7->setObjectName(QStringLiteral("Option7"));
-    Option8 = new QRadioButton(QStringLiteral("仏のし印刷用"), this);
-    Option8->setObjectName(QStringLiteral("Option8"));
-    for (QRadioButton *option : {Option7, Option8})
-        option->setEnabled(false);
-    Option7->setChecked(true);
-    Label3 = label(QStringLiteral("Label3"),
-                   QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"), false, this);
-    Label6 = label(QStringLiteral("Label6"),
-                   QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false, this);
+    auto *heading
+        = label(QStringLiteral("Label4"), QStringLiteral("のし紙の端に社名を印刷します"), false, this);
+    const auto option = [this](const char *name, const QString &caption) {
+        auto *made = new QRadioButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setEnabled(false);
+        return made;
+    };
+    m_celebration->option = option("Option7", QStringLiteral("祝のし印刷用"));
+    m_condolence->option = option("Option8", QStringLiteral("仏のし印刷用"));
+    m_celebration->option->setChecked(true);
+    auto *pictureNote
+        = label(QStringLiteral("Label3"),
+                QStringLiteral("社名に画像を使用する場合は、画像ソフトなどからコピーして貼り付けます。"),
+                false, this);
+    auto *positionNote = label(
+        QStringLiteral("Label6"),
+        QStringLiteral("社名が印刷されない場合は、文字・画像の位置を左右に移動します。"), false, this);
 
     auto *options = new QHBoxLayout;
-    options->addWidget(Option7);
-    options->addWidget(Option8);
+    options->addWidget(m_celebration->option);
+    options->addWidget(m_condolence->option);
     options->addStretch(1);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(Label4);
+    left->addWidget(heading);
     left->addLayout(options);
     left->addWidget(buildPictureArea(), 0, Qt::AlignLeft);
-    left->addWidget(Label3);
-    left->addWidget(Label6);
+    left->addWidget(pictureNote);
+    left->addWidget(positionNote);
     left->addStretch(1);
 
     auto *page = new QHBoxLayout(this);
@@ -158,55 +162,58 @@ void CompanyNameTab::buildControls()
     page->addWidget(buildCommandFrame(), 0, Qt::AlignTop);
 }
 
+// The grey sheet, to scale, with both boxes on it.
 QWidget *CompanyNameTab::buildPictureArea()
 {
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    QPalette grey = Picture1->palette();
+    auto *sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("Picture1"));
+    QPalette grey = sheet->palette();
     grey.setColor(QPalette::Window, grey.color(QPalette::Disabled, QPalette::WindowText));
-    Picture1->setPalette(grey);
-    Picture1->setAutoFillBackground(true);
-    const double pixelsPerMm = Picture1->logicalDpiX() / MmPerInch;
-    Picture1->setFixedSize(int(PictureWidthMm * pixelsPerMm + 0.5), int(PictureHeightMm * pixelsPerMm + 0.5));
+    sheet->setPalette(grey);
+    sheet->setAutoFillBackground(true);
+    const double pixelsPerMm = sheet->logicalDpiX() / MmPerInch;
+    sheet->setFixedSize(int(PictureWidthMm * pixelsPerMm + 0.5), int(PictureHeightMm * pixelsPerMm + 0.5));
 
     for (Box *box : {m_celebration.get(), m_condolence.get()}) {
-        box->view = new VerticalRichTextBox(box->edit, m_services.fonts, Picture1);
+        box->view = new VerticalRichTextBox(box->edit, m_services.fonts, sheet);
         box->view->setPixelsPerMm(pixelsPerMm);
     }
-    RichTextBox2 = m_celebration->view;
-    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    RichTextBox1 = m_condolence->view;
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    return Picture1;
+    m_celebration->view->setObjectName(QStringLiteral("RichTextBox2"));
+    m_condolence->view->setObjectName(QStringLiteral("RichTextBox1"));
+    return sheet;
 }
 
 QWidget *CompanyNameTab::buildCommandFrame()
 {
     auto *frame = new QGroupBox(this);
-    Command4 = disabledButton(QStringLiteral("Command4"), QStringLiteral("社名ﾌｧｲﾙを開く(&R)"), frame);
-    Command3 = disabledButton(QStringLiteral("Command3"), QStringLiteral("社名ﾌｧｲﾙの保存(&S)"), frame);
-    Command2 = disabledButton(QStringLiteral("Command2"), QStringLiteral("書体の変更(&Ｆ)"), frame);
-    Command14 = disabledButton(QStringLiteral("Command14"), QStringLiteral("削除(&K)"), frame);
-    Command10 = disabledButton(QStringLiteral("Command10"), QStringLiteral("色の変更(&C)"), frame);
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("ﾌｫﾝﾄｻｲｽﾞ"), false, frame);
-    Text1 = new QLineEdit(frame);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
-    UpDown1 = new UpDown(0, 100, 1, 0, frame);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    Label2 = label(QStringLiteral("Label2"), QString(), true, frame);
+    auto *column = new QVBoxLayout(frame);
+    const std::pair<const char *, QString> buttons[] = {
+        {"Command4", QStringLiteral("社名ﾌｧｲﾙを開く(&R)")},
+        {"Command3", QStringLiteral("社名ﾌｧｲﾙの保存(&S)")},
+        {"Command2", QStringLiteral("書体の変更(&Ｆ)")},
+        {"Command14", QStringLiteral("削除(&K)")},
+        {"Command10", QStringLiteral("色の変更(&C)")},
+    };
+    for (const auto &[name, caption] : buttons)
+        column->addWidget(disabledButton(QString::fromLatin1(name), caption, frame));
+
+    auto *sizeLabel = label(QStringLiteral("Label1"), QStringLiteral("ﾌｫﾝﾄｻｲｽﾞ"), false, frame);
+    m_fontSizeBox = new QLineEdit(frame);
+    m_fontSizeBox->setObjectName(QStringLiteral("Text1"));
+    m_fontSizeBox->setMaximumWidth(
+        m_fontSizeBox->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
+    m_fontSizeSpinner = new UpDown(0, 100, 1, 0, frame);
+    m_fontSizeSpinner->setObjectName(QStringLiteral("UpDown1"));
+    m_fontNameLabel = label(QStringLiteral("Label2"), QString(), true, frame);
 
     auto *size = new QHBoxLayout;
-    size->addWidget(Label1);
-    size->addWidget(Text1);
-    size->addWidget(UpDown1);
+    size->addWidget(sizeLabel);
+    size->addWidget(m_fontSizeBox);
+    size->addWidget(m_fontSizeSpinner);
     size->addStretch(1);
 
-    auto *column = new QVBoxLayout(frame);
-    for (QPushButton *button : {Command4, Command3, Command2, Command14, Command10})
-        column->addWidget(button);
     column->addLayout(size);
-    column->addWidget(Label2);
+    column->addWidget(m_fontNameLabel);
     column->addStretch(1);
     return frame;
 }
@@ -218,7 +225,7 @@ CompanyNameTab::Box &CompanyNameTab::box(Envelope envelope) const
 
 CompanyNameTab::Envelope CompanyNameTab::currentEnvelope() const
 {
-    return Option7->isChecked() ? Envelope::Celebration : Envelope::Condolence;
+    return m_celebration->option->isChecked() ? Envelope::Celebration : Envelope::Condolence;
 }
 
 void CompanyNameTab::makeCurrent(Envelope envelope)
@@ -228,7 +235,7 @@ void CompanyNameTab::makeCurrent(Envelope envelope)
 
 // ---- load
 
-void CompanyNameTab::LoadCompanyNameBoxes()
+void CompanyNameTab::loadCompanyNameBoxes()
 {
     prepareBox(Envelope::Celebration);
     prepareBox(Envelope::Condolence);
@@ -257,10 +264,11 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     if (!path.isEmpty()) {
         const RichTextStatus loaded = target.edit.LoadFile(path);
         if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
-            m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
-                                     QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
-                                         .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
-                                     window());
+            m_services.messages.tell(
+                MsgIcon::Exclamation, NoticeTitle,
+                QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
+                    .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
+                window());
         }
     }
     page::namefiles::useVerticalFaces(target.edit);
@@ -275,22 +283,22 @@ void CompanyNameTab::boxClicked(bool celebration)
     const RichEdit &edit = box(envelope).edit;
     // A selection of mixed sizes, faces or colours leaves that read-out as it was.
     if (const std::optional<double> size = edit.SelFontSize()) {
-        Text1->setText(QString::number(*size));
-        const QSignalBlocker quiet(UpDown1);
-        UpDown1->setValue(int(vb::roundHalfEven(*size)));
+        m_fontSizeBox->setText(QString::number(*size));
+        const QSignalBlocker quiet(m_fontSizeSpinner);
+        m_fontSizeSpinner->setValue(int(vb::roundHalfEven(*size)));
     }
     if (const std::optional<QString> face = edit.SelFontName())
-        Label2->setText(*face);
+        m_fontNameLabel->setText(*face);
     if (const std::optional<QRgb> color = edit.SelColor()) {
-        QPalette ink = Label2->palette();
+        QPalette ink = m_fontNameLabel->palette();
         ink.setColor(QPalette::WindowText, QColor::fromRgb(*color));
-        Label2->setPalette(ink);
+        m_fontNameLabel->setPalette(ink);
     }
 }
 
 void CompanyNameTab::fontSizeChanged()
 {
-    if (const std::optional<int> size = settings::companyNameFontSize(Text1->text()))
+    if (const std::optional<int> size = settings::companyNameFontSize(m_fontSizeBox->text()))
         box(currentEnvelope()).edit.setSelFontSize(*size);
 }
 
@@ -310,9 +318,10 @@ bool CompanyNameTab::queryClose()
 // Cancel, or Yes, which saves the box and keeps the dialog open.
 bool CompanyNameTab::askToSave(Envelope envelope, bool &keepOpen)
 {
-    const QString question = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
-    const MsgAnswer answer =
-        m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
+    const QString question
+        = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
+    const MsgAnswer answer
+        = m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
     if (answer == MsgAnswer::No)
         return true;
     keepOpen = true;
@@ -328,8 +337,8 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const Envelope envelope = currentEnvelope();
     Box &target = box(envelope);
     m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
-                             QStringLiteral("「") + target.envelopeName +
-                                 QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
+                             QStringLiteral("「") + target.envelopeName
+                                 + QStringLiteral("」印刷用の社名ﾌｧｲﾙを保存します。"),
                              window());
     page::FileDialogRequest request;
     request.mode = page::FileDialogRequest::Mode::Save;

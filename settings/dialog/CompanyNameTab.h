@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -10,8 +8,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace page {
 class EditorDialogs;
@@ -21,7 +17,6 @@ namespace platform {
 class FontLibrary;
 class MessageBoxes;
 class RichEdit;
-class VerticalRichTextBox;
 class UpDown;
 } // namespace platform
 
@@ -48,9 +43,9 @@ class CompanyNameTab : public QWidget
 public:
     struct Services
     {
-        ProgramState &state;
-        FontLibrary &fonts;
-        MessageBoxes &messages;
+        core::ProgramState &state;
+        platform::FontLibrary &fonts;
+        platform::MessageBoxes &messages;
         // The save dialog.
         page::EditorDialogs &dialogs;
         // Where the save dialog starts when no folder for saved files is set.
@@ -64,7 +59,7 @@ public:
 
     // The dialog's last load step: places both boxes and fills them from
     // their files, every face turned into its vertical "@" face.
-    void LoadCompanyNameBoxes();
+    void loadCompanyNameBoxes();
 
     // The questions before the dialog closes, 仏のし first. False keeps the
     // dialog open: Cancel, or Yes, which saves that box and leaves the
@@ -76,14 +71,11 @@ public:
     // chooses; only a successful save changes its path and clears its flag.
     SaveOutcome saveCurrentBox();
 
-    bool CelebrationNameChanged() const { return m_celebrationChanged; }
-    bool CondolenceNameChanged() const { return m_condolenceChanged; }
+    bool celebrationNameChanged() const { return m_celebrationChanged; }
+    bool condolenceNameChanged() const { return m_condolenceChanged; }
 
-    RichEdit &celebrationBox() const;
-    RichEdit &condolenceBox() const;
-
-    // A click in a box: it becomes current and the read-outs show its selection.
-    void boxClicked(bool celebration);
+    platform::RichEdit &celebrationBox() const;
+    platform::RichEdit &condolenceBox() const;
 
     static inline const QString SaveTitle = QStringLiteral("名前を付けて保存");
     static inline const QString QuestionTitle = QStringLiteral("ファイルに保存");
@@ -101,6 +93,8 @@ private:
     void makeCurrent(Envelope envelope);
     void fontSizeChanged();
     bool askToSave(Envelope envelope, bool &keepOpen);
+    // A click in a box: it becomes current and the read-outs show its selection.
+    void boxClicked(bool celebration);
 
     Services m_services;
     std::unique_ptr<Box> m_celebration;
@@ -108,24 +102,9 @@ private:
     bool m_celebrationChanged = false;
     bool m_condolenceChanged = false;
 
-public:
-    QLabel *Label4 = nullptr;
-    QRadioButton *Option7 = nullptr; // "祝のし印刷用"
-    QRadioButton *Option8 = nullptr; // "仏のし印刷用"
-    QWidget *Picture1 = nullptr;
-    VerticalRichTextBox *RichTextBox2 = nullptr; // 祝のし
-    VerticalRichTextBox *RichTextBox1 = nullptr; // 仏のし
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command14 = nullptr;
-    QPushButton *Command10 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    UpDown *UpDown1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label6 = nullptr;
+    QLineEdit *m_fontSizeBox = nullptr;            // Text1
+    platform::UpDown *m_fontSizeSpinner = nullptr; // UpDown1
+    QLabel *m_fontNameLabel = nullptr;             // Label2
 };
 
 } // namespace settings

@@ -40,67 +40,74 @@ QRadioButton *option(QWidget *frame, QButtonGroup *group, const QString &name, c
 
 } // namespace
 
+// The options stand left to right as 標準, 小さめ, 大きめ, 特大, then the bold box.
+struct EnvironmentTab::SizeClassFrameSpec
+{
+    QString caption;
+    SizeClassControl options[4];
+    SizeClassControl bold;
+};
+
 EnvironmentTab::EnvironmentTab(SettingsDialogServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
 {
     auto *grid = new QGridLayout(this);
     grid->addWidget(createGrayInkFrame(), 0, 0);
-    grid->addWidget(createHeadingSizeFrame(), 1, 0);
-    grid->addWidget(createNameSizeFrame(), 2, 0);
+    const SizeClassFrameSpec sizeClassFrames[] = {
+        {QStringLiteral("文字サイズ〈表書き〉"),
+         {SizeClassControl::Option11, SizeClassControl::Option33, SizeClassControl::Option22,
+          SizeClassControl::OptionOB},
+         SizeClassControl::CheckOBold},
+        {QStringLiteral("文字サイズ〈名書き〉"),
+         {SizeClassControl::Option1, SizeClassControl::Option3, SizeClassControl::Option2,
+          SizeClassControl::OptionNB},
+         SizeClassControl::CheckNBold},
+    };
+    int row = 1;
+    for (const SizeClassFrameSpec &spec : sizeClassFrames)
+        grid->addWidget(createSizeClassFrame(spec), row++, 0);
     grid->addWidget(createFolderFrame(), 0, 1, 4, 1);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(Command19, &QPushButton::clicked, this, &EnvironmentTab::command19Click);
-    connect(Dir1, &FolderList::pathChanged, this, &EnvironmentTab::dir1Change);
-    connect(Drive1, &DriveList::driveChanged, this, &EnvironmentTab::drive1Change);
-    connect(Command24, &QPushButton::clicked, this, &EnvironmentTab::command24Click);
-    connect(Command25, &QPushButton::clicked, this, &EnvironmentTab::command25Click);
-    connect(Command26, &QPushButton::clicked, this, &EnvironmentTab::command26Click);
+    connect(m_grayInkButton, &QPushButton::clicked, this, &EnvironmentTab::chooseGrayInk);
+    connect(m_folderList, &FolderList::pathChanged, this, &EnvironmentTab::folderChosen);
+    connect(m_driveList, &DriveList::driveChanged, this, &EnvironmentTab::driveChosen);
+    connect(m_registerFolderButton, &QPushButton::clicked, this, &EnvironmentTab::registerFolder);
+    connect(m_clearFolderButton, &QPushButton::clicked, this, &EnvironmentTab::clearFolder);
+    connect(m_newFolderButton, &QPushButton::clicked, this, &EnvironmentTab::makeNewFolder);
 }
 
 QWidget *EnvironmentTab::createGrayInkFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("薄墨印刷の文字色"), this);
     auto *row = new QHBoxLayout(frame);
-    Text7 = make<QLineEdit>(frame, QStringLiteral("Text7"));
-    Text7->setReadOnly(true);
-    Text7->setFocusPolicy(Qt::NoFocus);
-    Command19 = make<QPushButton>(frame, QStringLiteral("Command19"), QStringLiteral("色の変更(&C)"));
-    row->addWidget(Text7, 1);
-    row->addWidget(Command19);
+    m_grayInkSwatch = make<QLineEdit>(frame, QStringLiteral("Text7"));
+    m_grayInkSwatch->setReadOnly(true);
+    m_grayInkSwatch->setFocusPolicy(Qt::NoFocus);
+    m_grayInkButton = make<QPushButton>(frame, QStringLiteral("Command19"), QStringLiteral("色の変更(&C)"));
+    row->addWidget(m_grayInkSwatch, 1);
+    row->addWidget(m_grayInkButton);
     return frame;
 }
 
-// The options stand left to right as 標準, 小さめ, 大きめ, 特大.
-QWidget *EnvironmentTab::createHeadingSizeFrame()
+QWidget *EnvironmentTab::createSizeClassFrame(const SizeClassFrameSpec &spec)
 {
-    auto *frame = new QGroupBox(QStringLiteral("文字サイズ〈表書き〉"), this);
+    static const QString OptionCaptions[4] = {QStringLiteral("標準"), QStringLiteral("小さめ"),
+                                              QStringLiteral("大きめ"), QStringLiteral("特大")};
+    auto *frame = new QGroupBox(spec.caption, this);
     new QHBoxLayout(frame);
     auto *group = new QButtonGroup(frame);
-    Option11 = option(frame, group, QStringLiteral("Option11"), QStringLiteral("標準"));
-    Option33 = option(frame, group, QStringLiteral("Option33"), QStringLiteral("小さめ"));
-    Option22 = option(frame, group, QStringLiteral("Option22"), QStringLiteral("大きめ"));
-    OptionOB = option(frame, group, QStringLiteral("OptionOB"), QStringLiteral("特大"));
-    CheckOBold = make<QCheckBox>(frame, QStringLiteral("CheckOBold"), QStringLiteral("太字"));
-    frame->layout()->addWidget(CheckOBold);
-    Option11->setChecked(true);
-    return frame;
-}
-
-QWidget *EnvironmentTab::createNameSizeFrame()
-{
-    auto *frame = new QGroupBox(QStringLiteral("文字サイズ〈名書き〉"), this);
-    new QHBoxLayout(frame);
-    auto *group = new QButtonGroup(frame);
-    Option1 = option(frame, group, QStringLiteral("Option1"), QStringLiteral("標準"));
-    Option3 = option(frame, group, QStringLiteral("Option3"), QStringLiteral("小さめ"));
-    Option2 = option(frame, group, QStringLiteral("Option2"), QStringLiteral("大きめ"));
-    OptionNB = option(frame, group, QStringLiteral("OptionNB"), QStringLiteral("特大"));
-    CheckNBold = make<QCheckBox>(frame, QStringLiteral("CheckNBold"), QStringLiteral("太字"));
-    frame->layout()->addWidget(CheckNBold);
-    Option1->setChecked(true);
+    for (int i = 0; i < 4; ++i) {
+        const SizeClassControl control = spec.options[i];
+        m_sizeClassButtons[int(control)]
+            = option(frame, group, sizeClassControlName(control), OptionCaptions[i]);
+    }
+    auto *bold = make<QCheckBox>(frame, sizeClassControlName(spec.bold), QStringLiteral("太字"));
+    frame->layout()->addWidget(bold);
+    m_sizeClassButtons[int(spec.bold)] = bold;
+    m_sizeClassButtons[int(spec.options[0])]->setChecked(true);
     return frame;
 }
 
@@ -108,22 +115,24 @@ QWidget *EnvironmentTab::createFolderFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("短冊ファイルの保存ディレクトリの設定(&P)"), this);
     auto *grid = new QGridLayout(frame);
-    Text17 = make<QLineEdit>(frame, QStringLiteral("Text17"));
-    Drive1 = make<DriveList>(frame, QStringLiteral("Drive1"));
-    Dir1 = make<FolderList>(frame, QStringLiteral("Dir1"));
-    File1 = make<FileList>(frame, QStringLiteral("File1"));
-    Command24 = make<QPushButton>(frame, QStringLiteral("Command24"), QStringLiteral("登録(&I)"));
-    Command26 = make<QPushButton>(frame, QStringLiteral("Command26"), QStringLiteral("新規フォルダ(&N)"));
-    Command25 = make<QPushButton>(frame, QStringLiteral("Command25"), QStringLiteral("ｷｬﾝｾﾙ"));
-    grid->addWidget(Text17, 0, 0, 1, 2);
-    grid->addWidget(Drive1, 1, 0);
-    grid->addWidget(Dir1, 2, 0);
-    grid->addWidget(File1, 1, 1, 2, 1);
+    m_folderBox = make<QLineEdit>(frame, QStringLiteral("Text17"));
+    m_driveList = make<DriveList>(frame, QStringLiteral("Drive1"));
+    m_folderList = make<FolderList>(frame, QStringLiteral("Dir1"));
+    m_fileList = make<FileList>(frame, QStringLiteral("File1"));
+    m_registerFolderButton
+        = make<QPushButton>(frame, QStringLiteral("Command24"), QStringLiteral("登録(&I)"));
+    m_newFolderButton
+        = make<QPushButton>(frame, QStringLiteral("Command26"), QStringLiteral("新規フォルダ(&N)"));
+    m_clearFolderButton = make<QPushButton>(frame, QStringLiteral("Command25"), QStringLiteral("ｷｬﾝｾﾙ"));
+    grid->addWidget(m_folderBox, 0, 0, 1, 2);
+    grid->addWidget(m_driveList, 1, 0);
+    grid->addWidget(m_folderList, 2, 0);
+    grid->addWidget(m_fileList, 1, 1, 2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command24);
-    buttons->addWidget(Command26);
-    buttons->addWidget(Command25);
+    buttons->addWidget(m_registerFolderButton);
+    buttons->addWidget(m_newFolderButton);
+    buttons->addWidget(m_clearFolderButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return frame;
@@ -131,29 +140,12 @@ QWidget *EnvironmentTab::createFolderFrame()
 
 QAbstractButton *EnvironmentTab::sizeClassButton(SizeClassControl control) const
 {
-    switch (control) {
-    case SizeClassControl::Option1:
-        return Option1;
-    case SizeClassControl::Option2:
-        return Option2;
-    case SizeClassControl::Option3:
-        return Option3;
-    case SizeClassControl::OptionNB:
-        return OptionNB;
-    case SizeClassControl::Option11:
-        return Option11;
-    case SizeClassControl::Option22:
-        return Option22;
-    case SizeClassControl::Option33:
-        return Option33;
-    case SizeClassControl::OptionOB:
-        return OptionOB;
-    case SizeClassControl::CheckOBold:
-        return CheckOBold;
-    case SizeClassControl::CheckNBold:
-        return CheckNBold;
-    }
-    return nullptr;
+    return m_sizeClassButtons[int(control)];
+}
+
+bool EnvironmentTab::isSizeClassChosen(SizeClassControl control) const
+{
+    return sizeClassButton(control)->isChecked();
 }
 
 // The folder box shows the registered folder; the lists open there, or at
@@ -161,13 +153,13 @@ QAbstractButton *EnvironmentTab::sizeClassButton(SizeClassControl control) const
 void EnvironmentTab::showRegisteredFolder()
 {
     const QString &folder = m_services.state.VozovevFileFolder;
-    Text17->setText(folder);
+    m_folderBox->setText(folder);
     setFolderBold(false);
-    const QSignalBlocker quiet(Dir1);
-    if (!Dir1->setPath(folder))
-        Dir1->setPath(QDir::homePath());
-    File1->setPath(Dir1->path());
-    Drive1->showVolumeOf(Dir1->path());
+    const QSignalBlocker quiet(m_folderList);
+    if (!m_folderList->setPath(folder))
+        m_folderList->setPath(QDir::homePath());
+    m_fileList->setPath(m_folderList->path());
+    m_driveList->showVolumeOf(m_folderList->path());
 }
 
 // An option is cleared by choosing another of its group, so only the
@@ -184,11 +176,12 @@ void EnvironmentTab::copySizeClassesIn()
 
 void EnvironmentTab::showGrayInk()
 {
-    Text7->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
-                             .arg(QColor(colorvalue::toQRgb(m_services.state.GrayInkColor)).name()));
+    m_grayInkSwatch->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: %1; }")
+            .arg(QColor(colorvalue::toQRgb(m_services.state.GrayInkColor)).name()));
 }
 
-void EnvironmentTab::command19Click()
+void EnvironmentTab::chooseGrayInk()
 {
     const std::optional<QRgb> picked = m_services.dialogs.chooseColor(ColourDialogStart, this);
     if (!picked)
@@ -199,54 +192,54 @@ void EnvironmentTab::command19Click()
 
 void EnvironmentTab::setFolderBold(bool bold)
 {
-    QFont font = Text17->font();
+    QFont font = m_folderBox->font();
     font.setBold(bold);
-    Text17->setFont(font);
+    m_folderBox->setFont(font);
 }
 
-void EnvironmentTab::dir1Change(const QString &path)
+void EnvironmentTab::folderChosen(const QString &path)
 {
     setFolderBold(false);
-    File1->setPath(path);
-    Text17->setText(QDir::toNativeSeparators(path));
-    Drive1->showVolumeOf(path);
+    m_fileList->setPath(path);
+    m_folderBox->setText(QDir::toNativeSeparators(path));
+    m_driveList->showVolumeOf(path);
 }
 
 // A volume that cannot be read leaves the folder list where it was.
-void EnvironmentTab::drive1Change(const QString &rootPath)
+void EnvironmentTab::driveChosen(const QString &rootPath)
 {
-    Dir1->setPath(rootPath);
-    Drive1->showVolumeOf(Dir1->path());
-    Text17->setText(QDir::toNativeSeparators(Dir1->path()));
+    m_folderList->setPath(rootPath);
+    m_driveList->showVolumeOf(m_folderList->path());
+    m_folderBox->setText(QDir::toNativeSeparators(m_folderList->path()));
 }
 
-void EnvironmentTab::command24Click()
+void EnvironmentTab::registerFolder()
 {
-    m_services.state.VozovevFileFolder = Text17->text();
+    m_services.state.VozovevFileFolder = m_folderBox->text();
     setFolderBold(true);
 }
 
-void EnvironmentTab::command25Click()
+void EnvironmentTab::clearFolder()
 {
-    Text17->clear();
+    m_folderBox->clear();
     m_services.state.VozovevFileFolder.clear();
     setFolderBold(false);
 }
 
-void EnvironmentTab::command26Click()
+void EnvironmentTab::makeNewFolder()
 {
     const QString typed
         = m_services.inputs.ask(InputBoxRequest{newfolder::Prompt, newfolder::Title, QString()}, this);
-    if (typed.isEmpty() || Dir1->path().isEmpty())
+    if (typed.isEmpty() || m_folderList->path().isEmpty())
         return;
-    const std::optional<QString> made = newfolder::make(Dir1->path(), typed);
+    const std::optional<QString> made = newfolder::make(m_folderList->path(), typed);
     if (!made) {
         refuse(m_services.messages, newfolder::Refused, this);
         return;
     }
-    Dir1->refresh();
-    File1->setPath(Dir1->path());
-    Text17->setText(QDir::toNativeSeparators(*made));
+    m_folderList->refresh();
+    m_fileList->setPath(m_folderList->path());
+    m_folderBox->setText(QDir::toNativeSeparators(*made));
 }
 
 } // namespace settings

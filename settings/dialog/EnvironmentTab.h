@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/MainWindowLink.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
 
+#include <array>
+#include <iterator>
+
 class QAbstractButton;
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace settings {
 
@@ -33,44 +33,36 @@ public:
     void copySizeClassesIn();
     void showGrayInk();
 
-    // This tab's copy of a main-window size class or bold box.
-    QAbstractButton *sizeClassButton(SizeClassControl control) const;
-
-    QLineEdit *Text7 = nullptr; // grey-ink swatch
-    QPushButton *Command19 = nullptr;
-    QRadioButton *Option11 = nullptr;
-    QRadioButton *Option33 = nullptr;
-    QRadioButton *Option22 = nullptr;
-    QRadioButton *OptionOB = nullptr;
-    QCheckBox *CheckOBold = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option3 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QRadioButton *OptionNB = nullptr;
-    QCheckBox *CheckNBold = nullptr;
-    QLineEdit *Text17 = nullptr; // folder
-    DriveList *Drive1 = nullptr;
-    FolderList *Dir1 = nullptr;
-    FileList *File1 = nullptr;
-    QPushButton *Command24 = nullptr;
-    QPushButton *Command26 = nullptr;
-    QPushButton *Command25 = nullptr;
+    // Whether this tab's copy of a main-window size class or bold box is chosen.
+    bool isSizeClassChosen(core::SizeClassControl control) const;
 
 private:
     QWidget *createGrayInkFrame();
-    QWidget *createHeadingSizeFrame();
-    QWidget *createNameSizeFrame();
+    QAbstractButton *sizeClassButton(core::SizeClassControl control) const;
+    struct SizeClassFrameSpec;
+    QWidget *createSizeClassFrame(const SizeClassFrameSpec &spec);
     QWidget *createFolderFrame();
     void setFolderBold(bool bold);
 
-    void command19Click();
-    void dir1Change(const QString &path);
-    void drive1Change(const QString &rootPath);
-    void command24Click();
-    void command25Click();
-    void command26Click();
+    void chooseGrayInk();
+    void folderChosen(const QString &path);
+    void driveChosen(const QString &rootPath);
+    void registerFolder();
+    void clearFolder();
+    void makeNewFolder();
 
     SettingsDialogServices &m_services;
+    QLineEdit *m_grayInkSwatch = nullptr;   // Text7
+    QPushButton *m_grayInkButton = nullptr; // Command19
+    // By SizeClassControl: the options and bold boxes, named as the main window's.
+    std::array<QAbstractButton *, std::size(core::SizeClassControls)> m_sizeClassButtons{};
+    QLineEdit *m_folderBox = nullptr;              // Text17
+    DriveList *m_driveList = nullptr;              // Drive1
+    FolderList *m_folderList = nullptr;            // Dir1
+    FileList *m_fileList = nullptr;                // File1
+    QPushButton *m_registerFolderButton = nullptr; // Command24 "登録(&I)"
+    QPushButton *m_newFolderButton = nullptr;      // Command26 "新規フォルダ(&N)"
+    QPushButton *m_clearFolderButton = nullptr;    // Command25 "ｷｬﾝｾﾙ"
 };
 
 } // namespace settings

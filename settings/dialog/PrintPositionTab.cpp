@@ -3,10 +3,10 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "platform/ui/UpDown.h"
+#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
 #include "settings/dialog/SpinnerBox.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,8 +29,8 @@ constexpr int SidewaysEnd = 100;
 constexpr int DownwardEnd = 30;
 
 const QString DownwardTip = QStringLiteral("＋１ポイントで下へ、－１ポイントで上へ１．７５㎜移動されます。");
-const QString PrinterNote =
-    QStringLiteral("すべての短冊サイズの印字位置を調整する場合は、プリンタの設定で調整します。");
+const QString PrinterNote
+    = QStringLiteral("すべての短冊サイズの印字位置を調整する場合は、プリンタの設定で調整します。");
 
 // The spinner takes a value set by the tab's own steps without writing it
 // into its box; only the arrows write the box.
@@ -69,13 +69,13 @@ PrintPositionTab::PrintPositionTab(ProgramState &state, MessageBoxes &messages,
     , m_showPrinterSetup(std::move(showPrinterSetup))
 {
     buildControls();
-    connect(Combo9, &QComboBox::activated, this, &PrintPositionTab::sizeChosen);
-    connect(Combo7, &QComboBox::activated, this, &PrintPositionTab::styleChosen);
-    connect(Command5, &QPushButton::clicked, this, &PrintPositionTab::registerShifts);
-    connect(Command22, &QPushButton::clicked, this, &PrintPositionTab::backToStandard);
-    connect(Command18, &QPushButton::clicked, this, &PrintPositionTab::clearEntries);
-    connect(Command15, &QPushButton::clicked, this, &PrintPositionTab::printerSetup);
-    for (int i = 0; i < 3; ++i)
+    connect(m_sizeBox, &QComboBox::activated, this, &PrintPositionTab::sizeChosen);
+    connect(m_styleBox, &QComboBox::activated, this, &PrintPositionTab::styleChosen);
+    connect(m_registerButton, &QPushButton::clicked, this, &PrintPositionTab::registerShifts);
+    connect(m_standardButton, &QPushButton::clicked, this, &PrintPositionTab::backToStandard);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PrintPositionTab::clearEntries);
+    connect(m_printerSetupButton, &QPushButton::clicked, this, &PrintPositionTab::printerSetup);
+    for (int i = 0; i < RowCount; ++i)
         connectRow(i);
 }
 
@@ -84,13 +84,13 @@ PrintPositionTab::PrintPositionTab(ProgramState &state, MessageBoxes &messages,
 void PrintPositionTab::buildControls()
 {
     auto *choices = new QGridLayout;
-    Combo9 = new QComboBox(this);
-    Combo9->setObjectName(QStringLiteral("Combo9"));
-    Combo7 = new QComboBox(this);
-    Combo7->setObjectName(QStringLiteral("Combo7"));
+    m_sizeBox = new QComboBox(this);
+    m_sizeBox->setObjectName(QStringLiteral("Combo9"));
+    m_styleBox = new QComboBox(this);
+    m_styleBox->setObjectName(QStringLiteral("Combo7"));
     int line = 0;
-    for (auto [combo, caption] : {std::pair{Combo9, QStringLiteral("短冊サイズ(&S)")},
-                                  std::pair{Combo7, QStringLiteral("名書きスタイル(&F)")}}) {
+    for (auto [combo, caption] : {std::pair{m_sizeBox, QStringLiteral("短冊サイズ(&S)")},
+                                  std::pair{m_styleBox, QStringLiteral("名書きスタイル(&F)")}}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         dialogcontrols::keepDesignedWidth(combo);
@@ -102,31 +102,20 @@ void PrintPositionTab::buildControls()
     }
     choices->setColumnStretch(2, 1);
 
-    const RowSpec specs[3] = {
+    const RowSpec specs[RowCount] = {
         {QStringLiteral("横方向の移動"), QStringLiteral("調整値入力(&Y)"), QStringLiteral("Label13"),
-         QStringLiteral("Text14"), QStringLiteral("UpDown4"), QStringLiteral("Label20"), -SidewaysEnd, SidewaysEnd,
-         QString()},
-        {QStringLiteral("表書き　縦方向の移動　"), QStringLiteral("調整値入力(&V)"), QStringLiteral("Label14"),
-         QStringLiteral("Text2"), QStringLiteral("UpDown5"), QStringLiteral("Label5"), -DownwardEnd, DownwardEnd,
-         DownwardTip},
-        {QStringLiteral("名書き　縦方向の移動　"), QStringLiteral("調整値入力(&Z)"), QStringLiteral("Label15"),
-         QStringLiteral("Text8"), QStringLiteral("UpDown6"), QStringLiteral("Label9"), -DownwardEnd, DownwardEnd,
-         DownwardTip},
+         QStringLiteral("Text14"), QStringLiteral("UpDown4"), QStringLiteral("Label20"), -SidewaysEnd,
+         SidewaysEnd, QString()},
+        {QStringLiteral("表書き　縦方向の移動　"), QStringLiteral("調整値入力(&V)"),
+         QStringLiteral("Label14"), QStringLiteral("Text2"), QStringLiteral("UpDown5"),
+         QStringLiteral("Label5"), -DownwardEnd, DownwardEnd, DownwardTip},
+        {QStringLiteral("名書き　縦方向の移動　"), QStringLiteral("調整値入力(&Z)"),
+         QStringLiteral("Label15"), QStringLiteral("Text8"), QStringLiteral("UpDown6"),
+         QStringLiteral("Label9"), -DownwardEnd, DownwardEnd, DownwardTip},
     };
-    RowControls made[3];
     auto *rows = new QVBoxLayout;
-    for (int i = 0; i < 3; ++i)
-        rows->addWidget(buildRow(specs[i], made[i]));
-    const auto take = [](const RowControls &row, QLabel *&current, QLineEdit *&input, UpDown *&spinner,
-                         QLabel *&readOut) {
-        current = row.current;
-        input = row.input;
-        spinner = row.spinner;
-        readOut = row.readOut;
-    };
-    take(made[0], Label13, Text14, UpDown4, Label20);
-    take(made[1], Label14, Text2, UpDown5, Label5);
-    take(made[2], Label15, Text8, UpDown6, Label9);
+    for (int i = 0; i < RowCount; ++i)
+        rows->addWidget(buildRow(specs[i], m_rows[i]));
 
     auto makeButton = [this](const QString &name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -134,23 +123,23 @@ void PrintPositionTab::buildControls()
         button->setAutoDefault(false);
         return button;
     };
-    Command5 = makeButton(QStringLiteral("Command5"), QStringLiteral("登　　録(&I)"));
-    Command22 = makeButton(QStringLiteral("Command22"), QStringLiteral("標準に戻す(&C)"));
-    Command18 = makeButton(QStringLiteral("Command18"), QStringLiteral("ｷｬﾝｾﾙ"));
+    m_registerButton = makeButton(QStringLiteral("Command5"), QStringLiteral("登　　録(&I)"));
+    m_standardButton = makeButton(QStringLiteral("Command22"), QStringLiteral("標準に戻す(&C)"));
+    m_cancelButton = makeButton(QStringLiteral("Command18"), QStringLiteral("ｷｬﾝｾﾙ"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command5);
-    buttons->addWidget(Command22);
-    buttons->addWidget(Command18);
+    buttons->addWidget(m_registerButton);
+    buttons->addWidget(m_standardButton);
+    buttons->addWidget(m_cancelButton);
 
     auto *printerFrame = new QGroupBox(this);
     auto *note = new QLabel(PrinterNote, printerFrame);
     note->setWordWrap(true);
-    Command15 = makeButton(QStringLiteral("Command15"), QStringLiteral("プリンタの設定(&U)"));
-    Command15->setParent(printerFrame);
+    m_printerSetupButton = makeButton(QStringLiteral("Command15"), QStringLiteral("プリンタの設定(&U)"));
+    m_printerSetupButton->setParent(printerFrame);
     auto *printerLine = new QHBoxLayout(printerFrame);
     printerLine->addWidget(note, 1);
-    printerLine->addWidget(Command15);
+    printerLine->addWidget(m_printerSetupButton);
 
     auto *page = new QVBoxLayout(this);
     page->addLayout(choices);
@@ -198,30 +187,19 @@ QWidget *PrintPositionTab::buildRow(const RowSpec &spec, RowControls &made)
     return frame;
 }
 
-PrintPositionTab::RowControls PrintPositionTab::row(int rowIndex) const
-{
-    switch (rowIndex) {
-    case 0:
-        return {Label13, Text14, UpDown4, Label20};
-    case 1:
-        return {Label14, Text2, UpDown5, Label5};
-    default:
-        return {Label15, Text8, UpDown6, Label9};
-    }
-}
-
 // The box's read-out follows every change of its text, typed or stepped.
 void PrintPositionTab::connectRow(int rowIndex)
 {
-    const RowControls controls = row(rowIndex);
+    const RowControls &controls = row(rowIndex);
     tieSpinnerToBox(controls.spinner, controls.input, this, [] {});
     connect(controls.input, &QLineEdit::textChanged, this, [this, rowIndex] { boxChanged(rowIndex); });
 }
 
 void PrintPositionTab::boxChanged(int rowIndex)
 {
-    static constexpr pp::ShiftRow Rows[3] = {pp::ShiftRow::Sideways, pp::ShiftRow::Heading, pp::ShiftRow::Name};
-    const RowControls controls = row(rowIndex);
+    static constexpr pp::ShiftRow Rows[RowCount]
+        = {pp::ShiftRow::Sideways, pp::ShiftRow::Heading, pp::ShiftRow::Name};
+    const RowControls &controls = row(rowIndex);
     if (const std::optional<QString> readOut = pp::shiftReadOut(Rows[rowIndex], controls.input->text()))
         controls.readOut->setText(*readOut);
 }
@@ -230,58 +208,59 @@ void PrintPositionTab::boxChanged(int rowIndex)
 
 void PrintPositionTab::fillNameStyleList()
 {
-    Combo7->clear();
-    Combo7->addItems(pp::styleListEntries());
-    Combo7->setCurrentIndex(-1);
+    m_styleBox->clear();
+    m_styleBox->addItems(pp::styleListEntries());
+    m_styleBox->setCurrentIndex(-1);
 }
 
 void PrintPositionTab::refillSizeList(const QStringList &names, bool allSizesFirst)
 {
-    Combo9->clear();
+    m_sizeBox->clear();
     if (allSizesFirst)
-        Combo9->addItem(pp::AllSizesEntry);
-    Combo9->addItems(names);
-    Combo9->setCurrentIndex(-1);
-    Combo9->setEditText(QString());
+        m_sizeBox->addItem(pp::AllSizesEntry);
+    m_sizeBox->addItems(names);
+    m_sizeBox->setCurrentIndex(-1);
+    m_sizeBox->setEditText(QString());
 }
 
 void PrintPositionTab::appendSizeName(const QString &name)
 {
-    const QString shown = Combo9->currentText();
-    Combo9->addItem(name);
-    Combo9->setEditText(shown);
+    const QString shown = m_sizeBox->currentText();
+    m_sizeBox->addItem(name);
+    m_sizeBox->setEditText(shown);
 }
 
 // ---- handlers
 
 void PrintPositionTab::emptyCurrentValues()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < RowCount; ++i)
         row(i).current->clear();
 }
 
 void PrintPositionTab::sizeChosen()
 {
     emptyCurrentValues();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < RowCount; ++i) {
         row(i).input->setText(QStringLiteral("0"));
         setQuietly(*row(i).spinner, 0);
     }
-    Combo7->setCurrentIndex(-1);
-    Combo7->setEditText(QString());
-    const pp::DownShiftEnds ends = pp::downShiftEnds(m_state.sizes, m_state.catalogue, Combo9->currentText());
-    setRangeQuietly(*UpDown5, ends.heading, DownwardEnd);
-    setRangeQuietly(*UpDown6, ends.name, DownwardEnd);
+    m_styleBox->setCurrentIndex(-1);
+    m_styleBox->setEditText(QString());
+    const pp::DownShiftEnds ends
+        = pp::downShiftEnds(m_state.sizes, m_state.catalogue, m_sizeBox->currentText());
+    setRangeQuietly(*row(HeadingRow).spinner, ends.heading, DownwardEnd);
+    setRangeQuietly(*row(NameRow).spinner, ends.name, DownwardEnd);
 }
 
 void PrintPositionTab::styleChosen()
 {
-    const QString styleText = Combo7->currentText();
+    const QString styleText = m_styleBox->currentText();
     if (styleText.isEmpty())
         return;
     emptyCurrentValues();
     const std::optional<int> style = pp::styleOfText(styleText);
-    const QString sizeText = Combo9->currentText();
+    const QString sizeText = m_sizeBox->currentText();
     if (!style || *style == pp::AllStyles || sizeText == pp::AllSizesEntry)
         return;
     const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
@@ -292,7 +271,7 @@ void PrintPositionTab::styleChosen()
     }
     const SizeStyleSetting &setting = m_state.sizes.at(index).style(*style);
     const int16_t values[3] = {setting.SidewaysShift, setting.HeadingDownShift, setting.NameDownShift};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < RowCount; ++i) {
         row(i).current->setText(QString::number(values[i]));
         row(i).input->setText(QString::number(values[i]));
     }
@@ -300,44 +279,46 @@ void PrintPositionTab::styleChosen()
 
 void PrintPositionTab::registerShifts()
 {
-    pp::ShiftBoxes boxes{Text14->text(), Text2->text(), Text8->text()};
-    const QString styleText = Combo7->currentText();
-    const pp::RegisterResult result =
-        pp::registerShifts(m_state.sizes, Combo9->currentText(), styleText, boxes, m_messages, window());
+    pp::ShiftBoxes boxes{row(SidewaysRow).input->text(), row(HeadingRow).input->text(),
+                         row(NameRow).input->text()};
+    const QString styleText = m_styleBox->currentText();
+    const pp::RegisterResult result
+        = pp::registerShifts(m_state.sizes, m_sizeBox->currentText(), styleText, boxes, m_messages, window());
     // Empty boxes among filled ones now show the 0 they counted as.
     const QString texts[3] = {boxes.sideways, boxes.heading, boxes.name};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < RowCount; ++i) {
         if (row(i).input->text() != texts[i])
             row(i).input->setText(texts[i]);
     }
     if (result != pp::RegisterResult::Stored)
         return;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < RowCount; ++i) {
         setQuietly(*row(i).spinner, 0);
         row(i).input->clear();
         row(i).current->clear();
     }
-    if (Combo9->currentText() == pp::AllSizesEntry && pp::styleOfText(styleText) == pp::AllStyles && m_okButton)
+    if (m_sizeBox->currentText() == pp::AllSizesEntry && pp::styleOfText(styleText) == pp::AllStyles
+        && m_okButton)
         m_okButton->setFocus();
 }
 
 void PrintPositionTab::backToStandard()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < RowCount; ++i)
         row(i).input->setText(QStringLiteral("0"));
     registerShifts();
 }
 
 void PrintPositionTab::clearEntries()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < RowCount; ++i)
         row(i).input->clear();
-    Combo7->setCurrentIndex(-1);
-    Combo7->setEditText(QString());
-    Combo9->setCurrentIndex(-1);
-    Combo9->setEditText(QString());
+    m_styleBox->setCurrentIndex(-1);
+    m_styleBox->setEditText(QString());
+    m_sizeBox->setCurrentIndex(-1);
+    m_sizeBox->setEditText(QString());
     emptyCurrentValues();
-    Combo9->setFocus();
+    m_sizeBox->setFocus();
 }
 
 void PrintPositionTab::printerSetup()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -34,7 +33,7 @@ class PrintPositionTab : public QWidget
 public:
     // showPrinterSetup opens the printer settings dialog modal over the
     // given window; left empty, its button does nothing.
-    PrintPositionTab(ProgramState &state, MessageBoxes &messages,
+    PrintPositionTab(core::ProgramState &state, platform::MessageBoxes &messages,
                      std::function<void(QWidget *owner)> showPrinterSetup = {}, QWidget *parent = nullptr);
 
     // The dialog's load fills the name-style list and the size list. The
@@ -49,57 +48,44 @@ public:
     // into every size and style.
     void setOkButton(QWidget *button) { m_okButton = button; }
 
-    // The handlers, as the user's picks and presses run them.
-    void sizeChosen();     // Combo9
-    void styleChosen();    // Combo7
-    void registerShifts(); // Command5
-    void backToStandard(); // Command22
-    void clearEntries();   // Command18
-    void printerSetup();   // Command15
-
 private:
     struct RowControls
     {
         QLabel *current = nullptr;
         QLineEdit *input = nullptr;
-        UpDown *spinner = nullptr;
+        platform::UpDown *spinner = nullptr;
         QLabel *readOut = nullptr;
     };
     struct RowSpec;
+    // The rows in the order the tab shows them.
+    enum Row { SidewaysRow, HeadingRow, NameRow, RowCount };
 
     void buildControls();
     QWidget *buildRow(const RowSpec &spec, RowControls &made);
     void connectRow(int rowIndex);
-    RowControls row(int rowIndex) const;
+    const RowControls &row(int rowIndex) const { return m_rows[rowIndex]; }
+    // The handlers, as the user's picks and presses run them.
+    void sizeChosen();
+    void styleChosen();
+    void registerShifts();
+    void backToStandard();
+    void clearEntries();
+    void printerSetup();
     void boxChanged(int rowIndex);
     void emptyCurrentValues();
 
-    ProgramState &m_state;
-    MessageBoxes &m_messages;
+    core::ProgramState &m_state;
+    platform::MessageBoxes &m_messages;
     std::function<void(QWidget *owner)> m_showPrinterSetup;
     QWidget *m_okButton = nullptr;
 
-public:
-    QComboBox *Combo9 = nullptr; // size
-    QComboBox *Combo7 = nullptr; // name style
-    // Sideways, heading and name rows: current value, input box, spinner, read-out.
-    QLabel *Label13 = nullptr;
-    QLineEdit *Text14 = nullptr;
-    UpDown *UpDown4 = nullptr;
-    QLabel *Label20 = nullptr;
-    QLabel *Label14 = nullptr;
-    QLineEdit *Text2 = nullptr;
-    UpDown *UpDown5 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLineEdit *Text8 = nullptr;
-    UpDown *UpDown6 = nullptr;
-    QLabel *Label9 = nullptr;
-    QPushButton *Command5 = nullptr;  // "登　　録(&I)"
-    QPushButton *Command22 = nullptr; // "標準に戻す(&C)"
-    QPushButton *Command18 = nullptr; // "ｷｬﾝｾﾙ"
-    QPushButton *Command15 = nullptr; // "プリンタの設定(&U)"
-
+    QComboBox *m_sizeBox = nullptr;  // Combo9
+    QComboBox *m_styleBox = nullptr; // Combo7
+    std::array<RowControls, RowCount> m_rows{};
+    QPushButton *m_registerButton = nullptr;     // "登　　録(&I)"
+    QPushButton *m_standardButton = nullptr;     // "標準に戻す(&C)"
+    QPushButton *m_cancelButton = nullptr;       // "ｷｬﾝｾﾙ"
+    QPushButton *m_printerSetupButton = nullptr; // "プリンタの設定(&U)"
 };
 
 } // namespace settings

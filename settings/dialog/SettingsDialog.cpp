@@ -1,9 +1,9 @@
 #include "settings/dialog/SettingsDialog.h"
 
+#include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
-#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/DialogControls.h"
@@ -70,7 +70,7 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     EnterAsTab::installOn(this);
     // Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, Command6[elementOnTab(CompanyNames)], &QPushButton::click);
+    connect(escape, &QShortcut::activated, m_cancelButtons[elementOnTab(CompanyNames)], &QPushButton::click);
     loadStep();
     fitAreaToScreen(m_screenArea, this);
     centreOnScreen(this);
@@ -81,55 +81,55 @@ SettingsDialog::~SettingsDialog() = default;
 void SettingsDialog::createTabs()
 {
     auto *layout = new QVBoxLayout(this);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    m_screenArea = screenFittedArea(this, SSTab1);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_screenArea = screenFittedArea(this, m_tabs);
     layout->addWidget(m_screenArea);
 
     QWidget *page = addTabPage(PrintPosition);
-    printPositionTab
+    m_printPositionTab
         = new PrintPositionTab(m_services.state, m_services.messages, m_services.showPrinterSetup, page);
-    page->layout()->addWidget(printPositionTab);
+    page->layout()->addWidget(m_printPositionTab);
 
     page = addTabPage(SizeRegistration);
-    sizeRegistrationTab = new registration::SizeRegistrationPanel(
+    m_sizeRegistrationTab = new registration::SizeRegistrationPanel(
         m_services.state, m_services.messages, m_services.mainWindow,
         registration::SizeRegistrationPanelOptions::settingsDialog(), page);
-    page->layout()->addWidget(sizeRegistrationTab);
+    page->layout()->addWidget(m_sizeRegistrationTab);
     qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(Inscriptions);
-    inscriptionTab = new registration::InscriptionRegistrationPanel(
+    m_inscriptionTab = new registration::InscriptionRegistrationPanel(
         m_services.state, m_services.messages, m_services.mainWindow,
         registration::InscriptionRegistrationPanelOptions::settingsDialog(), page);
-    page->layout()->addWidget(inscriptionTab);
+    page->layout()->addWidget(m_inscriptionTab);
     qobject_cast<QVBoxLayout *>(page->layout())->addStretch();
 
     page = addTabPage(CompanyNames);
-    companyNameTab
+    m_companyNameTab
         = new CompanyNameTab(CompanyNameTab::Services{m_services.state, m_services.fonts, m_services.messages,
                                                       m_services.dialogs, m_services.documentsFolder},
                              page);
-    page->layout()->addWidget(companyNameTab);
+    page->layout()->addWidget(m_companyNameTab);
 
     page = addTabPage(Environment);
-    environmentTab = new EnvironmentTab(m_services, page);
-    page->layout()->addWidget(environmentTab);
+    m_environmentTab = new EnvironmentTab(m_services, page);
+    page->layout()->addWidget(m_environmentTab);
 
     page = addTabPage(SizeList);
-    sizeListTab = new SizeListTab(m_services, page);
-    page->layout()->addWidget(sizeListTab);
+    m_sizeListTab = new SizeListTab(m_services, page);
+    page->layout()->addWidget(m_sizeListTab);
 
     for (int tab = 0; tab < TabCount; ++tab)
-        addCommonButtons(SSTab1->widget(tab), tab);
-    printPositionTab->setOkButton(Command1[elementOnTab(PrintPosition)]);
+        addCommonButtons(m_tabs->widget(tab), tab);
+    m_printPositionTab->setOkButton(m_okButtons[elementOnTab(PrintPosition)]);
 }
 
 QWidget *SettingsDialog::addTabPage(int tab)
 {
-    auto *page = new QWidget(SSTab1);
+    auto *page = new QWidget(m_tabs);
     new QVBoxLayout(page);
-    SSTab1->addTab(page, TabCaptions()[tab]);
+    m_tabs->addTab(page, TabCaptions()[tab]);
     return page;
 }
 
@@ -147,12 +147,12 @@ void SettingsDialog::addCommonButtons(QWidget *page, int tab)
         row->addWidget(b);
         return b;
     };
-    Command1[element] = button(QStringLiteral("Command1"), QStringLiteral("OK"));
-    Command6[element] = button(QStringLiteral("Command6"), QStringLiteral("ｷｬﾝｾﾙ"));
-    Command9[element] = button(QStringLiteral("Command9"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    connect(Command1[element], &QPushButton::clicked, this, &QWidget::close);
-    connect(Command6[element], &QPushButton::clicked, this, &QWidget::close);
-    connect(Command9[element], &QPushButton::clicked, this, [this] {
+    m_okButtons[element] = button(QStringLiteral("Command1"), QStringLiteral("OK"));
+    m_cancelButtons[element] = button(QStringLiteral("Command6"), QStringLiteral("ｷｬﾝｾﾙ"));
+    m_helpButtons[element] = button(QStringLiteral("Command9"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    connect(m_okButtons[element], &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cancelButtons[element], &QPushButton::clicked, this, &QWidget::close);
+    connect(m_helpButtons[element], &QPushButton::clicked, this, [this] {
         if (m_services.showHelp)
             skipOnFailure([this] { m_services.showHelp(this); });
     });
@@ -161,14 +161,14 @@ void SettingsDialog::addCommonButtons(QWidget *page, int tab)
 
 void SettingsDialog::connectTabs()
 {
-    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
+    connect(m_sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeRegistered, this,
             [this](const QString &name) {
-                printPositionTab->appendSizeName(name);
-                sizeListTab->RefreshSizeGrid();
+                m_printPositionTab->appendSizeName(name);
+                m_sizeListTab->refreshSizeGrid();
             });
-    connect(sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeDeleted, this,
+    connect(m_sizeRegistrationTab, &registration::SizeRegistrationPanel::sizeDeleted, this,
             [this] { refillSizeLists(true); });
-    connect(sizeListTab, &SizeListTab::sizesChanged, this, [this] { refillSizeLists(false); });
+    connect(m_sizeListTab, &SizeListTab::sizesChanged, this, [this] { refillSizeLists(false); });
 }
 
 // After a deletion or a change every list of size names is rebuilt; the
@@ -176,15 +176,15 @@ void SettingsDialog::connectTabs()
 void SettingsDialog::refillSizeLists(bool allSizesFirstOnTab0)
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
-    printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
-    sizeRegistrationTab->fillDeletionList();
+    m_printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
+    m_sizeRegistrationTab->fillDeletionList();
     m_services.mainWindow.refillSizeList(names);
-    sizeListTab->RefreshSizeGrid();
+    m_sizeListTab->refreshSizeGrid();
 }
 
 void SettingsDialog::selectTab(int tab)
 {
-    SSTab1->setCurrentIndex(tab);
+    m_tabs->setCurrentIndex(tab);
 }
 
 // Each step is skipped when it fails; the main window's current size,
@@ -192,19 +192,19 @@ void SettingsDialog::selectTab(int tab)
 void SettingsDialog::loadStep()
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
-    skipOnFailure([this] { environmentTab->showRegisteredFolder(); });
-    skipOnFailure([this] { environmentTab->copySizeClassesIn(); });
-    skipOnFailure([this] { environmentTab->showGrayInk(); });
-    skipOnFailure([this] { printPositionTab->fillNameStyleList(); });
+    skipOnFailure([this] { m_environmentTab->showRegisteredFolder(); });
+    skipOnFailure([this] { m_environmentTab->copySizeClassesIn(); });
+    skipOnFailure([this] { m_environmentTab->showGrayInk(); });
+    skipOnFailure([this] { m_printPositionTab->fillNameStyleList(); });
     skipOnFailure([&] {
-        printPositionTab->refillSizeList(names, false);
-        sizeRegistrationTab->fillDeletionList();
+        m_printPositionTab->refillSizeList(names, false);
+        m_sizeRegistrationTab->fillDeletionList();
     });
-    skipOnFailure([this] { inscriptionTab->fillDeletionList(); });
-    skipOnFailure([this] { sizeRegistrationTab->fillTemplateList(); });
-    skipOnFailure([this] { inscriptionTab->fillSuggestionBox(); });
-    skipOnFailure([this] { sizeListTab->RefreshSizeGrid(); });
-    skipOnFailure([this] { companyNameTab->LoadCompanyNameBoxes(); });
+    skipOnFailure([this] { m_inscriptionTab->fillDeletionList(); });
+    skipOnFailure([this] { m_sizeRegistrationTab->fillTemplateList(); });
+    skipOnFailure([this] { m_inscriptionTab->fillSuggestionBox(); });
+    skipOnFailure([this] { m_sizeListTab->refreshSizeGrid(); });
+    skipOnFailure([this] { m_companyNameTab->loadCompanyNameBoxes(); });
 }
 
 void SettingsDialog::changeEvent(QEvent *event)
@@ -238,7 +238,7 @@ void SettingsDialog::closeEvent(QCloseEvent *event)
 {
     bool mayClose = true;
     // A failure inside the questions closes the dialog.
-    skipOnFailure([&] { mayClose = companyNameTab->queryClose(); });
+    skipOnFailure([&] { mayClose = m_companyNameTab->queryClose(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -255,7 +255,7 @@ void SettingsDialog::writeBack()
     if (!main.isMainWindowLoaded())
         return;
     for (SizeClassControl control : SizeClassControls)
-        main.setSizeClassControl(control, environmentTab->sizeClassButton(control)->isChecked());
+        main.setSizeClassControl(control, m_environmentTab->isSizeClassChosen(control));
 }
 
 } // namespace settings

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
@@ -47,19 +46,6 @@ public:
     // Brings a tab (0..5) to the front.
     void selectTab(int tab);
 
-    QTabWidget *SSTab1 = nullptr;
-    // "OK", "ｷｬﾝｾﾙ" and "ﾍﾙﾌﾟ(&H)", by element number.
-    std::array<QPushButton *, TabCount> Command1{};
-    std::array<QPushButton *, TabCount> Command6{};
-    std::array<QPushButton *, TabCount> Command9{};
-
-    PrintPositionTab *printPositionTab = nullptr;
-    registration::SizeRegistrationPanel *sizeRegistrationTab = nullptr;
-    registration::InscriptionRegistrationPanel *inscriptionTab = nullptr;
-    CompanyNameTab *companyNameTab = nullptr;
-    EnvironmentTab *environmentTab = nullptr;
-    SizeListTab *sizeListTab = nullptr;
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +62,18 @@ private:
     void refillSizeLists(bool allSizesFirstOnTab0);
 
     SettingsDialogServices m_services;
+    QTabWidget *m_tabs = nullptr; // SSTab1
+    // "OK" (Command1), "ｷｬﾝｾﾙ" (Command6) and "ﾍﾙﾌﾟ(&H)" (Command9), by element number.
+    std::array<QPushButton *, TabCount> m_okButtons{};
+    std::array<QPushButton *, TabCount> m_cancelButtons{};
+    std::array<QPushButton *, TabCount> m_helpButtons{};
+
+    PrintPositionTab *m_printPositionTab = nullptr;
+    registration::SizeRegistrationPanel *m_sizeRegistrationTab = nullptr;
+    registration::InscriptionRegistrationPanel *m_inscriptionTab = nullptr;
+    CompanyNameTab *m_companyNameTab = nullptr;
+    EnvironmentTab *m_environmentTab = nullptr;
+    SizeListTab *m_sizeListTab = nullptr;
     QScrollArea *m_screenArea = nullptr;
     bool m_placed = false;
 };

@@ -1,8 +1,8 @@
 #include "settings/dialog/SizeListTab.h"
 
+#include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
-#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"
@@ -38,99 +38,99 @@ SizeListTab::SizeListTab(SettingsDialogServices &services, QWidget *parent)
 {
     auto *frame = new QGroupBox(QStringLiteral("登録された短冊サイズ(&S)"), this);
     auto *grid = new QGridLayout(frame);
-    MSFlexGrid1 = make<QTableWidget>(frame, QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->verticalHeader()->setVisible(false);
-    grid->addWidget(MSFlexGrid1, 0, 0, 1, 4);
+    m_sizeGrid = make<QTableWidget>(frame, QStringLiteral("MSFlexGrid1"));
+    m_sizeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sizeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sizeGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sizeGrid->verticalHeader()->setVisible(false);
+    grid->addWidget(m_sizeGrid, 0, 0, 1, 4);
 
-    Text3 = make<QLineEdit>(frame, QStringLiteral("Text3"));
-    Text6 = make<QLineEdit>(frame, QStringLiteral("Text6"));
-    Text9 = make<QLineEdit>(frame, QStringLiteral("Text9"));
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ名"), Text3), 1, 0);
-    grid->addWidget(Text3, 1, 1, 1, 2);
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（横）"), Text6), 2, 0);
-    grid->addWidget(Text6, 2, 1);
+    m_nameBox = make<QLineEdit>(frame, QStringLiteral("Text3"));
+    m_widthBox = make<QLineEdit>(frame, QStringLiteral("Text6"));
+    m_heightBox = make<QLineEdit>(frame, QStringLiteral("Text9"));
+    grid->addWidget(label(frame, QStringLiteral("短冊サイズ名"), m_nameBox), 1, 0);
+    grid->addWidget(m_nameBox, 1, 1, 1, 2);
+    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（横）"), m_widthBox), 2, 0);
+    grid->addWidget(m_widthBox, 2, 1);
     grid->addWidget(label(frame, QStringLiteral("mm")), 2, 2);
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（縦）"), Text9), 3, 0);
-    grid->addWidget(Text9, 3, 1);
+    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（縦）"), m_heightBox), 3, 0);
+    grid->addWidget(m_heightBox, 3, 1);
     grid->addWidget(label(frame, QStringLiteral("mm")), 3, 2);
 
-    Command16 = make<QPushButton>(frame, QStringLiteral("Command16"), QStringLiteral("変更(&C)"));
-    Command21 = make<QPushButton>(frame, QStringLiteral("Command21"), QStringLiteral("削除(&K)"));
+    m_changeButton = make<QPushButton>(frame, QStringLiteral("Command16"), QStringLiteral("変更(&C)"));
+    m_deleteButton = make<QPushButton>(frame, QStringLiteral("Command21"), QStringLiteral("削除(&K)"));
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(Command16);
-    buttons->addWidget(Command21);
+    buttons->addWidget(m_changeButton);
+    buttons->addWidget(m_deleteButton);
     buttons->addStretch();
     grid->addLayout(buttons, 1, 3, 3, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
 
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &SizeListTab::msFlexGrid1Click);
-    connect(Command16, &QPushButton::clicked, this, &SizeListTab::command16Click);
-    connect(Command21, &QPushButton::clicked, this, &SizeListTab::command21Click);
+    connect(m_sizeGrid, &QTableWidget::cellClicked, this, &SizeListTab::rowClicked);
+    connect(m_changeButton, &QPushButton::clicked, this, &SizeListTab::changeSize);
+    connect(m_deleteButton, &QPushButton::clicked, this, &SizeListTab::deleteSize);
 }
 
-void SizeListTab::RefreshSizeGrid()
+void SizeListTab::refreshSizeGrid()
 {
     const RegisteredSizeTable &sizes = m_services.state.sizes;
-    MSFlexGrid1->clear();
-    MSFlexGrid1->setColumnCount(GridHeaders.size());
-    MSFlexGrid1->setHorizontalHeaderLabels(GridHeaders);
-    MSFlexGrid1->setRowCount(sizes.count());
+    m_sizeGrid->clear();
+    m_sizeGrid->setColumnCount(GridHeaders.size());
+    m_sizeGrid->setHorizontalHeaderLabels(GridHeaders);
+    m_sizeGrid->setRowCount(sizes.count());
     for (int entry = 0; entry < sizes.count(); ++entry) {
         const RegisteredSize &size = sizes.at(entry);
         const QStringList cells{size.style(NameStyle::OneLine).SizeName,
                                 size.style(NameStyle::OneLine).KindName, QString::number(size.WidthMm),
                                 QString::number(size.HeightMm), QString()};
         for (int column = 0; column < cells.size(); ++column)
-            MSFlexGrid1->setItem(entry, column, new QTableWidgetItem(cells.at(column)));
+            m_sizeGrid->setItem(entry, column, new QTableWidgetItem(cells.at(column)));
     }
-    MSFlexGrid1->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    Text3->clear();
-    Text6->clear();
-    Text9->clear();
+    m_sizeGrid->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    m_nameBox->clear();
+    m_widthBox->clear();
+    m_heightBox->clear();
 }
 
-void SizeListTab::msFlexGrid1Click()
+void SizeListTab::rowClicked()
 {
-    const int entry = MSFlexGrid1->currentRow();
+    const int entry = m_sizeGrid->currentRow();
     const RegisteredSizeTable &sizes = m_services.state.sizes;
     if (entry < 0 || entry >= sizes.count())
         return;
     const RegisteredSize &size = sizes.at(entry);
-    Text3->setText(size.style(NameStyle::OneLine).SizeName);
-    Text6->setText(QString::number(size.WidthMm));
-    Text9->setText(QString::number(size.HeightMm));
+    m_nameBox->setText(size.style(NameStyle::OneLine).SizeName);
+    m_widthBox->setText(QString::number(size.WidthMm));
+    m_heightBox->setText(QString::number(size.HeightMm));
 }
 
 bool SizeListTab::requireName()
 {
-    if (!Text3->text().isEmpty())
+    if (!m_nameBox->text().isEmpty())
         return true;
     refuse(m_services.messages, QStringLiteral("短冊サイズ名を入力してください。"), this);
     return false;
 }
 
 // The entry changed is the grid's current row, whatever the name box says.
-void SizeListTab::command16Click()
+void SizeListTab::changeSize()
 {
     if (!requireName())
         return;
     // Checked, compared and shown as the data file will give it back.
-    Text3->setText(cp932::storedForm(Text3->text()));
-    if (Text6->text().isEmpty() || Text9->text().isEmpty()) {
+    m_nameBox->setText(cp932::storedForm(m_nameBox->text()));
+    if (m_widthBox->text().isEmpty() || m_heightBox->text().isEmpty()) {
         refuse(m_services.messages, QStringLiteral("短冊サイズを入力してください。"), this);
         return;
     }
     RegisteredSizeTable &sizes = m_services.state.sizes;
-    const int entry = MSFlexGrid1->currentRow();
+    const int entry = m_sizeGrid->currentRow();
     const bool rowCurrent = entry >= 0 && entry < sizes.count();
     if (rowCurrent) {
-        if (const auto refusal
-            = registration::refuseSizeChange(sizes, entry, Text3->text(), Text6->text(), Text9->text())) {
+        if (const auto refusal = registration::refuseSizeChange(sizes, entry, m_nameBox->text(),
+                                                                m_widthBox->text(), m_heightBox->text())) {
             refuse(m_services.messages, *refusal, this);
             return;
         }
@@ -139,17 +139,18 @@ void SizeListTab::command16Click()
                  this))
         return;
     if (rowCurrent)
-        registration::ChangeRegisteredSize(sizes, entry, Text3->text(), Text6->text(), Text9->text());
+        registration::ChangeRegisteredSize(sizes, entry, m_nameBox->text(), m_widthBox->text(),
+                                           m_heightBox->text());
     emit sizesChanged();
 }
 
 // The size deleted is the one named in the box, whichever row is current.
-void SizeListTab::command21Click()
+void SizeListTab::deleteSize()
 {
     if (!requireName())
         return;
     RegisteredSizeTable &sizes = m_services.state.sizes;
-    const QString name = Text3->text();
+    const QString name = m_nameBox->text();
     const int entry = registration::FindSizeByName(sizes, name);
     if (entry >= sizes.count()) {
         refuse(m_services.messages, registration::SizeDataNotFound, this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialogServices.h"
 
 #include <QWidget>
@@ -21,26 +20,25 @@ public:
     SizeListTab(SettingsDialogServices &services, QWidget *parent = nullptr);
 
     // Refills the grid, one row a size in table order, and empties the boxes.
-    void RefreshSizeGrid();
-
-    QTableWidget *MSFlexGrid1 = nullptr;
-    QLineEdit *Text3 = nullptr; // name
-    QLineEdit *Text6 = nullptr; // width
-    QLineEdit *Text9 = nullptr; // height
-    QPushButton *Command16 = nullptr;
-    QPushButton *Command21 = nullptr;
+    void refreshSizeGrid();
 
 signals:
     // A size was changed or deleted: the frame refills the other lists.
     void sizesChanged();
 
 private:
-    void msFlexGrid1Click();
-    void command16Click();
-    void command21Click();
+    void rowClicked();
+    void changeSize();
+    void deleteSize();
     bool requireName();
 
     SettingsDialogServices &m_services;
+    QTableWidget *m_sizeGrid = nullptr;    // MSFlexGrid1
+    QLineEdit *m_nameBox = nullptr;        // Text3
+    QLineEdit *m_widthBox = nullptr;       // Text6
+    QLineEdit *m_heightBox = nullptr;      // Text9
+    QPushButton *m_changeButton = nullptr; // Command16 "変更(&C)"
+    QPushButton *m_deleteButton = nullptr; // Command21 "削除(&K)"
 };
 
 } // namespace settings

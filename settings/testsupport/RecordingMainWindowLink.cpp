@@ -144,31 +144,31 @@ void RecordingMainWindowLink::setFontName(const QString &fontName)
 
 bool RecordingMainWindowLink::paperSizeNotice() const
 {
-    return loaded && check3;
+    return loaded && paperSizeNoticeOn;
 }
 
 void RecordingMainWindowLink::setPaperSizeNotice(bool checked)
 {
     if (!loaded)
         return;
-    check3 = checked;
+    paperSizeNoticeOn = checked;
     if (checked)
-        check4 = false;
+        driverDependentOn = false;
     log << QStringLiteral("setPaperSizeNotice:%1").arg(int(checked));
 }
 
 bool RecordingMainWindowLink::driverDependent() const
 {
-    return loaded && check4;
+    return loaded && driverDependentOn;
 }
 
 void RecordingMainWindowLink::setDriverDependent(bool checked)
 {
     if (!loaded)
         return;
-    check4 = checked;
+    driverDependentOn = checked;
     if (checked)
-        check3 = false;
+        paperSizeNoticeOn = false;
     log << QStringLiteral("setDriverDependent:%1").arg(int(checked));
 }
 

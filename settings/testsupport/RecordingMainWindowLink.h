@@ -29,8 +29,8 @@ public:
     QStringList inscriptionItems{PlainInscription};
     QString inscriptionBoxText;
     QString font;
-    bool check3 = false;
-    bool check4 = false;
+    bool paperSizeNoticeOn = false;
+    bool driverDependentOn = false;
     QString status;
     QHash<SizeClassControl, bool> sizeClasses;
 

@@ -1,11 +1,11 @@
 #include "settings/wizard/WizardFontPage.h"
 
 #include "core/CommonTexts.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
-#include "core/MainWindowLink.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardText.h"
@@ -146,7 +146,7 @@ bool WizardFontPage::chooseFont()
     m_sampleFontBox->setText(wizardFontName());
     setSamples();
     nextButton()->setFocus();
-    Picture1->addNote(ChoiceNote);
+    headingBand().addNote(ChoiceNote);
     services().mainWindow.setFontName(wizardFontName());
     return true;
 }

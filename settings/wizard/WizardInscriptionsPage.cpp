@@ -19,7 +19,7 @@ WizardInscriptionsPage::WizardInscriptionsPage(settings::WizardServices services
     column->addWidget(m_panel);
     column->addStretch(1);
     m_panel->fillDeletionList();
-    Picture1->addNote(HintNote);
+    headingBand().addNote(HintNote);
     m_panel->fillSuggestionBox();
 }
 

@@ -1,7 +1,7 @@
 #include "settings/wizard/WizardPageFrame.h"
 
-#include "platform/ui/EnterAsTab.h"
 #include "core/MainWindowLink.h"
+#include "platform/ui/EnterAsTab.h"
 #include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"
@@ -30,9 +30,9 @@ WizardPageFrame::WizardPageFrame(WizardServices services, WizardPage page)
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new HeadingBand(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    outer->addWidget(Picture1);
+    m_headingBand = new HeadingBand(this);
+    m_headingBand->setObjectName(QStringLiteral("Picture1"));
+    outer->addWidget(m_headingBand);
 
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(9, 6, 9, 9);
@@ -51,7 +51,7 @@ WizardPageFrame::WizardPageFrame(WizardServices services, WizardPage page)
     }
     inner->addLayout(createBottomRow(entry));
 
-    Picture1->drawHeading(entry.heading);
+    m_headingBand->drawHeading(entry.heading);
     EnterAsTab::installOn(this);
 }
 

@@ -29,8 +29,6 @@ class WizardPageFrame : public QDialog
     Q_OBJECT
 
 public:
-    HeadingBand *Picture1 = nullptr;
-
     // Esc: as "ｷｬﾝｾﾙ"; nothing on a page without it.
     void reject() override;
 
@@ -45,6 +43,8 @@ protected:
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *helpButton() const { return m_help; }
     QLabel *pageLabel() const { return m_pageLabel; }
+    // The band on top (Picture1), where a page adds its notes.
+    HeadingBand &headingBand() const { return *m_headingBand; }
 
     // "次へ(&N) >" asks first; a page that refuses says why and stays.
     virtual bool canMoveOn() { return true; }
@@ -61,6 +61,7 @@ private:
 
     WizardServices m_services;
     WizardPage m_page;
+    HeadingBand *m_headingBand = nullptr;
     QWidget *m_body = nullptr;
     QLabel *m_pageLabel = nullptr;
     QPushButton *m_back = nullptr;

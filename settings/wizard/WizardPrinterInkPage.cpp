@@ -157,7 +157,7 @@ void WizardPrinterInkPage::fillPrinterBox()
 
 void WizardPrinterInkPage::connectHandlers()
 {
-    connect(m_printerBox, &QComboBox::activated, this, &WizardPrinterInkPage::combo5Click);
+    connect(m_printerBox, &QComboBox::activated, this, &WizardPrinterInkPage::printerChosen);
     connect(m_paperSizeNoticeBox, &QCheckBox::toggled, this,
             [this](bool checked) { services().mainWindow.setPaperSizeNotice(checked); });
     connect(m_inkjetOption, &QRadioButton::toggled, this, [this](bool chosen) {
@@ -170,7 +170,7 @@ void WizardPrinterInkPage::connectHandlers()
     });
     for (int i = 0; i < SwatchCount; ++i)
         connect(m_swatches[i], &settings::ColorSwatch::clicked, this, [this, i] { swatchClick(i); });
-    connect(m_okButton, &QPushButton::clicked, this, &WizardPrinterInkPage::command3Click);
+    connect(m_okButton, &QPushButton::clicked, this, &WizardPrinterInkPage::takeChosenInk);
 }
 
 void WizardPrinterInkPage::setSampleColor(const QColor &color)
@@ -182,7 +182,7 @@ void WizardPrinterInkPage::setSampleColor(const QColor &color)
     }
 }
 
-void WizardPrinterInkPage::combo5Click(int index)
+void WizardPrinterInkPage::printerChosen(int index)
 {
     const QString name = m_printerBox->itemText(index);
     if (!name.isEmpty())
@@ -205,7 +205,7 @@ void WizardPrinterInkPage::swatchClick(int index)
     m_okButton->click();
 }
 
-void WizardPrinterInkPage::command3Click()
+void WizardPrinterInkPage::takeChosenInk()
 {
     const QColor chosen = m_chosenInk->palette().color(QPalette::Window);
     services().state.GrayInkColor = colorvalue::fromQRgb(chosen.rgb());

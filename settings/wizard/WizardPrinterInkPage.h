@@ -44,10 +44,10 @@ private:
     void connectHandlers();
     void setSampleColor(const QColor &color);
     void fillPrinterBox();
-    void combo5Click(int index);
+    void printerChosen(int index);
     void printerKindClick(bool laser);
     void swatchClick(int index);
-    void command3Click();
+    void takeChosenInk();
 
     QGroupBox *m_printerFrame = nullptr;
     QLabel *m_printerLabel = nullptr;

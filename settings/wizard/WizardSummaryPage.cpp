@@ -91,7 +91,7 @@ void WizardSummaryPage::loadStep()
     QPalette ink = m_inkBox->palette();
     ink.setColor(QPalette::Base, QColor::fromRgb(colorvalue::toQRgb(state.GrayInkColor)));
     m_inkBox->setPalette(ink);
-    Picture1->addNote(DoneNote);
+    headingBand().addNote(DoneNote);
 }
 
 // The columns of the settings dialog's size grid: name, kind, width and

@@ -5,6 +5,7 @@
 #include "tests/main_window/DispatchRig.h"
 #include "tests/main_window/MainWindowRig.h"
 
+#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -12,19 +13,17 @@
 #include "page/editor/EditorWindow.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/richtext/RichEdit.h"
-#include "platform/printing/RecordingPrinter.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/SettingsDialog.h"
-#include "settings/dialog/SizeListTab.h"
-#include "app/AppNamespace.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include <QApplication>
@@ -564,7 +563,7 @@ private slots:
         run.program->openSettingsDialog(1);
         QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->SSTab1->currentIndex(), 1);
+        QCOMPARE(SettingsDialogDriver(*dialog).currentTab(), 1);
         const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
         tab1.templateBox()->setCurrentIndex(0);
         emit tab1.templateBox()->activated(0);
@@ -575,11 +574,10 @@ private slots:
         QCOMPARE(sizes->currentText(), chosen);
 
         // A change leaves the size box with no selection and no text.
-        SizeListTab *tab5 = dialog->sizeListTab;
-        tab5->MSFlexGrid1->setCurrentCell(0, 0);
-        emit tab5->MSFlexGrid1->cellClicked(0, 0);
+        const SizeListTabDriver tab5 = SettingsDialogDriver(*dialog).sizeListTab();
+        tab5.clickRow(0);
         run.messages.script({MsgAnswer::Yes});
-        tab5->Command16->click();
+        tab5.changeButton()->click();
         QCOMPARE(sizes->currentIndex(), -1);
         QVERIFY(sizes->currentText().isEmpty());
         QCOMPARE(sizes->count(), before.size() + 1);
@@ -596,8 +594,9 @@ private slots:
         QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
 
         // Exit with the dialog open: its classes reach the settings.
-        dialog->environmentTab->OptionOB->setChecked(true);
-        dialog->environmentTab->CheckNBold->setChecked(true);
+        const EnvironmentTabDriver tab4 = SettingsDialogDriver(*dialog).environmentTab();
+        tab4.sizeClassButton(core::SizeClassControl::OptionOB)->setChecked(true);
+        tab4.sizeClassButton(core::SizeClassControl::CheckNBold)->setChecked(true);
         QVERIFY(!main->OptionOB->isChecked());
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -623,7 +622,7 @@ private slots:
         run.program->openSettingsDialog(3);
         QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->SSTab1->currentIndex(), 3);
+        QCOMPARE(SettingsDialogDriver(*dialog).currentTab(), 3);
         typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
         QVERIFY(QTest::qWaitForWindowActive(main));
 
@@ -758,11 +757,11 @@ private slots:
         trigger(main, "mnuList");
         auto *settings = run.program->windows().loaded<SettingsDialog>();
         QVERIFY(settings && settings->isVisible());
-        QCOMPARE(settings->SSTab1->currentIndex(), 5);
+        QCOMPARE(SettingsDialogDriver(*settings).currentTab(), 5);
         trigger(main, "mnuSet2");
         QCOMPARE(run.program->windows().loaded<SettingsDialog>(), settings);
-        QCOMPARE(settings->SSTab1->currentIndex(), 2);
-        settings->Command9[SettingsDialog::elementOnTab(2)]->click();
+        QCOMPARE(SettingsDialogDriver(*settings).currentTab(), 2);
+        SettingsDialogDriver(*settings).helpButton(SettingsDialog::elementOnTab(2))->click();
         QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
         run.urls.opened.clear();
 

@@ -3,15 +3,12 @@
 
 #include "SettingsDialogRig.h"
 
-#include "settings/dialog/CompanyNameTab.h"
-#include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/NewFolder.h"
 #include "settings/dialog/OpenSettingsDialog.h"
-#include "settings/dialog/PrintPositionTab.h"
-#include "settings/dialog/SizeListTab.h"
 #include "settings/registration/SizeRegistration.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 
 #include "core/CommonTexts.h"
@@ -49,7 +46,7 @@ QStringList itemsOf(const QComboBox *box)
 
 QComboBox *sizeListOfTab0(SettingsDialog *dialog)
 {
-    return dialog->printPositionTab->findChild<QComboBox *>(QStringLiteral("Combo9"));
+    return SettingsDialogDriver(*dialog).printPositionTab().sizeBox();
 }
 
 MessageBoxRequest refusal(const QString &text)
@@ -68,14 +65,15 @@ private slots:
     {
         SettingsDialogRig rig;
         SettingsDialog *d = rig.dialog();
+        const SettingsDialogDriver frame(*d);
         QCOMPARE(d->windowTitle(), QStringLiteral("詳細設定"));
         const QStringList captions{"　印字位置の調整　", "短冊サイズの登録　", "表書きの登録　",
                                    "社名の登録　　",     "動作環境　　",       "短冊サイズ登録状況"};
-        QCOMPARE(d->SSTab1->count(), 6);
+        QCOMPARE(frame.tabs()->count(), 6);
         for (int tab = 0; tab < 6; ++tab) {
-            QCOMPARE(d->SSTab1->tabText(tab), captions.at(tab));
+            QCOMPARE(frame.tabs()->tabText(tab), captions.at(tab));
             const int element = SettingsDialog::elementOnTab(tab);
-            QWidget *page = d->SSTab1->widget(tab);
+            QWidget *page = &frame.tabPage(tab);
             for (const char *name : {"Command1", "Command6", "Command9"}) {
                 auto *button
                     = page->findChild<QPushButton *>(QStringLiteral("%1(%2)").arg(name).arg(element));
@@ -83,7 +81,7 @@ private slots:
                 QVERIFY(!button->autoDefault() && !button->isDefault());
             }
         }
-        QCOMPARE(d->Command6[4]->parentWidget(), d->SSTab1->widget(3));
+        QCOMPARE(frame.cancelButton(4)->parentWidget(), &frame.tabPage(3));
 
         // Esc on any tab closes it like ｷｬﾝｾﾙ, and OK closes as well.
         d->show();
@@ -92,7 +90,7 @@ private slots:
         QTest::keyClick(d, Qt::Key_Escape);
         QTRY_VERIFY(!rig.loadedDialog());
         d = rig.dialog();
-        d->Command1[2]->click();
+        SettingsDialogDriver(*d).okButton(2)->click();
         QTRY_VERIFY(!rig.loadedDialog());
     }
 
@@ -137,7 +135,7 @@ private slots:
             QCOMPARE(size.HeightMm, 192);
             QCOMPARE(itemsOf(tab.deletionBox()), QStringList{SmallStrip});
             QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{SmallStrip});
-            QCOMPARE(rig.dialog()->sizeListTab->MSFlexGrid1->rowCount(), 1);
+            QCOMPARE(SettingsDialogDriver(*rig.dialog()).sizeListTab().sizeGrid()->rowCount(), 1);
             // The main window's list grows; its text and selection stay.
             QCOMPARE(rig.mainWindow.sizeItems, (QStringList{QStringLiteral("前"), SmallStrip}));
             QCOMPARE(rig.mainWindow.sizeBoxText, QStringLiteral("前"));
@@ -249,7 +247,7 @@ private slots:
         QCOMPARE(rig.mainWindow.sizeItems, (QStringList{"小", "大"}));
         QVERIFY(rig.mainWindow.sizeBoxText.isEmpty());
         QCOMPARE(rig.mainWindow.sizeBoxSelection, -1);
-        QCOMPARE(d->sizeListTab->MSFlexGrid1->rowCount(), 2);
+        QCOMPARE(SettingsDialogDriver(*d).sizeListTab().sizeGrid()->rowCount(), 2);
 
         tab.deleteButton()->click();
         QCOMPARE(rig.messages.asked(),
@@ -294,18 +292,17 @@ private slots:
         rig.addSizes({QStringLiteral("大"), QStringLiteral("小")});
         rig.mainWindow.sizeBoxText = QStringLiteral("大");
         rig.mainWindow.sizeBoxSelection = 0;
-        SizeListTab *tab = rig.dialog()->sizeListTab;
-        tab->MSFlexGrid1->setCurrentCell(1, 0);
-        emit tab->MSFlexGrid1->cellClicked(1, 0);
-        QCOMPARE(tab->Text3->text(), QStringLiteral("小"));
-        QCOMPARE(tab->Text6->text(), QStringLiteral("46"));
-        tab->Text3->setText(name);
-        tab->Text6->setText(QStringLiteral("abc")); // no number: the width stays
-        tab->Text9->setText(QStringLiteral("200"));
+        const SizeListTabDriver tab = SettingsDialogDriver(*rig.dialog()).sizeListTab();
+        tab.clickRow(1);
+        QCOMPARE(tab.nameBox()->text(), QStringLiteral("小"));
+        QCOMPARE(tab.widthBox()->text(), QStringLiteral("46"));
+        tab.nameBox()->setText(name);
+        tab.widthBox()->setText(QStringLiteral("abc")); // no number: the width stays
+        tab.heightBox()->setText(QStringLiteral("200"));
         const bool duplicate = name == QStringLiteral("大");
         if (!duplicate)
             rig.messages.script({answer});
-        tab->Command16->click();
+        tab.changeButton()->click();
 
         const RegisteredSize &size = rig.state.sizes.at(1);
         QCOMPARE(size.style(0).SizeName, changed ? name : QStringLiteral("小"));
@@ -320,8 +317,8 @@ private slots:
             QCOMPARE(rig.mainWindow.sizeItems, (QStringList{QStringLiteral("大"), name}));
             QCOMPARE(rig.mainWindow.sizeBoxSelection, -1);
             QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), (QStringList{QStringLiteral("大"), name}));
-            QCOMPARE(tab->MSFlexGrid1->item(1, 0)->text(), name);
-            QVERIFY(tab->Text3->text().isEmpty());
+            QCOMPARE(tab.sizeGrid()->item(1, 0)->text(), name);
+            QVERIFY(tab.nameBox()->text().isEmpty());
         }
     }
 
@@ -329,13 +326,13 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.addSizes({QStringLiteral("大"), QStringLiteral("小")});
-        SizeListTab *tab = rig.dialog()->sizeListTab;
-        tab->MSFlexGrid1->setCurrentCell(0, 0);
-        tab->Text3->setText(QStringLiteral("小"));
+        const SizeListTabDriver tab = SettingsDialogDriver(*rig.dialog()).sizeListTab();
+        tab.sizeGrid()->setCurrentCell(0, 0);
+        tab.nameBox()->setText(QStringLiteral("小"));
         rig.messages.script({MsgAnswer::No, MsgAnswer::Yes});
-        tab->Command21->click();
+        tab.deleteButton()->click();
         QCOMPARE(rig.state.sizes.count(), 2);
-        tab->Command21->click();
+        tab.deleteButton()->click();
         QCOMPARE(rig.messages.asked().last().text,
                  QStringLiteral("短冊サイズ：小を削除します。よろしいですか？"));
         QCOMPARE(registration::registeredSizeNames(rig.state.sizes), QStringList{QStringLiteral("大")});
@@ -343,7 +340,7 @@ private slots:
         QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{QStringLiteral("大")});
 
         rig.messages.clear();
-        tab->Command21->click();
+        tab.deleteButton()->click();
         QCOMPARE(rig.messages.asked(), QList{refusal(QStringLiteral("短冊サイズ名を入力してください。"))});
     }
 
@@ -397,17 +394,18 @@ private slots:
         SettingsDialog *d = rig.dialog();
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
-        PrintPositionTab *tab = d->printPositionTab;
-        QCOMPARE(itemsOf(tab->Combo9), (QStringList{"小", "大"}));
-        QCOMPARE(tab->Combo7->count(), 4);
-        tab->Combo9->setEditText(QStringLiteral("全ての短冊サイズ"));
-        tab->Combo7->setEditText(QStringLiteral("全ての名書きスタイル"));
-        tab->Text14->setText(QStringLiteral("2"));
+        const SettingsDialogDriver frame(*d);
+        const PrintPositionTabDriver tab = frame.printPositionTab();
+        QCOMPARE(itemsOf(tab.sizeBox()), (QStringList{"小", "大"}));
+        QCOMPARE(tab.styleBox()->count(), 4);
+        tab.sizeBox()->setEditText(QStringLiteral("全ての短冊サイズ"));
+        tab.styleBox()->setEditText(QStringLiteral("全ての名書きスタイル"));
+        tab.sidewaysBox()->setText(QStringLiteral("2"));
         rig.messages.clear();
         rig.messages.script({MsgAnswer::Yes});
-        tab->Command5->click();
+        tab.registerButton()->click();
         QCOMPARE(rig.state.sizes.at(1).style(2).SidewaysShift, 2);
-        QCOMPARE(QApplication::focusWidget(), d->Command1[0]);
+        QCOMPARE(QApplication::focusWidget(), frame.okButton(0));
         d->close();
     }
 
@@ -418,10 +416,11 @@ private slots:
         SettingsDialogRig rig;
         rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
         SettingsDialog *d = rig.dialog();
-        QVERIFY(d->companyNameTab->celebrationBox().Text().contains(QStringLiteral("御 祝")));
+        const SettingsDialogDriver frame(*d);
+        QVERIFY(frame.companyNameTab().celebrationText().Text().contains(QStringLiteral("御 祝")));
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
-        RichEdit &condolence = d->companyNameTab->condolenceBox();
+        RichEdit &condolence = frame.companyNameTab().condolenceText();
         condolence.setSelText(QStringLiteral("星筆"));
         QWidget elsewhere;
         elsewhere.show();
@@ -433,8 +432,8 @@ private slots:
                                          QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"),
                                          MsgButtons::YesNoCancel};
         const std::function<void()> closings[] = {
-            [d] { d->Command1[0]->click(); },
-            [d] { d->Command6[4]->click(); },
+            [&frame] { frame.okButton(0)->click(); },
+            [&frame] { frame.cancelButton(4)->click(); },
             [d] { QTest::keyClick(d, Qt::Key_Escape); },
             [d] { d->close(); },
         };
@@ -447,7 +446,7 @@ private slots:
         }
         rig.messages.clear();
         rig.messages.script({MsgAnswer::No});
-        d->Command1[0]->click();
+        frame.okButton(0)->click();
         QTRY_VERIFY(!rig.loadedDialog());
         QVERIFY(rig.state.CondolenceCompanyNameFile.isEmpty());
     }
@@ -458,7 +457,7 @@ private slots:
         openSettingsDialog(rig.windows, 4);
         SettingsDialog *d = rig.loadedDialog();
         QVERIFY(d && d->isVisible());
-        QCOMPARE(d->SSTab1->currentIndex(), 4);
+        QCOMPARE(SettingsDialogDriver(*d).currentTab(), 4);
         QVERIFY(!QApplication::overrideCursor());
         const SizeRegistrationDriver sizes(*d, SizeRegistrationDriver::DialogNames);
         const InscriptionRegistrationDriver inscriptions(*d, InscriptionRegistrationDriver::DialogNames);
@@ -469,7 +468,7 @@ private slots:
         rig.addSizes({QStringLiteral("後")});
         openSettingsDialog(rig.windows, 0);
         QCOMPARE(rig.loadedDialog(), d);
-        QCOMPARE(d->SSTab1->currentIndex(), 0);
+        QCOMPARE(SettingsDialogDriver(*d).currentTab(), 0);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(sizes.nameBox()->text(), QStringLiteral("入力中"));
         QCOMPARE(inscriptions.registrationBox()->text(), QStringLiteral("表書き"));
@@ -489,7 +488,7 @@ private slots:
             openSettingsDialog(rig.windows, tab);
             QCOMPARE(busy, tab <= 2);
             QVERIFY(!QApplication::overrideCursor());
-            QCOMPARE(rig.loadedDialog()->SSTab1->currentIndex(), tab);
+            QCOMPARE(SettingsDialogDriver(*rig.loadedDialog()).currentTab(), tab);
         }
     }
 
@@ -498,15 +497,17 @@ private slots:
         SettingsDialogRig rig;
         rig.mainWindow.sizeClasses[SizeClassControl::CheckNBold] = true;
         SettingsDialog *d = rig.dialog();
-        EnvironmentTab *tab = d->environmentTab;
-        QVERIFY(tab->Option1->isChecked() && tab->Option11->isChecked());
-        QVERIFY(tab->CheckNBold->isChecked() && !tab->CheckOBold->isChecked());
+        const EnvironmentTabDriver tab = SettingsDialogDriver(*d).environmentTab();
+        QVERIFY(tab.sizeClassButton(SizeClassControl::Option1)->isChecked()
+                && tab.sizeClassButton(SizeClassControl::Option11)->isChecked());
+        QVERIFY(tab.sizeClassButton(SizeClassControl::CheckNBold)->isChecked()
+                && !tab.sizeClassButton(SizeClassControl::CheckOBold)->isChecked());
 
-        tab->Option22->setChecked(true);
+        tab.sizeClassButton(SizeClassControl::Option22)->setChecked(true);
         // Meanwhile the main window's name class becomes 特大.
         rig.mainWindow.setSizeClassControl(SizeClassControl::OptionNB, true);
         rig.mainWindow.log.clear();
-        d->Command6[SettingsDialog::elementOnTab(4)]->click();
+        SettingsDialogDriver(*d).cancelButton(SettingsDialog::elementOnTab(4))->click();
         QTRY_VERIFY(!rig.loadedDialog());
 
         QStringList order;
@@ -525,7 +526,10 @@ private slots:
 
         // With the main window gone nothing is written back.
         d = rig.dialog();
-        d->environmentTab->OptionOB->setChecked(true);
+        SettingsDialogDriver(*d)
+            .environmentTab()
+            .sizeClassButton(SizeClassControl::OptionOB)
+            ->setChecked(true);
         rig.mainWindow.loaded = false;
         rig.mainWindow.log.clear();
         d->close();
@@ -537,14 +541,14 @@ private slots:
     {
         SettingsDialogRig rig;
         rig.state.GrayInkColor = 0x00112233;
-        EnvironmentTab *tab = rig.dialog()->environmentTab;
+        const EnvironmentTabDriver tab = SettingsDialogDriver(*rig.dialog()).environmentTab();
         rig.dialogs.answers = {std::nullopt, qRgb(0, 0, 0)};
-        tab->Command19->click();
+        tab.grayInkButton()->click();
         QCOMPARE(rig.state.GrayInkColor, 0x00112233u);
-        tab->Command19->click();
+        tab.grayInkButton()->click();
         QCOMPARE(rig.state.GrayInkColor, 0u); // black is stored as picked
         QCOMPARE(rig.dialogs.starts, (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 0, 255)}));
-        QVERIFY(tab->Text7->styleSheet().contains(QStringLiteral("#000000")));
+        QVERIFY(tab.grayInkSwatch()->styleSheet().contains(QStringLiteral("#000000")));
     }
 
     void folderFrame()
@@ -552,15 +556,15 @@ private slots:
         QTemporaryDir temp;
         SettingsDialogRig rig;
         rig.state.VozovevFileFolder = temp.filePath(QStringLiteral("gone"));
-        EnvironmentTab *tab = rig.dialog()->environmentTab;
-        QCOMPARE(tab->Text17->text(), rig.state.VozovevFileFolder);
-        QCOMPARE(tab->Dir1->path(), QDir::cleanPath(QDir::homePath()));
+        const EnvironmentTabDriver tab = SettingsDialogDriver(*rig.dialog()).environmentTab();
+        QCOMPARE(tab.folderBox()->text(), rig.state.VozovevFileFolder);
+        QCOMPARE(tab.folderList()->path(), QDir::cleanPath(QDir::homePath()));
 
-        tab->Dir1->setPath(temp.path());
-        QCOMPARE(tab->Text17->text(), QDir::toNativeSeparators(temp.path()));
-        tab->Command24->click();
+        tab.folderList()->setPath(temp.path());
+        QCOMPARE(tab.folderBox()->text(), QDir::toNativeSeparators(temp.path()));
+        tab.registerFolderButton()->click();
         QCOMPARE(rig.state.VozovevFileFolder, temp.path());
-        QVERIFY(tab->Text17->font().bold());
+        QVERIFY(tab.folderBox()->font().bold());
 
         const struct
         {
@@ -574,22 +578,23 @@ private slots:
         for (const auto &c : cases) {
             rig.messages.clear();
             rig.inputs.script({QString::fromUtf8(c.typed)});
-            tab->Command26->click();
+            tab.newFolderButton()->click();
             QCOMPARE(rig.inputs.asked().last(),
                      (InputBoxRequest{newfolder::Prompt, newfolder::Title, QString()}));
             QCOMPARE(rig.messages.asked().size(), c.refused ? 1 : 0);
             if (c.refused)
                 QCOMPARE(rig.messages.asked().first(), refusal(QStringLiteral("不正なディレクトリです。")));
             if (c.made)
-                QCOMPARE(tab->Text17->text(), QDir::toNativeSeparators(temp.filePath(QStringLiteral("abc"))));
+                QCOMPARE(tab.folderBox()->text(),
+                         QDir::toNativeSeparators(temp.filePath(QStringLiteral("abc"))));
         }
         QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"abc"});
         QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("../x"))));
-        QVERIFY(tab->Text17->font().bold()); // a new folder is not registered
+        QVERIFY(tab.folderBox()->font().bold()); // a new folder is not registered
 
-        tab->Command25->click();
+        tab.clearFolderButton()->click();
         QVERIFY(rig.state.VozovevFileFolder.isEmpty());
-        QVERIFY(tab->Text17->text().isEmpty() && !tab->Text17->font().bold());
+        QVERIFY(tab.folderBox()->text().isEmpty() && !tab.folderBox()->font().bold());
     }
 };
 

@@ -5,13 +5,14 @@
 
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
-#include "platform/ui/UpDown.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/ui/UpDown.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/CompanyNameTab.h"
 #include "settings/SettingsNamespace.h"
+#include "settings/dialog/CompanyNameTab.h"
+#include "tests/settings/drivers/CompanyNameTabDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,7 @@ std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
 {
     auto tab = std::make_unique<CompanyNameTab>(
         CompanyNameTab::Services{*m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
-    tab->LoadCompanyNameBoxes();
+    tab->loadCompanyNameBoxes();
     return tab;
 }
 
@@ -128,10 +129,11 @@ void CompanyNameTabTest::emptyPathsGiveEmptyBoxesInTheVerticalFace()
         QVERIFY(box->isVertical());
         QCOMPARE(box->SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
     }
-    QVERIFY(!tab->CelebrationNameChanged());
-    QVERIFY(!tab->CondolenceNameChanged());
+    QVERIFY(!tab->celebrationNameChanged());
+    QVERIFY(!tab->condolenceNameChanged());
     // The celebration box stands left of the condolence box.
-    QVERIFY(tab->RichTextBox2->x() < tab->RichTextBox1->x());
+    QVERIFY(CompanyNameTabDriver(*tab).celebrationView()->x()
+            < CompanyNameTabDriver(*tab).condolenceView()->x());
     QVERIFY(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked());
     for (const char *name : {"Command4", "Command3", "Command2", "Command14", "Command10"})
         QVERIFY(!tab->findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled());
@@ -149,7 +151,7 @@ void CompanyNameTabTest::aLoadPutsOneAtInFrontOfEveryFace()
     for (const QString &face : faces)
         QCOMPARE(face, QStringLiteral("@ＭＳ 明朝"));
     QCOMPARE(box.SelStart(), int(box.Text().size()));
-    QVERIFY(!tab->CondolenceNameChanged());
+    QVERIFY(!tab->condolenceNameChanged());
 
     // Saved with "@" faces and loaded again: still one "@".
     const QString saved = m_dir.filePath(QStringLiteral("saved.rtf"));
@@ -194,7 +196,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     box.setSelLength(2);
     box.setSelFontSize(10.5);
     box.setSelColor(qRgb(0x80, 0, 0));
-    emit tab->RichTextBox1->clicked();
+    emit CompanyNameTabDriver(*tab).condolenceView()->clicked();
 
     auto *size = tab->findChild<QLineEdit *>(QStringLiteral("Text1"));
     auto *face = tab->findChild<QLabel *>(QStringLiteral("Label2"));
@@ -226,7 +228,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     // A selection of two sizes and two colours keeps the size and colour read-outs.
     box.setSelStart(1);
     box.setSelLength(2);
-    emit tab->RichTextBox1->clicked();
+    emit CompanyNameTabDriver(*tab).condolenceView()->clicked();
     QCOMPARE(size->text(), QStringLiteral("11"));
     QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
 }
@@ -296,8 +298,8 @@ void CompanyNameTabTest::closeQuestions()
     QCOMPARE(QFile::exists(chosen), !savedEnvelope.isEmpty());
     QCOMPARE(m_state->CondolenceCompanyNameFile, savedEnvelope == u"仏" ? chosen : oldB);
     QCOMPARE(m_state->CelebrationCompanyNameFile, savedEnvelope == u"祝" ? chosen : oldA);
-    QCOMPARE(tab->CondolenceNameChanged(), condolence && savedEnvelope != u"仏");
-    QCOMPARE(tab->CelebrationNameChanged(), celebration && savedEnvelope != u"祝");
+    QCOMPARE(tab->condolenceNameChanged(), condolence && savedEnvelope != u"仏");
+    QCOMPARE(tab->celebrationNameChanged(), celebration && savedEnvelope != u"祝");
     if (!savedEnvelope.isEmpty()) {
         const bool celebrationSaved = savedEnvelope == u"祝";
         QCOMPARE(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked(), celebrationSaved);
@@ -311,9 +313,9 @@ void CompanyNameTabTest::closeQuestions()
     m_messages.script({MsgAnswer::No, MsgAnswer::No});
     tab->queryClose();
     QList<MessageBoxRequest> again;
-    if (tab->CondolenceNameChanged())
+    if (tab->condolenceNameChanged())
         again << question(AskCondolence);
-    if (tab->CelebrationNameChanged())
+    if (tab->celebrationNameChanged())
         again << question(AskCelebration);
     QCOMPARE(m_messages.asked(), again);
 }
@@ -369,7 +371,7 @@ void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
                                     + atomicfile::causeOf(geteuid() == 0 ? ENOTDIR : EACCES),
                                 MsgButtons::Ok}));
     QCOMPARE(m_state->CondolenceCompanyNameFile, old);
-    QVERIFY(tab->CondolenceNameChanged());
+    QVERIFY(tab->condolenceNameChanged());
     RichEdit after;
     QVERIFY(bool(after.LoadFile(old)));
     QCOMPARE(after.Text(), QStringLiteral("旧社名"));
@@ -385,7 +387,7 @@ void CompanyNameTabTest::flagsOutliveARoundTripToAnotherWindow()
     other.show();
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(tab.get());
-    QVERIFY(tab->CondolenceNameChanged());
+    QVERIFY(tab->condolenceNameChanged());
     m_messages.script({MsgAnswer::Cancel});
     QVERIFY(!tab->queryClose());
     QCOMPARE(m_messages.asked(), QList{question(AskCondolence)});

@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/SettingsNamespace.h"
+#include "tests/support/ControlLookup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +28,7 @@ const QString AllSizes = QStringLiteral("全ての短冊サイズ");
 template <typename T>
 T *control(QWidget &tab, const char *name)
 {
-    T *found = tab.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return &testsupport::findControl<T>(tab, name);
 }
 
 void choose(QComboBox *combo, const QString &entry)

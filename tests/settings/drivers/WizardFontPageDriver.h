@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/settings/drivers/WindowDriver.h"
+#include "tests/settings/drivers/WizardPageDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,11 +8,11 @@
 #include <QWidget>
 
 // The wizard's font page, frmSetupWiz7, by its controls' design names.
-class WizardFontPageDriver : public WindowDriver
+class WizardFontPageDriver : public WizardPageDriver
 {
 public:
     explicit WizardFontPageDriver(QWidget &page)
-        : WindowDriver(page)
+        : WizardPageDriver(page)
     {
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/settings/drivers/WindowDriver.h"
+#include "tests/settings/drivers/WizardPageDriver.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,11 +8,11 @@
 #include <QWidget>
 
 // The wizard's summary page, frmSetupWiz5, by its controls' design names.
-class WizardSummaryPageDriver : public WindowDriver
+class WizardSummaryPageDriver : public WizardPageDriver
 {
 public:
     explicit WizardSummaryPageDriver(QWidget &page)
-        : WindowDriver(page)
+        : WizardPageDriver(page)
     {
     }
 

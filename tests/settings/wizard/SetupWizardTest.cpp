@@ -223,7 +223,7 @@ void SetupWizardTest::pageTexts()
         QWidget *window = settings::openWizardPage(rig.windows, each.page);
         QCOMPARE(control<QLabel>(window, QLatin1String(each.label))->text(), each.pageLabel);
         QVERIFY(!(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-        const auto *band = control<settings::HeadingBand>(window, QStringLiteral("Picture1"));
+        const settings::HeadingBand *band = WizardPageDriver(*window).headingBand();
         QCOMPARE(band->texts().mid(0, 2),
                  (QStringList{QString(), settings::wizardPageEntry(each.page).heading}));
         QCOMPARE(band->lines().at(1).points, 11.0);
@@ -260,7 +260,7 @@ void SetupWizardTest::fontChosenThroughTheDialog()
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     const WizardFontPageDriver font(*page);
     QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
-    const qsizetype linesAtLoad = page->Picture1->lines().size();
+    const qsizetype linesAtLoad = font.headingBand()->lines().size();
 
     rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
     font.changeFontButton()->click();
@@ -270,14 +270,14 @@ void SetupWizardTest::fontChosenThroughTheDialog()
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 1);
-    QCOMPARE(page->Picture1->lines().last().text, WizardFontPage::ChoiceNote);
-    QCOMPARE(page->Picture1->lines().last().points, 10.0);
+    QCOMPARE(font.headingBand()->lines().size(), linesAtLoad + 1);
+    QCOMPARE(font.headingBand()->lines().last().text, WizardFontPage::ChoiceNote);
+    QCOMPARE(font.headingBand()->lines().last().points, 10.0);
 
     rig.dialogs.face = QStringLiteral("ＭＳ Ｐ明朝");
     font.changeFontButton()->click();
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ Ｐ明朝"));
-    QCOMPARE(page->Picture1->lines().size(), linesAtLoad + 2);
+    QCOMPARE(font.headingBand()->lines().size(), linesAtLoad + 2);
 
     // The chosen font stays in the main window when the wizard is cancelled.
     rig.press(page, "Command16");
@@ -290,13 +290,13 @@ void SetupWizardTest::fontDialogCancelled()
     rig.link.font = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     const WizardFontPageDriver font(*page);
-    const QStringList headingAtLoad = page->Picture1->texts();
+    const QStringList headingAtLoad = font.headingBand()->texts();
     font.changeFontButton()->click();
     QCOMPARE(rig.dialogs.shown, 1);
     QCOMPARE(font.acrossSample()->text(), QStringLiteral(" "));
     QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(page->Picture1->texts(), headingAtLoad);
+    QCOMPARE(font.headingBand()->texts(), headingAtLoad);
 }
 
 // What the samples paint, not only their palette: no pixel of their text
@@ -369,7 +369,7 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
 void SetupWizardTest::paperSizeNoticeAndPrinterKind()
 {
     WizardRig rig;
-    rig.link.check3 = true;
+    rig.link.paperSizeNoticeOn = true;
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
     QVERIFY(ink().paperSizeNoticeBox()->isChecked());
@@ -377,17 +377,17 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
     QVERIFY(!ink().centredTrayBox()->isChecked());
 
     ink().paperSizeNoticeBox()->setChecked(false);
-    QVERIFY(!rig.link.check3);
-    rig.link.check4 = true;
+    QVERIFY(!rig.link.paperSizeNoticeOn);
+    rig.link.driverDependentOn = true;
     ink().paperSizeNoticeBox()->setChecked(true);
-    QVERIFY(rig.link.check3);
-    QVERIFY(!rig.link.check4);
+    QVERIFY(rig.link.paperSizeNoticeOn);
+    QVERIFY(!rig.link.driverDependentOn);
 
     // The kind of printer sets the box nothing reads and writes the notice again.
-    rig.link.check3 = false;
+    rig.link.paperSizeNoticeOn = false;
     ink().laserOption()->setChecked(true);
     QVERIFY(ink().centredTrayBox()->isChecked());
-    QVERIFY(rig.link.check3);
+    QVERIFY(rig.link.paperSizeNoticeOn);
     ink().inkjetOption()->setChecked(true);
     QVERIFY(!ink().centredTrayBox()->isChecked());
 }
@@ -521,7 +521,7 @@ void SetupWizardTest::headingNotesShowWhole()
     auto *page = rig.open<WizardInscriptionsPage>(WizardPage::Inscriptions);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    const auto *band = control<settings::HeadingBand>(page, QStringLiteral("Picture1"));
+    const settings::HeadingBand *band = WizardPageDriver(*page).headingBand();
     int needed = 0;
     for (const settings::HeadingBand::Line &line : band->lines()) {
         QFont font(band->font());
@@ -545,7 +545,7 @@ void SetupWizardTest::inscriptionPageRegistersAndDeletes()
     QVERIFY(QTest::qWaitForWindowActive(page));
     QCOMPARE(itemsOf(tab.deletionBox()), QStringList{QStringLiteral("御礼")});
     QCOMPARE(tab.suggestionBox()->count(), 95);
-    QCOMPARE(page->Picture1->texts().last(), WizardInscriptionsPage::HintNote);
+    QCOMPARE(WizardPageDriver(*page).headingBand()->texts().last(), WizardInscriptionsPage::HintNote);
 
     // Typed with a leading blank and registered with a click: the focus
     // leaves the box first.
@@ -581,7 +581,7 @@ void SetupWizardTest::summaryWithoutSizes()
     for (int column = 0; column < 5; ++column)
         QCOMPARE(summary.sizeGrid()->horizontalHeaderItem(column)->text(),
                  WizardSummaryPage::gridHeadings().at(column));
-    QCOMPARE(page->Picture1->texts().last(), WizardSummaryPage::DoneNote);
+    QCOMPARE(summary.headingBand()->texts().last(), WizardSummaryPage::DoneNote);
     QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
 }
 
