@@ -481,7 +481,8 @@ private slots:
         QVERIFY(editor);
         clickEditorPrint(*editor);
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
-        QCOMPARE(run.pdfChooser.proposedNames, QStringList{Inscription + u' ' + Name + QStringLiteral(".pdf")});
+        QCOMPARE(run.pdfChooser.proposedNames,
+                 QStringList{Inscription + u' ' + Name + QStringLiteral(".pdf")});
         QVERIFY(QFile::exists(run.dir.filePath(QStringLiteral("printed.pdf"))));
     }
 

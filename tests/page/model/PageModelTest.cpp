@@ -270,6 +270,7 @@ TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
 
     compose();
     ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
-    EXPECT_TRUE(page->documentTitle().startsWith(QStringLiteral("御祝 "))) << page->documentTitle().toStdString();
+    EXPECT_TRUE(page->documentTitle().startsWith(QStringLiteral("御祝 ")))
+        << page->documentTitle().toStdString();
     EXPECT_NE(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
 }
