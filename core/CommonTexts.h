@@ -21,6 +21,14 @@ inline const QString SizeNotFound = QStringLiteral("選択された短冊サイ�
 // A file the user chose could not be written; the old one is kept.
 inline const QString SaveFailedTitle = QStringLiteral("ファイルに保存");
 inline const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
+// A strip larger than the largest paper (core/LargestPaper.h) is not printed.
+inline QString stripTooLarge(int widthMm, int heightMm)
+{
+    return QStringLiteral("短冊サイズ（%1×%2㎜）が印刷できる最大の用紙（Ａ３判　297×420㎜）より大きいため、"
+                          "印刷できません。短冊サイズの設定を見直してください。")
+        .arg(widthMm)
+        .arg(heightMm);
+}
 
 // A window or dialog that this version does not have yet.
 inline const QString NotAvailableTitle = QStringLiteral("お知らせ");

@@ -11,6 +11,7 @@
 #include "core/StepFailures.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterDevice.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
@@ -250,7 +251,10 @@ void NoshiMain::ShowSettingsSummary()
         selectSummarySize(state().sizes, Combo1->currentText(), Combo3->currentIndex());
     state().job.CurrentNameStyle = selection.nameStyle;
     state().job.CurrentSizeIndex = selection.sizeIndex;
-    List1->addItems(settingsSummaryLines(state(), selection));
+    const printing::PrinterDevice *printer = m_services.printer.device();
+    const PrinterOffsets offsets = !printer || printer->takesPositionCorrections() ? PrinterOffsets::Applied
+                                                                                  : PrinterOffsets::NotApplied;
+    List1->addItems(settingsSummaryLines(state(), selection, offsets));
     const QString objectFile =
         m_services.hooks.insertedObjectFile ? m_services.hooks.insertedObjectFile(*this) : QString();
     List1->addItem(objectSummaryLine(objectFile));

@@ -285,6 +285,8 @@ void NoshiMain::combo5Click()
         return;
     if (m_services.printer.select(name))
         m_savedPrinterMissing = false;
+    // Whether the printer offsets apply goes with the printer.
+    skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
 void NoshiMain::text1Change()

@@ -4,6 +4,10 @@
 #include "platform/base/TextFile.h"
 
 #include <QPainter>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 namespace mainwindow {
 
@@ -17,7 +21,21 @@ namespace {
 
 constexpr qint64 PictureFileLimit = 32 * 1024 * 1024;
 
+// Text keeps clear of the picture's frame.
+constexpr int TextMargin = 3;
+// Text is never printed smaller than this to make it fit, nor in steps
+// finer than this.
+constexpr qreal SmallestPointSize = 6;
+constexpr qreal PointSizeStep = 0.5;
+
 } // namespace
+
+struct PictureBox::PrintedText
+{
+    QFont font;
+    std::vector<std::unique_ptr<QTextLayout>> lines; // one a printed line, laid out from (0, 0)
+    QRect bounds;                                    // the text's ink area, in the box
+};
 
 bool PictureBox::loadPicture(const QString &path)
 {
@@ -57,6 +75,52 @@ int PictureBox::cordBottom() const
     return height() / 20 + 8;
 }
 
+QRect PictureBox::textArea() const
+{
+    // On the built-in paper the text starts below its cord.
+    const int top = m_picture.isNull() ? cordBottom() : 0;
+    return rect().adjusted(TextMargin, top, -TextMargin, -TextMargin);
+}
+
+PictureBox::PrintedText PictureBox::layOutText() const
+{
+    const QRect area = textArea();
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    PrintedText text;
+    text.font = font();
+    for (;;) {
+        text.lines.clear();
+        qreal y = 0;
+        QRectF inked;
+        for (const QString &printed : m_lines) {
+            auto layout = std::make_unique<QTextLayout>(printed, text.font);
+            layout->setTextOption(wrapping);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(area.width());
+                line.setPosition(QPointF(0, y));
+                if (!printed.trimmed().isEmpty())
+                    inked |= line.naturalTextRect();
+                y += line.height();
+            }
+            layout->endLayout();
+            text.lines.push_back(std::move(layout));
+        }
+        text.bounds = inked.translated(area.topLeft()).toAlignedRect();
+        const bool fits = inked.isEmpty() || inked.bottom() <= area.height();
+        if (fits || text.font.pointSizeF() - PointSizeStep < SmallestPointSize)
+            return text;
+        text.font.setPointSizeF(text.font.pointSizeF() - PointSizeStep);
+    }
+}
+
+QRect PictureBox::printedTextBounds() const
+{
+    return layOutText().bounds;
+}
+
 void PictureBox::paintBuiltInPicture(QPainter &painter) const
 {
     // Plain paper with a red and white cord across the top, the look of a
@@ -80,14 +144,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     // letters. The built-in paper is always light: its text is dark ink,
     // whatever the palette's text colour.
     painter.setPen(m_picture.isNull() ? BuiltInPaperInk : m_textColor);
-    painter.setFont(font());
-    const int lineHeight = fontMetrics().lineSpacing();
-    // On the built-in paper the text starts below its cord.
-    int y = fontMetrics().ascent() + (m_picture.isNull() ? cordBottom() : 0);
-    for (const QString &line : m_lines) {
-        painter.drawText(0, y, line);
-        y += lineHeight;
-    }
+    const PrintedText text = layOutText();
+    const QPointF origin = textArea().topLeft();
+    for (const auto &line : text.lines)
+        line->draw(&painter, origin);
 }
 
 } // namespace mainwindow

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
 #include "main_window/MainWindowNamespace.h"
+#include "page/printer/PaperPrintersOnlyNote.h"
 
 namespace mainwindow {
 
@@ -17,7 +18,8 @@ SummarySelection selectSummarySize(const RegisteredSizeTable &sizes, const QStri
     return selection;
 }
 
-QStringList settingsSummaryLines(const ProgramState &state, const SummarySelection &selection)
+QStringList settingsSummaryLines(const ProgramState &state, const SummarySelection &selection,
+                                 PrinterOffsets offsets)
 {
     const RegisteredSize size = state.sizes.entryOrAbsent(selection.sizeIndex);
     const SizeStyleSetting &names = size.style(0);
@@ -25,8 +27,7 @@ QStringList settingsSummaryLines(const ProgramState &state, const SummarySelecti
     QStringList lines;
     if (!selection.found)
         lines << QStringLiteral("　＊選択された短冊サイズが見つかりません。");
-    lines << QStringLiteral("　<< 短冊印刷の設定　<<")
-          << QStringLiteral("　短冊サイズ：　") + names.SizeName
+    lines << QStringLiteral("　<< 短冊印刷の設定　<<") << QStringLiteral("　短冊サイズ：　") + names.SizeName
           << QStringLiteral("　使用するひながた：　") + names.KindName
           << QStringLiteral("　短冊サイズ　横：　") + QString::number(size.WidthMm)
           << QStringLiteral("　短冊サイズ　縦：　") + QString::number(size.HeightMm)
@@ -37,11 +38,11 @@ QStringList settingsSummaryLines(const ProgramState &state, const SummarySelecti
                  .arg(shifts.NameDownShift)
           << QStringLiteral("　プリンタの印字位置調整値：　横方向 右へ%1㎜ 　縦方向 下へ%2㎜")
                  .arg(state.PrinterOffsetXMm)
-                 .arg(state.PrinterOffsetYMm)
-          << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　")
-                 + state.CelebrationCompanyNameFile
-          << QStringLiteral("　社名印刷の使用するファイル名（仏のし）：　")
-                 + state.CondolenceCompanyNameFile
+                 .arg(state.PrinterOffsetYMm);
+    if (offsets == PrinterOffsets::NotApplied)
+        lines << QStringLiteral("　") + page::PaperPrintersOnlyText;
+    lines << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　") + state.CelebrationCompanyNameFile
+          << QStringLiteral("　社名印刷の使用するファイル名（仏のし）：　") + state.CondolenceCompanyNameFile
           << QStringLiteral("　短冊ファイルの保存ディレクトリ：　") + state.VozovevFileFolder;
     return lines;
 }

@@ -39,9 +39,6 @@ const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 const QString EditMarker = QStringLiteral("Load");
-const QString StripTooLargeText
-    = QStringLiteral("短冊サイズ（%1×%2㎜）が印刷できる最大の用紙（Ａ３判　297×420㎜）より大きいため、"
-                     "印刷できません。短冊サイズの設定を見直してください。");
 
 constexpr int WidestBoxMm = 105;
 constexpr float SpacerSizePoints = 4.0f;
@@ -126,6 +123,7 @@ JobRun::Ending JobRun::runSteps()
     measureAndPreparePage();
     compose();
     replaceHeadingBySamplePage();
+    m_page->setDocumentTitle(editortexts::printDocumentName(m_inputs.inscription, namesAsEntered()));
     if (m_state.job.CurrentJobMode == JobMode::PrintDirect)
         return printDirect();
     openEditor();
@@ -241,7 +239,7 @@ bool JobRun::paperFitsForPrint()
     if (job.CurrentJobMode != JobMode::PrintDirect || fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm))
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                             StripTooLargeText.arg(job.PaperWidthMm).arg(job.PaperHeightMm), &m_main);
+                             commontexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), &m_main);
     return false;
 }
 
@@ -405,7 +403,7 @@ page::PagePrintResult JobRun::printPage()
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     page::PagePrintInput input = page::pagePrintInput(m_state, m_main.printOptions(), m_copies, printRoute());
-    input.documentName = editortexts::printDocumentName(m_inputs.inscription, namesAsEntered());
+    input.documentName = m_page->documentTitle();
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
     if (result.outcome != page::PagePrintResult::Outcome::Cancelled)

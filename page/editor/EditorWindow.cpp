@@ -2,6 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/Copies.h"
+#include "core/LargestPaper.h"
 #include "core/ProgramState.h"
 #include "page/PageNamespace.h"
 #include "page/editor/EditorLayout.h"
@@ -291,8 +292,16 @@ void EditorWindow::copiesSpinnerChanged(int value)
     m_copiesBox->setText(QString::number(value));
 }
 
+// A strip larger than the largest paper fits on no page: it is refused
+// before anything is sent, and nothing counts as printed.
 void EditorWindow::printCommand()
 {
+    const CurrentJobState &job = m_state.job;
+    if (!core::fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm)) {
+        m_services.messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
+                                 commontexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), this);
+        return;
+    }
     if (m_copiesBox->text().isEmpty())
         m_copiesBox->setText(QStringLiteral("1"));
     const QString kind = currentKindName(m_state);

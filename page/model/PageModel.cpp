@@ -102,6 +102,7 @@ void PageModel::preparePage(const QString &kindName)
     PreparePageHalf(PageHalf::Heading, lengths.heading);
     PreparePageHalf(PageHalf::Name, lengths.name);
     m_centreMarkWidth = m_name.Width();
+    m_documentTitle.clear();
 }
 
 RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)
@@ -125,6 +126,7 @@ RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(
     m_name.setVisible(false);
     m_name.edit().setDefaultFontName(NameFileFontName);
     m_name.edit().setText(QString());
+    m_documentTitle.clear();
     const RichTextStatus loaded = load(m_name.edit());
     SetVerticalRichText(m_name.edit());
     resizeHalf(m_name, lengths.name);
@@ -225,8 +227,15 @@ void PageModel::setDialogFileName(const QString &path)
     setState(m_dialogFileName, path);
 }
 
+void PageModel::setDocumentTitle(const QString &title)
+{
+    m_documentTitle = title;
+}
+
 QString PageModel::documentTitle() const
 {
+    if (!m_documentTitle.isEmpty())
+        return m_documentTitle;
     QString heading = m_heading.edit().Text();
     heading.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
     QString name = m_name.edit().Text();

@@ -48,10 +48,14 @@ public:
     PageHalfBox &half(PageHalf which);
     const PageHalfBox &half(PageHalf which) const;
 
-    // What the page says, as the print queue and the proposed PDF file name
-    // show it: the heading without its spacing, then the name's lines, e.g.
-    // "御祝 山田太郎".
+    // The page's name, as the print queue and the proposed PDF file name
+    // show it: the title its composer gave (the entries as typed, e.g.
+    // "御祝 山田太郎"), else what the page says: the heading without its
+    // spacing, then the name's lines.
     QString documentTitle() const;
+    // Set once a page is composed; preparing the page again, or a name file
+    // taking the name half, drops it.
+    void setDocumentTitle(const QString &title);
 
     // --- preparing a page
 
@@ -149,6 +153,7 @@ private:
     QString m_caption;
     QString m_statusText;
     QString m_dialogFileName;
+    QString m_documentTitle;
 };
 
 } // namespace page

@@ -6,6 +6,7 @@
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/printer/PaperInfo.h"
+#include "page/printer/PaperPrintersOnlyNote.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterPaperChoices.h"
@@ -42,9 +43,6 @@ QString printerPropertiesText(const platform::OsInfo &os)
                           "（またはCUPSの管理画面 http://localhost:631/）から設定してください。")
         .arg(os.prettyName);
 }
-
-const QString PaperPrintersOnlyText
-    = QStringLiteral("位置の調整は用紙に印刷するプリンタだけに使われます。PDFには使われません。");
 
 QComboBox *makeEditableList(const QString &name, QWidget *parent)
 {

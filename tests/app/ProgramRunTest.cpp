@@ -466,6 +466,25 @@ private slots:
                  qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
     }
 
+    // The editor's own print names the document by the entries as typed,
+    // as the direct print does, not by the halves' spaced-out text.
+    void theEditorsPrintIsNamedByTheEntries()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        clickEditorPrint(*editor);
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QCOMPARE(run.pdfChooser.proposedNames,
+                 QStringList{Inscription + u' ' + Name + QStringLiteral(".pdf")});
+        QVERIFY(QFile::exists(run.dir.filePath(QStringLiteral("printed.pdf"))));
+    }
+
     // "印　　刷" on the built-in PDF printer: its save dialog proposes the
     // entries as typed; cancelled, it leaves the open editor with its
     // changes and the copies box as they were; saved, the print has made no

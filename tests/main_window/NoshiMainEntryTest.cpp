@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 using namespace mainwindow;
 
 namespace {
@@ -297,6 +299,67 @@ private slots:
         QApplication::sendEvent(w->Text2, &cancelled);
         QTest::keyClick(w->Text2, Qt::Key_Escape);
         QTRY_COMPARE(w->Text2->text(), QString());
+    }
+
+    // The start banner's lines stay whole at the desktop font sizes: a
+    // system or printer name wider than the picture wraps, and lines that
+    // would run below it are printed smaller. Ink at the picture's edges
+    // would be text cut off there.
+    void theStartBannerIsNeverCutOff()
+    {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        const struct
+        {
+            const char *system;
+            const char *printer;
+        } banners[] = {
+            {"Debian GNU/Linux 12 (bookworm)", "Recorder"},
+            {"Debian GNU/Linux 12 (bookworm)", "Office_Colour_Laser_Printer_On_The_Second_Floor"},
+        };
+        QStringList cut;
+        for (const double points : {9.0, 10.0, 11.0, 16.0}) {
+            QFont font = before;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            for (const auto &banner : banners) {
+                MainWindowRig rig;
+                rig.os.prettyName = QString::fromUtf8(banner.system);
+                rig.printers.names = {QString::fromUtf8(banner.printer)};
+                NoshiMain *w = rig.open();
+                auto *picture = w->findChild<PictureBox *>("Picture1");
+                QVERIFY(picture->printedLines().contains(u' ' + rig.os.prettyName));
+                const QString situation = QStringLiteral("%1 pt, %2").arg(points).arg(banner.printer);
+                const QRect text = picture->printedTextBounds();
+                if (text.isEmpty() || !picture->rect().adjusted(1, 1, -1, -1).contains(text))
+                    cut << QStringLiteral("%1: text at (%2, %3, %4 x %5) in %6 x %7")
+                               .arg(situation)
+                               .arg(text.x())
+                               .arg(text.y())
+                               .arg(text.width())
+                               .arg(text.height())
+                               .arg(picture->width())
+                               .arg(picture->height());
+                const QImage shown = picture->grab().toImage();
+                const int edge = std::max(2, int(std::ceil(shown.devicePixelRatio())) * 2);
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const bool atEdge = x >= shown.width() - edge || y >= shown.height() - edge;
+                        // The text's ink is a dark grey; the cord across the top is red.
+                        const QColor pixel = shown.pixelColor(x, y);
+                        if (atEdge && pixel.value() < 100 && pixel.hsvSaturation() < 80) {
+                            cut << QStringLiteral("%1: ink at the edge (%2, %3)")
+                                       .arg(situation)
+                                       .arg(x)
+                                       .arg(y);
+                            x = shown.width();
+                            y = shown.height();
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // Under a dark palette every fixed colour comes with its text colour:

@@ -143,6 +143,8 @@ private slots:
     void copiesBox();
     void clickClearsTheOtherHalfsSelectionAndReadsTheToolbar();
     void printCommandChoosesTheRoutineByTheCurrentKind();
+    void aStripLargerThanTheLargestPaperIsNotPrinted_data();
+    void aStripLargerThanTheLargestPaperIsNotPrinted();
     void stripSheetPrintKeepsUnsavedEditsUnlessPrinted();
     void openingANameFileTakesItsSize();
     void aNameFileOfANarrowerSizeCentresTheHeading();
@@ -767,6 +769,45 @@ void EditorWindowTest::printCommandChoosesTheRoutineByTheCurrentKind()
     QCOMPARE(recorder.documents().size(), size_t(3));
     QVERIFY(windows->unload(EditorName));
     QVERIFY(messages->asked().isEmpty());
+}
+
+void EditorWindowTest::aStripLargerThanTheLargestPaperIsNotPrinted_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("A3 itself") << 297 << 420 << true;
+    QTest::newRow("wider than A3") << 298 << 191 << false;
+    QTest::newRow("taller than A3") << 60 << 421 << false;
+}
+
+// A page composed for a size from before sizes were limited: the editor's
+// print tells the user, sends nothing and counts nothing as printed.
+void EditorWindowTest::aStripLargerThanTheLargestPaperIsNotPrinted()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, printed);
+    composeEditJob(1);
+    state->job.PaperWidthMm = int16_t(width);
+    state->job.PaperHeightMm = int16_t(height);
+    state->job.CopyCounter = 7;
+    auto *copies = control<QLineEdit>(QStringLiteral("Text1"));
+    copies->setText(QStringLiteral("2"));
+    run(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(catalogue->recorder->documents().size(), size_t(printed ? 1 : 0));
+    QCOMPARE(state->job.CopyCounter, int16_t(printed ? 3 : 7));
+    if (printed) {
+        QVERIFY(messages->asked().isEmpty());
+        return;
+    }
+    QCOMPARE(messages->asked().size(), 1);
+    const MessageBoxRequest &asked = messages->asked()[0];
+    QCOMPARE(asked.icon, MsgIcon::Critical);
+    QCOMPARE(asked.title, CheckTitle);
+    QVERIFY2(asked.text.contains(QStringLiteral("%1×%2㎜").arg(width).arg(height)), qPrintable(asked.text));
+    QCOMPARE(copies->text(), QStringLiteral("2"));
 }
 
 // A strip-sheet dialog closed without printing, or none at all, leaves the

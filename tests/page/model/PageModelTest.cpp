@@ -248,3 +248,29 @@ TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)
     EXPECT_EQ(page->RichTextBox1().Left(), 7);
     EXPECT_EQ(page->RichTextBox2().Left(), 7);
 }
+
+// A composed page is named by its entries as typed; a page prepared anew,
+// or a name file in the name half, is named by what it says.
+TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
+{
+    paper(60, 300);
+    const auto compose = [this] {
+        page->preparePage(SpecialStrip);
+        page->RichTextBox1().edit().setSelText(QStringLiteral("御　祝"));
+        page->RichTextBox2().edit().setSelText(QStringLiteral("山 田 太 郎"));
+        page->setDocumentTitle(QStringLiteral("御祝 山田太郎"));
+    };
+    compose();
+    EXPECT_EQ(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
+
+    page->preparePage(SpecialStrip);
+    page->RichTextBox1().edit().setSelText(QStringLiteral("御　礼"));
+    page->RichTextBox2().edit().setSelText(QStringLiteral("佐藤"));
+    EXPECT_EQ(page->documentTitle(), QStringLiteral("御礼 佐藤"));
+
+    compose();
+    ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
+    EXPECT_TRUE(page->documentTitle().startsWith(QStringLiteral("御祝 ")))
+        << page->documentTitle().toStdString();
+    EXPECT_NE(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
+}
