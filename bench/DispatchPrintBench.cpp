@@ -1,7 +1,11 @@
 #include "PrintBenchSupport.h"
 
+#include "app/AppNamespace.h"
 #include "core/MainSettings.h"
+#include "core/MainWindowSettings.h"
+#include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
+#include "layout/LayoutJob.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -15,7 +19,6 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
-#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +71,8 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     ProgramState program;
     SettingsStore store(dir.filePath(QStringLiteral("config")));
     SettingsSection settings(store);
-    const ProgramFolders folders(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("data")));
+    const ProgramFolders folders(dir.filePath(QStringLiteral("program")),
+                                 dir.filePath(QStringLiteral("data")));
     ScriptedMessageBoxes messages;
     WindowRegistry windows;
     FontLibrary fonts;
@@ -95,7 +99,8 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         .printerFonts = {},
         .hooks = mainHooks,
     });
-    program.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
+    program.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
     main.fillSizeList();
     main.Combo1->setEditText(QStringLiteral("大"));
     main.Combo2->setEditText(QStringLiteral("御祝"));
@@ -143,6 +148,59 @@ BENCHMARK(BM_PrintCommandToPdf)
     ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The same job from a request value, with no main window: what the job
+// itself costs, without the window's controls, previews and write-backs.
+void BM_RequestToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pdfPath = dir.filePath(QStringLiteral("job.pdf"));
+    benchsupport::FixedFile chooser(pdfPath);
+    PdfOnly printers(chooser);
+    printing::CurrentPrinter printer(printers);
+    printer.select(printing::PdfFileDevice::Name);
+    ProgramState program;
+    BuildPaperKindCatalogue(program.catalogue);
+    program.os = OsInfo::nt(QStringLiteral("6.1"));
+    program.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
+    const ProgramFolders folders(dir.filePath(QStringLiteral("program")),
+                                 dir.filePath(QStringLiteral("data")));
+    ScriptedMessageBoxes messages;
+    FontLibrary fonts;
+    JobDispatcher dispatcher({program, printer, messages, folders, fonts, {}});
+
+    JobRequest request;
+    request.sizeName = QStringLiteral("大");
+    request.nameStyleRow = 0;
+    request.copiesText = QString::number(state.range(0));
+    request.entries.nameStyle = nameStyleText(0);
+    request.entries.inscription = QStringLiteral("御祝");
+    request.entries.fontName = MainWindowSettings().fontName;
+    request.entries.name = QStringLiteral("山田太郎");
+    request.entries.nameSizeClass = layout::SizeClass::Standard;
+    layout::LayoutJob record;
+    JobWindow window;
+
+    long peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        messages.clear();
+        messages.script({MsgAnswer::Yes}); // the question above 100 copies
+        QFile::remove(pdfPath);
+        benchsupport::resetPeakResident();
+        state.ResumeTiming();
+        dispatcher.run(request, record, window);
+        state.PauseTiming();
+        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
+        if (!QFileInfo::exists(pdfPath))
+            state.SkipWithError("no PDF was written");
+        state.ResumeTiming();
+    }
+    state.counters["copies"] = double(state.range(0));
+    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+}
+BENCHMARK(BM_RequestToPdf)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
