@@ -61,6 +61,31 @@ private:
     printing::SaveFileChooser &m_chooser;
 };
 
+// Times one job an iteration, the set-up untimed, and returns the highest
+// peak memory of a job.
+template <typename Prepare, typename Job>
+long timePdfJobs(benchmark::State &state, ScriptedMessageBoxes &messages, const QString &pdfPath,
+                 Prepare prepare, Job job)
+{
+    long peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        messages.clear();
+        messages.script({MsgAnswer::Yes}); // the question above 100 copies
+        QFile::remove(pdfPath);
+        benchsupport::resetPeakResident();
+        state.ResumeTiming();
+        job();
+        state.PauseTiming();
+        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
+        if (!QFileInfo::exists(pdfPath))
+            state.SkipWithError("no PDF was written");
+        state.ResumeTiming();
+    }
+    return peakKb;
+}
+
 void BM_PrintCommandToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -107,22 +132,8 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     main.Text2->setText(QStringLiteral("山田太郎"));
     const QString copies = QString::number(state.range(0));
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        main.Text1->setText(copies);
-        messages.clear();
-        messages.script({MsgAnswer::Yes}); // the question above 100 copies
-        QFile::remove(pdfPath);
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        main.Command7->click();
-        state.PauseTiming();
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-        if (!QFileInfo::exists(pdfPath))
-            state.SkipWithError("no PDF was written");
-        state.ResumeTiming();
-    }
+    const long peakKb = timePdfJobs(
+        state, messages, pdfPath, [&] { main.Text1->setText(copies); }, [&] { main.Command7->click(); });
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(pdfPath).size()) / 1024;
     // HF_BENCH_KEEP_PDF=folder keeps the file (job-<copies>.pdf) for a look at it.
@@ -182,21 +193,8 @@ void BM_RequestToPdf(benchmark::State &state)
     layout::LayoutJob record;
     JobWindow window;
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        messages.clear();
-        messages.script({MsgAnswer::Yes}); // the question above 100 copies
-        QFile::remove(pdfPath);
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        dispatcher.run(request, record, window);
-        state.PauseTiming();
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-        if (!QFileInfo::exists(pdfPath))
-            state.SkipWithError("no PDF was written");
-        state.ResumeTiming();
-    }
+    const long peakKb = timePdfJobs(
+        state, messages, pdfPath, [] {}, [&] { dispatcher.run(request, record, window); });
     state.counters["copies"] = double(state.range(0));
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
 }

@@ -3,6 +3,8 @@
 // page of an edit job, and what the outcome hands back for the window to
 // write into its controls.
 
+#include "DispatchRig.h"
+
 #include "core/MainWindowSettings.h"
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
@@ -141,17 +143,6 @@ struct RequestRig
     bool editorShown = false;
     QStringList stripDialogs;
 };
-
-// The characters of a text that leave ink.
-QString inked(const QString &text)
-{
-    QString ink;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            ink += c;
-    }
-    return ink;
-}
 
 } // namespace
 
