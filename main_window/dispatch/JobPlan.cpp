@@ -20,8 +20,11 @@ JobPlan resolveJobPlan(const JobRequest &request, int copies, const core::Progra
     // A file to embed is placed in the editor, whatever the command was.
     plan.mode = request.entries.nameOptions.Text3.isEmpty() ? request.mode : core::JobMode::OpenEditor;
     plan.nameStyle = static_cast<int16_t>(request.nameStyleRow);
-    const int index = core::FindRegisteredSize(state.sizes, request.sizeName, plan.nameStyle,
-                                               core::SizeNameMatch::Trimmed);
+    // A style outside the list names no registered size.
+    const bool styleListed = request.nameStyleRow >= 0 && request.nameStyleRow < core::NameStyleCount;
+    const int index = styleListed ? core::FindRegisteredSize(state.sizes, request.sizeName, plan.nameStyle,
+                                                             core::SizeNameMatch::Trimmed)
+                                  : state.sizes.count();
     plan.sizeIndex = static_cast<int16_t>(index);
     if (index >= state.sizes.count()) {
         plan.refusal = JobPlan::Refusal::UnknownSize;

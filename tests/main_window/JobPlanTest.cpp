@@ -144,6 +144,11 @@ TEST_F(JobPlanTest, ARefusedPlanPublishesOnlyWhatItResolved)
     EXPECT_EQ(state.job.PaperKindIndex, 3);
     EXPECT_EQ(state.job.PaperWidthMm, 11);
 
+    // A style outside the list finds no size rather than failing the job.
+    for (const int style : {-1, 3})
+        EXPECT_EQ(published(request(QStringLiteral("大判"), style)), JobPlan::Refusal::UnknownSize) << style;
+    EXPECT_EQ(state.job.CurrentSizeIndex, 2);
+
     EXPECT_EQ(published(request(QStringLiteral("謎"))), JobPlan::Refusal::UnknownKind);
     EXPECT_EQ(state.job.CurrentSizeIndex, 0);
     EXPECT_EQ(state.job.PaperKindIndex, core::PaperKindLastIndex + 1);
