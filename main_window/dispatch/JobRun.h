@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/RegisteredSizeTable.h"
 #include "layout/LayoutContext.h"
 #include "layout/RichEditPageHalf.h"
 #include "main_window/MainWindowNamespace.h"
@@ -23,8 +22,9 @@ struct PagePrintResult;
 namespace mainwindow {
 
 // One job of the dispatcher, step by step, from the checks of its request
-// to the printed page or the opened editor. Made for one
-// job and dropped after it. A direct print composes into a page of its own,
+// to the printed page or the opened editor. Made for one job and dropped
+// after it; it reads nothing of a window but its request, and resolves the
+// plan it prints from. A direct print composes into a page of its own,
 // which it leaves in printedPage; an edit job and a sheet of strips compose
 // into the editor's page.
 class JobRun
@@ -55,7 +55,8 @@ private:
     bool sizeIsChosen();
     bool copiesAreConfirmed();
     void showProgress();
-    // The entries a job needs, completed as the user would.
+    // The entries a job needs, completed as the user would; the window
+    // completes its own after the job.
     void completeEntries();
     void setInk();
     // The registered size, its paper kind and the job's paper.
