@@ -1,7 +1,11 @@
 #include "PrintBenchSupport.h"
 
+#include "app/AppNamespace.h"
 #include "core/MainSettings.h"
+#include "core/MainWindowSettings.h"
+#include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
+#include "layout/LayoutJob.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -15,7 +19,6 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
-#include "app/AppNamespace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +61,31 @@ private:
     printing::SaveFileChooser &m_chooser;
 };
 
+// Times one job an iteration, the set-up untimed, and returns the highest
+// peak memory of a job.
+template <typename Prepare, typename Job>
+long timePdfJobs(benchmark::State &state, ScriptedMessageBoxes &messages, const QString &pdfPath,
+                 Prepare prepare, Job job)
+{
+    long peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        messages.clear();
+        messages.script({MsgAnswer::Yes}); // the question above 100 copies
+        QFile::remove(pdfPath);
+        benchsupport::resetPeakResident();
+        state.ResumeTiming();
+        job();
+        state.PauseTiming();
+        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
+        if (!QFileInfo::exists(pdfPath))
+            state.SkipWithError("no PDF was written");
+        state.ResumeTiming();
+    }
+    return peakKb;
+}
+
 void BM_PrintCommandToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -68,7 +96,8 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     ProgramState program;
     SettingsStore store(dir.filePath(QStringLiteral("config")));
     SettingsSection settings(store);
-    const ProgramFolders folders(dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("data")));
+    const ProgramFolders folders(dir.filePath(QStringLiteral("program")),
+                                 dir.filePath(QStringLiteral("data")));
     ScriptedMessageBoxes messages;
     WindowRegistry windows;
     FontLibrary fonts;
@@ -95,29 +124,16 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         .printerFonts = {},
         .hooks = mainHooks,
     });
-    program.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
+    program.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
     main.fillSizeList();
     main.Combo1->setEditText(QStringLiteral("大"));
     main.Combo2->setEditText(QStringLiteral("御祝"));
     main.Text2->setText(QStringLiteral("山田太郎"));
     const QString copies = QString::number(state.range(0));
 
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        main.Text1->setText(copies);
-        messages.clear();
-        messages.script({MsgAnswer::Yes}); // the question above 100 copies
-        QFile::remove(pdfPath);
-        benchsupport::resetPeakResident();
-        state.ResumeTiming();
-        main.Command7->click();
-        state.PauseTiming();
-        peakKb = std::max(peakKb, benchsupport::peakResidentKb());
-        if (!QFileInfo::exists(pdfPath))
-            state.SkipWithError("no PDF was written");
-        state.ResumeTiming();
-    }
+    const long peakKb = timePdfJobs(
+        state, messages, pdfPath, [&] { main.Text1->setText(copies); }, [&] { main.Command7->click(); });
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(pdfPath).size()) / 1024;
     // HF_BENCH_KEEP_PDF=folder keeps the file (job-<copies>.pdf) for a look at it.
@@ -143,6 +159,46 @@ BENCHMARK(BM_PrintCommandToPdf)
     ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The same job from a request value, with no main window: what the job
+// itself costs, without the window's controls, previews and write-backs.
+void BM_RequestToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pdfPath = dir.filePath(QStringLiteral("job.pdf"));
+    benchsupport::FixedFile chooser(pdfPath);
+    PdfOnly printers(chooser);
+    printing::CurrentPrinter printer(printers);
+    printer.select(printing::PdfFileDevice::Name);
+    ProgramState program;
+    BuildPaperKindCatalogue(program.catalogue);
+    program.os = OsInfo::nt(QStringLiteral("6.1"));
+    program.sizes.append(
+        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
+    const ProgramFolders folders(dir.filePath(QStringLiteral("program")),
+                                 dir.filePath(QStringLiteral("data")));
+    ScriptedMessageBoxes messages;
+    FontLibrary fonts;
+    JobDispatcher dispatcher({program, printer, messages, folders, fonts, {}});
+
+    JobRequest request;
+    request.sizeName = QStringLiteral("大");
+    request.nameStyleRow = 0;
+    request.copiesText = QString::number(state.range(0));
+    request.entries.nameStyle = nameStyleText(0);
+    request.entries.inscription = QStringLiteral("御祝");
+    request.entries.fontName = MainWindowSettings().fontName;
+    request.entries.name = QStringLiteral("山田太郎");
+    request.entries.nameSizeClass = layout::SizeClass::Standard;
+    layout::LayoutJob record;
+    JobWindow window;
+
+    const long peakKb = timePdfJobs(
+        state, messages, pdfPath, [] {}, [&] { dispatcher.run(request, record, window); });
+    state.counters["copies"] = double(state.range(0));
+    state.counters["peak_rss_MB"] = double(peakKb) / 1024;
+}
+BENCHMARK(BM_RequestToPdf)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

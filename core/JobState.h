@@ -11,8 +11,9 @@ enum class JobMode : int16_t {
     OpenEditor = 1,
 };
 
-// The selection and paper of the current job. Only the job's own writers
-// change these; every walk over the tables uses a counter of its own.
+// The selection and paper of the current job, as the editor, the previews
+// and the settings windows read it. A job publishes its resolved plan here;
+// every walk over the tables uses a counter of its own.
 struct CurrentJobState
 {
     // Index of the job's registered size; the size count when the chosen

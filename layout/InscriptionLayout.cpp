@@ -119,7 +119,7 @@ int16_t InscriptionLayout::headingSizeOffset() const
 // class, plus the size-class offset.
 int16_t InscriptionLayout::headingSize(int lengthClass) const
 {
-    const int row = m_context.inputs.PaperKindIndex;
+    const int row = m_context.inputs.paper.PaperKindIndex;
     if (row < 0 || row >= PaperKindCatalogue::Capacity)
         throw vb::VbError("Subscript out of range: no paper kind in row "
                           + std::to_string(row));

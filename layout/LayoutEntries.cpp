@@ -78,7 +78,7 @@ LayoutEntry findLayoutEntry(const PaperKindCatalogue &catalogue, const QString &
 
 LayoutOutcome composeInscription(LayoutContext &context)
 {
-    const LayoutEntry entry = findLayoutEntry(context.catalogue, context.inputs.kindName);
+    const LayoutEntry entry = findLayoutEntry(context.catalogue, context.inputs.paper.kindName);
     if (!entry)
         return {};
     try {

@@ -56,7 +56,7 @@ struct LayoutOutcome
     std::optional<QString> failure; // what stopped it, when it failed
 };
 
-// Runs the entry of the job's kind (inputs.kindName, looked up in the
+// Runs the entry of the job's kind (inputs.paper.kindName, looked up in the
 // context's catalogue). A kind with no entry
 // leaves both halves empty and is not composed; a failure inside the engine
 // ends the run and is reported, with what was written left in the halves.

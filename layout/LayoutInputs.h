@@ -44,21 +44,21 @@ struct HeadingOptionsForm
 // frmTextSub1: furigana, address block and the embedded file.
 struct NameOptionsForm
 {
-    QString Text6;                 // furigana
-    QString Text2;                 // postal code
-    std::array<QString, 2> Text5;  // address lines
-    QString Text1;                 // TEL
-    QString Text9;                 // FAX
-    QString Text3;                 // path of the file to embed into the name half
+    QString Text6;                // furigana
+    QString Text2;                // postal code
+    std::array<QString, 2> Text5; // address lines
+    QString Text1;                // TEL
+    QString Text9;                // FAX
+    QString Text3;                // path of the file to embed into the name half
 };
 
 // frmTextSub2: company, title and name.
 struct TwoLineNameForm
 {
-    QString Text7;             // company
-    QString Combo2;            // title
-    QString Text8;             // personal name
-    int Text8MaxLength = 10;   // the name box's current limit, set by the title
+    QString Text7;           // company
+    QString Combo2;          // title
+    QString Text8;           // personal name
+    int Text8MaxLength = 10; // the name box's current limit, set by the title
 };
 
 // frmTextSub3: joint names.
@@ -68,35 +68,43 @@ struct JointNamesForm
     bool narrowSpacing = false;     // "狭い" selected, else "標　準"
 };
 
-// What the layout reads of the main window, its input forms and the job
-// state, taken when the job starts. The layout reads each field when its step
-// runs and updates the fields it writes back, so later steps see the
-// written text as they would see the control.
-struct LayoutInputs
+// What a job reads of the main window's entries and its input forms, taken
+// once when the job starts.
+struct JobEntries
 {
-    // Main window entries.
-    QString inscription;            // Combo2
-    QString nameStyle;              // Combo3 text
-    QString fontName;               // Combo4 text
-    QString name;                   // Text2
+    QString inscription;                          // Combo2
+    QString nameStyle;                            // Combo3 text
+    QString fontName;                             // Combo4 text
+    QString name;                                 // Text2
     QString jointNameCount = QStringLiteral("1"); // hidden box, a whole number as text
     SizeClass headingSizeClass = SizeClass::Standard;
     std::optional<SizeClass> nameSizeClass; // none selected at design time
-    bool headingBold = false;       // CheckOBold
-    bool nameBold = false;          // CheckNBold
+    bool headingBold = false;               // CheckOBold
+    bool nameBold = false;                  // CheckNBold
 
     // Input forms, as they stand (design-time contents when not loaded).
     HeadingOptionsForm headingOptions;
     NameOptionsForm nameOptions;
     TwoLineNameForm twoLineName;
     JointNamesForm jointNames;
+};
 
-    // Job state set by the dispatcher.
-    QString kindName;               // seven characters, padded with U+3000
-    int16_t PaperKindIndex = 0;     // catalogue row whose heading sizes the heading takes
+// The paper of a job, resolved from its registered size and the catalogue.
+struct JobPaper
+{
+    QString kindName;           // seven characters, padded with U+3000
+    int16_t PaperKindIndex = 0; // catalogue row whose heading sizes the heading takes
     int16_t PaperWidthMm = 0;
     int16_t PaperHeightMm = 0;
-    int16_t BoxWidthMm = 0;
+    int16_t BoxWidthMm = 0; // the paper width, at most 105 mm
+};
+
+// What the layout reads: the job's entries with its paper. The layout writes
+// texts back through its LayoutWriteBack and leaves these as they were
+// taken.
+struct LayoutInputs : JobEntries
+{
+    JobPaper paper;
     QString OsFamily = QStringLiteral("NT/XP");
     QString SpacerFontName = commontexts::DefaultSpacerFontName;
 };

@@ -9,9 +9,9 @@
 namespace layout {
 
 // The main window's working record of one composition. The dispatcher fills
-// the inputs (the three shifts, the spacer values, the measuring character
-// and the ink); the layout sets every other field before it reads it, and
-// the fields keep their last values after the job.
+// the inputs (the three shifts from the job's plan, the spacer values, the
+// measuring character and the ink); the layout sets every other field
+// before it reads it, and the fields keep their last values after the job.
 //
 // Integers are 16-bit (every sum on them is checked), Singles are float,
 // widths are millimetres and sizes points.

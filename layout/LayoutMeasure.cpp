@@ -41,7 +41,7 @@ int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
 
 int16_t CentreSpacerCount(const LayoutContext &context, float width, CentringPrecision precision)
 {
-    return centreSpacerCount(context.inputs.BoxWidthMm, width, context.job.SpacerLineWidth,
+    return centreSpacerCount(context.inputs.paper.BoxWidthMm, width, context.job.SpacerLineWidth,
                              precision);
 }
 

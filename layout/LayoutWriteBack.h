@@ -18,8 +18,9 @@ enum class LayoutControl {
     TwoLinePersonalName,// frmTextSub2.Text8
 };
 
-// Receives the texts the layout writes back. The dispatcher applies them to
-// the controls with the previews held until the job ends.
+// Receives the texts the layout writes back. The dispatcher returns them
+// with the job's outcome, and the window writes them into its controls once
+// the job is over.
 class LayoutWriteBack
 {
 public:

@@ -23,7 +23,7 @@ LayoutRig::LayoutRig(const QString &kindName, float widthMmPerPoint, float heigh
     , headingHalf(preparedHalfFormat(inputs.SpacerFontName))
     , nameHalf(preparedHalfFormat(inputs.SpacerFontName))
 {
-    inputs.kindName = kindName;
+    inputs.paper.kindName = kindName;
     inputs.inscription = QStringLiteral("御祝");
     inputs.nameStyle = QStringLiteral("１行印刷");
     inputs.fontName = FontBoxName;
@@ -32,10 +32,10 @@ LayoutRig::LayoutRig(const QString &kindName, float widthMmPerPoint, float heigh
     const int row = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
     if (row <= PaperKindLastIndex) {
         const PaperKind &kind = catalogue.row(row);
-        inputs.PaperKindIndex = static_cast<int16_t>(row);
-        inputs.PaperWidthMm = kind.DefaultWidthMm;
-        inputs.PaperHeightMm = kind.DefaultHeightMm;
-        inputs.BoxWidthMm = std::min<int16_t>(kind.DefaultWidthMm, 105);
+        inputs.paper.PaperKindIndex = static_cast<int16_t>(row);
+        inputs.paper.PaperWidthMm = kind.DefaultWidthMm;
+        inputs.paper.PaperHeightMm = kind.DefaultHeightMm;
+        inputs.paper.BoxWidthMm = std::min<int16_t>(kind.DefaultWidthMm, 105);
     }
     measureSpacerLineWidth();
 }

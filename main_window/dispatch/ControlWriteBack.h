@@ -1,37 +1,32 @@
 #pragma once
 
 #include "layout/LayoutWriteBack.h"
-#include "main_window/MainWindowNamespace.h"
 
-#include <functional>
+#include <QString>
+
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace mainwindow {
 
-class NoshiMain;
-
-// The texts a composition writes back, kept in order while the layout runs
-// and then written into the controls: the inscription and name boxes of
-// the main window, every other box through the input forms.
-class ControlWriteBack : public LayoutWriteBack
+// The texts a composition writes back, kept in order while the layout runs;
+// the window writes them into its controls once the job is over.
+class ControlWriteBack : public layout::LayoutWriteBack
 {
 public:
-    using FormWriter = std::function<void(LayoutControl, const QString &)>;
+    using Writes = std::vector<std::pair<layout::LayoutControl, QString>>;
 
-    void write(LayoutControl control, const QString &text) override;
+    void write(layout::LayoutControl control, const QString &text) override;
 
-    // Writes what was kept, once; a form box is skipped when there is no
-    // form writer.
-    // The last text kept for a control and not yet written; none when the
-    // layout wrote nothing into it.
-    std::optional<QString> pending(LayoutControl control) const;
+    // The last text kept for a control; none when the layout wrote nothing
+    // into it.
+    std::optional<QString> pending(layout::LayoutControl control) const;
 
-    void applyTo(NoshiMain &main, const FormWriter &writeFormControl);
+    const Writes &writes() const { return m_writes; }
 
 private:
-    std::vector<std::pair<LayoutControl, QString>> m_writes;
+    Writes m_writes;
 };
 
 } // namespace mainwindow

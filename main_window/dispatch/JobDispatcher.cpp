@@ -1,7 +1,8 @@
 #include "main_window/dispatch/JobDispatcher.h"
 
+#include "main_window/NoshiMain.h"
 #include "main_window/dispatch/JobRun.h"
-#include "main_window/MainWindowNamespace.h"
+#include "main_window/dispatch/MainWindowJob.h"
 
 namespace mainwindow {
 
@@ -13,7 +14,14 @@ JobDispatcher::JobDispatcher(JobDispatcherServices services)
 
 void JobDispatcher::DispatchJob(NoshiMain &main)
 {
-    JobRun(m_services, m_surface, main, m_printedPage).execute();
+    MainWindowJob window(main, m_services.hooks);
+    const JobOutcome outcome = run(window.readRequest(), main.layoutJob(), window);
+    window.apply(outcome);
+}
+
+JobOutcome JobDispatcher::run(const JobRequest &request, layout::LayoutJob &record, JobWindow &window)
+{
+    return JobRun(m_services, m_surface, request, record, window, m_printedPage).execute();
 }
 
 const page::PageModel *JobDispatcher::lastPrintedPage() const

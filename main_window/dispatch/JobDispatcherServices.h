@@ -36,7 +36,8 @@ namespace mainwindow {
 struct JobDispatcherHooks
 {
     // Copies the input forms' boxes as they stand now into the inputs
-    // (design contents for a form that is not loaded).
+    // (design contents for a form that is not loaded); read once, into the
+    // job's request.
     std::function<void(LayoutInputs &)> readInputForms;
     // Writes a text into a box of an input form.
     std::function<void(LayoutControl, const QString &)> writeFormControl;

@@ -7,7 +7,6 @@
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
 #include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
@@ -32,15 +31,14 @@ const QString &SizeNotFoundText = commontexts::SizeNotFound;
 const QString StoppedTitle = QStringLiteral("処理の中止");
 const QString DiscardTitle = QStringLiteral("印刷の確認");
 const QString DiscardEditTitle = QStringLiteral("編集の確認");
-const QString DiscardText =
-    QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
+const QString DiscardText
+    = QStringLiteral("編集画面の内容は保存されていません。編集した内容を破棄してもよろしいですか？");
 
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
 const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 const QString EditMarker = QStringLiteral("Load");
 
-constexpr int WidestBoxMm = 105;
 constexpr float SpacerSizePoints = 4.0f;
 constexpr int ProgressPrepared = 5;
 constexpr int ProgressPrinting = 10;
@@ -60,22 +58,22 @@ QString withDetail(const QString &text, const char *detail)
 
 } // namespace
 
-JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
-               std::unique_ptr<PrintPage> &printedPage)
+JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, JobRequest request,
+               LayoutJob &record, JobWindow &window, std::unique_ptr<PrintPage> &printedPage)
     : m_services(services)
     , m_surface(surface)
-    , m_main(main)
+    , m_request(std::move(request))
+    , m_window(window)
     , m_state(services.state)
-    , m_job(main.layoutJob())
+    , m_job(record)
     , m_printedPage(printedPage)
 {
 }
 
 JobRun::~JobRun() = default;
 
-void JobRun::execute()
+JobOutcome JobRun::execute()
 {
-    m_main.holdPreviews();
     Ending ending = Ending::CleanUp;
     std::optional<QString> failure;
     try {
@@ -91,16 +89,20 @@ void JobRun::execute()
         cleanUp();
     else if (ending == Ending::Cancelled)
         endCancelled();
+    JobOutcome outcome;
+    outcome.plan = m_plan;
+    outcome.entriesCompleted = m_entriesCompleted;
+    outcome.copiesText = m_copiesText;
     // A cancelled print leaves the entries as the user left them.
     if (ending != Ending::Cancelled)
-        applyWriteBacks();
+        outcome.writeBacks = m_writeBack.writes();
     if (m_printedPage)
         m_printedPage->finish();
     // Outside a job the ink is black, however the job ended.
     m_job.InkColor = 0;
-    m_main.releasePreviews();
     if (failure)
         tellFailure(*failure);
+    return outcome;
 }
 
 JobRun::Ending JobRun::runSteps()
@@ -110,11 +112,10 @@ JobRun::Ending JobRun::runSteps()
     showProgress();
     completeEntries();
     setInk();
-    if (!resolveSize() || !resolvePaperKind()) {
+    if (!resolvePlan()) {
         endRefused();
         return Ending::Refused;
     }
-    turnIntoEditJobForObjectFile();
     if (!paperFitsForPrint() || !mayDiscardEditorChanges()) {
         endRefused();
         return Ending::Refused;
@@ -124,7 +125,7 @@ JobRun::Ending JobRun::runSteps()
     compose();
     replaceHeadingBySamplePage();
     m_page->setDocumentTitle(editortexts::printDocumentName(m_inputs.inscription, namesAsEntered()));
-    if (m_state.job.CurrentJobMode == JobMode::PrintDirect)
+    if (m_plan->mode == JobMode::PrintDirect)
         return printDirect();
     openEditor();
     return Ending::CleanUp;
@@ -134,9 +135,9 @@ JobRun::Ending JobRun::runSteps()
 
 bool JobRun::sizeIsChosen()
 {
-    if (!m_main.sizeName().isEmpty())
+    if (!m_request.sizeName.isEmpty())
         return true;
-    m_services.messages.tell(MsgIcon::Critical, CheckTitle, NoSizeChosenText, &m_main);
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle, NoSizeChosenText, m_window.messageOwner());
     return false;
 }
 
@@ -146,21 +147,24 @@ bool JobRun::sizeIsChosen()
 // the editor whatever it holds, and the editor's print has its own copies.
 bool JobRun::copiesAreConfirmed()
 {
-    if (m_main.copiesText().isEmpty())
-        m_main.setCopiesText(QStringLiteral("1"));
-    const QString text = m_main.copiesText();
+    if (m_request.copiesText.isEmpty()) {
+        m_request.copiesText = QStringLiteral("1");
+        m_copiesText = m_request.copiesText;
+    }
+    const QString &text = m_request.copiesText;
     const copies::Check check = copies::check(text);
-    if (m_state.job.CurrentJobMode != JobMode::PrintDirect) {
+    if (m_request.mode != JobMode::PrintDirect) {
         m_copies = check.verdict == copies::Check::Verdict::Refuse ? copies::Minimum : check.count;
         return true;
     }
     switch (check.verdict) {
     case copies::Check::Verdict::Refuse:
-        m_services.messages.tell(MsgIcon::Exclamation, copies::RefusalTitle, copies::RefusalText, &m_main);
+        m_services.messages.tell(MsgIcon::Exclamation, copies::RefusalTitle, copies::RefusalText,
+                                 m_window.messageOwner());
         return false;
     case copies::Check::Verdict::Confirm:
-        if (m_services.messages.askYesNo(MsgIcon::Exclamation, copies::ConfirmTitle, copies::confirmationText(text),
-                                         &m_main)
+        if (m_services.messages.askYesNo(MsgIcon::Exclamation, copies::ConfirmTitle,
+                                         copies::confirmationText(text), m_window.messageOwner())
             != MsgAnswer::Yes)
             return false;
         break;
@@ -173,84 +177,50 @@ bool JobRun::copiesAreConfirmed()
 
 void JobRun::showProgress()
 {
-    m_main.showProgress(m_copies + 10);
+    m_window.showProgress(m_copies + 10);
 }
 
 // ---- entries and ink
 
 void JobRun::completeEntries()
 {
-    m_main.completeJobEntries();
+    mainwindow::completeEntries(m_request);
+    m_entriesCompleted = true;
 }
 
 void JobRun::setInk()
 {
-    m_job.InkColor = m_main.greyInkChosen() ? m_state.GrayInkColor : 0;
+    m_job.InkColor = m_request.greyInk ? m_state.GrayInkColor : 0;
 }
 
 // ---- size, paper kind and paper
 
-bool JobRun::resolveSize()
+bool JobRun::resolvePlan()
 {
-    CurrentJobState &job = m_state.job;
-    job.CurrentNameStyle = static_cast<int16_t>(m_main.nameStyleRow());
-    const int index
-        = FindRegisteredSize(m_state.sizes, m_main.sizeName(), job.CurrentNameStyle, SizeNameMatch::Trimmed);
-    job.CurrentSizeIndex = static_cast<int16_t>(index);
-    if (index >= m_state.sizes.count()) {
-        refuseUnknownSize();
-        return false;
-    }
-    m_size = m_state.sizes.at(index);
-    const SizeStyleSetting &setting = m_size.style(job.CurrentNameStyle);
-    m_job.SidewaysShift = setting.SidewaysShift;
-    m_job.HeadingDownShift = setting.HeadingDownShift;
-    m_job.NameDownShift = setting.NameDownShift;
-    job.PaperWidthMm = m_size.WidthMm;
-    job.PaperHeightMm = m_size.HeightMm;
-    m_kindName = setting.KindName;
-    return true;
-}
-
-bool JobRun::resolvePaperKind()
-{
-    CurrentJobState &job = m_state.job;
-    const int row = FindPaperKind(m_state.catalogue, m_kindName, 0, PaperKindLastIndex);
-    job.PaperKindIndex = static_cast<int16_t>(row);
-    if (row > PaperKindLastIndex) {
-        refuseUnknownSize();
-        return false;
-    }
-    // A width or height of 0 takes both of the kind's defaults.
-    if (job.PaperWidthMm == 0 || job.PaperHeightMm == 0) {
-        const PaperKind &kind = m_state.catalogue.row(row);
-        job.PaperWidthMm = kind.DefaultWidthMm;
-        job.PaperHeightMm = kind.DefaultHeightMm;
-    }
-    job.BoxWidthMm = std::min<int16_t>(job.PaperWidthMm, WidestBoxMm);
-    return true;
+    m_plan = resolveJobPlan(m_request, m_copies, m_state);
+    publishJobPlan(*m_plan, m_state.job);
+    if (m_plan->resolved())
+        return true;
+    m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, m_window.messageOwner());
+    return false;
 }
 
 // A strip larger than the largest paper fits on no page: it is refused
 // before anything is sent, and nothing counts as printed.
 bool JobRun::paperFitsForPrint()
 {
-    const CurrentJobState &job = m_state.job;
-    if (job.CurrentJobMode != JobMode::PrintDirect || fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm))
+    const JobPaper &paper = m_plan->paper;
+    if (m_plan->mode != JobMode::PrintDirect || fitsLargestPaper(paper.PaperWidthMm, paper.PaperHeightMm))
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                             commontexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), &m_main);
+                             commontexts::stripTooLarge(paper.PaperWidthMm, paper.PaperHeightMm),
+                             m_window.messageOwner());
     return false;
-}
-
-void JobRun::refuseUnknownSize()
-{
-    m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, &m_main);
 }
 
 void JobRun::endRefused()
 {
-    m_main.hideProgress();
+    m_window.hideProgress();
     m_job.InkColor = 0;
 }
 
@@ -259,7 +229,7 @@ void JobRun::endRefused()
 // no editor.
 bool JobRun::composesInEditor() const
 {
-    return m_state.job.CurrentJobMode == JobMode::OpenEditor || printRoute() == PrintRoute::StripSheet;
+    return m_plan->mode == JobMode::OpenEditor || printRoute() == PrintRoute::StripSheet;
 }
 
 // A job that composes into the editor's page replaces what is there:
@@ -271,8 +241,9 @@ bool JobRun::mayDiscardEditorChanges()
     const auto &unsaved = m_services.hooks.editorHasUnsavedChanges;
     if (!unsaved || !unsaved())
         return true;
-    const QString &title = m_state.job.CurrentJobMode == JobMode::PrintDirect ? DiscardTitle : DiscardEditTitle;
-    return m_services.messages.askYesNo(MsgIcon::Exclamation, title, DiscardText, &m_main) == MsgAnswer::Yes;
+    const QString &title = m_plan->mode == JobMode::PrintDirect ? DiscardTitle : DiscardEditTitle;
+    return m_services.messages.askYesNo(MsgIcon::Exclamation, title, DiscardText, m_window.messageOwner())
+        == MsgAnswer::Yes;
 }
 
 // ---- the page
@@ -300,68 +271,43 @@ void JobRun::measureAndPreparePage()
     m_job.MeasuringChar = QStringLiteral("\u3000");
     m_state.SpacerFontName = commontexts::DefaultSpacerFontName;
     m_job.SpacerFontSize = SpacerSizePoints;
+    m_job.SidewaysShift = m_plan->sidewaysShift;
+    m_job.HeadingDownShift = m_plan->headingDownShift;
+    m_job.NameDownShift = m_plan->nameDownShift;
+    static_cast<JobEntries &>(m_inputs) = m_request.entries;
+    m_inputs.paper = m_plan->paper;
     m_inputs.SpacerFontName = m_state.SpacerFontName;
     m_inputs.OsFamily = m_state.os.family;
     m_context = std::make_unique<LayoutContext>(LayoutContext{m_job, m_inputs, m_state.catalogue, m_surface,
                                                               *m_headingHalf, *m_nameHalf, m_writeBack});
     m_job.SpacerLineWidth = spacerLineWidth(*m_context, m_state.os.versionText);
 
-    m_page->preparePage(m_kindName);
-    m_main.setProgress(ProgressPrepared);
-}
-
-// The entries and forms as they stand now, with the job's paper.
-void JobRun::takeInputs()
-{
-    LayoutInputs inputs = m_main.jobEntries();
-    const JobDispatcherHooks &hooks = m_services.hooks;
-    if (hooks.readInputForms)
-        hooks.readInputForms(inputs);
-    if (hooks.insertedObjectFile)
-        inputs.nameOptions.Text3 = hooks.insertedObjectFile();
-    const CurrentJobState &job = m_state.job;
-    inputs.kindName = m_kindName;
-    inputs.PaperKindIndex = job.PaperKindIndex;
-    inputs.PaperWidthMm = job.PaperWidthMm;
-    inputs.PaperHeightMm = job.PaperHeightMm;
-    inputs.BoxWidthMm = job.BoxWidthMm;
-    inputs.OsFamily = m_state.os.family;
-    inputs.SpacerFontName = m_state.SpacerFontName;
-    m_inputs = inputs;
+    m_page->preparePage(m_plan->paper.kindName);
+    m_window.setProgress(ProgressPrepared);
 }
 
 // The layout of the kind writes the halves; what it writes back reaches
-// the controls once it is done, with the previews still held.
+// the controls after the job.
 void JobRun::compose()
 {
-    takeInputs();
     const LayoutOutcome outcome = composeInscription(*m_context);
-    // The editor shows the entries as the layout left them; a direct print
-    // writes them back once it is known not to have been cancelled.
-    if (composesInEditor())
-        applyWriteBacks();
     if (outcome.failure) {
         throw JobFailure(withDetail(
-            QStringLiteral("文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
+            QStringLiteral(
+                "文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
             outcome.failure->toUtf8().constData()));
     }
     m_pointer.restore();
 }
 
-void JobRun::applyWriteBacks()
-{
-    m_writeBack.applyTo(m_main, m_services.hooks.writeFormControl);
-}
-
 void JobRun::replaceHeadingBySamplePage()
 {
-    const QString inscription
-        = m_writeBack.pending(LayoutControl::InscriptionBox).value_or(m_main.jobEntries().inscription);
+    const QString inscription = enteredText(LayoutControl::InscriptionBox, m_request.entries.inscription);
     const std::optional<QString> file = editortexts::samplePageFile(inscription, m_state.os.family);
     if (!file)
         return;
-    const RichTextStatus loaded =
-        m_page->RichTextBox1().edit().LoadFile(m_services.folders.programFolderFile(*file));
+    const RichTextStatus loaded
+        = m_page->RichTextBox1().edit().LoadFile(m_services.folders.programFolderFile(*file));
     if (!loaded)
         throw JobFailure(QStringLiteral("見本ページ「%1」を読み込めませんでした。").arg(*file));
     // Each sample page was written for a box of its own; on this strip it
@@ -371,19 +317,11 @@ void JobRun::replaceHeadingBySamplePage()
                       {m_state.SpacerFontName, m_job.SpacerFontSize, m_job.SpacerLineWidth});
 }
 
-// A file to embed is placed in the editor, whatever the command was.
-void JobRun::turnIntoEditJobForObjectFile()
-{
-    const auto &objectFile = m_services.hooks.insertedObjectFile;
-    if (objectFile && !objectFile().isEmpty())
-        m_state.job.CurrentJobMode = JobMode::OpenEditor;
-}
-
 // ---- direct print
 
 JobRun::Ending JobRun::printDirect()
 {
-    m_main.setProgress(ProgressPrinting);
+    m_window.setProgress(ProgressPrinting);
     if (printRoute() == PrintRoute::StripSheet)
         return showStripSheetDialog();
     const page::PagePrintResult result = printPage();
@@ -393,16 +331,18 @@ JobRun::Ending JobRun::printDirect()
 page::PagePrintResult JobRun::printPage()
 {
     page::PageHalfRenderer halves(*m_page, m_services.fonts);
-    ProgressThrottle progress([this](int value) { m_main.setProgress(value); });
+    ProgressThrottle progress([this](int value) { m_window.setProgress(value); });
     page::PrintFeedback feedback{
         [this, &progress](const page::UserMessage &message) {
             progress.flush();
-            m_services.messages.tell(iconOf(message.icon), message.title, message.text, &m_main);
+            m_services.messages.tell(iconOf(message.icon), message.title, message.text,
+                                     m_window.messageOwner());
         },
         [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    page::PagePrintInput input = page::pagePrintInput(m_state, m_main.printOptions(), m_copies, printRoute());
+    page::PagePrintInput input
+        = page::pagePrintInput(m_state, m_request.printOptions, m_copies, printRoute());
     input.documentName = m_page->documentTitle();
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
@@ -413,17 +353,17 @@ page::PagePrintResult JobRun::printPage()
 
 PrintRoute JobRun::printRoute() const
 {
-    return m_state.catalogue.row(m_state.job.PaperKindIndex).Route;
+    return m_plan->route;
 }
 
 // The sheet's dialog prints the composed strip at the places the user
 // picks; the editor keeps the page and the copies box its text.
 JobRun::Ending JobRun::showStripSheetDialog()
 {
-    m_main.hideProgress();
+    m_window.hideProgress();
     m_pointer.restore();
     if (m_services.hooks.showStripSheetDialog)
-        m_services.hooks.showStripSheetDialog(m_kindName, m_main.copiesText());
+        m_services.hooks.showStripSheetDialog(m_plan->paper.kindName, m_request.copiesText);
     else
         tellNotAvailable(commontexts::StripSheetPrintWindow);
     m_page->setText3(QString());
@@ -436,7 +376,7 @@ JobRun::Ending JobRun::showStripSheetDialog()
 void JobRun::endCancelled()
 {
     m_pointer.restore();
-    m_main.hideProgress();
+    m_window.hideProgress();
 }
 
 // ---- edit job
@@ -447,7 +387,7 @@ void JobRun::openEditor()
     m_page->setCaption(caption);
     m_page->setDialogFileName(editortexts::defaultFileName(caption));
     m_page->setText3(EditMarker);
-    const QString sizeName = m_size.style(m_state.job.CurrentNameStyle).SizeName;
+    const QString &sizeName = m_plan->sizeName();
     m_page->setText4(sizeName);
     m_page->setStatusText(editortexts::editorStatusText(sizeName));
     if (!m_inputs.nameOptions.Text3.isEmpty())
@@ -462,15 +402,21 @@ void JobRun::openEditor()
 // two-line name, or the first joint name.
 QString JobRun::nameForCaption() const
 {
-    const LayoutInputs entries = m_main.jobEntries();
-    const QString &style = entries.nameStyle;
+    const QString &style = m_inputs.nameStyle;
     if (style == OneLineStyle)
-        return entries.name;
+        return enteredText(LayoutControl::NameBox, m_inputs.name);
     if (style == TwoLineStyle)
         return m_inputs.twoLineName.Text7;
     if (style == JointNamesStyle)
         return m_inputs.jointNames.txtName[0];
     return {};
+}
+
+// A box's text after the job: what the layout wrote back into it, else
+// what was entered.
+QString JobRun::enteredText(LayoutControl control, const QString &entered) const
+{
+    return m_writeBack.pending(control).value_or(entered);
 }
 
 // The names as the user entered them for the style of the job, for the
@@ -497,8 +443,9 @@ void JobRun::embedObjectFile(const QString &path)
     half.setSelText(QStringLiteral("   "));
     const RichTextStatus embedded = half.embedFile(path);
     if (!embedded) {
-        throw JobFailure(withDetail(QStringLiteral("挿入するファイル「%1」を読み込めませんでした。").arg(path),
-                                    embedded.error.toUtf8().constData()));
+        throw JobFailure(
+            withDetail(QStringLiteral("挿入するファイル「%1」を読み込めませんでした。").arg(path),
+                       embedded.error.toUtf8().constData()));
     }
 }
 
@@ -508,8 +455,8 @@ void JobRun::cleanUp()
 {
     m_pointer.restore();
     m_job.InkColor = 0;
-    m_main.setCopiesText(QStringLiteral("1"));
-    m_main.hideProgress();
+    m_copiesText = QStringLiteral("1");
+    m_window.hideProgress();
 }
 
 // Nothing half-composed stays in the page after a failure.
@@ -523,16 +470,16 @@ void JobRun::clearHalves()
 
 void JobRun::tellFailure(const QString &reason)
 {
-    const QString what = m_state.job.CurrentJobMode == JobMode::PrintDirect
-                             ? QStringLiteral("印刷できませんでした。")
-                             : QStringLiteral("編集画面を開けませんでした。");
-    m_services.messages.tell(MsgIcon::Critical, StoppedTitle, what + u'\n' + reason, &m_main);
+    const JobMode mode = m_plan ? m_plan->mode : m_request.mode;
+    const QString what = mode == JobMode::PrintDirect ? QStringLiteral("印刷できませんでした。")
+                                                      : QStringLiteral("編集画面を開けませんでした。");
+    m_services.messages.tell(MsgIcon::Critical, StoppedTitle, what + u'\n' + reason, m_window.messageOwner());
 }
 
 void JobRun::tellNotAvailable(const QString &what)
 {
-    m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle, commontexts::notAvailable(what),
-                             &m_main);
+    m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle,
+                             commontexts::notAvailable(what), m_window.messageOwner());
 }
 
 } // namespace mainwindow

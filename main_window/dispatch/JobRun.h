@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/RegisteredSizeTable.h"
 #include "layout/LayoutContext.h"
 #include "layout/RichEditPageHalf.h"
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/dispatch/BusyPointer.h"
 #include "main_window/dispatch/ControlWriteBack.h"
 #include "main_window/dispatch/JobDispatcherServices.h"
+#include "main_window/dispatch/JobPlan.h"
+#include "main_window/dispatch/JobRequest.h"
+#include "main_window/dispatch/JobWindow.h"
 #include "main_window/dispatch/PrintPage.h"
 
 #include <memory>
+#include <optional>
 
 namespace page {
 class PageModel;
@@ -18,25 +21,27 @@ struct PagePrintResult;
 
 namespace mainwindow {
 
-class NoshiMain;
-
-// One job of the dispatcher, step by step, from the checks of the main
-// window's entries to the printed page or the opened editor. Made for one
-// job and dropped after it. A direct print composes into a page of its own,
+// One job of the dispatcher, step by step, from the checks of its request
+// to the printed page or the opened editor. Made for one job and dropped
+// after it; it reads nothing of a window but its request, and resolves the
+// plan it prints from. A direct print composes into a page of its own,
 // which it leaves in printedPage; an edit job and a sheet of strips compose
 // into the editor's page.
 class JobRun
 {
 public:
-    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
-           std::unique_ptr<PrintPage> &printedPage);
+    // The job composes in the record it is handed, which keeps the measured
+    // spacer width and the layout's last values after the job.
+    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, JobRequest request,
+           layout::LayoutJob &record, JobWindow &window, std::unique_ptr<PrintPage> &printedPage);
     ~JobRun();
     JobRun(const JobRun &) = delete;
     JobRun &operator=(const JobRun &) = delete;
 
-    // The whole job with its ending: the previews held until it is over,
-    // the ink black afterwards whatever happened, a failure reported.
-    void execute();
+    // The whole job with its ending: the ink black afterwards whatever
+    // happened, a failure reported. What the window is to write back comes
+    // with the outcome.
+    JobOutcome execute();
 
 private:
     // How a job ends besides a failure: refused by a message (nothing more
@@ -50,24 +55,20 @@ private:
     bool sizeIsChosen();
     bool copiesAreConfirmed();
     void showProgress();
-    // The entries a job needs, completed as the user would.
+    // The entries a job needs, completed as the user would; the window
+    // completes its own after the job.
     void completeEntries();
     void setInk();
     // The registered size, its paper kind and the job's paper.
-    bool resolveSize();
-    bool resolvePaperKind();
+    bool resolvePlan();
     bool paperFitsForPrint();
-    void refuseUnknownSize();
     void endRefused();
     bool composesInEditor() const;
     bool mayDiscardEditorChanges();
     // The page, composed.
     void measureAndPreparePage();
-    void takeInputs();
     void compose();
-    void applyWriteBacks();
     void replaceHeadingBySamplePage();
-    void turnIntoEditJobForObjectFile();
     // The endings.
     Ending printDirect();
     PrintRoute printRoute() const;
@@ -76,6 +77,7 @@ private:
     void endCancelled();
     void openEditor();
     QString nameForCaption() const;
+    QString enteredText(LayoutControl control, const QString &entered) const;
     QStringList namesAsEntered() const;
     void embedObjectFile(const QString &path);
     void cleanUp();
@@ -88,14 +90,16 @@ private:
 
     JobDispatcherServices &m_services;
     MeasuringSurface &m_surface;
-    NoshiMain &m_main;
+    JobRequest m_request;
+    JobWindow &m_window;
     ProgramState &m_state;
     LayoutJob &m_job;
     BusyPointer m_pointer;
 
     int m_copies = 0;
-    RegisteredSize m_size;
-    QString m_kindName;
+    std::optional<JobPlan> m_plan;
+    std::optional<QString> m_copiesText;
+    bool m_entriesCompleted = false;
 
     // The direct prints' page, kept by the dispatcher beyond the job.
     std::unique_ptr<PrintPage> &m_printedPage;

@@ -383,8 +383,8 @@ TEST(HeadingHalf, FailuresEndTheJob)
     } cases[] = {
         {"spacer width 0", [](LayoutRig &rig) { rig.job.SpacerLineWidth = 0; }, 0},
         {"count beyond 16 bits", [](LayoutRig &rig) { rig.job.SpacerLineWidth = 0.001f; }, 0},
-        {"row past the table", [](LayoutRig &rig) { rig.inputs.PaperKindIndex = 101; }, 0},
-        {"negative row", [](LayoutRig &rig) { rig.inputs.PaperKindIndex = -1; }, 0},
+        {"row past the table", [](LayoutRig &rig) { rig.inputs.paper.PaperKindIndex = 101; }, 0},
+        {"negative row", [](LayoutRig &rig) { rig.inputs.paper.PaperKindIndex = -1; }, 0},
         {"sideways overflow", [](LayoutRig &rig) { rig.job.SidewaysShift = 32767; }, 0},
         {"down-shift overflow", [](LayoutRig &rig) { rig.job.HeadingDownShift = 32767; }, 1},
         // The centring count still fits; the 12-mm title block in spacer
@@ -392,7 +392,7 @@ TEST(HeadingHalf, FailuresEndTheJob)
         {"title width beyond 16 bits", [](LayoutRig &rig) {
              rig.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
              rig.job.SpacerLineWidth = 0.0003f;
-             rig.inputs.BoxWidthMm = 0; }, 0},
+             rig.inputs.paper.BoxWidthMm = 0; }, 0},
     };
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);

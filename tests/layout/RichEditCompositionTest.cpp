@@ -77,11 +77,11 @@ protected:
 
     void SetUp() override
     {
-        inputs.kindName = Envelope;
-        inputs.PaperKindIndex = int16_t(FindPaperKind(catalogue, Envelope, 0, PaperKindLastIndex));
-        inputs.PaperWidthMm = 106;
-        inputs.PaperHeightMm = 190;
-        inputs.BoxWidthMm = 105;
+        inputs.paper.kindName = Envelope;
+        inputs.paper.PaperKindIndex = int16_t(FindPaperKind(catalogue, Envelope, 0, PaperKindLastIndex));
+        inputs.paper.PaperWidthMm = 106;
+        inputs.paper.PaperHeightMm = 190;
+        inputs.paper.BoxWidthMm = 105;
         inputs.inscription = QStringLiteral("御祝");
         inputs.nameStyle = QStringLiteral("１行印刷");
         inputs.fontName = Mincho;

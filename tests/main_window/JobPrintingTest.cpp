@@ -113,12 +113,12 @@ private slots:
         inputs.fontName = w->Combo4->currentText();
         inputs.name = DispatchRig::Name;
         inputs.nameSizeClass = SizeClass::Standard;
-        inputs.kindName = kind;
-        inputs.PaperKindIndex = int16_t(FindPaperKind(state.catalogue, kind, 0, PaperKindLastIndex));
-        const PaperKind &paper = state.catalogue.row(inputs.PaperKindIndex);
-        inputs.PaperWidthMm = paper.DefaultWidthMm;
-        inputs.PaperHeightMm = paper.DefaultHeightMm;
-        inputs.BoxWidthMm = std::min<int16_t>(paper.DefaultWidthMm, 105);
+        inputs.paper.kindName = kind;
+        inputs.paper.PaperKindIndex = int16_t(FindPaperKind(state.catalogue, kind, 0, PaperKindLastIndex));
+        const PaperKind &paper = state.catalogue.row(inputs.paper.PaperKindIndex);
+        inputs.paper.PaperWidthMm = paper.DefaultWidthMm;
+        inputs.paper.PaperHeightMm = paper.DefaultHeightMm;
+        inputs.paper.BoxWidthMm = std::min<int16_t>(paper.DefaultWidthMm, 105);
         RichEdit headingBox;
         RichEdit nameBox;
         const page::PageModel &page = *rig.page;
