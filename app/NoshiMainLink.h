@@ -5,7 +5,7 @@
 #include "core/MainWindowLink.h"
 
 namespace mainwindow {
-class NoshiMain;
+class MainWindow;
 } // namespace mainwindow
 
 namespace platform {
@@ -59,7 +59,7 @@ public:
     void setStatusText(const QString &text) override;
 
 private:
-    NoshiMain *main() const;
+    MainWindow *main() const;
 
     WindowRegistry &m_windows;
 };

@@ -3,7 +3,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
@@ -81,9 +81,9 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         return *page;
     };
     JobDispatcher dispatcher({program, printer, messages, folders, fonts, jobHooks});
-    NoshiMainHooks mainHooks;
-    mainHooks.dispatchJob = [&](NoshiMain &main) { dispatcher.DispatchJob(main); };
-    NoshiMain main(NoshiMainServices{
+    MainWindowHooks mainHooks;
+    mainHooks.dispatchJob = [&](MainWindow &main) { dispatcher.DispatchJob(main); };
+    MainWindow main(MainWindowServices{
         .state = program,
         .settings = settings,
         .folders = folders,

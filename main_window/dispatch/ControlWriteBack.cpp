@@ -1,7 +1,7 @@
 #include "main_window/dispatch/ControlWriteBack.h"
 
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ std::optional<QString> ControlWriteBack::pending(LayoutControl control) const
     return last->second;
 }
 
-void ControlWriteBack::applyTo(NoshiMain &main, const FormWriter &writeFormControl)
+void ControlWriteBack::applyTo(MainWindow &main, const FormWriter &writeFormControl)
 {
     const auto writes = std::exchange(m_writes, {});
     for (const auto &[control, text] : writes) {

@@ -10,7 +10,7 @@
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // The texts a composition writes back, kept in order while the layout runs
 // and then written into the controls: the inscription and name boxes of
@@ -28,7 +28,7 @@ public:
     // layout wrote nothing into it.
     std::optional<QString> pending(LayoutControl control) const;
 
-    void applyTo(NoshiMain &main, const FormWriter &writeFormControl);
+    void applyTo(MainWindow &main, const FormWriter &writeFormControl);
 
 private:
     std::vector<std::pair<LayoutControl, QString>> m_writes;

@@ -11,7 +11,7 @@ JobDispatcher::JobDispatcher(JobDispatcherServices services)
 {
 }
 
-void JobDispatcher::DispatchJob(NoshiMain &main)
+void JobDispatcher::DispatchJob(MainWindow &main)
 {
     JobRun(m_services, m_surface, main, m_printedPage).execute();
 }

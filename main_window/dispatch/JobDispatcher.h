@@ -9,7 +9,7 @@
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // Runs the jobs of the main window: "印　　刷" and "編　　集" set the job
 // mode, then DispatchJob checks the entries, resolves the registered size
@@ -24,7 +24,7 @@ public:
     // One job from the main window's entries, in the mode the command set.
     // Every way out leaves the ink black; a job that fails is reported and
     // what it half-wrote into the page is cleared.
-    void DispatchJob(NoshiMain &main);
+    void DispatchJob(MainWindow &main);
 
     // The page the last direct print composed and printed, kept until the
     // next direct print; null before the first. An edit job and a sheet of

@@ -7,7 +7,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
@@ -63,7 +63,7 @@ QString withDetail(const QString &text, const char *detail)
 
 } // namespace
 
-JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
+JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, MainWindow &main,
                std::unique_ptr<PrintPage> &printedPage)
     : m_services(services)
     , m_surface(surface)

@@ -18,7 +18,7 @@ struct PagePrintResult;
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // One job of the dispatcher, step by step, from the checks of the main
 // window's entries to the printed page or the opened editor. Made for one
@@ -28,7 +28,7 @@ class NoshiMain;
 class JobRun
 {
 public:
-    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, NoshiMain &main,
+    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, MainWindow &main,
            std::unique_ptr<PrintPage> &printedPage);
     ~JobRun();
     JobRun(const JobRun &) = delete;
@@ -88,7 +88,7 @@ private:
 
     JobDispatcherServices &m_services;
     MeasuringSurface &m_surface;
-    NoshiMain &m_main;
+    MainWindow &m_main;
     ProgramState &m_state;
     LayoutJob &m_job;
     BusyPointer m_pointer;

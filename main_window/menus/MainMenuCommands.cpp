@@ -3,7 +3,7 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/PictureBox.h"
 #include "main_window/aux/AboutDialog.h"
 #include "main_window/aux/UpdateDialog.h"
@@ -42,8 +42,8 @@ const QList<MainMenuCommands::SettingsItem> &MainMenuCommands::settingsItems()
     return items;
 }
 
-MainMenuCommands::MainMenuCommands(NoshiMain &main, const MainMenuBar &menu,
-                                   const NoshiMainServices &services)
+MainMenuCommands::MainMenuCommands(MainWindow &main, const MainMenuBar &menu,
+                                   const MainWindowServices &services)
     : QObject(&main)
     , m_main(main)
     , m_menu(menu)

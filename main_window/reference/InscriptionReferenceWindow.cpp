@@ -2,7 +2,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/reference/InscriptionGrid.h"
 #include "main_window/reference/InscriptionSearch.h"
@@ -306,7 +306,7 @@ namespace {
 
 // The focus goes into the main window only where it can take it: the main
 // window shown and not minimised, the control enabled.
-void focusInMainWindow(NoshiMain *main, QWidget *control)
+void focusInMainWindow(MainWindow *main, QWidget *control)
 {
     if (!main || !main->isVisible() || main->isMinimized() || !control->isEnabled())
         return;
@@ -317,7 +317,7 @@ void focusInMainWindow(NoshiMain *main, QWidget *control)
 // The main window's side of the window's notices: a choice goes into the
 // inscription box; closing moves on to the name box, cancelling empties
 // the inscription box and goes back to it.
-void connectToMainWindow(InscriptionReferenceWindow &window, NoshiMain &main)
+void connectToMainWindow(InscriptionReferenceWindow &window, MainWindow &main)
 {
     QObject::connect(&window, &InscriptionReferenceWindow::inscriptionChosen, &main,
                      [&main](const QString &inscription) { main.Combo2->setEditText(inscription); });
@@ -334,7 +334,7 @@ void connectToMainWindow(InscriptionReferenceWindow &window, NoshiMain &main)
 void defineInscriptionReference(WindowRegistry &windows)
 {
     windows.define<InscriptionReferenceWindow>([&windows]() -> InscriptionReferenceWindow * {
-        NoshiMain *main = windows.loaded<NoshiMain>();
+        MainWindow *main = windows.loaded<MainWindow>();
         if (!main)
             return nullptr;
         auto *window = new InscriptionReferenceWindow;

@@ -552,7 +552,7 @@ private slots:
     void theSettingsDialogBesideTheMainWindow()
     {
         ProgramRun run;
-        QPointer<NoshiMain> main = run.program->start();
+        QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         QComboBox *sizes = main->Combo1;
@@ -617,7 +617,7 @@ private slots:
     void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
     {
         ProgramRun run;
-        QPointer<NoshiMain> main = run.program->start();
+        QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         run.program->openSettingsDialog(3);
@@ -739,7 +739,7 @@ private slots:
     void theMenusAndButtonsReachTheirWindows()
     {
         ProgramRun run;
-        NoshiMain *main = run.program->start();
+        MainWindow *main = run.program->start();
         QVERIFY(QTest::qWaitForWindowActive(main));
         const auto trigger = [](const QWidget *window, const char *name) {
             control<QAction>(window, name)->trigger();

@@ -5,7 +5,7 @@
 #include "tests/main_window/MainWindowRig.h"
 
 #include "app/ProgramWiring.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
@@ -106,7 +106,7 @@ public:
 
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
     QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
-    NoshiMain *main() const { return program->mainWindow(); }
+    MainWindow *main() const { return program->mainWindow(); }
     QWidget *page(const char *name) const { return program->windows().loaded(QString::fromLatin1(name)); }
 
     // Starts the program; `onOffer` runs on the start page if it is offered.
@@ -115,7 +115,7 @@ public:
     {
         return onModal(
             [this] {
-                NoshiMain *window = program->start();
+                MainWindow *window = program->start();
                 if (!QTest::qWaitForWindowActive(window))
                     qWarning("the main window did not become active");
             },
@@ -224,7 +224,7 @@ private slots:
     {
         WizardProgramRun run;
         QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command1"); }));
-        NoshiMain *main = run.main();
+        MainWindow *main = run.main();
         pick(main->Combo5, QStringLiteral("Beta"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
         main->Check4->setChecked(true);

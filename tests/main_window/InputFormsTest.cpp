@@ -34,7 +34,7 @@ class InputFormsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     // Opens a form through its main-window button and acts on it while it is modal.
     template <class Driver>
@@ -193,7 +193,7 @@ private slots:
         rig->withInputForms = true;
         rig->formServices.chooseObjectFile = [&](QWidget *) { return answers.takeFirst(); };
         w = rig->open();
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[1]);
         w->setStatusText("前の表示");
 
         onForm<NameOptionsDriver>(w->Command6, [&](NameOptionsDriver form) {
@@ -223,7 +223,7 @@ private slots:
         });
         QCOMPARE(insertedObjectFile(rig->windows), QStringLiteral("/home/shop/祝.doc"));
 
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[0]);
         onForm<NameOptionsDriver>(w->Command6, [](NameOptionsDriver form) {
             QVERIFY(form.furiganaFrame()->isEnabled());
             form.cancel()->click();
@@ -371,7 +371,7 @@ private slots:
             RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", int16_t(widthMm), 0));
         w->fillSizeList();
         w->Combo1->setEditText("大");
-        QVERIFY(whileModal([&] { pick(w->Combo3, NoshiMain::NameStyleTexts[2]); },
+        QVERIFY(whileModal([&] { pick(w->Combo3, MainWindow::NameStyleTexts[2]); },
                            [&](QWidget *modal) {
                                auto *window = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(window);

@@ -49,7 +49,7 @@ constexpr quint32 Grey = 0xC0C0C0;
 struct StripJob
 {
     DispatchRig rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     explicit StripJob(const QString &kind = Strip, int widthMm = 60, int heightMm = 191)
     {
@@ -190,7 +190,7 @@ private slots:
     {
         QFETCH(WayOut, wayOut);
         DispatchRig rig;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.rig.state.GrayInkColor = Grey;
         RegisteredSize size = RegisteredSize::make(Strip, SizeName, 60, 191);
         if (wayOut == WayOut::FailingLayout)
@@ -540,14 +540,14 @@ private slots:
         DispatchRig rig;
         QStringList previews;
         const auto preview = [&](const char *which) {
-            return [&, which](NoshiMain &) {
+            return [&, which](MainWindow &) {
                 previews << QString::fromLatin1(which) + QStringLiteral(" after ")
                                 + QString::number(rig.pagesPrinted()) + QStringLiteral(" page(s)");
             };
         };
         rig.rig.hooks.headingPreview = preview("heading");
         rig.rig.hooks.namePreview = preview("name");
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.registerSize(Strip, SizeName, 60, 191);
         rig.enter(SizeName, QStringLiteral("１行印刷"), QString(), QStringLiteral("山田太郎　 "));
         previews.clear();

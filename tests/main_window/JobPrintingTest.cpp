@@ -99,7 +99,7 @@ private slots:
         QFETCH(int, row);
         const QString kind = QString::fromUtf16(KindEntries[row].kind);
         DispatchRig rig;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.registerSize(kind, SizeName);
         rig.enter(SizeName);
         rig.edit();
@@ -215,13 +215,13 @@ private slots:
         QFETCH(bool, twoLineHeading);
         DispatchRig rig;
         int previews = 0;
-        const auto blackPreview = [&](NoshiMain &window) {
+        const auto blackPreview = [&](MainWindow &window) {
             window.layoutJob().InkColor = 0;
             ++previews;
         };
         rig.rig.hooks.headingPreview = blackPreview;
         rig.rig.hooks.namePreview = blackPreview;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.rig.state.GrayInkColor = 0x00A0B0C0; // 0x00BBGGRR
         rig.registerSize(QStringLiteral("短冊（大）　　"), SizeName);
         rig.enter(SizeName, Styles[0], DispatchRig::Inscription, DispatchRig::Name + QStringLiteral("  "));

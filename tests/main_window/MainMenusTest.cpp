@@ -109,7 +109,7 @@ const QList<MenuDesign> &designedMenus()
     return menus;
 }
 
-QAction *item(const NoshiMain *w, const char *name)
+QAction *item(const MainWindow *w, const char *name)
 {
     auto *action = w->findChild<QAction *>(QLatin1String(name));
     if (!action)
@@ -136,7 +136,7 @@ private slots:
     void everyItemAsDesigned()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const QList<QAction *> bar = w->menuBar()->actions();
         QCOMPARE(bar.size(), designedMenus().size());
         for (int m = 0; m < bar.size(); ++m) {
@@ -175,14 +175,14 @@ private slots:
             const QCursor *cursor = QApplication::overrideCursor();
             return cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal");
         };
-        rig.hooks.showSettingsDialog = [&](NoshiMain &, int tab) {
+        rig.hooks.showSettingsDialog = [&](MainWindow &, int tab) {
             calls << QStringLiteral("settings %1 %2").arg(tab).arg(pointer());
         };
-        rig.hooks.showPrinterDialog = [&](NoshiMain &) { calls << "printer " + pointer(); };
-        rig.hooks.offerSetupWizard = [&](NoshiMain &) { calls << "wizard " + pointer(); };
-        rig.hooks.showInscriptionReference = [&](NoshiMain &) { calls << "reference " + pointer(); };
+        rig.hooks.showPrinterDialog = [&](MainWindow &) { calls << "printer " + pointer(); };
+        rig.hooks.offerSetupWizard = [&](MainWindow &) { calls << "wizard " + pointer(); };
+        rig.hooks.showInscriptionReference = [&](MainWindow &) { calls << "reference " + pointer(); };
         rig.copyFixtureDataFile(); // sizes registered: no wizard offer at activation
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(calls.isEmpty());
 
         const struct
@@ -209,9 +209,9 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         int hooksCalled = 0;
-        rig.hooks.showSettingsDialog = [&](NoshiMain &, int) { ++hooksCalled; };
-        rig.hooks.dispatchJob = [&](NoshiMain &) { ++hooksCalled; };
-        NoshiMain *w = rig.open();
+        rig.hooks.showSettingsDialog = [&](MainWindow &, int) { ++hooksCalled; };
+        rig.hooks.dispatchJob = [&](MainWindow &) { ++hooksCalled; };
+        MainWindow *w = rig.open();
         w->Text2->setFocus();
         w->Text2->setText(QStringLiteral("山田"));
         QTest::keyClick(w->Text2, Qt::Key_O, Qt::ControlModifier);
@@ -226,9 +226,9 @@ private slots:
     {
         MainWindowRig rig;
         int previews = 0;
-        rig.hooks.headingPreview = [&](NoshiMain &) { ++previews; };
-        rig.hooks.namePreview = [&](NoshiMain &) { ++previews; };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview = [&](MainWindow &) { ++previews; };
+        rig.hooks.namePreview = [&](MainWindow &) { ++previews; };
+        MainWindow *w = rig.open();
         previews = 0;
         w->mnuFilePrintColor->trigger();
         QVERIFY(w->Check1->isChecked() && w->mnuFilePrintColor->isChecked());
@@ -241,7 +241,7 @@ private slots:
     void theCalendarShowsTodayEachTimeItIsShown()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QAction *calendarItem = item(w, "mnuMonthVew");
         QVERIFY(w->MonthView1->isHidden());
         calendarItem->trigger();
@@ -260,7 +260,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->Text2->setFocus();
         QCOMPARE(QApplication::focusWidget(), w->Text2);
         w->Text2->setText(QStringLiteral("山田太郎"));
@@ -297,7 +297,7 @@ private slots:
         }
         QStringList answers{first, notAnImage, QString()};
         rig.choosePictureFile = [&](QWidget *) { return answers.takeFirst(); };
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QAction *replace = item(w, "mnuPLoad");
 
         replace->trigger();
@@ -319,7 +319,7 @@ private slots:
 
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PictureFile"), first);
-        NoshiMain *again = rig.load();
+        MainWindow *again = rig.load();
         QCOMPARE(again->Picture1->picture().size(), QSize(40, 70));
     }
 
@@ -329,7 +329,7 @@ private slots:
         QTemporaryDir files;
         const QString picture = writeImage(files, "p.png", {30, 30}, Qt::blue);
         rig.storeSettings({{"PictureFile", picture}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(w->Picture1->hasOwnPicture());
         item(w, "mnuPSave")->trigger();
         QCOMPARE(rig.messages.asked(),
@@ -366,7 +366,7 @@ private slots:
             MainWindowRig rig;
             rig.storeSettings({{"WebSiteBase", c.site}});
             rig.urls.result = c.desktopOpens;
-            NoshiMain *w = rig.open();
+            MainWindow *w = rig.open();
             item(w, "mnuCustom")->trigger();
             const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.opened)} : QList<QUrl>{};
             QCOMPARE(rig.urls.opened, expected);
@@ -381,7 +381,7 @@ private slots:
     void theHelpPageOfTheProgramFolderOpens()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuHelpContents")->trigger();
         QCOMPARE(rig.urls.opened,
                  QList<QUrl>{QUrl::fromLocalFile(rig.dir.filePath("program") + "/" + HelpFileName)});
@@ -391,7 +391,7 @@ private slots:
     void theLauncherIsWrittenAgainEachTimeAndIntoAMissingFolder()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const QString launcher = QDir(rig.desktopFolder).filePath(MainMenuCommands::LauncherFileName);
         const MessageBoxRequest done{MsgIcon::Information, "ショートカットの作成",
                                      "デスクトップにショートカットを作成しました。"};
@@ -421,7 +421,7 @@ private slots:
         QFile blocker(rig.desktopFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder belongs
         blocker.close();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuShortCut")->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Exclamation, "ショートカットの作成",
@@ -432,7 +432,7 @@ private slots:
     void theHelperProgramsStartWhenInstalledAndAreSkippedSilentlyOtherwise()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuViewOptionsMemo")->trigger();
         item(w, "mnuViewOptionsDentaku")->trigger();
         QVERIFY(rig.programs.started.isEmpty());
@@ -449,7 +449,7 @@ private slots:
     void theNameEnlargedWithItsCharacterCodes()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QToolButton *picture3 = w->findChild<QToolButton *>("Picture3");
         QVERIFY(picture3 && picture3->isVisible());
         w->Combo4->setEditText(QStringLiteral("ＭＳ ゴシック"));

@@ -75,7 +75,7 @@ class PreviewsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     void openWindow(const QString &os)
     {
@@ -111,7 +111,7 @@ private slots:
         twoLine.company()->setText(" ほしふで商事株式会社本店 ");
         pick(twoLine.title(), "代表取締役");
         twoLine.name()->setText("星野一郎");
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[1]);
         w->Combo2->setEditText("御中元");
         w->Command9->click();
 
@@ -145,7 +145,7 @@ private slots:
         openWindow("98/Me");
         w->CheckOBold->setChecked(true);
         w->Check1->setChecked(true);
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[0]);
         w->Text2->setText("寿");
         w->Combo2->setEditText("寿");
         QCOMPARE(runsOf(headingBox()).last(), run("寿\r\n", Font, 44, true, Grey));
@@ -230,7 +230,7 @@ private slots:
     {
         openWindow("NT/XP");
         w->Option2->setChecked(true); // "大きめ": the largest names
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[2]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[2]);
         for (const int count : {3, 5, 7}) {
             QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
                 auto *window = qobject_cast<JointNamesDialog *>(modal);
@@ -265,7 +265,7 @@ private slots:
         w->Combo4->setEditText(Font);
         w->Option1->setChecked(true);
         pick(w->Combo1, "特殊"); // makes it the current size
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
+        w->Combo3->setEditText(MainWindow::NameStyleTexts[0]);
         w->Text2->setText("山田");
         const QStringList expected =
             QStringList{run(lines(8), Spacer, 2), run("山 田\r\n", Font, 22)} + emptyTelAndFax();

@@ -26,7 +26,7 @@ class InscriptionReferenceWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *main = nullptr;
+    MainWindow *main = nullptr;
     int headingPreviews = 0;
 
     InscriptionReferenceWindow *openReference()
@@ -65,7 +65,7 @@ private slots:
     {
         headingPreviews = 0;
         rig = std::make_unique<MainWindowRig>();
-        rig->hooks.headingPreview = [this](NoshiMain &) { ++headingPreviews; };
+        rig->hooks.headingPreview = [this](MainWindow &) { ++headingPreviews; };
         main = rig->open();
         defineInscriptionReference(rig->windows);
     }

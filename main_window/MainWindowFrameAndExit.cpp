@@ -5,7 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/ScreenTwips.h"
 #include "core/StepFailures.h"
 #include "platform/base/VbNumbers.h"
@@ -34,7 +34,7 @@ using screentwips::toPixels;
 using screentwips::toTwips;
 using screentwips::TwipsPerMm;
 
-void NoshiMain::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning
@@ -42,7 +42,7 @@ void NoshiMain::changeEvent(QEvent *event)
         activationSteps();
 }
 
-void NoshiMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // The frame's margins are known once the window is made.
@@ -52,7 +52,7 @@ void NoshiMain::showEvent(QShowEvent *event)
 
 // The frame rule follows the area: a resized window reaches it through the
 // scroll area, and a cramped window's area keeps its size.
-bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area && event->type() == QEvent::Resize)
         frameRule();
@@ -66,7 +66,7 @@ bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
 // and its area is as large as a window that shows the side panel and the
 // summary list. A stored place, or a window's place as it is shown, is kept
 // on the screen.
-void NoshiMain::fitToScreen(QPoint place)
+void MainWindow::fitToScreen(QPoint place)
 {
     const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
     const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
@@ -97,7 +97,7 @@ void NoshiMain::fitToScreen(QPoint place)
 // is not set and the control keeps its size. The window's size here is the
 // area's, with the menu and status bars: when the area scrolls it is larger
 // than the window.
-void NoshiMain::frameRule()
+void MainWindow::frameRule()
 {
     const double windowWidth = toTwips(m_area->width());
     const double windowHeight = toTwips(m_area->height() + height() - m_scroll->height());
@@ -119,12 +119,12 @@ void NoshiMain::frameRule()
 }
 
 // Each unit of the scroll position moves the frame one millimetre left.
-void NoshiMain::scrollSidePanel(int position)
+void MainWindow::scrollSidePanel(int position)
 {
     Frame8->move(toPixels(200 - TwipsPerMm * position), Frame8->y());
 }
 
-void NoshiMain::exitCommand()
+void MainWindow::exitCommand()
 {
     close();
 }
@@ -133,7 +133,7 @@ void NoshiMain::exitCommand()
 // each in turn; one that refuses (its user cancelled a save question) keeps
 // the main window open too, so that nothing it still holds is left behind
 // unsaved. Only then are the settings and the data file written.
-void NoshiMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_unloaded) {
         event->accept();
@@ -155,21 +155,21 @@ void NoshiMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool NoshiMain::closeOtherWindows()
+bool MainWindow::closeOtherWindows()
 {
     bool allClosed = false;
     skipOnFailure([&] { allClosed = m_services.windows.unloadInOrder(windowsClosedBeforeExit()).isEmpty(); });
     return allClosed;
 }
 
-void NoshiMain::unloadStep()
+void MainWindow::unloadStep()
 {
     m_unloaded = true;
     skipOnFailure([this] { saveSettings(); });
     skipOnFailure([this] { writeDataFile(); });
 }
 
-void NoshiMain::saveSettings()
+void MainWindow::saveSettings()
 {
     m_windowSettings = settingsFromControls();
     SaveSettings(m_services.settings, m_windowSettings, state());
@@ -181,7 +181,7 @@ void NoshiMain::saveSettings()
     }
 }
 
-MainWindowSettings NoshiMain::settingsFromControls()
+MainWindowSettings MainWindow::settingsFromControls()
 {
     MainWindowSettings w = m_windowSettings;
     w.windowState = isMinimized()   ? MainWindowSettings::Minimised
@@ -217,7 +217,7 @@ MainWindowSettings NoshiMain::settingsFromControls()
 // The current printer's name; but while the first printer only stands in
 // for a saved printer that is missing in this run (a queue not set up
 // again yet), the saved name is kept for the next start.
-QString NoshiMain::printerNameToSave() const
+QString MainWindow::printerNameToSave() const
 {
     const QString current = m_services.printer.deviceName();
     if (m_savedPrinterMissing && current == m_standInPrinter)
@@ -227,7 +227,7 @@ QString NoshiMain::printerNameToSave() const
 
 // The tables are written whenever they were read whole or changed in this
 // run; a failed write leaves the old file and is reported.
-void NoshiMain::writeDataFile()
+void MainWindow::writeDataFile()
 {
     if (!SetupDataFileNeedsWriting(state()))
         return;

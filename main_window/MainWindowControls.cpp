@@ -3,7 +3,7 @@
 #include "core/Copies.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/PictureBox.h"
 #include "main_window/ScreenTwips.h"
 #include "platform/base/FontSubstitutes.h"
@@ -82,7 +82,7 @@ QRect boxRect(int row, double width = WideBoxWidth)
 
 } // namespace
 
-void NoshiMain::createControls()
+void MainWindow::createControls()
 {
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("mainScroll"));
@@ -104,7 +104,7 @@ void NoshiMain::createControls()
     createMenuAndStatusBar();
 }
 
-void NoshiMain::createEntryControls(QWidget *area)
+void MainWindow::createEntryControls(QWidget *area)
 {
     Combo1 = make<DropDownComboBox>(area, "Combo1", boxRect(0));
     Combo1->setToolTip(QStringLiteral("該当するのし紙サイズがない場合は、「詳細設定」「のし紙サイズ登録」"
@@ -146,7 +146,7 @@ void NoshiMain::createEntryControls(QWidget *area)
     Label7->hide();
 }
 
-void NoshiMain::createButtons(QWidget *area)
+void MainWindow::createButtons(QWidget *area)
 {
     const double top = rowTop(7) + 60;
     Command7 = make<QPushButton>(area, "Command7", twipsRect(3060, top, 1560, 450),
@@ -175,7 +175,7 @@ void NoshiMain::createButtons(QWidget *area)
     ProgressBar1->hide();
 }
 
-void NoshiMain::createHiddenValues(QWidget *area)
+void MainWindow::createHiddenValues(QWidget *area)
 {
     Text3 = make<QLineEdit>(area, "Text3", twipsRect(8100, rowTop(7), 500, RowHeight), QStringLiteral("1"));
     Text4 = make<QLineEdit>(area, "Text4", twipsRect(8600, rowTop(7), 500, RowHeight));
@@ -184,7 +184,7 @@ void NoshiMain::createHiddenValues(QWidget *area)
         hidden->hide();
 }
 
-void NoshiMain::createPictureAndList(QWidget *area)
+void MainWindow::createPictureAndList(QWidget *area)
 {
     constexpr double width = 2865;
     constexpr double height = 5265;
@@ -233,7 +233,7 @@ void NoshiMain::createPictureAndList(QWidget *area)
     List1->setFont(listFont);
 }
 
-void NoshiMain::createSidePanel(QWidget *area)
+void MainWindow::createSidePanel(QWidget *area)
 {
     // The panel lies beyond the right edge of the window at its design size
     // and comes into view as the window is widened.
@@ -262,7 +262,7 @@ Button *frameRow(QGroupBox *frame, const char *name, const QString &text, int ro
 
 } // namespace
 
-QGroupBox *NoshiMain::createHeadingSizeFrame()
+QGroupBox *MainWindow::createHeadingSizeFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("文字サイズ〈表書き〉"), Frame8);
     frame->setObjectName(QStringLiteral("frameHeadingSize"));
@@ -275,7 +275,7 @@ QGroupBox *NoshiMain::createHeadingSizeFrame()
     return frame;
 }
 
-QGroupBox *NoshiMain::createNameSizeFrame()
+QGroupBox *MainWindow::createNameSizeFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("文字サイズ〈名書き〉"), Frame8);
     frame->setObjectName(QStringLiteral("frameNameSize"));
@@ -288,7 +288,7 @@ QGroupBox *NoshiMain::createNameSizeFrame()
     return frame;
 }
 
-QGroupBox *NoshiMain::createPlacementFrame()
+QGroupBox *MainWindow::createPlacementFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("短冊の置く位置"), Frame8);
     frame->setObjectName(QStringLiteral("framePlacement"));
@@ -299,7 +299,7 @@ QGroupBox *NoshiMain::createPlacementFrame()
     return frame;
 }
 
-QGroupBox *NoshiMain::createPrinterFrame()
+QGroupBox *MainWindow::createPrinterFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("プリンタの設定"), Frame8);
     frame->setObjectName(QStringLiteral("framePrinter"));
@@ -310,7 +310,7 @@ QGroupBox *NoshiMain::createPrinterFrame()
     return frame;
 }
 
-void NoshiMain::createMenuAndStatusBar()
+void MainWindow::createMenuAndStatusBar()
 {
     menu = MainMenuBar::build(menuBar());
     mnuFile = menu.mnuFile;

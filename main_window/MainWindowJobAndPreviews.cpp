@@ -5,7 +5,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 #include "main_window/PictureBox.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -40,7 +40,7 @@ std::optional<SizeClass> chosenClass(std::initializer_list<const QRadioButton *>
 
 } // namespace
 
-LayoutInputs NoshiMain::jobEntries() const
+LayoutInputs MainWindow::jobEntries() const
 {
     LayoutInputs inputs;
     inputs.inscription = Combo2->currentText();
@@ -58,7 +58,7 @@ LayoutInputs NoshiMain::jobEntries() const
 
 // The placement options are tested left guide, right guide, tray centre,
 // as the printer reads them.
-page::PrintOptions NoshiMain::printOptions() const
+page::PrintOptions MainWindow::printOptions() const
 {
     page::PrintOptions options;
     options.leaveDriverPaper = Check4->isChecked();
@@ -74,39 +74,39 @@ page::PrintOptions NoshiMain::printOptions() const
     return options;
 }
 
-page::EditorPrintOptions NoshiMain::editorPrintOptions() const
+page::EditorPrintOptions MainWindow::editorPrintOptions() const
 {
     page::EditorPrintOptions options{printOptions()};
     options.mainCopiesText = copiesText();
     return options;
 }
 
-QString NoshiMain::sizeName() const
+QString MainWindow::sizeName() const
 {
     return Combo1->currentText();
 }
 
-int NoshiMain::nameStyleRow() const
+int MainWindow::nameStyleRow() const
 {
     return Combo3->currentIndex();
 }
 
-bool NoshiMain::greyInkChosen() const
+bool MainWindow::greyInkChosen() const
 {
     return Check1->isChecked();
 }
 
-QString NoshiMain::copiesText() const
+QString MainWindow::copiesText() const
 {
     return Text1->text();
 }
 
-void NoshiMain::setCopiesText(const QString &text)
+void MainWindow::setCopiesText(const QString &text)
 {
     Text1->setText(text);
 }
 
-void NoshiMain::completeJobEntries()
+void MainWindow::completeJobEntries()
 {
     if (Combo3->currentIndex() < 0) {
         Combo3->setCurrentIndex(0);
@@ -119,29 +119,29 @@ void NoshiMain::completeJobEntries()
     refreshNamePreview();
 }
 
-void NoshiMain::refreshNamePreview()
+void MainWindow::refreshNamePreview()
 {
     namePreview();
 }
 
-void NoshiMain::showProgress(int maximum)
+void MainWindow::showProgress(int maximum)
 {
     ProgressBar1->setRange(1, maximum);
     ProgressBar1->setValue(1);
     ProgressBar1->show();
 }
 
-void NoshiMain::setProgress(int value)
+void MainWindow::setProgress(int value)
 {
     ProgressBar1->setValue(value);
 }
 
-void NoshiMain::hideProgress()
+void MainWindow::hideProgress()
 {
     ProgressBar1->hide();
 }
 
-bool NoshiMain::applyEntryWriteBack(LayoutControl control, const QString &text)
+bool MainWindow::applyEntryWriteBack(LayoutControl control, const QString &text)
 {
     switch (control) {
     case LayoutControl::InscriptionBox:
@@ -155,39 +155,39 @@ bool NoshiMain::applyEntryWriteBack(LayoutControl control, const QString &text)
     }
 }
 
-RichEdit &NoshiMain::headingPreviewText()
+RichEdit &MainWindow::headingPreviewText()
 {
     return *RichTextBox1->model();
 }
 
-RichEdit &NoshiMain::namePreviewText()
+RichEdit &MainWindow::namePreviewText()
 {
     return *RichTextBox2->model();
 }
 
-void NoshiMain::showHeadingPreview()
+void MainWindow::showHeadingPreview()
 {
     RichTextBox1->show();
 }
 
-void NoshiMain::showNamePreview()
+void MainWindow::showNamePreview()
 {
     RichTextBox2->show();
 }
 
-void NoshiMain::repaintNamePreview()
+void MainWindow::repaintNamePreview()
 {
     RichTextBox2->update();
 }
 
-double NoshiMain::namePreviewWidthMm() const
+double MainWindow::namePreviewWidthMm() const
 {
     return RichTextBox2->widthMm();
 }
 
 // The banner's text would go on at the surface's own text position, below
 // the lines it took.
-void NoshiMain::blankBannerSurface()
+void MainWindow::blankBannerSurface()
 {
     constexpr int BannerLines = 28;
     Picture1->clearDrawing();
@@ -196,7 +196,7 @@ void NoshiMain::blankBannerSurface()
     Picture1->setTextColor(Qt::white);
 }
 
-void NoshiMain::hideCalendar()
+void MainWindow::hideCalendar()
 {
     MonthView1->hide();
 }

@@ -54,7 +54,7 @@ bool areaReachable(const QMainWindow *w, const QWidget *area)
 
 } // namespace
 
-class NoshiMainEntryTest : public QObject
+class MainWindowEntryTest : public QObject
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(bool, byClick);
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const auto set = [&](QCheckBox *box, bool checked) {
             if (!byClick)
                 box->setChecked(checked);
@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(QString, typed);
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(w->Text1->text(), QStringLiteral("1"));
         QCOMPARE(w->UpDown2->value(), 1);
         w->Text1->setText(typed);
@@ -126,7 +126,7 @@ private slots:
     void spinnerClicksWriteTheCopiesBox()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->Text1->setText("5");
         QTest::mouseClick(w->UpDown2->upButton(), Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QStringLiteral("6"));
@@ -169,10 +169,10 @@ private slots:
         MainWindowRig rig;
         QString opened;
         int namePreviews = 0;
-        rig.hooks.showTwoLineNameForm = [&](NoshiMain &) { opened = "two-line"; };
-        rig.hooks.showJointNamesForm = [&](NoshiMain &, bool all) { opened = all ? "joint 7" : "joint 3"; };
-        rig.hooks.namePreview = [&](NoshiMain &) { ++namePreviews; };
-        NoshiMain *w = rig.open();
+        rig.hooks.showTwoLineNameForm = [&](MainWindow &) { opened = "two-line"; };
+        rig.hooks.showJointNamesForm = [&](MainWindow &, bool all) { opened = all ? "joint 7" : "joint 3"; };
+        rig.hooks.namePreview = [&](MainWindow &) { ++namePreviews; };
+        MainWindow *w = rig.open();
         rig.state.sizes.append(RegisteredSize::make(kind, "大", int16_t(widthMm), 0));
         // An earlier choice has disabled the name box; a refused choice leaves it so.
         w->Combo1->setEditText("大");
@@ -203,7 +203,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.printerFonts = {"@ＭＳ 明朝", "ＭＳ 明朝", "Zeta", "@Zeta", "Alpha", "Zeta"};
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(w->Combo4->count(), 0);
         w->Combo4->showPopup();
         w->Combo4->hidePopup();
@@ -224,9 +224,9 @@ private slots:
     {
         MainWindowRig rig;
         QStringList previews;
-        rig.hooks.headingPreview = [&](NoshiMain &) { previews << "heading"; };
-        rig.hooks.namePreview = [&](NoshiMain &) { previews << "name"; };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview = [&](MainWindow &) { previews << "heading"; };
+        rig.hooks.namePreview = [&](MainWindow &) { previews << "name"; };
+        MainWindow *w = rig.open();
         previews.clear();
         w->mnuFilePrintColor->trigger();
         QVERIFY(w->Check1->isChecked());
@@ -241,8 +241,8 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         QStringList previews;
-        rig.hooks.headingPreview = [&](NoshiMain &w) { previews << "heading:" + w.Combo1->currentText(); };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview = [&](MainWindow &w) { previews << "heading:" + w.Combo1->currentText(); };
+        MainWindow *w = rig.open();
         rig.windows.define("frmTextSub0", [] { return new QWidget; });
         rig.windows.touch("frmTextSub0")->show();
         w->activateWindow();
@@ -278,7 +278,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Combo2->setEditText("御祝");
@@ -306,7 +306,7 @@ private slots:
         DarkPalette dark;
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         auto *banner = w->findChild<PictureBox *>("Picture1");
         QVERIFY(!banner->printedLines().isEmpty());
         const QImage shown = banner->grab().toImage();
@@ -320,7 +320,7 @@ private slots:
         QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 
         w->Combo1->setCurrentIndex(0);
-        pick(w->Combo3, NoshiMain::NameStyleTexts[1]);
+        pick(w->Combo3, MainWindow::NameStyleTexts[1]);
         QVERIFY(!w->Text2->isEnabled());
         const QPalette box = w->Text2->palette();
         QVERIFY(contrastRatio(box.color(QPalette::Disabled, QPalette::Base), box.color(QPalette::Disabled, QPalette::Text))
@@ -340,7 +340,7 @@ private slots:
         const QFont before = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
         QStringList clipped;
-        const auto check = [&](NoshiMain *w, const QString &situation, bool panelAndList, bool onScreen) {
+        const auto check = [&](MainWindow *w, const QString &situation, bool panelAndList, bool onScreen) {
             if (onScreen && !w->screen()->availableGeometry().contains(w->frameGeometry()))
                 clipped << situation + QStringLiteral(": window larger than the screen");
             auto *area = w->findChild<QWidget *>("mainArea");
@@ -369,7 +369,7 @@ private slots:
             QApplication::setFont(font);
             MainWindowRig rig;
             rig.copyFixtureDataFile();
-            NoshiMain *w = rig.open();
+            MainWindow *w = rig.open();
             const bool scaled = w->devicePixelRatioF() > 1;
             check(w, QStringLiteral("%1 pt as opened").arg(points), /*panelAndList=*/scaled, /*onScreen=*/true);
             if (!scaled) {
@@ -383,7 +383,7 @@ private slots:
     void enterMovesToTheNextControl()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->Combo1->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QWidget *focus = QApplication::focusWidget();
@@ -393,7 +393,7 @@ private slots:
     void resizingShowsAndScrollsTheSidePanel()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         // 1000 x 600 pixels are 15000 x 9000 twips.
         w->resize(1000, 600);
         QCOMPARE(w->Picture2->width(), 333); // 5000 twips
@@ -416,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainEntryTest)
-#include "NoshiMainEntryTest.moc"
+QTEST_MAIN(MainWindowEntryTest)
+#include "MainWindowEntryTest.moc"

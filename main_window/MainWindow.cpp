@@ -1,4 +1,4 @@
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -31,7 +31,7 @@ namespace mainwindow {
 
 using screentwips::toPixels;
 
-const QStringList &NoshiMain::windowsClosedBeforeExit()
+const QStringList &MainWindow::windowsClosedBeforeExit()
 {
     static const QStringList names{
         QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),  QStringLiteral("frmTextSub2"),
@@ -42,7 +42,7 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
     return names;
 }
 
-NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
 {
@@ -56,7 +56,7 @@ NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     loadStep();
 }
 
-NoshiMain::~NoshiMain()
+MainWindow::~MainWindow()
 {
     // The window may go while it is shown. Its controls outlive this body
     // (the base class deletes them), and hiding or deleting them can still
@@ -74,7 +74,7 @@ NoshiMain::~NoshiMain()
 // The load step. The single-instance guard has run before the window is
 // made; PaperKindLastIndex is the catalogue's constant 16. Each step that
 // fails is skipped and the next one runs.
-void NoshiMain::loadStep()
+void MainWindow::loadStep()
 {
     skipOnFailure([this] { loadSettingsIntoControls(); });
     skipOnFailure([this] { decideOperatingSystem(); });
@@ -91,7 +91,7 @@ void NoshiMain::loadStep()
     setWindowTitle(Caption);
 }
 
-void NoshiMain::loadSettingsIntoControls()
+void MainWindow::loadSettingsIntoControls()
 {
     LoadSettingsFirstPart(m_services.settings, m_windowSettings, state());
     applySettingsToControls();
@@ -99,7 +99,7 @@ void NoshiMain::loadSettingsIntoControls()
 
 // The values read go into the controls one by one; each write runs the
 // control's own handler, as a user's change would.
-void NoshiMain::applySettingsToControls()
+void MainWindow::applySettingsToControls()
 {
     const MainWindowSettings &w = m_windowSettings;
     fitToScreen(QPoint(toPixels(w.mainLeft), toPixels(w.mainTop)));
@@ -115,14 +115,14 @@ void NoshiMain::applySettingsToControls()
     CheckNBold->setChecked(w.checkNBold);
 }
 
-void NoshiMain::decideOperatingSystem()
+void MainWindow::decideOperatingSystem()
 {
     state().os = m_services.detectOs();
     Text5->setText(state().os.versionText);
     LoadSettingsPrinterOffsets(m_services.settings, state());
 }
 
-void NoshiMain::preparePreviewBoxes()
+void MainWindow::preparePreviewBoxes()
 {
     RichTextBox1->hide();
     RichTextBox2->hide();
@@ -130,7 +130,7 @@ void NoshiMain::preparePreviewBoxes()
     RichTextBox2->model()->setVertical(true);
 }
 
-void NoshiMain::selectSizeClasses()
+void MainWindow::selectSizeClasses()
 {
     LoadSettingsSizeClasses(m_windowSettings);
     QRadioButton *const nameOptions[] = {Option1, Option2, Option3, OptionNB};
@@ -141,14 +141,14 @@ void NoshiMain::selectSizeClasses()
         headingOptions[m_windowSettings.headingSizeClass - 1]->setChecked(true);
 }
 
-void NoshiMain::loadPreviewPicture()
+void MainWindow::loadPreviewPicture()
 {
     // A picture that does not load leaves the built-in one; the path is kept.
     if (!m_windowSettings.previewPictureFile.isEmpty())
         Picture1->loadPicture(m_windowSettings.previewPictureFile);
 }
 
-void NoshiMain::readDataFile()
+void MainWindow::readDataFile()
 {
     const SetupDataReadResult read =
         ReadSetupDataFile(state(), setupdata::filePath(m_services.folders));
@@ -177,7 +177,7 @@ void replaceList(QComboBox *box, const QStringList &items, const QString &text)
 
 } // namespace
 
-void NoshiMain::fillSizeList()
+void MainWindow::fillSizeList()
 {
     QStringList names;
     for (int i = 0; i < state().sizes.count(); ++i)
@@ -185,7 +185,7 @@ void NoshiMain::fillSizeList()
     replaceList(Combo1, names, Combo1->currentText());
 }
 
-void NoshiMain::fillInscriptionList()
+void MainWindow::fillInscriptionList()
 {
     QStringList items{PlainInscription};
     for (int i = 0; i < state().inscriptions.count(); ++i)
@@ -193,7 +193,7 @@ void NoshiMain::fillInscriptionList()
     replaceList(Combo2, items, QString());
 }
 
-void NoshiMain::fillNameStyles()
+void MainWindow::fillNameStyles()
 {
     replaceList(Combo3, {NameStyleTexts[0], NameStyleTexts[1], NameStyleTexts[2]}, NameStyleTexts[0]);
     const QSignalBlocker quiet(Combo3);
@@ -203,7 +203,7 @@ void NoshiMain::fillNameStyles()
 // The printer saved by name becomes current (the last of that name), else
 // the first installed printer; the first run, with no name saved, starts on
 // the user's default printer.
-void NoshiMain::choosePrinter()
+void MainWindow::choosePrinter()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     const QStringList installed = printer.installedPrinters();
@@ -221,7 +221,7 @@ void NoshiMain::choosePrinter()
 // Each activation: the printer box, the banner while no preview shows,
 // the once-per-run offer of the set-up wizard, the font name without its
 // "@", the summary. Each step that fails is skipped.
-void NoshiMain::activationSteps()
+void MainWindow::activationSteps()
 {
     skipOnFailure([this] { Combo5->setEditText(m_services.printer.deviceName()); });
     skipOnFailure([this] {
@@ -243,7 +243,7 @@ void NoshiMain::activationSteps()
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void NoshiMain::ShowSettingsSummary()
+void MainWindow::ShowSettingsSummary()
 {
     List1->clear();
     const SummarySelection selection =
@@ -256,7 +256,7 @@ void NoshiMain::ShowSettingsSummary()
     List1->addItem(objectSummaryLine(objectFile));
 }
 
-void NoshiMain::DrawStartBanner()
+void MainWindow::DrawStartBanner()
 {
     Picture1->clearDrawing();
     Picture1->setTextColor(palette().color(QPalette::WindowText));
@@ -264,13 +264,13 @@ void NoshiMain::DrawStartBanner()
         Picture1->printLine(line);
 }
 
-void NoshiMain::setStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text)
 {
     if (auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")))
         panel->setText(text);
 }
 
-QString NoshiMain::statusText() const
+QString MainWindow::statusText() const
 {
     const auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"));
     return panel ? panel->text() : QString();

@@ -8,7 +8,7 @@
 #include "layout/LayoutJob.h"
 #include "layout/LayoutWriteBack.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMainServices.h"
+#include "main_window/MainWindowServices.h"
 #include "main_window/menus/MainMenuBar.h"
 #include "page/editor/EditorServices.h"
 #include "page/model/PagePrintPlan.h"
@@ -56,9 +56,10 @@ class PictureBox;
 // The controls carry their design names as member and object names, so that
 // the program's other windows and the tests find what the user sees. A
 // control written from code runs its handler as the user's action does.
-class NoshiMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "NoshiMain")
 
 public:
     static inline const QString Caption =
@@ -75,8 +76,8 @@ public:
     // update dialog.
     static const QStringList &windowsClosedBeforeExit();
 
-    explicit NoshiMain(NoshiMainServices services, QWidget *parent = nullptr);
-    ~NoshiMain() override;
+    explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     ProgramState &state() const { return m_services.state; }
     printing::CurrentPrinter &printer() const { return m_services.printer; }
@@ -356,7 +357,7 @@ private:
     static constexpr double ScrolledAreaWidthTwips = 15295;
     static constexpr double ScrolledAreaHeightTwips = 10095;
 
-    NoshiMainServices m_services;
+    MainWindowServices m_services;
     // The controls lie on one area in a scroll area; the area scrolls only
     // on a screen too small for the window's design size.
     QScrollArea *m_scroll = nullptr;

@@ -27,7 +27,7 @@ QStringList listLines(const QListWidget *list)
     return lines;
 }
 
-QStringList checkedOf(const NoshiMain *window)
+QStringList checkedOf(const MainWindow *window)
 {
     QStringList names;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -40,7 +40,7 @@ QStringList checkedOf(const NoshiMain *window)
 
 } // namespace
 
-class NoshiMainLoadTest : public QObject
+class MainWindowLoadTest : public QObject
 {
     Q_OBJECT
 
@@ -65,10 +65,10 @@ private slots:
         // The previews that the settings run see the lists still empty:
         // the settings come before the data file.
         QList<int> sizesListedAtPreview;
-        rig.hooks.headingPreview = [&](NoshiMain &w) { sizesListedAtPreview << w.Combo1->count(); };
+        rig.hooks.headingPreview = [&](MainWindow &w) { sizesListedAtPreview << w.Combo1->count(); };
         rig.hooks.namePreview = rig.hooks.headingPreview;
 
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         QCOMPARE(sizesListedAtPreview, QList<int>({0, 0, 0}));
         QCOMPARE(w->windowTitle(), QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
         QCOMPARE(itemsOf(w->Combo1), QStringList({"のし袋～標準", "ふつうの短冊"}));
@@ -122,7 +122,7 @@ private slots:
         rig.printers.names = installed;
         rig.printers.defaultName = "PDF";
         rig.storeSettings({{"PrinterName", saved}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QTEST(rig.printer->deviceName(), "current");
         QTEST(w->Combo5->currentIndex(), "listIndex");
         QTEST(w->Combo5->currentText(), "current");
@@ -135,7 +135,7 @@ private slots:
         MainWindowRig rig;
         rig.printers.names = {"Ink", "Laser"};
         rig.storeSettings({{"PrinterName", "Gone"}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         pick(w->Combo5, "Laser");
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Laser"));
         QVERIFY(w->close());
@@ -147,8 +147,8 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.storeSettings({{"CoNameA", "/home/shop/祝.rtf"}, {"FileParth", "/home/shop/名書き"}});
-        rig.hooks.insertedObjectFile = [](NoshiMain &) { return QStringLiteral("/home/shop/印.png"); };
-        NoshiMain *w = rig.open();
+        rig.hooks.insertedObjectFile = [](MainWindow &) { return QStringLiteral("/home/shop/印.png"); };
+        MainWindow *w = rig.open();
         w->Combo3->setCurrentIndex(1); // "２行印刷", without running its choice
         w->Combo1->setEditText(" のし袋～標準 ");
         emit w->Combo1->activated(-1);
@@ -175,7 +175,7 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.os = OsInfo::win9x();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->Combo1->setEditText("のし袋");
         w->ShowSettingsSummary();
         QCOMPARE(listLines(w->List1),
@@ -222,7 +222,7 @@ private slots:
         rig.os = nt ? OsInfo::nt() : OsInfo::win9x();
         rig.os.prettyName = system;
         rig.printers.names = printers;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QTEST(w->findChild<PictureBox *>("Picture1")->printedLines(), "lines");
     }
 
@@ -231,11 +231,11 @@ private slots:
         MainWindowRig rig; // no data file: no size registered
         rig.storeSettings({{"Font", "@ＭＳ 明朝"}});
         int offers = 0;
-        rig.hooks.offerSetupWizard = [&](NoshiMain &w) {
+        rig.hooks.offerSetupWizard = [&](MainWindow &w) {
             ++offers;
             QCOMPARE(w.Text4->text(), QStringLiteral("Null"));
         };
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(offers, 1);
         QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ 明朝"));
 
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainLoadTest)
-#include "NoshiMainLoadTest.moc"
+QTEST_MAIN(MainWindowLoadTest)
+#include "MainWindowLoadTest.moc"

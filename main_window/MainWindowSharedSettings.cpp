@@ -4,7 +4,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -36,22 +36,22 @@ void appendQuietly(QComboBox *box, const QString &item)
 
 } // namespace
 
-QStringList NoshiMain::sizeNames() const
+QStringList MainWindow::sizeNames() const
 {
     return itemsOf(Combo1);
 }
 
-int NoshiMain::sizeRow() const
+int MainWindow::sizeRow() const
 {
     return Combo1->currentIndex();
 }
 
-void NoshiMain::appendSizeName(const QString &name)
+void MainWindow::appendSizeName(const QString &name)
 {
     appendQuietly(Combo1, name);
 }
 
-void NoshiMain::refillSizeNames(const QStringList &names)
+void MainWindow::refillSizeNames(const QStringList &names)
 {
     const QSignalBlocker quiet(Combo1);
     Combo1->clear();
@@ -60,23 +60,23 @@ void NoshiMain::refillSizeNames(const QStringList &names)
     Combo1->setEditText(QString());
 }
 
-QStringList NoshiMain::inscriptionItems() const
+QStringList MainWindow::inscriptionItems() const
 {
     return itemsOf(Combo2);
 }
 
-QString NoshiMain::inscriptionText() const
+QString MainWindow::inscriptionText() const
 {
     return Combo2->currentText();
 }
 
-void NoshiMain::appendInscription(const QString &inscription)
+void MainWindow::appendInscription(const QString &inscription)
 {
     appendQuietly(Combo2, inscription);
 }
 
 // Emptying the text at the end runs the heading preview, once.
-void NoshiMain::refillInscriptions(const QStringList &inscriptions)
+void MainWindow::refillInscriptions(const QStringList &inscriptions)
 {
     {
         const QSignalBlocker quiet(Combo2);
@@ -92,17 +92,17 @@ void NoshiMain::refillInscriptions(const QStringList &inscriptions)
 
 // The buttons carry their design names, the names the settings windows
 // give them too.
-QAbstractButton *NoshiMain::sizeClassButton(core::SizeClassControl control) const
+QAbstractButton *MainWindow::sizeClassButton(core::SizeClassControl control) const
 {
     return m_area->findChild<QAbstractButton *>(core::sizeClassControlName(control));
 }
 
-bool NoshiMain::sizeClassChosen(core::SizeClassControl control) const
+bool MainWindow::sizeClassChosen(core::SizeClassControl control) const
 {
     return sizeClassButton(control)->isChecked();
 }
 
-void NoshiMain::chooseSizeClass(core::SizeClassControl control, bool value)
+void MainWindow::chooseSizeClass(core::SizeClassControl control, bool value)
 {
     QAbstractButton *target = sizeClassButton(control);
     if (qobject_cast<QRadioButton *>(target) && !value)
@@ -110,27 +110,27 @@ void NoshiMain::chooseSizeClass(core::SizeClassControl control, bool value)
     target->setChecked(value);
 }
 
-QString NoshiMain::fontName() const
+QString MainWindow::fontName() const
 {
     return Combo4->currentText();
 }
 
-void NoshiMain::setFontName(const QString &fontName)
+void MainWindow::setFontName(const QString &fontName)
 {
     Combo4->setEditText(fontName);
 }
 
-void NoshiMain::setTellPaperSize(bool on)
+void MainWindow::setTellPaperSize(bool on)
 {
     Check3->setChecked(on);
 }
 
-void NoshiMain::setLeaveDriverPaper(bool on)
+void MainWindow::setLeaveDriverPaper(bool on)
 {
     Check4->setChecked(on);
 }
 
-void NoshiMain::setPlacement(page::StripPlacement placement)
+void MainWindow::setPlacement(page::StripPlacement placement)
 {
     switch (placement) {
     case page::StripPlacement::TrayCentre:

@@ -8,7 +8,7 @@
 #include "core/Copies.h"
 #include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "page/editor/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
@@ -53,38 +53,38 @@ public:
 
 } // namespace
 
-void NoshiMain::connectHandlers()
+void MainWindow::connectHandlers()
 {
     connectEntryHandlers();
     connectOptionHandlers();
     connectButtonHandlers();
     connect(mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
     connect(mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(mnuFilePrintColor, &QAction::triggered, this, &NoshiMain::mnuFilePrintColorClick);
-    connect(mnuFileExit, &QAction::triggered, this, &NoshiMain::exitCommand);
+    connect(mnuFilePrintColor, &QAction::triggered, this, &MainWindow::mnuFilePrintColorClick);
+    connect(mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
     new MainMenuCommands(*this, menu, m_services);
-    connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &NoshiMain::scrollSidePanel);
+    connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
 }
 
-void NoshiMain::connectEntryHandlers()
+void MainWindow::connectEntryHandlers()
 {
-    connect(Combo1, &QComboBox::activated, this, &NoshiMain::combo1Click);
-    connect(Combo2, &QComboBox::editTextChanged, this, &NoshiMain::headingPreview);
-    connect(Combo3, &QComboBox::activated, this, &NoshiMain::combo3Click);
-    connect(Combo4, &QComboBox::activated, this, &NoshiMain::combo4Click);
-    connect(Combo4, &DropDownComboBox::dropDown, this, &NoshiMain::combo4DropDown);
-    connect(Combo5, &QComboBox::activated, this, &NoshiMain::combo5Click);
-    connect(Text1, &QLineEdit::textChanged, this, &NoshiMain::text1Change);
-    connect(UpDown2, &UpDown::changed, this, &NoshiMain::upDown2Change);
-    connect(Text2, &QLineEdit::textChanged, this, &NoshiMain::namePreview);
-    connect(Check1, &QCheckBox::toggled, this, &NoshiMain::check1Click);
-    connect(Check3, &QCheckBox::toggled, this, &NoshiMain::check3Click);
-    connect(Check4, &QCheckBox::toggled, this, &NoshiMain::check4Click);
-    connect(CheckOBold, &QCheckBox::toggled, this, &NoshiMain::headingPreview);
-    connect(CheckNBold, &QCheckBox::toggled, this, &NoshiMain::namePreview);
+    connect(Combo1, &QComboBox::activated, this, &MainWindow::combo1Click);
+    connect(Combo2, &QComboBox::editTextChanged, this, &MainWindow::headingPreview);
+    connect(Combo3, &QComboBox::activated, this, &MainWindow::combo3Click);
+    connect(Combo4, &QComboBox::activated, this, &MainWindow::combo4Click);
+    connect(Combo4, &DropDownComboBox::dropDown, this, &MainWindow::combo4DropDown);
+    connect(Combo5, &QComboBox::activated, this, &MainWindow::combo5Click);
+    connect(Text1, &QLineEdit::textChanged, this, &MainWindow::text1Change);
+    connect(UpDown2, &UpDown::changed, this, &MainWindow::upDown2Change);
+    connect(Text2, &QLineEdit::textChanged, this, &MainWindow::namePreview);
+    connect(Check1, &QCheckBox::toggled, this, &MainWindow::check1Click);
+    connect(Check3, &QCheckBox::toggled, this, &MainWindow::check3Click);
+    connect(Check4, &QCheckBox::toggled, this, &MainWindow::check4Click);
+    connect(CheckOBold, &QCheckBox::toggled, this, &MainWindow::headingPreview);
+    connect(CheckNBold, &QCheckBox::toggled, this, &MainWindow::namePreview);
 }
 
-void NoshiMain::connectOptionHandlers()
+void MainWindow::connectOptionHandlers()
 {
     // An option runs its handler when it becomes the chosen one of its group.
     for (QRadioButton *option : {Option11, Option22, Option33, OptionOB}) {
@@ -101,18 +101,18 @@ void NoshiMain::connectOptionHandlers()
     }
 }
 
-void NoshiMain::connectButtonHandlers()
+void MainWindow::connectButtonHandlers()
 {
     connect(Command7, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
     connect(Command1, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(Command3, &QPushButton::clicked, this, &NoshiMain::command3Click);
-    connect(Command5, &QPushButton::clicked, this, &NoshiMain::command5Click);
-    connect(Command6, &QPushButton::clicked, this, &NoshiMain::command6Click);
-    connect(Command9, &QPushButton::clicked, this, &NoshiMain::namePreview);
-    connect(Picture3, &QToolButton::clicked, this, &NoshiMain::picture3Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::command3Click);
+    connect(Command5, &QPushButton::clicked, this, &MainWindow::command5Click);
+    connect(Command6, &QPushButton::clicked, this, &MainWindow::command6Click);
+    connect(Command9, &QPushButton::clicked, this, &MainWindow::namePreview);
+    connect(Picture3, &QToolButton::clicked, this, &MainWindow::picture3Click);
 }
 
-void NoshiMain::headingPreview()
+void MainWindow::headingPreview()
 {
     if (previewsHeld()) {
         m_headingPreviewPending = true;
@@ -122,7 +122,7 @@ void NoshiMain::headingPreview()
         skipOnFailure([this] { m_services.hooks.headingPreview(*this); });
 }
 
-void NoshiMain::namePreview()
+void MainWindow::namePreview()
 {
     if (previewsHeld()) {
         m_namePreviewPending = true;
@@ -132,12 +132,12 @@ void NoshiMain::namePreview()
         skipOnFailure([this] { m_services.hooks.namePreview(*this); });
 }
 
-void NoshiMain::holdPreviews()
+void MainWindow::holdPreviews()
 {
     ++m_previewHolds;
 }
 
-void NoshiMain::releasePreviews()
+void MainWindow::releasePreviews()
 {
     if (m_previewHolds == 0 || --m_previewHolds > 0)
         return;
@@ -148,7 +148,7 @@ void NoshiMain::releasePreviews()
 }
 
 // Grey ink: the menu's check mark follows the box; both previews follow.
-void NoshiMain::check1Click()
+void MainWindow::check1Click()
 {
     mnuFilePrintColor->setChecked(Check1->isChecked());
     headingPreview();
@@ -157,13 +157,13 @@ void NoshiMain::check1Click()
 
 // The name's Shift-JIS codes into the status bar (emptied without a name),
 // then the name enlarged in the inscription font.
-void NoshiMain::picture3Click()
+void MainWindow::picture3Click()
 {
     setStatusText(charactercodes::shiftJisLine(Text2->text()));
     OpenEnlargedView(this, Text2->text(), Combo4->currentText());
 }
 
-void NoshiMain::mnuFilePrintColorClick()
+void MainWindow::mnuFilePrintColorClick()
 {
     Check1->setChecked(mnuFilePrintColor->isChecked());
     mnuFilePrintColor->setChecked(Check1->isChecked());
@@ -171,19 +171,19 @@ void NoshiMain::mnuFilePrintColorClick()
 
 // Telling the driver the strip size and leaving the paper to the driver
 // exclude each other.
-void NoshiMain::check3Click()
+void MainWindow::check3Click()
 {
     if (Check3->isChecked())
         Check4->setChecked(false);
 }
 
-void NoshiMain::check4Click()
+void MainWindow::check4Click()
 {
     if (Check4->isChecked())
         Check3->setChecked(false);
 }
 
-void NoshiMain::combo1Click()
+void MainWindow::combo1Click()
 {
     setStatusText(QString());
     headingPreview();
@@ -191,7 +191,7 @@ void NoshiMain::combo1Click()
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void NoshiMain::combo3Click()
+void MainWindow::combo3Click()
 {
     skipOnFailure([this] { ShowSettingsSummary(); });
     const int style = Combo3->currentIndex();
@@ -209,10 +209,10 @@ void NoshiMain::combo3Click()
     chooseNameStyle();
 }
 
-void NoshiMain::chooseNameStyle()
+void MainWindow::chooseNameStyle()
 {
     const QString text = Combo3->currentText();
-    const NoshiMainHooks &hooks = m_services.hooks;
+    const MainWindowHooks &hooks = m_services.hooks;
     if (text == NameStyleTexts[0]) {
         enableNameBox(true);
         namePreview();
@@ -232,7 +232,7 @@ void NoshiMain::chooseNameStyle()
     }
 }
 
-void NoshiMain::enableNameBox(bool enabled)
+void MainWindow::enableNameBox(bool enabled)
 {
     Label4->setEnabled(enabled);
     Text2->setEnabled(enabled);
@@ -245,7 +245,7 @@ void NoshiMain::enableNameBox(bool enabled)
     Text2->setPalette(palette);
 }
 
-void NoshiMain::combo4Click()
+void MainWindow::combo4Click()
 {
     if (Combo4->currentText().startsWith(u'@'))
         Combo4->setEditText(Combo4->currentText().mid(1));
@@ -257,7 +257,7 @@ void NoshiMain::combo4Click()
 
 // The font list is filled at its first opening in a run, from the fonts
 // of the printer current then.
-void NoshiMain::combo4DropDown()
+void MainWindow::combo4DropDown()
 {
     if (Combo4->count() > 0)
         return;
@@ -278,7 +278,7 @@ void NoshiMain::combo4DropDown()
     Combo4->setEditText(text);
 }
 
-void NoshiMain::combo5Click()
+void MainWindow::combo5Click()
 {
     const QString name = Combo5->currentText();
     if (name.isEmpty())
@@ -287,18 +287,18 @@ void NoshiMain::combo5Click()
         m_savedPrinterMissing = false;
 }
 
-void NoshiMain::text1Change()
+void MainWindow::text1Change()
 {
     if (const std::optional<int> value = copies::spinnerValueFor(Text1->text()))
         UpDown2->setValue(*value);
 }
 
-void NoshiMain::upDown2Change()
+void MainWindow::upDown2Change()
 {
     Text1->setText(QString::number(UpDown2->value()));
 }
 
-void NoshiMain::startJob(JobMode mode)
+void MainWindow::startJob(JobMode mode)
 {
     state().job.CurrentJobMode = mode;
     if (m_services.hooks.dispatchJob)
@@ -307,7 +307,7 @@ void NoshiMain::startJob(JobMode mode)
 
 // Clears the job: the input forms and their entries go, grey ink off, the
 // boxes emptied, the previews hidden and the banner back.
-void NoshiMain::command3Click()
+void MainWindow::command3Click()
 {
     m_services.windows.unloadInOrder({QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),
                                       QStringLiteral("frmTextSub2"), QStringLiteral("frmTextSub3")});
@@ -325,14 +325,14 @@ void NoshiMain::command3Click()
     DrawStartBanner();
 }
 
-void NoshiMain::command5Click()
+void MainWindow::command5Click()
 {
     if (m_services.hooks.showHeadingOptionsForm)
         skipOnFailure([this] { m_services.hooks.showHeadingOptionsForm(*this); });
     headingPreview();
 }
 
-void NoshiMain::command6Click()
+void MainWindow::command6Click()
 {
     if (m_services.hooks.showNameOptionsForm)
         skipOnFailure([this] { m_services.hooks.showNameOptionsForm(*this); });

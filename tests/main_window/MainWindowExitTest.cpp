@@ -62,7 +62,7 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList checkedOf(const NoshiMain *window)
+QStringList checkedOf(const MainWindow *window)
 {
     QStringList names;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -75,7 +75,7 @@ QStringList checkedOf(const NoshiMain *window)
 
 } // namespace
 
-class NoshiMainExitTest : public QObject
+class MainWindowExitTest : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         const QByteArray before = bytesOf(rig.dataFilePath());
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QStringList closes;
         bool editorRefuses = true;
         const auto define = [&](const QString &name, std::function<bool()> refuses = {},
@@ -136,7 +136,7 @@ private slots:
     void aCloseRequestDuringTheExitStartsNoSecondExit()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QStringList closes;
         rig.windows.define("DialogUpdate", [&] {
             return new StandInWindow("DialogUpdate", closes, {}, [w] { w->close(); });
@@ -155,7 +155,7 @@ private slots:
         QFile blocker(rig.dataFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         rig.state.sizes.append(RegisteredSize::make("短冊（大）　　", "大", 0, 0));
         QVERIFY(w->close());
         QCOMPARE(rig.messages.asked().size(), 1);
@@ -172,7 +172,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         // A file stands where the settings folder belongs: no save can work.
         const QString folder = rig.dir.filePath(QStringLiteral("config"));
         QDir(folder).removeRecursively();
@@ -228,9 +228,9 @@ private slots:
         }
         const QByteArray before = bytesOf(rig.dataFilePath());
         int offers = 0;
-        rig.hooks.offerSetupWizard = [&](NoshiMain &) { ++offers; };
+        rig.hooks.offerSetupWizard = [&](MainWindow &) { ++offers; };
 
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(w->isVisible());
         QCOMPARE(w->pos(), QPoint(0, 0));
         QVERIFY(!w->isMaximized());
@@ -280,7 +280,7 @@ private slots:
         const QString fifo = rig.dir.filePath("picture.fifo");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         rig.storeSettings({{"MainLeft", left}, {"MainTop", top}, {"PictureFile", fifo}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(w->isVisible());
         QVERIFY(w->screen()->availableGeometry().contains(w->pos()));
     }
@@ -289,7 +289,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.storeSettings({{"MainLeft", "1500"}, {"MainTop", "750"}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(w->pos(), QPoint(100, 50)); // 15 twips a pixel
         w->move(200, 100);
         QVERIFY(w->close());
@@ -318,7 +318,7 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.storeSettings({{"Font", "ＭＳ Ｐ明朝"}, {"OFontSize", "4"}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->Combo4->setEditText(QString());
         w->Option11->setChecked(true);
         rig.state.inscriptions.append("御礼");
@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainExitTest)
-#include "NoshiMainExitTest.moc"
+QTEST_MAIN(MainWindowExitTest)
+#include "MainWindowExitTest.moc"
