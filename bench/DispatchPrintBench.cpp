@@ -18,6 +18,7 @@
 #include "app/AppNamespace.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ using namespace app;
 // of the job, which should not grow with the copies.
 
 namespace {
+
+// A main window's control, found as the user finds it: by its design name.
+template <class Control>
+Control *designControl(const QWidget &window, const char *designName)
+{
+    return window.findChild<Control *>(QLatin1String(designName));
+}
 
 // Only the PDF printer is installed.
 class PdfOnly : public printing::PrinterCatalogue
@@ -97,21 +105,23 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     });
     program.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
     main.fillSizeList();
-    main.Combo1->setEditText(QStringLiteral("大"));
-    main.Combo2->setEditText(QStringLiteral("御祝"));
-    main.Text2->setText(QStringLiteral("山田太郎"));
+    designControl<QComboBox>(main, "Combo1")->setEditText(QStringLiteral("大"));
+    designControl<QComboBox>(main, "Combo2")->setEditText(QStringLiteral("御祝"));
+    designControl<QLineEdit>(main, "Text2")->setText(QStringLiteral("山田太郎"));
+    auto *copiesBox = designControl<QLineEdit>(main, "Text1");
+    auto *printButton = designControl<QPushButton>(main, "Command7");
     const QString copies = QString::number(state.range(0));
 
     long peakKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        main.Text1->setText(copies);
+        copiesBox->setText(copies);
         messages.clear();
         messages.script({MsgAnswer::Yes}); // the question above 100 copies
         QFile::remove(pdfPath);
         benchsupport::resetPeakResident();
         state.ResumeTiming();
-        main.Command7->click();
+        printButton->click();
         state.PauseTiming();
         peakKb = std::max(peakKb, benchsupport::peakResidentKb());
         if (!QFileInfo::exists(pdfPath))

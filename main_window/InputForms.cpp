@@ -19,24 +19,11 @@ namespace mainwindow {
 
 namespace {
 
-// What the forms' notices change on the main window. A two-line heading
-// takes the inscription's place: the inscription box is emptied and
-// disabled while it is in force; the note shows while a title or a
-// two-line heading will be printed.
-void applyHeadingOptions(MainWindow &main, bool twoLineHeading, bool title)
-{
-    main.Combo2->setEnabled(!twoLineHeading);
-    main.Label2->setEnabled(!twoLineHeading);
-    main.Label7->setVisible(twoLineHeading || title);
-    if (twoLineHeading)
-        main.Combo2->setEditText(QString());
-}
-
 void connectToMainWindow(HeadingOptionsDialog &form, MainWindow &main)
 {
     QObject::connect(
         &form, &HeadingOptionsDialog::headingOptionsChanged, &main,
-        [&main](bool twoLineHeading, bool title) { applyHeadingOptions(main, twoLineHeading, title); });
+        [&main](bool twoLineHeading, bool title) { main.setHeadingOptions(twoLineHeading, title); });
 }
 
 void connectToMainWindow(NameOptionsDialog &form, MainWindow &main)
@@ -48,8 +35,7 @@ void connectToMainWindow(TwoLineNameDialog &, MainWindow &) { }
 
 void connectToMainWindow(JointNamesDialog &form, MainWindow &main)
 {
-    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main,
-                     [&main](int count) { main.Text3->setText(QString::number(count)); });
+    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main, &MainWindow::setJointNameCount);
 }
 
 template <class Form>
@@ -186,7 +172,7 @@ void showHeadingOptionsForm(WindowRegistry &windows)
 void showNameOptionsForm(WindowRegistry &windows)
 {
     const MainWindow *main = windows.loaded<MainWindow>();
-    const bool oneName = main && main->Combo3->currentText() == MainWindow::NameStyleTexts[0];
+    const bool oneName = main && main->oneNameChosen();
     showModal<NameOptionsDialog>(windows,
                                  [oneName](NameOptionsDialog &form) { form.setFuriganaApplies(oneName); });
 }

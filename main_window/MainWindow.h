@@ -2,6 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/JobState.h"
+#include "core/MainWindowLink.h"
 #include "core/MainWindowSettings.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutInputs.h"
@@ -12,7 +13,6 @@
 #include "main_window/menus/MainMenuBar.h"
 #include "page/editor/EditorServices.h"
 #include "page/model/PagePrintPlan.h"
-#include "core/MainWindowLink.h"
 
 #include <QMainWindow>
 
@@ -53,8 +53,9 @@ class PictureBox;
 // which closes the program's other windows and then saves the settings and
 // the data file.
 //
-// The controls carry their design names as member and object names, so that
-// the program's other windows and the tests find what the user sees. A
+// The controls are the window's own, named for what they hold; their
+// design names are their object names, by which the tests and the stored
+// settings find them. Other windows ask the window through its methods. A
 // control written from code runs its handler as the user's action does.
 class MainWindow : public QMainWindow
 {
@@ -62,8 +63,7 @@ class MainWindow : public QMainWindow
     Q_CLASSINFO("WindowName", "NoshiMain")
 
 public:
-    static inline const QString Caption =
-        QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
+    static inline const QString Caption = QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
     static inline const QString NameStyleTexts[3] = {nameStyleText(0), nameStyleText(1), nameStyleText(2)};
     static inline const QString &PlainInscription = commontexts::PlainInscription;
@@ -191,6 +191,29 @@ public:
     // The strip's place in the paper tray; None changes nothing.
     void setPlacement(page::StripPlacement placement);
 
+    // ---- What the input forms, the inscription reference and the menu
+    // commands ask of the main window.
+
+    // A two-line heading takes the inscription's place: the inscription box
+    // is emptied and disabled while it is in force; the note shows while a
+    // title or a two-line heading will be printed.
+    void setHeadingOptions(bool twoLineHeading, bool title);
+    // The joint names' count, which the job reads.
+    void setJointNameCount(int count);
+    // The inscription box's text; its handler runs as for the user's typing.
+    void setInscriptionText(const QString &inscription);
+    // The focus goes into the name box or the inscription box only where it
+    // can take it: the window shown and not minimised, the box enabled.
+    void focusNameBox();
+    void focusInscriptionBox();
+    // Whether the name style chosen is the first, one name.
+    bool oneNameChosen() const;
+    // The picture behind the previews, shown in place of the banner's;
+    // false, with the banner emptied, when the file cannot be read.
+    bool showPreviewPicture(const QString &path);
+    // The calendar shown on today's date, or hidden.
+    void showCalendar(bool shown);
+
     // Previews held while a job runs: a control write that would rebuild a
     // preview only marks it, so the job's record and ink stay as the job set
     // them; when the last hold is released each marked preview runs once,
@@ -199,78 +222,6 @@ public:
     void releasePreviews();
     bool previewsHeld() const { return m_previewHolds > 0; }
 
-    // Job entries (see the controls' comments in the source).
-    DropDownComboBox *Combo1 = nullptr; // registered size, by its name
-    DropDownComboBox *Combo2 = nullptr; // heading inscription
-    DropDownComboBox *Combo3 = nullptr; // name style
-    QLineEdit *Text2 = nullptr;         // one-line name
-    QToolButton *Picture3 = nullptr;    // the name enlarged, with its character codes
-    DropDownComboBox *Combo4 = nullptr; // inscription font
-    QCheckBox *Check1 = nullptr;        // grey ink
-    DropDownComboBox *Combo5 = nullptr; // current printer
-    QLineEdit *Text1 = nullptr;         // copies
-    UpDown *UpDown2 = nullptr;          // copies spinner, 1..1000
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label7 = nullptr; // shown while a title or two-line heading is entered
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-
-    // Side panel: size classes, bold, strip placement, printer options.
-    QWidget *Picture2 = nullptr;
-    QScrollBar *FlatScrollBar1 = nullptr;
-    QWidget *Frame8 = nullptr;
-    QRadioButton *Option11 = nullptr;
-    QRadioButton *Option22 = nullptr;
-    QRadioButton *Option33 = nullptr;
-    QRadioButton *OptionOB = nullptr;
-    QCheckBox *CheckOBold = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QRadioButton *Option3 = nullptr;
-    QRadioButton *OptionNB = nullptr;
-    QCheckBox *CheckNBold = nullptr;
-    QRadioButton *Option4 = nullptr;
-    QRadioButton *Option5 = nullptr;
-    QRadioButton *Option6 = nullptr;
-    QCheckBox *Check3 = nullptr;
-    QCheckBox *Check4 = nullptr;
-
-    // Buttons.
-    QPushButton *Command7 = nullptr; // print
-    QPushButton *Command1 = nullptr; // edit
-    QPushButton *Command3 = nullptr; // cancel (also Esc)
-    QPushButton *Command5 = nullptr; // heading options
-    QPushButton *Command6 = nullptr; // name options
-    QPushButton *Command9 = nullptr; // hidden: the name preview
-
-    // Hidden values.
-    QLineEdit *Text3 = nullptr; // JointNameCount
-    QLineEdit *Text4 = nullptr; // WizardOfferedMarker
-    QLineEdit *Text5 = nullptr; // OsVersionText
-
-    // Surfaces.
-    QProgressBar *ProgressBar1 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    // The heading and name preview boxes: vertical views over the two
-    // rich-text boxes this window owns (model() is the box).
-    VerticalRichTextBox *RichTextBox1 = nullptr;
-    VerticalRichTextBox *RichTextBox2 = nullptr;
-    QCalendarWidget *MonthView1 = nullptr;
-    QListWidget *List1 = nullptr;
-    QStatusBar *sbStatusBar = nullptr;
-
-    // The menus; the items the entry controls work with also by name.
-    MainMenuBar menu;
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuEditNew = nullptr;
-    QAction *mnuFilePrintColor = nullptr;
-    QAction *mnuFileExit = nullptr;
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -278,6 +229,76 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each named for what it holds; its design name is its
+    // object name.
+
+    // Job entries (see the controls' comments in the source).
+    DropDownComboBox *m_sizeBox = nullptr;        // registered size, by its name
+    DropDownComboBox *m_inscriptionBox = nullptr; // heading inscription
+    DropDownComboBox *m_nameStyleBox = nullptr;   // name style
+    QLineEdit *m_nameBox = nullptr;               // one-line name
+    QToolButton *m_enlargedNameButton = nullptr;  // the name enlarged, with its character codes
+    DropDownComboBox *m_fontBox = nullptr;        // inscription font
+    QCheckBox *m_greyInkBox = nullptr;            // grey ink
+    DropDownComboBox *m_printerBox = nullptr;     // current printer
+    QLineEdit *m_copiesBox = nullptr;             // copies
+    UpDown *m_copiesSpinner = nullptr;            // copies spinner, 1..1000
+    QLabel *m_sizeLabel = nullptr;
+    QLabel *m_inscriptionLabel = nullptr;
+    QLabel *m_nameStyleLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_fontLabel = nullptr;
+    QLabel *m_headingExtrasNote = nullptr; // shown while a title or two-line heading is entered
+    QLabel *m_printerLabel = nullptr;
+    QLabel *m_copiesLabel = nullptr;
+
+    // Side panel: size classes, bold, strip placement, printer options.
+    QWidget *m_sidePanel = nullptr;
+    QScrollBar *m_sidePanelScrollBar = nullptr;
+    QWidget *m_sidePanelFrames = nullptr;
+    QRadioButton *m_headingStandardOption = nullptr;
+    QRadioButton *m_headingLargerOption = nullptr;
+    QRadioButton *m_headingSmallerOption = nullptr;
+    QRadioButton *m_headingLargestOption = nullptr;
+    QCheckBox *m_headingBoldBox = nullptr;
+    QRadioButton *m_nameStandardOption = nullptr;
+    QRadioButton *m_nameLargerOption = nullptr;
+    QRadioButton *m_nameSmallerOption = nullptr;
+    QRadioButton *m_nameLargestOption = nullptr;
+    QCheckBox *m_nameBoldBox = nullptr;
+    QRadioButton *m_trayCentreOption = nullptr;
+    QRadioButton *m_guideRightOption = nullptr;
+    QRadioButton *m_guideLeftOption = nullptr;
+    QCheckBox *m_tellPaperSizeBox = nullptr;
+    QCheckBox *m_leaveDriverPaperBox = nullptr;
+
+    // Buttons.
+    QPushButton *m_printButton = nullptr;          // print
+    QPushButton *m_editButton = nullptr;           // edit
+    QPushButton *m_cancelButton = nullptr;         // cancel (also Esc)
+    QPushButton *m_headingOptionsButton = nullptr; // heading options
+    QPushButton *m_nameOptionsButton = nullptr;    // name options
+    QPushButton *m_namePreviewButton = nullptr;    // hidden: the name preview
+
+    // Hidden values.
+    QLineEdit *m_jointNameCountBox = nullptr;   // JointNameCount
+    QLineEdit *m_wizardOfferedMarker = nullptr; // WizardOfferedMarker
+    QLineEdit *m_osVersionBox = nullptr;        // OsVersionText
+
+    // Surfaces.
+    QProgressBar *m_progressBar = nullptr;
+    PictureBox *m_banner = nullptr;
+    // The heading and name preview boxes: vertical views over the two
+    // rich-text boxes this window owns (model() is the box).
+    VerticalRichTextBox *m_headingPreviewBox = nullptr;
+    VerticalRichTextBox *m_namePreviewBox = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+    QListWidget *m_summaryList = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+
+    // The menus; the window connects the items the entries work with.
+    MainMenuBar m_menu;
+
     // Building the controls.
     void createControls();
     void createEntryControls(QWidget *area);

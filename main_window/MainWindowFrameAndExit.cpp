@@ -69,7 +69,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::fitToScreen(QPoint place)
 {
     const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
-    const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
+    const QSize tallEnough(
+        0, menuBar()->sizeHint().height() + entries.height() + m_statusBar->sizeHint().height());
     // Whether the area scrolls depends on the design size only, never on a
     // size this window was already held to.
     const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
@@ -103,25 +104,26 @@ void MainWindow::frameRule()
     const double windowHeight = toTwips(m_area->height() + height() - m_scroll->height());
     const double panelWidth = windowWidth - 10000;
     if (panelWidth >= 0)
-        Picture2->resize(toPixels(panelWidth), Picture2->height());
-    FlatScrollBar1->resize(Picture2->width(), FlatScrollBar1->height());
+        m_sidePanel->resize(toPixels(panelWidth), m_sidePanel->height());
+    m_sidePanelScrollBar->resize(m_sidePanel->width(), m_sidePanelScrollBar->height());
 
-    const int range = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(Picture2->width()) / TwipsPerMm)));
-    FlatScrollBar1->setRange(0, range);
-    FlatScrollBar1->setPageStep(range / 10);
-    FlatScrollBar1->setSingleStep(range / 10);
+    const int range
+        = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(m_sidePanel->width()) / TwipsPerMm)));
+    m_sidePanelScrollBar->setRange(0, range);
+    m_sidePanelScrollBar->setPageStep(range / 10);
+    m_sidePanelScrollBar->setSingleStep(range / 10);
 
     const double listWidth = windowWidth - 6 * TwipsPerMm;
     // Whatever the bars' heights, the list ends inside the area.
-    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - List1->y());
-    List1->resize(listWidth >= 0 ? toPixels(listWidth) : List1->width(),
-                  listHeight >= 0 ? listHeight : List1->height());
+    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - m_summaryList->y());
+    m_summaryList->resize(listWidth >= 0 ? toPixels(listWidth) : m_summaryList->width(),
+                          listHeight >= 0 ? listHeight : m_summaryList->height());
 }
 
 // Each unit of the scroll position moves the frame one millimetre left.
 void MainWindow::scrollSidePanel(int position)
 {
-    Frame8->move(toPixels(200 - TwipsPerMm * position), Frame8->y());
+    m_sidePanelFrames->move(toPixels(200 - TwipsPerMm * position), m_sidePanelFrames->y());
 }
 
 void MainWindow::exitCommand()
@@ -191,7 +193,7 @@ MainWindowSettings MainWindow::settingsFromControls()
     w.mainTop = toTwips(pos().y());
     w.mainWidth = toTwips(width());
     w.mainHeight = toTwips(height());
-    w.fontName = Combo4->currentText();
+    w.fontName = m_fontBox->currentText();
     const auto chosenClass = [](std::initializer_list<QRadioButton *> group) {
         int sizeClass = 1;
         for (QRadioButton *option : group) {
@@ -201,15 +203,17 @@ MainWindowSettings MainWindow::settingsFromControls()
         }
         return 0;
     };
-    w.nameSizeClass = chosenClass({Option1, Option2, Option3, OptionNB});
-    w.headingSizeClass = chosenClass({Option11, Option22, Option33, OptionOB});
-    w.option4 = Option4->isChecked();
-    w.option5 = Option5->isChecked();
-    w.option6 = Option6->isChecked();
-    w.check3 = Check3->isChecked();
-    w.check4 = Check4->isChecked();
-    w.checkOBold = CheckOBold->isChecked();
-    w.checkNBold = CheckNBold->isChecked();
+    w.nameSizeClass
+        = chosenClass({m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption});
+    w.headingSizeClass = chosenClass(
+        {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption});
+    w.option4 = m_trayCentreOption->isChecked();
+    w.option5 = m_guideRightOption->isChecked();
+    w.option6 = m_guideLeftOption->isChecked();
+    w.check3 = m_tellPaperSizeBox->isChecked();
+    w.check4 = m_leaveDriverPaperBox->isChecked();
+    w.checkOBold = m_headingBoldBox->isChecked();
+    w.checkNBold = m_nameBoldBox->isChecked();
     w.currentPrinterName = printerNameToSave();
     return w;
 }

@@ -58,42 +58,44 @@ void MainWindow::connectHandlers()
     connectEntryHandlers();
     connectOptionHandlers();
     connectButtonHandlers();
-    connect(mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
-    connect(mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(mnuFilePrintColor, &QAction::triggered, this, &MainWindow::mnuFilePrintColorClick);
-    connect(mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
-    new MainMenuCommands(*this, menu, m_services);
-    connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
+    connect(m_menu.mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(m_menu.mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(m_menu.mnuFilePrintColor, &QAction::triggered, this, &MainWindow::mnuFilePrintColorClick);
+    connect(m_menu.mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
+    new MainMenuCommands(*this, m_menu, m_services);
+    connect(m_sidePanelScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
 }
 
 void MainWindow::connectEntryHandlers()
 {
-    connect(Combo1, &QComboBox::activated, this, &MainWindow::combo1Click);
-    connect(Combo2, &QComboBox::editTextChanged, this, &MainWindow::headingPreview);
-    connect(Combo3, &QComboBox::activated, this, &MainWindow::combo3Click);
-    connect(Combo4, &QComboBox::activated, this, &MainWindow::combo4Click);
-    connect(Combo4, &DropDownComboBox::dropDown, this, &MainWindow::combo4DropDown);
-    connect(Combo5, &QComboBox::activated, this, &MainWindow::combo5Click);
-    connect(Text1, &QLineEdit::textChanged, this, &MainWindow::text1Change);
-    connect(UpDown2, &UpDown::changed, this, &MainWindow::upDown2Change);
-    connect(Text2, &QLineEdit::textChanged, this, &MainWindow::namePreview);
-    connect(Check1, &QCheckBox::toggled, this, &MainWindow::check1Click);
-    connect(Check3, &QCheckBox::toggled, this, &MainWindow::check3Click);
-    connect(Check4, &QCheckBox::toggled, this, &MainWindow::check4Click);
-    connect(CheckOBold, &QCheckBox::toggled, this, &MainWindow::headingPreview);
-    connect(CheckNBold, &QCheckBox::toggled, this, &MainWindow::namePreview);
+    connect(m_sizeBox, &QComboBox::activated, this, &MainWindow::combo1Click);
+    connect(m_inscriptionBox, &QComboBox::editTextChanged, this, &MainWindow::headingPreview);
+    connect(m_nameStyleBox, &QComboBox::activated, this, &MainWindow::combo3Click);
+    connect(m_fontBox, &QComboBox::activated, this, &MainWindow::combo4Click);
+    connect(m_fontBox, &DropDownComboBox::dropDown, this, &MainWindow::combo4DropDown);
+    connect(m_printerBox, &QComboBox::activated, this, &MainWindow::combo5Click);
+    connect(m_copiesBox, &QLineEdit::textChanged, this, &MainWindow::text1Change);
+    connect(m_copiesSpinner, &UpDown::changed, this, &MainWindow::upDown2Change);
+    connect(m_nameBox, &QLineEdit::textChanged, this, &MainWindow::namePreview);
+    connect(m_greyInkBox, &QCheckBox::toggled, this, &MainWindow::check1Click);
+    connect(m_tellPaperSizeBox, &QCheckBox::toggled, this, &MainWindow::check3Click);
+    connect(m_leaveDriverPaperBox, &QCheckBox::toggled, this, &MainWindow::check4Click);
+    connect(m_headingBoldBox, &QCheckBox::toggled, this, &MainWindow::headingPreview);
+    connect(m_nameBoldBox, &QCheckBox::toggled, this, &MainWindow::namePreview);
 }
 
 void MainWindow::connectOptionHandlers()
 {
     // An option runs its handler when it becomes the chosen one of its group.
-    for (QRadioButton *option : {Option11, Option22, Option33, OptionOB}) {
+    for (QRadioButton *option :
+         {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption}) {
         connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
             if (chosen)
                 headingPreview();
         });
     }
-    for (QRadioButton *option : {Option1, Option2, Option3, OptionNB}) {
+    for (QRadioButton *option :
+         {m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption}) {
         connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
             if (chosen)
                 namePreview();
@@ -103,13 +105,13 @@ void MainWindow::connectOptionHandlers()
 
 void MainWindow::connectButtonHandlers()
 {
-    connect(Command7, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
-    connect(Command1, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(Command3, &QPushButton::clicked, this, &MainWindow::command3Click);
-    connect(Command5, &QPushButton::clicked, this, &MainWindow::command5Click);
-    connect(Command6, &QPushButton::clicked, this, &MainWindow::command6Click);
-    connect(Command9, &QPushButton::clicked, this, &MainWindow::namePreview);
-    connect(Picture3, &QToolButton::clicked, this, &MainWindow::picture3Click);
+    connect(m_printButton, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(m_editButton, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::command3Click);
+    connect(m_headingOptionsButton, &QPushButton::clicked, this, &MainWindow::command5Click);
+    connect(m_nameOptionsButton, &QPushButton::clicked, this, &MainWindow::command6Click);
+    connect(m_namePreviewButton, &QPushButton::clicked, this, &MainWindow::namePreview);
+    connect(m_enlargedNameButton, &QToolButton::clicked, this, &MainWindow::picture3Click);
 }
 
 void MainWindow::headingPreview()
@@ -150,7 +152,7 @@ void MainWindow::releasePreviews()
 // Grey ink: the menu's check mark follows the box; both previews follow.
 void MainWindow::check1Click()
 {
-    mnuFilePrintColor->setChecked(Check1->isChecked());
+    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
     headingPreview();
     namePreview();
 }
@@ -159,28 +161,28 @@ void MainWindow::check1Click()
 // then the name enlarged in the inscription font.
 void MainWindow::picture3Click()
 {
-    setStatusText(charactercodes::shiftJisLine(Text2->text()));
-    OpenEnlargedView(this, Text2->text(), Combo4->currentText());
+    setStatusText(charactercodes::shiftJisLine(m_nameBox->text()));
+    OpenEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
 }
 
 void MainWindow::mnuFilePrintColorClick()
 {
-    Check1->setChecked(mnuFilePrintColor->isChecked());
-    mnuFilePrintColor->setChecked(Check1->isChecked());
+    m_greyInkBox->setChecked(m_menu.mnuFilePrintColor->isChecked());
+    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
 }
 
 // Telling the driver the strip size and leaving the paper to the driver
 // exclude each other.
 void MainWindow::check3Click()
 {
-    if (Check3->isChecked())
-        Check4->setChecked(false);
+    if (m_tellPaperSizeBox->isChecked())
+        m_leaveDriverPaperBox->setChecked(false);
 }
 
 void MainWindow::check4Click()
 {
-    if (Check4->isChecked())
-        Check3->setChecked(false);
+    if (m_leaveDriverPaperBox->isChecked())
+        m_tellPaperSizeBox->setChecked(false);
 }
 
 void MainWindow::combo1Click()
@@ -194,13 +196,13 @@ void MainWindow::combo1Click()
 void MainWindow::combo3Click()
 {
     skipOnFailure([this] { ShowSettingsSummary(); });
-    const int style = Combo3->currentIndex();
+    const int style = m_nameStyleBox->currentIndex();
     if (style < 0 || style >= NameStyleCount)
         return;
     ProgramState &s = state();
     s.job.CurrentNameStyle = static_cast<int16_t>(style);
     s.job.CurrentSizeIndex = static_cast<int16_t>(
-        FindRegisteredSize(s.sizes, Combo1->currentText(), style, SizeNameMatch::Trimmed));
+        FindRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
     if (s.job.CurrentSizeIndex >= s.sizes.count()) {
         m_services.messages.tell(MsgIcon::Critical, CheckTitle,
                                  commontexts::SizeNotFound, this);
@@ -211,12 +213,12 @@ void MainWindow::combo3Click()
 
 void MainWindow::chooseNameStyle()
 {
-    const QString text = Combo3->currentText();
+    const QString text = m_nameStyleBox->currentText();
     const MainWindowHooks &hooks = m_services.hooks;
     if (text == NameStyleTexts[0]) {
         enableNameBox(true);
         namePreview();
-        Text2->setFocus();
+        m_nameBox->setFocus();
     } else if (text == NameStyleTexts[1]) {
         enableNameBox(false);
         if (hooks.showTwoLineNameForm)
@@ -234,23 +236,23 @@ void MainWindow::chooseNameStyle()
 
 void MainWindow::enableNameBox(bool enabled)
 {
-    Label4->setEnabled(enabled);
-    Text2->setEnabled(enabled);
+    m_nameLabel->setEnabled(enabled);
+    m_nameBox->setEnabled(enabled);
     // A disabled box is greyed with the palette's own colours, so that its
     // text stays readable under a dark palette too.
-    const QPalette standard = QApplication::palette(Text2);
-    QPalette palette = Text2->palette();
+    const QPalette standard = QApplication::palette(m_nameBox);
+    QPalette palette = m_nameBox->palette();
     palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Window));
     palette.setColor(QPalette::Text, standard.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    Text2->setPalette(palette);
+    m_nameBox->setPalette(palette);
 }
 
 void MainWindow::combo4Click()
 {
-    if (Combo4->currentText().startsWith(u'@'))
-        Combo4->setEditText(Combo4->currentText().mid(1));
-    RichTextBox1->model()->setDefaultFontName(Combo4->currentText());
-    RichTextBox2->model()->setDefaultFontName(Combo4->currentText());
+    if (m_fontBox->currentText().startsWith(u'@'))
+        m_fontBox->setEditText(m_fontBox->currentText().mid(1));
+    m_headingPreviewBox->model()->setDefaultFontName(m_fontBox->currentText());
+    m_namePreviewBox->model()->setDefaultFontName(m_fontBox->currentText());
     headingPreview();
     namePreview();
 }
@@ -259,7 +261,7 @@ void MainWindow::combo4Click()
 // of the printer current then.
 void MainWindow::combo4DropDown()
 {
-    if (Combo4->count() > 0)
+    if (m_fontBox->count() > 0)
         return;
     BusyCursor busy;
     const printing::PrinterDevice *device = m_services.printer.device();
@@ -271,16 +273,16 @@ void MainWindow::combo4DropDown()
             names << name;
     }
     names.sort();
-    const QString text = Combo4->currentText();
-    const QSignalBlocker quiet(Combo4);
-    Combo4->addItems(names);
-    Combo4->setCurrentIndex(-1);
-    Combo4->setEditText(text);
+    const QString text = m_fontBox->currentText();
+    const QSignalBlocker quiet(m_fontBox);
+    m_fontBox->addItems(names);
+    m_fontBox->setCurrentIndex(-1);
+    m_fontBox->setEditText(text);
 }
 
 void MainWindow::combo5Click()
 {
-    const QString name = Combo5->currentText();
+    const QString name = m_printerBox->currentText();
     if (name.isEmpty())
         return;
     if (m_services.printer.select(name))
@@ -289,13 +291,13 @@ void MainWindow::combo5Click()
 
 void MainWindow::text1Change()
 {
-    if (const std::optional<int> value = copies::spinnerValueFor(Text1->text()))
-        UpDown2->setValue(*value);
+    if (const std::optional<int> value = copies::spinnerValueFor(m_copiesBox->text()))
+        m_copiesSpinner->setValue(*value);
 }
 
 void MainWindow::upDown2Change()
 {
-    Text1->setText(QString::number(UpDown2->value()));
+    m_copiesBox->setText(QString::number(m_copiesSpinner->value()));
 }
 
 void MainWindow::startJob(JobMode mode)
@@ -311,16 +313,16 @@ void MainWindow::command3Click()
 {
     m_services.windows.unloadInOrder({QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),
                                       QStringLiteral("frmTextSub2"), QStringLiteral("frmTextSub3")});
-    Check1->setChecked(false);
-    for (QComboBox *box : {static_cast<QComboBox *>(Combo1), static_cast<QComboBox *>(Combo2),
-                           static_cast<QComboBox *>(Combo3)}) {
+    m_greyInkBox->setChecked(false);
+    for (QComboBox *box : {static_cast<QComboBox *>(m_sizeBox), static_cast<QComboBox *>(m_inscriptionBox),
+                           static_cast<QComboBox *>(m_nameStyleBox)}) {
         box->setEditText(QString());
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(-1);
     }
-    Text2->clear();
-    RichTextBox1->hide();
-    RichTextBox2->hide();
+    m_nameBox->clear();
+    m_headingPreviewBox->hide();
+    m_namePreviewBox->hide();
     setStatusText(QString());
     DrawStartBanner();
 }

@@ -43,16 +43,18 @@ std::optional<SizeClass> chosenClass(std::initializer_list<const QRadioButton *>
 LayoutInputs MainWindow::jobEntries() const
 {
     LayoutInputs inputs;
-    inputs.inscription = Combo2->currentText();
-    inputs.nameStyle = Combo3->currentText();
-    inputs.fontName = Combo4->currentText();
-    inputs.name = Text2->text();
-    inputs.jointNameCount = Text3->text();
-    inputs.headingSizeClass
-        = chosenClass({Option11, Option22, Option33, OptionOB}).value_or(SizeClass::Standard);
-    inputs.nameSizeClass = chosenClass({Option1, Option2, Option3, OptionNB});
-    inputs.headingBold = CheckOBold->isChecked();
-    inputs.nameBold = CheckNBold->isChecked();
+    inputs.inscription = m_inscriptionBox->currentText();
+    inputs.nameStyle = m_nameStyleBox->currentText();
+    inputs.fontName = m_fontBox->currentText();
+    inputs.name = m_nameBox->text();
+    inputs.jointNameCount = m_jointNameCountBox->text();
+    inputs.headingSizeClass = chosenClass({m_headingStandardOption, m_headingLargerOption,
+                                           m_headingSmallerOption, m_headingLargestOption})
+                                  .value_or(SizeClass::Standard);
+    inputs.nameSizeClass
+        = chosenClass({m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption});
+    inputs.headingBold = m_headingBoldBox->isChecked();
+    inputs.nameBold = m_nameBoldBox->isChecked();
     return inputs;
 }
 
@@ -61,13 +63,13 @@ LayoutInputs MainWindow::jobEntries() const
 page::PrintOptions MainWindow::printOptions() const
 {
     page::PrintOptions options;
-    options.leaveDriverPaper = Check4->isChecked();
-    options.tellPaperSize = Check3->isChecked();
-    if (Option6->isChecked())
+    options.leaveDriverPaper = m_leaveDriverPaperBox->isChecked();
+    options.tellPaperSize = m_tellPaperSizeBox->isChecked();
+    if (m_guideLeftOption->isChecked())
         options.placement = page::StripPlacement::GuideLeft;
-    else if (Option5->isChecked())
+    else if (m_guideRightOption->isChecked())
         options.placement = page::StripPlacement::GuideRight;
-    else if (Option4->isChecked())
+    else if (m_trayCentreOption->isChecked())
         options.placement = page::StripPlacement::TrayCentre;
     else
         options.placement = page::StripPlacement::None;
@@ -83,37 +85,37 @@ page::EditorPrintOptions MainWindow::editorPrintOptions() const
 
 QString MainWindow::sizeName() const
 {
-    return Combo1->currentText();
+    return m_sizeBox->currentText();
 }
 
 int MainWindow::nameStyleRow() const
 {
-    return Combo3->currentIndex();
+    return m_nameStyleBox->currentIndex();
 }
 
 bool MainWindow::greyInkChosen() const
 {
-    return Check1->isChecked();
+    return m_greyInkBox->isChecked();
 }
 
 QString MainWindow::copiesText() const
 {
-    return Text1->text();
+    return m_copiesBox->text();
 }
 
 void MainWindow::setCopiesText(const QString &text)
 {
-    Text1->setText(text);
+    m_copiesBox->setText(text);
 }
 
 void MainWindow::completeJobEntries()
 {
-    if (Combo3->currentIndex() < 0) {
-        Combo3->setCurrentIndex(0);
+    if (m_nameStyleBox->currentIndex() < 0) {
+        m_nameStyleBox->setCurrentIndex(0);
         combo3Click();
     }
-    if (Combo2->currentText().isEmpty())
-        Combo2->setEditText(ThreeFullWidthBlanks);
+    if (m_inscriptionBox->currentText().isEmpty())
+        m_inscriptionBox->setEditText(ThreeFullWidthBlanks);
     // An unchanged name fires no change of its box, so the preview is asked
     // for directly.
     refreshNamePreview();
@@ -126,29 +128,29 @@ void MainWindow::refreshNamePreview()
 
 void MainWindow::showProgress(int maximum)
 {
-    ProgressBar1->setRange(1, maximum);
-    ProgressBar1->setValue(1);
-    ProgressBar1->show();
+    m_progressBar->setRange(1, maximum);
+    m_progressBar->setValue(1);
+    m_progressBar->show();
 }
 
 void MainWindow::setProgress(int value)
 {
-    ProgressBar1->setValue(value);
+    m_progressBar->setValue(value);
 }
 
 void MainWindow::hideProgress()
 {
-    ProgressBar1->hide();
+    m_progressBar->hide();
 }
 
 bool MainWindow::applyEntryWriteBack(LayoutControl control, const QString &text)
 {
     switch (control) {
     case LayoutControl::InscriptionBox:
-        Combo2->setEditText(text);
+        m_inscriptionBox->setEditText(text);
         return true;
     case LayoutControl::NameBox:
-        Text2->setText(text);
+        m_nameBox->setText(text);
         return true;
     default:
         return false;
@@ -157,32 +159,32 @@ bool MainWindow::applyEntryWriteBack(LayoutControl control, const QString &text)
 
 RichEdit &MainWindow::headingPreviewText()
 {
-    return *RichTextBox1->model();
+    return *m_headingPreviewBox->model();
 }
 
 RichEdit &MainWindow::namePreviewText()
 {
-    return *RichTextBox2->model();
+    return *m_namePreviewBox->model();
 }
 
 void MainWindow::showHeadingPreview()
 {
-    RichTextBox1->show();
+    m_headingPreviewBox->show();
 }
 
 void MainWindow::showNamePreview()
 {
-    RichTextBox2->show();
+    m_namePreviewBox->show();
 }
 
 void MainWindow::repaintNamePreview()
 {
-    RichTextBox2->update();
+    m_namePreviewBox->update();
 }
 
 double MainWindow::namePreviewWidthMm() const
 {
-    return RichTextBox2->widthMm();
+    return m_namePreviewBox->widthMm();
 }
 
 // The banner's text would go on at the surface's own text position, below
@@ -190,15 +192,15 @@ double MainWindow::namePreviewWidthMm() const
 void MainWindow::blankBannerSurface()
 {
     constexpr int BannerLines = 28;
-    Picture1->clearDrawing();
+    m_banner->clearDrawing();
     for (int i = 0; i < BannerLines; ++i)
-        Picture1->printLine(QString());
-    Picture1->setTextColor(Qt::white);
+        m_banner->printLine(QString());
+    m_banner->setTextColor(Qt::white);
 }
 
 void MainWindow::hideCalendar()
 {
-    MonthView1->hide();
+    m_calendar->hide();
 }
 
 } // namespace mainwindow

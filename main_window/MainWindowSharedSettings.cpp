@@ -38,56 +38,56 @@ void appendQuietly(QComboBox *box, const QString &item)
 
 QStringList MainWindow::sizeNames() const
 {
-    return itemsOf(Combo1);
+    return itemsOf(m_sizeBox);
 }
 
 int MainWindow::sizeRow() const
 {
-    return Combo1->currentIndex();
+    return m_sizeBox->currentIndex();
 }
 
 void MainWindow::appendSizeName(const QString &name)
 {
-    appendQuietly(Combo1, name);
+    appendQuietly(m_sizeBox, name);
 }
 
 void MainWindow::refillSizeNames(const QStringList &names)
 {
-    const QSignalBlocker quiet(Combo1);
-    Combo1->clear();
-    Combo1->addItems(names);
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    const QSignalBlocker quiet(m_sizeBox);
+    m_sizeBox->clear();
+    m_sizeBox->addItems(names);
+    m_sizeBox->setCurrentIndex(-1);
+    m_sizeBox->setEditText(QString());
 }
 
 QStringList MainWindow::inscriptionItems() const
 {
-    return itemsOf(Combo2);
+    return itemsOf(m_inscriptionBox);
 }
 
 QString MainWindow::inscriptionText() const
 {
-    return Combo2->currentText();
+    return m_inscriptionBox->currentText();
 }
 
 void MainWindow::appendInscription(const QString &inscription)
 {
-    appendQuietly(Combo2, inscription);
+    appendQuietly(m_inscriptionBox, inscription);
 }
 
 // Emptying the text at the end runs the heading preview, once.
 void MainWindow::refillInscriptions(const QStringList &inscriptions)
 {
     {
-        const QSignalBlocker quiet(Combo2);
-        const QString text = Combo2->currentText();
-        Combo2->clear();
-        Combo2->addItem(PlainInscription);
-        Combo2->addItems(inscriptions);
-        Combo2->setCurrentIndex(-1);
-        Combo2->setEditText(text);
+        const QSignalBlocker quiet(m_inscriptionBox);
+        const QString text = m_inscriptionBox->currentText();
+        m_inscriptionBox->clear();
+        m_inscriptionBox->addItem(PlainInscription);
+        m_inscriptionBox->addItems(inscriptions);
+        m_inscriptionBox->setCurrentIndex(-1);
+        m_inscriptionBox->setEditText(text);
     }
-    Combo2->setEditText(QString());
+    m_inscriptionBox->setEditText(QString());
 }
 
 // The buttons carry their design names, the names the settings windows
@@ -112,35 +112,35 @@ void MainWindow::chooseSizeClass(core::SizeClassControl control, bool value)
 
 QString MainWindow::fontName() const
 {
-    return Combo4->currentText();
+    return m_fontBox->currentText();
 }
 
 void MainWindow::setFontName(const QString &fontName)
 {
-    Combo4->setEditText(fontName);
+    m_fontBox->setEditText(fontName);
 }
 
 void MainWindow::setTellPaperSize(bool on)
 {
-    Check3->setChecked(on);
+    m_tellPaperSizeBox->setChecked(on);
 }
 
 void MainWindow::setLeaveDriverPaper(bool on)
 {
-    Check4->setChecked(on);
+    m_leaveDriverPaperBox->setChecked(on);
 }
 
 void MainWindow::setPlacement(page::StripPlacement placement)
 {
     switch (placement) {
     case page::StripPlacement::TrayCentre:
-        Option4->setChecked(true);
+        m_trayCentreOption->setChecked(true);
         break;
     case page::StripPlacement::GuideRight:
-        Option5->setChecked(true);
+        m_guideRightOption->setChecked(true);
         break;
     case page::StripPlacement::GuideLeft:
-        Option6->setChecked(true);
+        m_guideLeftOption->setChecked(true);
         break;
     case page::StripPlacement::None:
         break;

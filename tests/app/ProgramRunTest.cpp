@@ -4,6 +4,7 @@
 
 #include "tests/main_window/DispatchRig.h"
 #include "tests/main_window/MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
@@ -555,7 +556,7 @@ private slots:
         QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QComboBox *sizes = main->Combo1;
+        QComboBox *sizes = &controlsOf(main).sizeBox();
         QVERIFY(sizes->count() > 0);
         const QStringList before = itemsOf(sizes);
         sizes->setCurrentIndex(0);
@@ -588,17 +589,18 @@ private slots:
         const InscriptionRegistrationDriver tab2(*dialog, InscriptionRegistrationDriver::DialogNames);
         tab2.registrationBox()->setText(QStringLiteral("快気内祝"));
         tab2.registerButton()->click();
-        QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
-        main->Combo2->setEditText(QStringLiteral("快気内祝"));
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(controlsOf(main).inscriptionBox().count() - 1),
+                 QStringLiteral("快気内祝"));
+        controlsOf(main).inscriptionBox().setEditText(QStringLiteral("快気内祝"));
         tab2.deletionBox()->setEditText(QStringLiteral("快気内祝"));
         tab2.deleteButton()->click();
-        QVERIFY(main->Combo2->currentText().isEmpty());
-        QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
+        QVERIFY(controlsOf(main).inscriptionBox().currentText().isEmpty());
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(0), QStringLiteral("無　地"));
 
         // Exit with the dialog open: its classes reach the settings.
         dialog->environmentTab->OptionOB->setChecked(true);
         dialog->environmentTab->CheckNBold->setChecked(true);
-        QVERIFY(!main->OptionOB->isChecked());
+        QVERIFY(!controlsOf(main).headingLargestOption().isChecked());
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main);

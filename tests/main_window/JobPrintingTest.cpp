@@ -4,6 +4,7 @@
 // a job kept through the layout's write-backs, and the halves' places.
 
 #include "DispatchRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "layout/FontMeasuringSurface.h"
 #include "layout/LayoutEntries.h"
@@ -110,7 +111,7 @@ private slots:
         LayoutInputs inputs;
         inputs.inscription = DispatchRig::Inscription;
         inputs.nameStyle = Styles[0];
-        inputs.fontName = w->Combo4->currentText();
+        inputs.fontName = controlsOf(w).fontBox().currentText();
         inputs.name = DispatchRig::Name;
         inputs.nameSizeClass = SizeClass::Standard;
         inputs.kindName = kind;
@@ -229,12 +230,13 @@ private slots:
             rig.headingOptions.Text1 = QStringLiteral("内祝");
             rig.headingOptions.Text2 = QStringLiteral("御礼");
         }
-        w->Check1->setChecked(true);
+        controlsOf(w).greyInkBox().setChecked(true);
         previews = 0;
         rig.print();
 
-        QCOMPARE(w->Text2->text(), DispatchRig::Name);
-        QCOMPARE(w->Combo2->currentText(), twoLineHeading ? QStringLiteral("　　　") : DispatchRig::Inscription);
+        QCOMPARE(controlsOf(w).nameBox().text(), DispatchRig::Name);
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(),
+                 twoLineHeading ? QStringLiteral("　　　") : DispatchRig::Inscription);
         QVERIFY(previews > 0);
         const auto &bands = rig.recorder().documents().at(0).pages.at(0).bands;
         for (const auto &band : bands) {

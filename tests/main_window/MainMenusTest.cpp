@@ -3,6 +3,7 @@
 // the support pages and the desktop launcher.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/PictureBox.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -212,11 +213,11 @@ private slots:
         rig.hooks.showSettingsDialog = [&](MainWindow &, int) { ++hooksCalled; };
         rig.hooks.dispatchJob = [&](MainWindow &) { ++hooksCalled; };
         MainWindow *w = rig.open();
-        w->Text2->setFocus();
-        w->Text2->setText(QStringLiteral("山田"));
-        QTest::keyClick(w->Text2, Qt::Key_O, Qt::ControlModifier);
+        controlsOf(w).nameBox().setFocus();
+        controlsOf(w).nameBox().setText(QStringLiteral("山田"));
+        QTest::keyClick(&controlsOf(w).nameBox(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!item(w, "mnuFileOpen")->isEnabled());
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田"));
         QCOMPARE(hooksCalled, 0);
         QVERIFY(rig.messages.asked().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -230,11 +231,11 @@ private slots:
         rig.hooks.namePreview = [&](MainWindow &) { ++previews; };
         MainWindow *w = rig.open();
         previews = 0;
-        w->mnuFilePrintColor->trigger();
-        QVERIFY(w->Check1->isChecked() && w->mnuFilePrintColor->isChecked());
+        controlsOf(w).greyInkItem().trigger();
+        QVERIFY(controlsOf(w).greyInkBox().isChecked() && controlsOf(w).greyInkItem().isChecked());
         QCOMPARE(previews, 2);
-        w->mnuFilePrintColor->trigger();
-        QVERIFY(!w->Check1->isChecked() && !w->mnuFilePrintColor->isChecked());
+        controlsOf(w).greyInkItem().trigger();
+        QVERIFY(!controlsOf(w).greyInkBox().isChecked() && !controlsOf(w).greyInkItem().isChecked());
         QCOMPARE(previews, 4);
     }
 
@@ -243,16 +244,16 @@ private slots:
         MainWindowRig rig;
         MainWindow *w = rig.open();
         QAction *calendarItem = item(w, "mnuMonthVew");
-        QVERIFY(w->MonthView1->isHidden());
+        QVERIFY(controlsOf(w).calendar().isHidden());
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
-        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
-        w->MonthView1->setSelectedDate(QDate::currentDate().addMonths(-3));
+        QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
+        QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
+        controlsOf(w).calendar().setSelectedDate(QDate::currentDate().addMonths(-3));
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isHidden() && !calendarItem->isChecked());
+        QVERIFY(controlsOf(w).calendar().isHidden() && !calendarItem->isChecked());
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
-        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
+        QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
+        QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
     }
 
     // The edit items work on the box that has the focus, through the clipboard.
@@ -261,27 +262,27 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         MainWindow *w = rig.open();
-        w->Text2->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->Text2);
-        w->Text2->setText(QStringLiteral("山田太郎"));
-        w->Text2->selectAll();
+        controlsOf(w).nameBox().setFocus();
+        QCOMPARE(QApplication::focusWidget(), &controlsOf(w).nameBox());
+        controlsOf(w).nameBox().setText(QStringLiteral("山田太郎"));
+        controlsOf(w).nameBox().selectAll();
         item(w, "mnuEditCut")->trigger();
-        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("山田太郎"));
         item(w, "mnuEditPaste")->trigger();
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田太郎"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田太郎"));
         item(w, "mnuEditUndo")->trigger();
-        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
 
         // The inscription box is an editable list box: its text is edited.
-        w->Combo2->setFocus();
-        w->Combo2->setEditText(QStringLiteral("御祝"));
-        w->Combo2->lineEdit()->selectAll();
+        controlsOf(w).inscriptionBox().setFocus();
+        controlsOf(w).inscriptionBox().setEditText(QStringLiteral("御祝"));
+        controlsOf(w).inscriptionBox().lineEdit()->selectAll();
         item(w, "mnuEditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("御祝"));
-        w->Combo2->lineEdit()->end(false);
+        controlsOf(w).inscriptionBox().lineEdit()->end(false);
         item(w, "mnuEditPaste")->trigger();
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝御祝"));
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QStringLiteral("御祝御祝"));
     }
 
     void aPictureThatDoesNotLoadKeepsThePreviousOne()
@@ -301,15 +302,15 @@ private slots:
         QAction *replace = item(w, "mnuPLoad");
 
         replace->trigger();
-        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(controlsOf(w).banner().picture().size(), QSize(40, 70));
         QCOMPARE(w->windowSettings().previewPictureFile, first);
-        QVERIFY(!w->Picture1->printedLines().isEmpty()); // the banner drawn again
+        QVERIFY(!controlsOf(w).banner().printedLines().isEmpty()); // the banner drawn again
         QVERIFY(rig.messages.asked().isEmpty());
 
         replace->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Critical, "入力事項の確認", "読み込めない形式のﾌｧｲﾙです。"}}));
-        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(controlsOf(w).banner().picture().size(), QSize(40, 70));
         QCOMPARE(w->windowSettings().previewPictureFile, first);
 
         rig.messages.clear();
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PictureFile"), first);
         MainWindow *again = rig.load();
-        QCOMPARE(again->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(controlsOf(again).banner().picture().size(), QSize(40, 70));
     }
 
     void theBuiltInPictureReturnsAtTheNextStart()
@@ -330,15 +331,15 @@ private slots:
         const QString picture = writeImage(files, "p.png", {30, 30}, Qt::blue);
         rig.storeSettings({{"PictureFile", picture}});
         MainWindow *w = rig.open();
-        QVERIFY(w->Picture1->hasOwnPicture());
+        QVERIFY(controlsOf(w).banner().hasOwnPicture());
         item(w, "mnuPSave")->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Exclamation, "入力事項の確認",
                                             "設定を有効にするには、ｱﾌﾟﾘｹｰｼｮﾝを終了してください。"}}));
-        QVERIFY(w->Picture1->hasOwnPicture());
+        QVERIFY(controlsOf(w).banner().hasOwnPicture());
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PictureFile"), QString());
-        QVERIFY(!rig.load()->Picture1->hasOwnPicture());
+        QVERIFY(!controlsOf(rig.load()).banner().hasOwnPicture());
     }
 
     // Only a web address with a host is opened; without a site, with a site
@@ -452,7 +453,7 @@ private slots:
         MainWindow *w = rig.open();
         QToolButton *picture3 = w->findChild<QToolButton *>("Picture3");
         QVERIFY(picture3 && picture3->isVisible());
-        w->Combo4->setEditText(QStringLiteral("ＭＳ ゴシック"));
+        controlsOf(w).fontBox().setEditText(QStringLiteral("ＭＳ ゴシック"));
         const struct
         {
             const char *name;
@@ -466,7 +467,7 @@ private slots:
         };
         for (const auto &c : cases) {
             w->setStatusText(QStringLiteral("before"));
-            w->Text2->setText(QString::fromUtf8(c.name));
+            controlsOf(w).nameBox().setText(QString::fromUtf8(c.name));
             QVERIFY(whileModal([&] { picture3->click(); }, [&](QWidget *modal) {
                 QCOMPARE(modal->objectName(), QStringLiteral("frmTip"));
                 QCOMPARE(modal->windowTitle(), QStringLiteral("拡大"));

@@ -2,6 +2,7 @@
 // registered or set is never lost.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "core/SetupDataFile.h"
 #include "main_window/MainWindowNamespace.h"
@@ -95,7 +96,7 @@ private slots:
         define("NoshiLike");
         define("frmNoshiPreView", [&] { return editorRefuses; });
         // The settings dialog writes its size classes back as it closes.
-        define("Noshisettei", {}, [w] { w->Option2->setChecked(true); });
+        define("Noshisettei", {}, [w] { controlsOf(w).nameLargerOption().setChecked(true); });
         define("frmTextSub0");
         for (const char *name : {"NoshiLike", "frmNoshiPreView", "Noshisettei", "frmTextSub0"})
             rig.windows.touch(name)->show();
@@ -114,8 +115,8 @@ private slots:
         closes.clear();
         editorRefuses = false;
         rig.windows.touch("Noshisettei")->show();
-        w->Option3->setChecked(true);
-        w->mnuFileExit->trigger();
+        controlsOf(w).nameSmallerOption().setChecked(true);
+        controlsOf(w).exitItem().trigger();
         QCOMPARE(closes, QStringList({"Noshisettei", "frmNoshiPreView"}));
         QCOMPARE(rig.main(), nullptr);
         QCOMPARE(rig.storedSetting("NFontSize"), QStringLiteral("2"));
@@ -238,8 +239,8 @@ private slots:
         QCOMPARE(rig.state.GrayInkColor, ProgramState::DefaultGrayInkColor);
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Ink"));
-        QTEST(w->Combo1->count(), "sizesListed");
-        QCOMPARE(offers, w->Combo1->count() == 0 ? 1 : 0);
+        QTEST(controlsOf(w).sizeBox().count(), "sizesListed");
+        QCOMPARE(offers, controlsOf(w).sizeBox().count() == 0 ? 1 : 0);
         if (told.isEmpty()) {
             QVERIFY(rig.messages.asked().isEmpty());
         } else {
@@ -319,8 +320,8 @@ private slots:
         rig.copyFixtureDataFile();
         rig.storeSettings({{"Font", "ＭＳ Ｐ明朝"}, {"OFontSize", "4"}});
         MainWindow *w = rig.open();
-        w->Combo4->setEditText(QString());
-        w->Option11->setChecked(true);
+        controlsOf(w).fontBox().setEditText(QString());
+        controlsOf(w).headingStandardOption().setChecked(true);
         rig.state.inscriptions.append("御礼");
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("Font"), QStringLiteral("ＭＳ Ｐ明朝"));
