@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppNamespace.h"
-#include "app/NoshiMainLink.h"
+#include "app/LoadedMainWindowLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -107,7 +107,7 @@ private:
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;
-    NoshiMainLink m_mainLink;
+    LoadedMainWindowLink m_mainLink;
 };
 
 } // namespace app

@@ -57,7 +57,9 @@ class PictureBox;
 // design names are their object names, by which the tests and the stored
 // settings find them. Other windows ask the window through its methods. A
 // control written from code runs its handler as the user's action does.
-class MainWindow : public QMainWindow
+class MainWindow
+    : public QMainWindow
+    , public core::MainWindowLink
 {
     Q_OBJECT
     Q_CLASSINFO("WindowName", "NoshiMain")
@@ -105,8 +107,8 @@ public:
     void setPreviewPictureFile(const QString &path) { m_windowSettings.previewPictureFile = path; }
 
     // Status bar panel 1.
-    void setStatusText(const QString &text);
-    QString statusText() const;
+    void setStatusText(const QString &text) override;
+    QString statusText() const override;
 
     // The exit command (menu "終　　了(&X)"): asks the window to close.
     void exitCommand();
@@ -160,35 +162,40 @@ public:
     void hideCalendar();
 
     // ---- What the settings windows and the printing dialogs ask of the
-    // main window. A write runs the control's own handler, as the user's
-    // action would, unless said otherwise.
+    // main window, as their link to it. A write runs the control's own
+    // handler, as the user's action would, unless said otherwise.
 
+    bool isMainWindowLoaded() const override { return true; }
     // The size box's list. Appending keeps its text and selection;
     // refilling leaves it with no selection and an empty text. Neither runs
     // the size-choice handler, which runs only on the user's pick.
-    QStringList sizeNames() const;
-    int sizeRow() const;
-    void appendSizeName(const QString &name);
-    void refillSizeNames(const QStringList &names);
+    QStringList sizeListItems() const override;
+    QString sizeText() const override { return sizeName(); }
+    int sizeSelection() const override;
+    void appendSizeName(const QString &name) override;
+    void refillSizeList(const QStringList &names) override;
     // The inscription box's list: "無　地", then the inscriptions.
     // Appending keeps the text; refilling empties the text, which rebuilds
     // the heading preview.
-    QStringList inscriptionItems() const;
-    QString inscriptionText() const;
-    void appendInscription(const QString &inscription);
-    void refillInscriptions(const QStringList &inscriptions);
+    QStringList inscriptionListItems() const override;
+    QString inscriptionText() const override;
+    void appendInscription(const QString &inscription) override;
+    void refillInscriptionList(const QStringList &inscriptions) override;
     // The size classes and bold boxes. Choosing an option with false does
     // nothing: choosing another option of its group clears it.
-    bool sizeClassChosen(core::SizeClassControl control) const;
-    void chooseSizeClass(core::SizeClassControl control, bool value);
+    bool sizeClassControl(core::SizeClassControl control) const override;
+    void setSizeClassControl(core::SizeClassControl control, bool value) override;
     // The inscription font box's text; setting it runs no handler.
-    QString fontName() const;
-    void setFontName(const QString &fontName);
+    QString fontName() const override;
+    void setFontName(const QString &fontName) override;
     // "プリンタへ用紙（のし紙）サイズを通知" and "プリンタドライバに依存す
     // る": checking one clears the other.
-    void setTellPaperSize(bool on);
-    void setLeaveDriverPaper(bool on);
+    bool paperSizeNotice() const override { return printOptions().tellPaperSize; }
+    void setPaperSizeNotice(bool checked) override;
+    bool driverDependent() const override { return printOptions().leaveDriverPaper; }
+    void setDriverDependent(bool checked) override;
     // The strip's place in the paper tray; None changes nothing.
+    page::StripPlacement placement() const { return printOptions().placement; }
     void setPlacement(page::StripPlacement placement);
 
     // ---- What the input forms, the inscription reference and the menu

@@ -36,12 +36,12 @@ void appendQuietly(QComboBox *box, const QString &item)
 
 } // namespace
 
-QStringList MainWindow::sizeNames() const
+QStringList MainWindow::sizeListItems() const
 {
     return itemsOf(m_sizeBox);
 }
 
-int MainWindow::sizeRow() const
+int MainWindow::sizeSelection() const
 {
     return m_sizeBox->currentIndex();
 }
@@ -51,7 +51,7 @@ void MainWindow::appendSizeName(const QString &name)
     appendQuietly(m_sizeBox, name);
 }
 
-void MainWindow::refillSizeNames(const QStringList &names)
+void MainWindow::refillSizeList(const QStringList &names)
 {
     const QSignalBlocker quiet(m_sizeBox);
     m_sizeBox->clear();
@@ -60,7 +60,7 @@ void MainWindow::refillSizeNames(const QStringList &names)
     m_sizeBox->setEditText(QString());
 }
 
-QStringList MainWindow::inscriptionItems() const
+QStringList MainWindow::inscriptionListItems() const
 {
     return itemsOf(m_inscriptionBox);
 }
@@ -76,7 +76,7 @@ void MainWindow::appendInscription(const QString &inscription)
 }
 
 // Emptying the text at the end runs the heading preview, once.
-void MainWindow::refillInscriptions(const QStringList &inscriptions)
+void MainWindow::refillInscriptionList(const QStringList &inscriptions)
 {
     {
         const QSignalBlocker quiet(m_inscriptionBox);
@@ -97,12 +97,12 @@ QAbstractButton *MainWindow::sizeClassButton(core::SizeClassControl control) con
     return m_area->findChild<QAbstractButton *>(core::sizeClassControlName(control));
 }
 
-bool MainWindow::sizeClassChosen(core::SizeClassControl control) const
+bool MainWindow::sizeClassControl(core::SizeClassControl control) const
 {
     return sizeClassButton(control)->isChecked();
 }
 
-void MainWindow::chooseSizeClass(core::SizeClassControl control, bool value)
+void MainWindow::setSizeClassControl(core::SizeClassControl control, bool value)
 {
     QAbstractButton *target = sizeClassButton(control);
     if (qobject_cast<QRadioButton *>(target) && !value)
@@ -120,12 +120,12 @@ void MainWindow::setFontName(const QString &fontName)
     m_fontBox->setEditText(fontName);
 }
 
-void MainWindow::setTellPaperSize(bool on)
+void MainWindow::setPaperSizeNotice(bool on)
 {
     m_tellPaperSizeBox->setChecked(on);
 }
 
-void MainWindow::setLeaveDriverPaper(bool on)
+void MainWindow::setDriverDependent(bool on)
 {
     m_leaveDriverPaperBox->setChecked(on);
 }
