@@ -348,22 +348,22 @@ private:
     QString printerNameToSave() const;
 
     // Handlers of the entry controls.
-    void check1Click();
-    void check3Click();
-    void check4Click();
-    void combo1Click();
-    void combo3Click();
-    void combo4Click();
-    void combo4DropDown();
-    void combo5Click();
-    void command3Click();
-    void command5Click();
-    void command6Click();
+    void greyInkClicked();
+    void tellPaperSizeClicked();
+    void leaveDriverPaperClicked();
+    void sizeChosen();
+    void nameStyleClicked();
+    void fontChosen();
+    void fontListOpening();
+    void printerChosen();
+    void cancelClicked();
+    void headingOptionsClicked();
+    void nameOptionsClicked();
     void startJob(JobMode mode);
-    void text1Change();
-    void upDown2Change();
-    void mnuFilePrintColorClick();
-    void picture3Click();
+    void copiesTextChanged();
+    void copiesSpinnerChanged();
+    void greyInkItemClicked();
+    void enlargedNameClicked();
     void chooseNameStyle();
     void enableNameBox(bool enabled);
 

@@ -60,7 +60,7 @@ void MainWindow::connectHandlers()
     connectButtonHandlers();
     connect(m_menu.mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
     connect(m_menu.mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(m_menu.mnuFilePrintColor, &QAction::triggered, this, &MainWindow::mnuFilePrintColorClick);
+    connect(m_menu.mnuFilePrintColor, &QAction::triggered, this, &MainWindow::greyInkItemClicked);
     connect(m_menu.mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
     new MainMenuCommands(*this, m_menu, m_services);
     connect(m_sidePanelScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
@@ -68,18 +68,18 @@ void MainWindow::connectHandlers()
 
 void MainWindow::connectEntryHandlers()
 {
-    connect(m_sizeBox, &QComboBox::activated, this, &MainWindow::combo1Click);
+    connect(m_sizeBox, &QComboBox::activated, this, &MainWindow::sizeChosen);
     connect(m_inscriptionBox, &QComboBox::editTextChanged, this, &MainWindow::headingPreview);
-    connect(m_nameStyleBox, &QComboBox::activated, this, &MainWindow::combo3Click);
-    connect(m_fontBox, &QComboBox::activated, this, &MainWindow::combo4Click);
-    connect(m_fontBox, &DropDownComboBox::dropDown, this, &MainWindow::combo4DropDown);
-    connect(m_printerBox, &QComboBox::activated, this, &MainWindow::combo5Click);
-    connect(m_copiesBox, &QLineEdit::textChanged, this, &MainWindow::text1Change);
-    connect(m_copiesSpinner, &UpDown::changed, this, &MainWindow::upDown2Change);
+    connect(m_nameStyleBox, &QComboBox::activated, this, &MainWindow::nameStyleClicked);
+    connect(m_fontBox, &QComboBox::activated, this, &MainWindow::fontChosen);
+    connect(m_fontBox, &DropDownComboBox::dropDown, this, &MainWindow::fontListOpening);
+    connect(m_printerBox, &QComboBox::activated, this, &MainWindow::printerChosen);
+    connect(m_copiesBox, &QLineEdit::textChanged, this, &MainWindow::copiesTextChanged);
+    connect(m_copiesSpinner, &UpDown::changed, this, &MainWindow::copiesSpinnerChanged);
     connect(m_nameBox, &QLineEdit::textChanged, this, &MainWindow::namePreview);
-    connect(m_greyInkBox, &QCheckBox::toggled, this, &MainWindow::check1Click);
-    connect(m_tellPaperSizeBox, &QCheckBox::toggled, this, &MainWindow::check3Click);
-    connect(m_leaveDriverPaperBox, &QCheckBox::toggled, this, &MainWindow::check4Click);
+    connect(m_greyInkBox, &QCheckBox::toggled, this, &MainWindow::greyInkClicked);
+    connect(m_tellPaperSizeBox, &QCheckBox::toggled, this, &MainWindow::tellPaperSizeClicked);
+    connect(m_leaveDriverPaperBox, &QCheckBox::toggled, this, &MainWindow::leaveDriverPaperClicked);
     connect(m_headingBoldBox, &QCheckBox::toggled, this, &MainWindow::headingPreview);
     connect(m_nameBoldBox, &QCheckBox::toggled, this, &MainWindow::namePreview);
 }
@@ -107,11 +107,11 @@ void MainWindow::connectButtonHandlers()
 {
     connect(m_printButton, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
     connect(m_editButton, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::command3Click);
-    connect(m_headingOptionsButton, &QPushButton::clicked, this, &MainWindow::command5Click);
-    connect(m_nameOptionsButton, &QPushButton::clicked, this, &MainWindow::command6Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::cancelClicked);
+    connect(m_headingOptionsButton, &QPushButton::clicked, this, &MainWindow::headingOptionsClicked);
+    connect(m_nameOptionsButton, &QPushButton::clicked, this, &MainWindow::nameOptionsClicked);
     connect(m_namePreviewButton, &QPushButton::clicked, this, &MainWindow::namePreview);
-    connect(m_enlargedNameButton, &QToolButton::clicked, this, &MainWindow::picture3Click);
+    connect(m_enlargedNameButton, &QToolButton::clicked, this, &MainWindow::enlargedNameClicked);
 }
 
 void MainWindow::headingPreview()
@@ -150,7 +150,7 @@ void MainWindow::releasePreviews()
 }
 
 // Grey ink: the menu's check mark follows the box; both previews follow.
-void MainWindow::check1Click()
+void MainWindow::greyInkClicked()
 {
     m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
     headingPreview();
@@ -159,13 +159,13 @@ void MainWindow::check1Click()
 
 // The name's Shift-JIS codes into the status bar (emptied without a name),
 // then the name enlarged in the inscription font.
-void MainWindow::picture3Click()
+void MainWindow::enlargedNameClicked()
 {
     setStatusText(charactercodes::shiftJisLine(m_nameBox->text()));
     OpenEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
 }
 
-void MainWindow::mnuFilePrintColorClick()
+void MainWindow::greyInkItemClicked()
 {
     m_greyInkBox->setChecked(m_menu.mnuFilePrintColor->isChecked());
     m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
@@ -173,19 +173,19 @@ void MainWindow::mnuFilePrintColorClick()
 
 // Telling the driver the strip size and leaving the paper to the driver
 // exclude each other.
-void MainWindow::check3Click()
+void MainWindow::tellPaperSizeClicked()
 {
     if (m_tellPaperSizeBox->isChecked())
         m_leaveDriverPaperBox->setChecked(false);
 }
 
-void MainWindow::check4Click()
+void MainWindow::leaveDriverPaperClicked()
 {
     if (m_leaveDriverPaperBox->isChecked())
         m_tellPaperSizeBox->setChecked(false);
 }
 
-void MainWindow::combo1Click()
+void MainWindow::sizeChosen()
 {
     setStatusText(QString());
     headingPreview();
@@ -193,7 +193,7 @@ void MainWindow::combo1Click()
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void MainWindow::combo3Click()
+void MainWindow::nameStyleClicked()
 {
     skipOnFailure([this] { ShowSettingsSummary(); });
     const int style = m_nameStyleBox->currentIndex();
@@ -247,7 +247,7 @@ void MainWindow::enableNameBox(bool enabled)
     m_nameBox->setPalette(palette);
 }
 
-void MainWindow::combo4Click()
+void MainWindow::fontChosen()
 {
     if (m_fontBox->currentText().startsWith(u'@'))
         m_fontBox->setEditText(m_fontBox->currentText().mid(1));
@@ -259,7 +259,7 @@ void MainWindow::combo4Click()
 
 // The font list is filled at its first opening in a run, from the fonts
 // of the printer current then.
-void MainWindow::combo4DropDown()
+void MainWindow::fontListOpening()
 {
     if (m_fontBox->count() > 0)
         return;
@@ -280,7 +280,7 @@ void MainWindow::combo4DropDown()
     m_fontBox->setEditText(text);
 }
 
-void MainWindow::combo5Click()
+void MainWindow::printerChosen()
 {
     const QString name = m_printerBox->currentText();
     if (name.isEmpty())
@@ -289,13 +289,13 @@ void MainWindow::combo5Click()
         m_savedPrinterMissing = false;
 }
 
-void MainWindow::text1Change()
+void MainWindow::copiesTextChanged()
 {
     if (const std::optional<int> value = copies::spinnerValueFor(m_copiesBox->text()))
         m_copiesSpinner->setValue(*value);
 }
 
-void MainWindow::upDown2Change()
+void MainWindow::copiesSpinnerChanged()
 {
     m_copiesBox->setText(QString::number(m_copiesSpinner->value()));
 }
@@ -309,7 +309,7 @@ void MainWindow::startJob(JobMode mode)
 
 // Clears the job: the input forms and their entries go, grey ink off, the
 // boxes emptied, the previews hidden and the banner back.
-void MainWindow::command3Click()
+void MainWindow::cancelClicked()
 {
     m_services.windows.unloadInOrder({QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),
                                       QStringLiteral("frmTextSub2"), QStringLiteral("frmTextSub3")});
@@ -327,14 +327,14 @@ void MainWindow::command3Click()
     DrawStartBanner();
 }
 
-void MainWindow::command5Click()
+void MainWindow::headingOptionsClicked()
 {
     if (m_services.hooks.showHeadingOptionsForm)
         skipOnFailure([this] { m_services.hooks.showHeadingOptionsForm(*this); });
     headingPreview();
 }
 
-void MainWindow::command6Click()
+void MainWindow::nameOptionsClicked()
 {
     if (m_services.hooks.showNameOptionsForm)
         skipOnFailure([this] { m_services.hooks.showNameOptionsForm(*this); });

@@ -112,7 +112,7 @@ void MainWindow::completeJobEntries()
 {
     if (m_nameStyleBox->currentIndex() < 0) {
         m_nameStyleBox->setCurrentIndex(0);
-        combo3Click();
+        nameStyleClicked();
     }
     if (m_inscriptionBox->currentText().isEmpty())
         m_inscriptionBox->setEditText(ThreeFullWidthBlanks);
