@@ -8,7 +8,6 @@
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutJob.h"
 #include "layout/LayoutWriteBack.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindowServices.h"
 #include "main_window/menus/MainMenuBar.h"
 #include "page/editor/EditorServices.h"
@@ -67,8 +66,9 @@ class MainWindow
 public:
     static inline const QString Caption = QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
-    static inline const QString NameStyleTexts[3] = {nameStyleText(0), nameStyleText(1), nameStyleText(2)};
-    static inline const QString &PlainInscription = commontexts::PlainInscription;
+    static inline const QString NameStyleTexts[3]
+        = {core::nameStyleText(0), core::nameStyleText(1), core::nameStyleText(2)};
+    static inline const QString &PlainInscription = core::commontexts::PlainInscription;
 
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its
@@ -81,12 +81,12 @@ public:
     explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    ProgramState &state() const { return m_services.state; }
-    printing::CurrentPrinter &printer() const { return m_services.printer; }
+    core::ProgramState &state() const { return m_services.state; }
+    platform::printing::CurrentPrinter &printer() const { return m_services.printer; }
     // The working record of one composition; the previews use it too.
-    LayoutJob &layoutJob() { return m_layoutJob; }
+    layout::LayoutJob &layoutJob() { return m_layoutJob; }
     // The settings values that travel from start-up to exit.
-    const MainWindowSettings &windowSettings() const { return m_windowSettings; }
+    const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
     // The fonts this window lays out and measures text with.
 
     // Rebuilds the settings summary List1 for the chosen size and name style
@@ -249,7 +249,7 @@ private:
     QCheckBox *m_greyInkBox = nullptr;            // grey ink
     DropDownComboBox *m_printerBox = nullptr;     // current printer
     QLineEdit *m_copiesBox = nullptr;             // copies
-    UpDown *m_copiesSpinner = nullptr;            // copies spinner, 1..1000
+    platform::UpDown *m_copiesSpinner = nullptr;  // copies spinner, 1..1000
     QLabel *m_sizeLabel = nullptr;
     QLabel *m_inscriptionLabel = nullptr;
     QLabel *m_nameStyleLabel = nullptr;
@@ -297,8 +297,8 @@ private:
     PictureBox *m_banner = nullptr;
     // The heading and name preview boxes: vertical views over the two
     // rich-text boxes this window owns (model() is the box).
-    VerticalRichTextBox *m_headingPreviewBox = nullptr;
-    VerticalRichTextBox *m_namePreviewBox = nullptr;
+    platform::VerticalRichTextBox *m_headingPreviewBox = nullptr;
+    platform::VerticalRichTextBox *m_namePreviewBox = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     QListWidget *m_summaryList = nullptr;
     QStatusBar *m_statusBar = nullptr;
@@ -344,7 +344,7 @@ private:
     void unloadStep();
     void saveSettings();
     void writeDataFile();
-    MainWindowSettings settingsFromControls();
+    core::MainWindowSettings settingsFromControls();
     QString printerNameToSave() const;
 
     // Handlers of the entry controls.
@@ -359,7 +359,7 @@ private:
     void cancelClicked();
     void headingOptionsClicked();
     void nameOptionsClicked();
-    void startJob(JobMode mode);
+    void startJob(core::JobMode mode);
     void copiesTextChanged();
     void copiesSpinnerChanged();
     void greyInkItemClicked();
@@ -391,8 +391,8 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_area = nullptr;
     bool m_fittedOnShow = false;
-    MainWindowSettings m_windowSettings;
-    LayoutJob m_layoutJob;
+    core::MainWindowSettings m_windowSettings;
+    layout::LayoutJob m_layoutJob;
     // The saved printer was not installed at start-up, and the first
     // printer stood in for it.
     bool m_savedPrinterMissing = false;
