@@ -3,7 +3,7 @@
 #include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/ProgramState.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/forms/InputFormServices.h"
 #include "main_window/menus/MainMenuCommands.h"
 #include "page/editor/EditorDialogs.h"

@@ -3,7 +3,7 @@
 #include "app/AppNamespace.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/aux/EditingHintsDialog.h"
 #include "main_window/aux/UpdateDialog.h"
 #include "main_window/aux/AboutDialog.h"
@@ -50,9 +50,9 @@ ProgramWiring::~ProgramWiring()
     m_windows.reset();
 }
 
-NoshiMain *ProgramWiring::start()
+MainWindow *ProgramWiring::start()
 {
-    NoshiMain *main = m_windows.touch<NoshiMain>();
+    MainWindow *main = m_windows.touch<MainWindow>();
     if (main) {
         main->show();
         main->activateWindow();
@@ -65,9 +65,9 @@ void ProgramWiring::showPrinterSetup(QWidget *owner)
     page::showPrinterDialog(m_windows, owner);
 }
 
-NoshiMain *ProgramWiring::mainWindow() const
+MainWindow *ProgramWiring::mainWindow() const
 {
-    return m_windows.loaded<NoshiMain>();
+    return m_windows.loaded<MainWindow>();
 }
 
 void ProgramWiring::openSettingsDialog(int tab)
@@ -108,7 +108,7 @@ void ProgramWiring::defineWindows()
     defineInputForms(m_windows, InputFormServices{
                                     .openEnlargedView =
                                         [this](QWidget *owner, const QString &text) {
-                                            const NoshiMain *main = mainWindow();
+                                            const MainWindow *main = mainWindow();
                                             OpenEnlargedView(owner, text,
                                                              main ? main->fontName() : QString());
                                         },
@@ -129,8 +129,8 @@ void ProgramWiring::defineWindows()
             .documentsFolder = userDocumentsFolder(),
         });
     });
-    m_windows.define<NoshiMain>([this] {
-        return new NoshiMain(NoshiMainServices{
+    m_windows.define<MainWindow>([this] {
+        return new MainWindow(MainWindowServices{
             .state = m_state,
             .settings = m_settings,
             .folders = m_env.folders,
@@ -162,15 +162,15 @@ void ProgramWiring::defineSetupWizard()
                                            });
 }
 
-NoshiMainHooks ProgramWiring::mainHooks()
+MainWindowHooks ProgramWiring::mainHooks()
 {
-    NoshiMainHooks hooks;
+    MainWindowHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
-    hooks.dispatchJob = [this](NoshiMain &main) { m_dispatcher.DispatchJob(main); };
-    hooks.showInscriptionReference = [this](NoshiMain &) { showInscriptionReference(m_windows); };
-    hooks.showSettingsDialog = [this](NoshiMain &, int tab) { openSettingsDialog(tab); };
-    hooks.showPrinterDialog = [this](NoshiMain &main) { showPrinterSetup(&main); };
-    hooks.offerSetupWizard = [this](NoshiMain &) { settings::showSetupWizard(m_windows); };
+    hooks.dispatchJob = [this](MainWindow &main) { m_dispatcher.DispatchJob(main); };
+    hooks.showInscriptionReference = [this](MainWindow &) { showInscriptionReference(m_windows); };
+    hooks.showSettingsDialog = [this](MainWindow &, int tab) { openSettingsDialog(tab); };
+    hooks.showPrinterDialog = [this](MainWindow &main) { showPrinterSetup(&main); };
+    hooks.offerSetupWizard = [this](MainWindow &) { settings::showSetupWizard(m_windows); };
     return hooks;
 }
 
@@ -179,25 +179,25 @@ page::EditorHooks ProgramWiring::editorHooks()
 {
     page::EditorHooks hooks;
     hooks.mainFontName = [this] {
-        const NoshiMain *main = mainWindow();
+        const MainWindow *main = mainWindow();
         return main ? main->fontName() : QString();
     };
     hooks.printOptions = [this] {
-        const NoshiMain *main = mainWindow();
+        const MainWindow *main = mainWindow();
         return main ? main->editorPrintOptions() : page::EditorPrintOptions{};
     };
     hooks.progress = [this](int value) {
-        if (NoshiMain *main = mainWindow())
+        if (MainWindow *main = mainWindow())
             main->setProgress(value);
     };
     hooks.hideProgressBar = [this] {
-        if (NoshiMain *main = mainWindow())
+        if (MainWindow *main = mainWindow())
             main->hideProgress();
     };
     hooks.showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); };
     // The sheet dialog takes the main window's copies box, as from a job.
     hooks.printStripSheet = [this](const QString &kindName) {
-        const NoshiMain *main = mainWindow();
+        const MainWindow *main = mainWindow();
         return page::showStripSheetDialog(m_windows, kindName,
                                           main ? main->copiesText() : QStringLiteral("1"));
     };
@@ -205,7 +205,7 @@ page::EditorHooks ProgramWiring::editorHooks()
     hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
     hooks.showAbout = [this](QWidget *owner) { ShowAboutBox(owner, m_env.desktop.programs, m_env.messages); };
     hooks.showMainWindow = [this] {
-        if (NoshiMain *main = mainWindow())
+        if (MainWindow *main = mainWindow())
             main->show();
     };
     return hooks;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppNamespace.h"
-#include "app/NoshiMainLink.h"
+#include "app/LoadedMainWindowLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "main_window/dispatch/JobDispatcher.h"
@@ -34,8 +34,8 @@ class MessageBoxes;
 } // namespace platform
 
 namespace mainwindow {
-class NoshiMain;
-struct NoshiMainHooks;
+class MainWindow;
+struct MainWindowHooks;
 } // namespace mainwindow
 
 namespace app {
@@ -77,9 +77,9 @@ public:
 
     // Makes the main window (its load step runs), shows it and makes it the
     // active window.
-    NoshiMain *start();
+    MainWindow *start();
     // The main window while it is loaded, else null.
-    NoshiMain *mainWindow() const;
+    MainWindow *mainWindow() const;
     // The settings menu's commands: "詳細設定" on a tab (0..5).
     void openSettingsDialog(int tab);
 
@@ -94,7 +94,7 @@ public:
 private:
     page::EditorHooks editorHooks();
     JobDispatcherHooks jobHooks();
-    NoshiMainHooks mainHooks();
+    MainWindowHooks mainHooks();
     void defineWindows();
     void defineSetupWizard();
 
@@ -107,7 +107,7 @@ private:
     printing::CurrentPrinter m_printer;
     FontLibrary m_fonts;
     JobDispatcher m_dispatcher;
-    NoshiMainLink m_mainLink;
+    LoadedMainWindowLink m_mainLink;
 };
 
 } // namespace app

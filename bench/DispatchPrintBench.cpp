@@ -7,7 +7,7 @@
 #include "core/ProgramState.h"
 #include "layout/LayoutJob.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
@@ -21,6 +21,7 @@
 #include "platform/vertical/FontLibrary.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,13 @@ using namespace app;
 // of the job, which should not grow with the copies.
 
 namespace {
+
+// A main window's control, found as the user finds it: by its design name.
+template <class Control>
+Control *designControl(const QWidget &window, const char *designName)
+{
+    return window.findChild<Control *>(QLatin1String(designName));
+}
 
 // Only the PDF printer is installed.
 class PdfOnly : public printing::PrinterCatalogue
@@ -110,9 +118,9 @@ void BM_PrintCommandToPdf(benchmark::State &state)
         return *page;
     };
     JobDispatcher dispatcher({program, printer, messages, folders, fonts, jobHooks});
-    NoshiMainHooks mainHooks;
-    mainHooks.dispatchJob = [&](NoshiMain &main) { dispatcher.DispatchJob(main); };
-    NoshiMain main(NoshiMainServices{
+    MainWindowHooks mainHooks;
+    mainHooks.dispatchJob = [&](MainWindow &main) { dispatcher.DispatchJob(main); };
+    MainWindow main(MainWindowServices{
         .state = program,
         .settings = settings,
         .folders = folders,
@@ -127,13 +135,15 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     program.sizes.append(
         RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));
     main.fillSizeList();
-    main.Combo1->setEditText(QStringLiteral("大"));
-    main.Combo2->setEditText(QStringLiteral("御祝"));
-    main.Text2->setText(QStringLiteral("山田太郎"));
+    designControl<QComboBox>(main, "Combo1")->setEditText(QStringLiteral("大"));
+    designControl<QComboBox>(main, "Combo2")->setEditText(QStringLiteral("御祝"));
+    designControl<QLineEdit>(main, "Text2")->setText(QStringLiteral("山田太郎"));
+    auto *copiesBox = designControl<QLineEdit>(main, "Text1");
+    auto *printButton = designControl<QPushButton>(main, "Command7");
     const QString copies = QString::number(state.range(0));
 
     const long peakKb = timePdfJobs(
-        state, messages, pdfPath, [&] { main.Text1->setText(copies); }, [&] { main.Command7->click(); });
+        state, messages, pdfPath, [&] { copiesBox->setText(copies); }, [&] { printButton->click(); });
     state.counters["copies"] = double(state.range(0));
     state.counters["file_KB"] = double(QFileInfo(pdfPath).size()) / 1024;
     // HF_BENCH_KEEP_PDF=folder keeps the file (job-<copies>.pdf) for a look at it.

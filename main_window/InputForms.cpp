@@ -2,7 +2,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/forms/HeadingOptionsDialog.h"
 #include "main_window/forms/JointNamesDialog.h"
 #include "main_window/forms/NameOptionsDialog.h"
@@ -19,47 +19,33 @@ namespace mainwindow {
 
 namespace {
 
-// What the forms' notices change on the main window. A two-line heading
-// takes the inscription's place: the inscription box is emptied and
-// disabled while it is in force; the note shows while a title or a
-// two-line heading will be printed.
-void applyHeadingOptions(NoshiMain &main, bool twoLineHeading, bool title)
-{
-    main.Combo2->setEnabled(!twoLineHeading);
-    main.Label2->setEnabled(!twoLineHeading);
-    main.Label7->setVisible(twoLineHeading || title);
-    if (twoLineHeading)
-        main.Combo2->setEditText(QString());
-}
-
-void connectToMainWindow(HeadingOptionsDialog &form, NoshiMain &main)
+void connectToMainWindow(HeadingOptionsDialog &form, MainWindow &main)
 {
     QObject::connect(
         &form, &HeadingOptionsDialog::headingOptionsChanged, &main,
-        [&main](bool twoLineHeading, bool title) { applyHeadingOptions(main, twoLineHeading, title); });
+        [&main](bool twoLineHeading, bool title) { main.setHeadingOptions(twoLineHeading, title); });
 }
 
-void connectToMainWindow(NameOptionsDialog &form, NoshiMain &main)
+void connectToMainWindow(NameOptionsDialog &form, MainWindow &main)
 {
-    QObject::connect(&form, &NameOptionsDialog::objectFileChosen, &main, &NoshiMain::setStatusText);
+    QObject::connect(&form, &NameOptionsDialog::objectFileChosen, &main, &MainWindow::setStatusText);
 }
 
-void connectToMainWindow(TwoLineNameDialog &, NoshiMain &) { }
+void connectToMainWindow(TwoLineNameDialog &, MainWindow &) { }
 
-void connectToMainWindow(JointNamesDialog &form, NoshiMain &main)
+void connectToMainWindow(JointNamesDialog &form, MainWindow &main)
 {
-    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main,
-                     [&main](int count) { main.Text3->setText(QString::number(count)); });
+    QObject::connect(&form, &JointNamesDialog::jointNameCountChanged, &main, &MainWindow::setJointNameCount);
 }
 
 template <class Form>
-Form *makeForm(NoshiMain *main, const InputFormServices &)
+Form *makeForm(MainWindow *main, const InputFormServices &)
 {
     return new Form(main);
 }
 
 template <>
-NameOptionsDialog *makeForm<NameOptionsDialog>(NoshiMain *main, const InputFormServices &services)
+NameOptionsDialog *makeForm<NameOptionsDialog>(MainWindow *main, const InputFormServices &services)
 {
     return new NameOptionsDialog(main, services.chooseObjectFile);
 }
@@ -69,7 +55,7 @@ void defineForm(WindowRegistry &windows, const InputFormServices &services)
 {
     windows.define<Form>([&windows, services]() -> Form * {
         // A form is owned by the main window; none can be made without it.
-        NoshiMain *main = windows.loaded<NoshiMain>();
+        MainWindow *main = windows.loaded<MainWindow>();
         if (!main)
             return nullptr;
         Form *form = makeForm<Form>(main, services);
@@ -104,16 +90,16 @@ void defineInputForms(WindowRegistry &windows, InputFormServices services)
     defineForm<JointNamesDialog>(windows, services);
 }
 
-void wireInputFormHooks(NoshiMainHooks &hooks, WindowRegistry &windows, const ProgramFolders &folders)
+void wireInputFormHooks(MainWindowHooks &hooks, WindowRegistry &windows, const ProgramFolders &folders)
 {
     hooks.headingPreview = HeadingPreview(windows, folders);
     hooks.namePreview = NamePreview(windows);
-    hooks.showHeadingOptionsForm = [&windows](NoshiMain &) { showHeadingOptionsForm(windows); };
-    hooks.showNameOptionsForm = [&windows](NoshiMain &) { showNameOptionsForm(windows); };
-    hooks.showTwoLineNameForm = [&windows](NoshiMain &) { showTwoLineNameForm(windows); };
+    hooks.showHeadingOptionsForm = [&windows](MainWindow &) { showHeadingOptionsForm(windows); };
+    hooks.showNameOptionsForm = [&windows](MainWindow &) { showNameOptionsForm(windows); };
+    hooks.showTwoLineNameForm = [&windows](MainWindow &) { showTwoLineNameForm(windows); };
     hooks.showJointNamesForm
-        = [&windows](NoshiMain &, bool allSeven) { showJointNamesForm(windows, allSeven); };
-    hooks.insertedObjectFile = [&windows](NoshiMain &) { return insertedObjectFile(windows); };
+        = [&windows](MainWindow &, bool allSeven) { showJointNamesForm(windows, allSeven); };
+    hooks.insertedObjectFile = [&windows](MainWindow &) { return insertedObjectFile(windows); };
 }
 
 HeadingOptionsForm readHeadingOptions(WindowRegistry &windows)
@@ -185,8 +171,8 @@ void showHeadingOptionsForm(WindowRegistry &windows)
 
 void showNameOptionsForm(WindowRegistry &windows)
 {
-    const NoshiMain *main = windows.loaded<NoshiMain>();
-    const bool oneName = main && main->Combo3->currentText() == NoshiMain::NameStyleTexts[0];
+    const MainWindow *main = windows.loaded<MainWindow>();
+    const bool oneName = main && main->oneNameChosen();
     showModal<NameOptionsDialog>(windows,
                                  [oneName](NameOptionsDialog &form) { form.setFuriganaApplies(oneName); });
 }

@@ -14,7 +14,7 @@ class WindowRegistry;
 
 namespace mainwindow {
 
-struct NoshiMainHooks;
+struct MainWindowHooks;
 
 // The four input forms as the rest of the program sees them.
 
@@ -24,7 +24,7 @@ void defineInputForms(WindowRegistry &windows, InputFormServices services);
 
 // Wires the main window's hooks: the forms shown modal, the two previews,
 // the object file of the name options form.
-void wireInputFormHooks(NoshiMainHooks &hooks, WindowRegistry &windows, const ProgramFolders &folders);
+void wireInputFormHooks(MainWindowHooks &hooks, WindowRegistry &windows, const ProgramFolders &folders);
 
 // The boxes of the four forms as they stand. A form that is not loaded is
 // read as a fresh one would hold them, without loading it.

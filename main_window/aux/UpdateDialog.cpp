@@ -2,7 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/desktop/DesktopServices.h"
@@ -135,7 +135,7 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
         // The program's exit through the main window, which may still be
         // refused.
         QObject::connect(dialog, &UpdateDialog::downloadPageOpened, [&windows] {
-            if (NoshiMain *main = windows.loaded<NoshiMain>())
+            if (MainWindow *main = windows.loaded<MainWindow>())
                 main->exitCommand();
         });
         return dialog;

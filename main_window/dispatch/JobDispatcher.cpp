@@ -1,6 +1,6 @@
 #include "main_window/dispatch/JobDispatcher.h"
 
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/dispatch/JobRun.h"
 #include "main_window/dispatch/MainWindowJob.h"
 
@@ -12,7 +12,7 @@ JobDispatcher::JobDispatcher(JobDispatcherServices services)
 {
 }
 
-void JobDispatcher::DispatchJob(NoshiMain &main)
+void JobDispatcher::DispatchJob(MainWindow &main)
 {
     MainWindowJob window(main, m_services.hooks);
     const JobOutcome outcome = run(window.readRequest(), main.layoutJob(), window);

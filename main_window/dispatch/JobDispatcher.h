@@ -11,7 +11,7 @@
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // Runs the jobs of the main window: "印　　刷" and "編　　集" set the job
 // mode, then DispatchJob reads the entries into a request, checks it,
@@ -25,7 +25,7 @@ public:
 
     // One job from the main window's entries, in the mode the command set;
     // what the layout wrote back reaches the window's controls after it.
-    void DispatchJob(NoshiMain &main);
+    void DispatchJob(MainWindow &main);
 
     // One job from a request, composed in the record it is handed and
     // reported to the window. Every way out leaves the ink black; a job that

@@ -1,11 +1,11 @@
 #include "main_window/dispatch/MainWindowJob.h"
 
 #include "core/ProgramState.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 namespace mainwindow {
 
-MainWindowJob::MainWindowJob(NoshiMain &main, const JobDispatcherHooks &hooks)
+MainWindowJob::MainWindowJob(MainWindow &main, const JobDispatcherHooks &hooks)
     : m_main(main)
     , m_hooks(hooks)
 {

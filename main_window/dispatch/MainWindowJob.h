@@ -6,7 +6,7 @@
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // A job of the main window: its request read from the window's entries and
 // the input forms, its progress shown on the window, and its outcome
@@ -14,7 +14,7 @@ class NoshiMain;
 class MainWindowJob : public JobWindow
 {
 public:
-    MainWindowJob(NoshiMain &main, const JobDispatcherHooks &hooks);
+    MainWindowJob(MainWindow &main, const JobDispatcherHooks &hooks);
 
     JobRequest readRequest() const;
     // The entries completed as the job completed them, the copies box, then
@@ -29,7 +29,7 @@ public:
     void hideProgress() override;
 
 private:
-    NoshiMain &m_main;
+    MainWindow &m_main;
     const JobDispatcherHooks &m_hooks;
 };
 

@@ -3,7 +3,7 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/PictureBox.h"
 #include "main_window/aux/AboutDialog.h"
 #include "main_window/aux/UpdateDialog.h"
@@ -42,8 +42,8 @@ const QList<MainMenuCommands::SettingsItem> &MainMenuCommands::settingsItems()
     return items;
 }
 
-MainMenuCommands::MainMenuCommands(NoshiMain &main, const MainMenuBar &menu,
-                                   const NoshiMainServices &services)
+MainMenuCommands::MainMenuCommands(MainWindow &main, const MainMenuBar &menu,
+                                   const MainWindowServices &services)
     : QObject(&main)
     , m_main(main)
     , m_menu(menu)
@@ -150,8 +150,7 @@ void MainMenuCommands::replacePreviewPicture()
     const QString path = m_services.choosePictureFile ? m_services.choosePictureFile(&m_main) : QString();
     if (path.isEmpty())
         return;
-    m_main.Picture1->clearDrawing();
-    if (!m_main.Picture1->loadPicture(path)) {
+    if (!m_main.showPreviewPicture(path)) {
         m_services.messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
                                  QStringLiteral("読み込めない形式のﾌｧｲﾙです。"), &m_main);
         return;
@@ -171,11 +170,7 @@ void MainMenuCommands::restorePreviewPicture()
 // The item's check mark has already turned; the calendar follows it.
 void MainMenuCommands::toggleCalendar()
 {
-    QCalendarWidget *calendar = m_main.MonthView1;
-    calendar->setSelectedDate(QDate::currentDate());
-    calendar->showSelectedDate();
-    calendar->setVisible(m_menu.mnuMonthVew->isChecked());
-    calendar->raise();
+    m_main.showCalendar(m_menu.mnuMonthVew->isChecked());
 }
 
 // The desktop folder is made when missing; whatever stops the launcher

@@ -8,8 +8,8 @@
 
 namespace mainwindow {
 
-class NoshiMain;
-struct NoshiMainServices;
+class MainWindow;
+struct MainWindowServices;
 
 // The handlers of the main window's menu items that open windows, start
 // programs, edit the focused box, change the preview picture, show the
@@ -35,7 +35,7 @@ public:
     // What the user is told when the launcher could not be written.
     static QString launcherFailedMessage(const QString &desktopFolder);
 
-    MainMenuCommands(NoshiMain &main, const MainMenuBar &menu, const NoshiMainServices &services);
+    MainMenuCommands(MainWindow &main, const MainMenuBar &menu, const MainWindowServices &services);
 
 private:
     void connectWindows();
@@ -55,9 +55,9 @@ private:
     void startHelper(const QStringList &names);
     void openSupportPage();
 
-    NoshiMain &m_main;
+    MainWindow &m_main;
     const MainMenuBar m_menu;
-    const NoshiMainServices &m_services;
+    const MainWindowServices &m_services;
 };
 
 // The standard open dialog for a preview picture, titled "開く", all files.

@@ -3,7 +3,7 @@
 #include "core/StepFailures.h"
 #include "layout/HeadingPreviewLayout.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -29,7 +29,7 @@ HeadingPreview::HeadingPreview(WindowRegistry &windows, ProgramFolders folders)
 {
 }
 
-void HeadingPreview::operator()(NoshiMain &main) const
+void HeadingPreview::operator()(MainWindow &main) const
 {
     if (!previewcommon::beginRun(main))
         return;

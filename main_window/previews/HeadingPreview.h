@@ -11,7 +11,7 @@ class WindowRegistry;
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // The heading preview: the inscription with its title columns, or the
 // two-line heading in its place, rebuilt from nothing in the main window's
@@ -30,7 +30,7 @@ public:
 
     HeadingPreview(WindowRegistry &windows, ProgramFolders folders);
 
-    void operator()(NoshiMain &main) const;
+    void operator()(MainWindow &main) const;
 
     // The sample page an inscription shows, or the empty text.
     static QString samplePageFor(const QString &inscription);

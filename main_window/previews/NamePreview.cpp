@@ -4,7 +4,7 @@
 #include "core/StepFailures.h"
 #include "layout/NamePreviewLayout.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -15,7 +15,7 @@ NamePreview::NamePreview(WindowRegistry &windows)
 {
 }
 
-void NamePreview::operator()(NoshiMain &main) const
+void NamePreview::operator()(MainWindow &main) const
 {
     if (!previewcommon::beginRun(main))
         return;

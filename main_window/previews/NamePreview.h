@@ -14,7 +14,7 @@ class WindowRegistry;
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // The name preview: the name in the chosen name style (with furigana for
 // one name), then the postal code, address, TEL and FAX lines, rebuilt from
@@ -29,7 +29,7 @@ class NamePreview
 public:
     explicit NamePreview(WindowRegistry &windows);
 
-    void operator()(NoshiMain &main) const;
+    void operator()(MainWindow &main) const;
 
     // Whether the current size, under the current name style, is of the
     // kind "短冊（特殊）　". An index that names no registered size (none

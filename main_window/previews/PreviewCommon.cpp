@@ -5,7 +5,7 @@
 #include "layout/PreviewProfiles.h"
 #include "main_window/InputForms.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -15,14 +15,14 @@ namespace previewcommon {
 
 namespace {
 
-QRgb ink(const NoshiMain &main)
+QRgb ink(const MainWindow &main)
 {
     return main.greyInkChosen() ? colorvalue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
 }
 
 } // namespace
 
-PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows)
+PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows)
 {
     PreviewInputs inputs;
     inputs.entries = main.jobEntries();
@@ -35,12 +35,12 @@ PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows)
     return inputs;
 }
 
-void clearSurface(NoshiMain &main)
+void clearSurface(MainWindow &main)
 {
     main.blankBannerSurface();
 }
 
-void prepareBox(NoshiMain &main, RichEdit &box)
+void prepareBox(MainWindow &main, RichEdit &box)
 {
     box.setText(QString());
     box.setDefaultFontName(main.state().SpacerFontName);
@@ -57,13 +57,13 @@ void FormWriteBack::write(LayoutControl control, const QString &text)
     writeFormControl(m_windows, control, text);
 }
 
-bool beginRun(NoshiMain &main)
+bool beginRun(MainWindow &main)
 {
     main.hideCalendar();
     return !main.sizeName().isEmpty();
 }
 
-PreviewRun::PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box)
+PreviewRun::PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box)
     : inputs(snapshot(main, windows))
     , box(box)
     , half(box)

@@ -12,7 +12,7 @@ class WindowRegistry;
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // What the heading and the name preview share: the snapshot of the window
 // they lay out from, the box and surface they show in.
@@ -21,16 +21,16 @@ namespace previewcommon {
 // The main window's entries, the input forms as they stand, the shared
 // values, the previews' own ink (the grey-ink colour while grey ink is
 // checked, else black; never the job's) and the name box's drawn width.
-PreviewInputs snapshot(NoshiMain &main, WindowRegistry &windows);
+PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows);
 
 // Clears what is drawn on the preview surface (the start banner goes, the
 // picture stays) and leaves its text position 28 lines down and its text
 // colour white.
-void clearSurface(NoshiMain &main);
+void clearSurface(MainWindow &main);
 
 // Empties a preview box and sets the spacer font for what follows and the
 // previews' column length.
-void prepareBox(NoshiMain &main, RichEdit &box);
+void prepareBox(MainWindow &main, RichEdit &box);
 
 // Writes the previews' fills straight into the input forms: a preview runs
 // outside any job, so there is nothing to hold them for.
@@ -46,13 +46,13 @@ private:
 
 // Hides the calendar, as every run does; false when no size is chosen and
 // there is nothing more to do.
-bool beginRun(NoshiMain &main);
+bool beginRun(MainWindow &main);
 
 // One run's snapshot, its box as the layout writes it and the receiver of
 // its fills.
 struct PreviewRun
 {
-    PreviewRun(NoshiMain &main, WindowRegistry &windows, RichEdit &box);
+    PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box);
 
     const PreviewInputs inputs;
     RichEdit &box;

@@ -2,7 +2,7 @@
 
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/reference/InscriptionGrid.h"
 #include "main_window/reference/InscriptionSearch.h"
@@ -304,28 +304,18 @@ void InscriptionReferenceWindow::text1Change()
 
 namespace {
 
-// The focus goes into the main window only where it can take it: the main
-// window shown and not minimised, the control enabled.
-void focusInMainWindow(NoshiMain *main, QWidget *control)
-{
-    if (!main || !main->isVisible() || main->isMinimized() || !control->isEnabled())
-        return;
-    main->activateWindow();
-    control->setFocus();
-}
-
 // The main window's side of the window's notices: a choice goes into the
 // inscription box; closing moves on to the name box, cancelling empties
 // the inscription box and goes back to it.
-void connectToMainWindow(InscriptionReferenceWindow &window, NoshiMain &main)
+void connectToMainWindow(InscriptionReferenceWindow &window, MainWindow &main)
 {
     QObject::connect(&window, &InscriptionReferenceWindow::inscriptionChosen, &main,
-                     [&main](const QString &inscription) { main.Combo2->setEditText(inscription); });
+                     &MainWindow::setInscriptionText);
     QObject::connect(&window, &InscriptionReferenceWindow::closedKeepingTheInscription, &main,
-                     [&main] { focusInMainWindow(&main, main.Text2); });
+                     &MainWindow::focusNameBox);
     QObject::connect(&window, &InscriptionReferenceWindow::cancelled, &main, [&main] {
-        main.Combo2->setEditText(QString());
-        focusInMainWindow(&main, main.Combo2);
+        main.setInscriptionText(QString());
+        main.focusInscriptionBox();
     });
 }
 
@@ -334,7 +324,7 @@ void connectToMainWindow(InscriptionReferenceWindow &window, NoshiMain &main)
 void defineInscriptionReference(WindowRegistry &windows)
 {
     windows.define<InscriptionReferenceWindow>([&windows]() -> InscriptionReferenceWindow * {
-        NoshiMain *main = windows.loaded<NoshiMain>();
+        MainWindow *main = windows.loaded<MainWindow>();
         if (!main)
             return nullptr;
         auto *window = new InscriptionReferenceWindow;

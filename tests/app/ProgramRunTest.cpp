@@ -4,6 +4,7 @@
 
 #include "tests/main_window/DispatchRig.h"
 #include "tests/main_window/MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
@@ -570,10 +571,10 @@ private slots:
     void theSettingsDialogBesideTheMainWindow()
     {
         ProgramRun run;
-        QPointer<NoshiMain> main = run.program->start();
+        QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QComboBox *sizes = main->Combo1;
+        QComboBox *sizes = &controlsOf(main).sizeBox();
         QVERIFY(sizes->count() > 0);
         const QStringList before = itemsOf(sizes);
         sizes->setCurrentIndex(0);
@@ -605,18 +606,19 @@ private slots:
         const InscriptionRegistrationDriver tab2(*dialog, InscriptionRegistrationDriver::DialogNames);
         tab2.registrationBox()->setText(QStringLiteral("快気内祝"));
         tab2.registerButton()->click();
-        QCOMPARE(main->Combo2->itemText(main->Combo2->count() - 1), QStringLiteral("快気内祝"));
-        main->Combo2->setEditText(QStringLiteral("快気内祝"));
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(controlsOf(main).inscriptionBox().count() - 1),
+                 QStringLiteral("快気内祝"));
+        controlsOf(main).inscriptionBox().setEditText(QStringLiteral("快気内祝"));
         tab2.deletionBox()->setEditText(QStringLiteral("快気内祝"));
         tab2.deleteButton()->click();
-        QVERIFY(main->Combo2->currentText().isEmpty());
-        QCOMPARE(main->Combo2->itemText(0), QStringLiteral("無　地"));
+        QVERIFY(controlsOf(main).inscriptionBox().currentText().isEmpty());
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(0), QStringLiteral("無　地"));
 
         // Exit with the dialog open: its classes reach the settings.
         const EnvironmentTabDriver tab4 = SettingsDialogDriver(*dialog).environmentTab();
         tab4.sizeClassButton(core::SizeClassControl::OptionOB)->setChecked(true);
         tab4.sizeClassButton(core::SizeClassControl::CheckNBold)->setChecked(true);
-        QVERIFY(!main->OptionOB->isChecked());
+        QVERIFY(!controlsOf(main).headingLargestOption().isChecked());
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main);
@@ -635,7 +637,7 @@ private slots:
     void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
     {
         ProgramRun run;
-        QPointer<NoshiMain> main = run.program->start();
+        QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
         run.program->openSettingsDialog(3);
@@ -757,7 +759,7 @@ private slots:
     void theMenusAndButtonsReachTheirWindows()
     {
         ProgramRun run;
-        NoshiMain *main = run.program->start();
+        MainWindow *main = run.program->start();
         QVERIFY(QTest::qWaitForWindowActive(main));
         const auto trigger = [](const QWidget *window, const char *name) {
             control<QAction>(window, name)->trigger();

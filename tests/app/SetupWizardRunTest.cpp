@@ -3,9 +3,10 @@
 // that closes whatever of it stands open.
 
 #include "tests/main_window/MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "app/ProgramWiring.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
@@ -106,7 +107,7 @@ public:
 
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
     QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
-    NoshiMain *main() const { return program->mainWindow(); }
+    MainWindow *main() const { return program->mainWindow(); }
     QWidget *page(const char *name) const { return program->windows().loaded(QString::fromLatin1(name)); }
 
     // Starts the program; `onOffer` runs on the start page if it is offered.
@@ -115,7 +116,7 @@ public:
     {
         return onModal(
             [this] {
-                NoshiMain *window = program->start();
+                MainWindow *window = program->start();
                 if (!QTest::qWaitForWindowActive(window))
                     qWarning("the main window did not become active");
             },
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(statusWhileOffered, Running);
         QCOMPARE(run.main()->statusText(), QString());
-        QCOMPARE(run.main()->Text4->text(), QStringLiteral("Null"));
+        QCOMPARE(controlsOf(run.main()).wizardOfferedMarker().text(), QStringLiteral("Null"));
 
         int offers = 0;
         onModal([&] { activateAgain(run.main()); }, [&](QWidget *) { ++offers; });
@@ -224,10 +225,10 @@ private slots:
     {
         WizardProgramRun run;
         QVERIFY(run.start([&](QWidget *splash) { press(splash, "Command1"); }));
-        NoshiMain *main = run.main();
-        pick(main->Combo5, QStringLiteral("Beta"));
+        MainWindow *main = run.main();
+        pick(&controlsOf(main).printerBox(), QStringLiteral("Beta"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
-        main->Check4->setChecked(true);
+        controlsOf(main).leaveDriverPaperBox().setChecked(true);
 
         auto *page2 = qobject_cast<WizardPrinterInkPage *>(
             settings::openWizardPage(run.program->windows(), settings::WizardPage::PrinterInk));
@@ -236,8 +237,8 @@ private slots:
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Beta"));
         QVERIFY(!ink.paperSizeNoticeBox()->isChecked());
         ink.paperSizeNoticeBox()->setChecked(true);
-        QVERIFY(main->Check3->isChecked());
-        QVERIFY(!main->Check4->isChecked());
+        QVERIFY(controlsOf(main).tellPaperSizeBox().isChecked());
+        QVERIFY(!controlsOf(main).leaveDriverPaperBox().isChecked());
     }
 
     // The exit closes the wizard's modeless windows too; nothing keeps the
@@ -274,7 +275,7 @@ private slots:
         pick(sizes.templateBox(), sizes.templateBox()->itemText(0));
         sizes.nameBox()->setText(QStringLiteral("わが家の短冊"));
         press(page3, "Command5");
-        QCOMPARE(itemsOf(run.main()->Combo1), QStringList{QStringLiteral("わが家の短冊")});
+        QCOMPARE(itemsOf(&controlsOf(run.main()).sizeBox()), QStringList{QStringLiteral("わが家の短冊")});
         press(page3, "Command1");
 
         auto *page4 = qobject_cast<WizardInscriptionsPage *>(run.page("frmSetupWiz3"));
@@ -282,14 +283,14 @@ private slots:
         pick(InscriptionRegistrationDriver(*page4, InscriptionRegistrationDriver::WizardNames).suggestionBox(),
              QStringLiteral("御霊前"));
         press(page4, "Command11");
-        QCOMPARE(itemsOf(run.main()->Combo2).last(), QStringLiteral("御霊前"));
+        QCOMPARE(itemsOf(&controlsOf(run.main()).inscriptionBox()).last(), QStringLiteral("御霊前"));
         press(page4, "Command1");
 
         auto *page5 = qobject_cast<WizardSummaryPage *>(run.page("frmSetupWiz5"));
         QVERIFY(page5);
         const WizardSummaryPageDriver summary(*page5);
         QCOMPARE(summary.sizeGrid()->rowCount(), 1);
-        QCOMPARE(summary.fontBox()->text(), run.main()->Combo4->currentText());
+        QCOMPARE(summary.fontBox()->text(), controlsOf(run.main()).fontBox().currentText());
         press(page5, "Command1");
         QCOMPARE(run.main()->statusText(), QString());
         QVERIFY(run.messages.asked().isEmpty());

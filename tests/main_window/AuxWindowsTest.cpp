@@ -22,7 +22,7 @@ using namespace testdrivers;
 
 namespace {
 
-QAction *item(const NoshiMain *w, const char *name)
+QAction *item(const MainWindow *w, const char *name)
 {
     return w->findChild<QAction *>(QLatin1String(name));
 }
@@ -43,7 +43,7 @@ private slots:
     void theAboutBoxShowsTitleAndVersion()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(whileModal(
             [&] { item(w, "mnuHelpAbout")->trigger(); },
             [&](QWidget *about) {
@@ -66,7 +66,7 @@ private slots:
     void systemInformationWithoutAToolSaysSoAndTheBoxStays()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(whileModal([&] { item(w, "mnuHelpAbout")->trigger(); },
                            [&](QWidget *about) {
                                QPushButton *sysInfo = AboutDialogDriver{*about}.systemInfo();

@@ -93,7 +93,7 @@ private:
 DispatchRig::DispatchRig()
     : fonts(sharedFonts())
 {
-    rig.hooks.dispatchJob = [this](NoshiMain &window) { dispatcher->DispatchJob(window); };
+    rig.hooks.dispatchJob = [this](MainWindow &window) { dispatcher->DispatchJob(window); };
 }
 
 DispatchRig::~DispatchRig()
@@ -139,9 +139,9 @@ JobDispatcherHooks DispatchRig::hooks()
     return hooks;
 }
 
-NoshiMain *DispatchRig::load()
+MainWindow *DispatchRig::load()
 {
-    NoshiMain *window = rig.load();
+    MainWindow *window = rig.load();
     dispatcher = std::make_unique<JobDispatcher>(JobDispatcherServices{
         .state = rig.state,
         .printer = *rig.printer,

@@ -35,8 +35,8 @@ public:
 
     // Makes the main window (its load step runs), unseen, and the
     // dispatcher behind it. Set what the dispatcher is handed first.
-    NoshiMain *load();
-    NoshiMain *main() const { return rig.main(); }
+    MainWindow *load();
+    MainWindow *main() const { return rig.main(); }
 
     // Registers a size and lists it in the size box.
     void registerSize(const RegisteredSize &size);

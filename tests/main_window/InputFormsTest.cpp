@@ -3,6 +3,7 @@
 // the two-line name and the joint-name count.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/InputForms.h"
 #include "main_window/MainWindowNamespace.h"
@@ -34,7 +35,7 @@ class InputFormsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     // Opens a form through its main-window button and acts on it while it is modal.
     template <class Driver>
@@ -131,8 +132,8 @@ private slots:
     {
         QFETCH(QStringList, entries);
         QFETCH(QString, ending);
-        w->Combo2->setEditText("御祝");
-        onForm<HeadingOptionsDriver>(w->Command5, [&](HeadingOptionsDriver form) {
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(), [&](HeadingOptionsDriver form) {
             form.titleRight()->setText(entries[0]);
             form.titleLeft()->setText(entries[1]);
             form.headingRight()->setText(entries[2]);
@@ -144,16 +145,16 @@ private slots:
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
         const QStringList expected = kept ? entries : QStringList{"", "", "", ""};
         QCOMPARE((QStringList{read.Text4, read.Text5, read.Text1, read.Text2}), expected);
-        QTEST(w->Combo2->isEnabled(), "inscriptionEnabled");
-        QCOMPARE(w->Label2->isEnabled(), w->Combo2->isEnabled());
-        QTEST(w->Combo2->currentText(), "inscription");
-        QTEST(!w->Label7->isHidden(), "noteShown");
+        QTEST(controlsOf(w).inscriptionBox().isEnabled(), "inscriptionEnabled");
+        QCOMPARE(controlsOf(w).inscriptionLabel().isEnabled(), controlsOf(w).inscriptionBox().isEnabled());
+        QTEST(controlsOf(w).inscriptionBox().currentText(), "inscription");
+        QTEST(!controlsOf(w).headingExtrasNote().isHidden(), "noteShown");
     }
 
     void headingOptionsAcrossOpenings()
     {
-        w->Combo2->setEditText("御祝");
-        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) {
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(), [](HeadingOptionsDriver form) {
             // Enter moves on like Tab.
             QApplication::setActiveWindow(&form.form);
             form.titleRight()->setFocus();
@@ -165,24 +166,25 @@ private slots:
             form.headingLeft()->setText("御祝");
             form.ok()->click();
         });
-        QCOMPARE(w->Combo2->currentText(), QString());
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
 
         // Removing the two-line heading opens the inscription box again, empty.
-        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) {
+        onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(), [](HeadingOptionsDriver form) {
             QCOMPARE(form.headingRight()->text(), QStringLiteral("寿"));
             form.headingRight()->clear();
             form.headingLeft()->clear();
             form.ok()->click();
         });
-        QVERIFY(w->Combo2->isEnabled());
-        QCOMPARE(w->Combo2->currentText(), QString());
-        QVERIFY(!w->Label7->isHidden()); // the title is still there
+        QVERIFY(controlsOf(w).inscriptionBox().isEnabled());
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
+        QVERIFY(!controlsOf(w).headingExtrasNote().isHidden()); // the title is still there
 
         // "ｷｬﾝｾﾙ" loses what earlier "OK"s kept, not only the latest changes.
-        onForm<HeadingOptionsDriver>(w->Command5, [](HeadingOptionsDriver form) { form.cancel()->click(); });
+        onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(),
+                                     [](HeadingOptionsDriver form) { form.cancel()->click(); });
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
         QVERIFY(read.Text4.isEmpty() && read.Text5.isEmpty());
-        QVERIFY(w->Label7->isHidden());
+        QVERIFY(controlsOf(w).headingExtrasNote().isHidden());
     }
 
     void nameOptionsPrefixesAndFileChoice()
@@ -193,10 +195,10 @@ private slots:
         rig->withInputForms = true;
         rig->formServices.chooseObjectFile = [&](QWidget *) { return answers.takeFirst(); };
         w = rig->open();
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[1]);
         w->setStatusText("前の表示");
 
-        onForm<NameOptionsDriver>(w->Command6, [&](NameOptionsDriver form) {
+        onForm<NameOptionsDriver>(&controlsOf(w).nameOptionsButton(), [&](NameOptionsDriver form) {
             // Furigana is for one name only; its text stays all the same.
             QVERIFY(!form.furiganaFrame()->isEnabled());
             // The address boxes are named by their own captions for a screen reader.
@@ -223,8 +225,8 @@ private slots:
         });
         QCOMPARE(insertedObjectFile(rig->windows), QStringLiteral("/home/shop/祝.doc"));
 
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
-        onForm<NameOptionsDriver>(w->Command6, [](NameOptionsDriver form) {
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[0]);
+        onForm<NameOptionsDriver>(&controlsOf(w).nameOptionsButton(), [](NameOptionsDriver form) {
             QVERIFY(form.furiganaFrame()->isEnabled());
             form.cancel()->click();
         });
@@ -326,7 +328,7 @@ private slots:
         for (int i = 0; i < typed.size(); ++i)
             driver.name(i + 1)->setText(typed[i]);
         openJointNames(allSeven, [](JointNamesDriver f) { f.ok()->click(); });
-        QTEST(w->Text3->text(), "count");
+        QTEST(controlsOf(w).jointNameCountBox().text(), "count");
         QTEST(form->names(), "after");
     }
 
@@ -349,10 +351,10 @@ private slots:
             f.name(3)->setText("花子");
             f.ok()->click();
         });
-        QCOMPARE(w->Text3->text(), QStringLiteral("3"));
+        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("3"));
         openJointNames(true, [](JointNamesDriver f) { f.cancel()->click(); });
         QVERIFY(!rig->windows.isLoaded("frmTextSub3"));
-        QCOMPARE(w->Text3->text(), QStringLiteral("0"));
+        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("0"));
     }
 
     void jointNamesLimitedByTheSize_data()
@@ -370,8 +372,8 @@ private slots:
         rig->state.sizes.append(
             RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", int16_t(widthMm), 0));
         w->fillSizeList();
-        w->Combo1->setEditText("大");
-        QVERIFY(whileModal([&] { pick(w->Combo3, NoshiMain::NameStyleTexts[2]); },
+        controlsOf(w).sizeBox().setEditText("大");
+        QVERIFY(whileModal([&] { pick(&controlsOf(w).nameStyleBox(), MainWindow::NameStyleTexts[2]); },
                            [&](QWidget *modal) {
                                auto *window = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(window);
@@ -464,7 +466,7 @@ private slots:
         readInputForms(rig->windows, inputs);
         QCOMPARE(inputs.headingOptions.Text5, QStringLiteral("　　　"));
         QCOMPARE(inputs.twoLineName.Text8, QStringLiteral("　　　　"));
-        QCOMPARE(w->Combo2->currentText(), QString());
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
         QVERIFY(rig->windows.loaded<HeadingOptionsDialog>()->isHidden());
     }
 };

@@ -49,7 +49,7 @@ constexpr quint32 Grey = 0xC0C0C0;
 struct StripJob
 {
     DispatchRig rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     explicit StripJob(const QString &kind = Strip, int widthMm = 60, int heightMm = 191)
     {
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, copies);
         QFETCH(QList<MsgAnswer>, answers);
         StripJob job;
-        job.w->Text1->setText(copies);
+        controlsOf(job.w).copiesBox().setText(copies);
         job.rig.rig.messages.script(answers);
         job.rig.print();
 
@@ -135,8 +135,8 @@ private slots:
         // own and makes no editor.
         QCOMPARE(job.rig.editorsMade, 0);
         QCOMPARE(job.rig.dispatcher->lastPrintedPage() != nullptr, ran);
-        QTEST(job.w->Text1->text(), "copiesAfter");
-        QVERIFY(job.w->ProgressBar1->isHidden());
+        QTEST(controlsOf(job.w).copiesBox().text(), "copiesAfter");
+        QVERIFY(controlsOf(job.w).progressBar().isHidden());
     }
 
     // The copies box is the direct print's: an edit job opens the editor
@@ -145,12 +145,12 @@ private slots:
     {
         for (const char *copies : {"0", "abc", "1001", "101", ""}) {
             StripJob job;
-            job.w->Text1->setText(QString::fromLatin1(copies));
+            controlsOf(job.w).copiesBox().setText(QString::fromLatin1(copies));
             job.rig.edit();
             QVERIFY2(job.rig.rig.messages.asked().isEmpty(), copies);
             QVERIFY2(job.rig.editorShown, copies);
-            QCOMPARE(job.w->Text1->text(), QStringLiteral("1"));
-            QVERIFY(job.w->ProgressBar1->isHidden());
+            QCOMPARE(controlsOf(job.w).copiesBox().text(), QStringLiteral("1"));
+            QVERIFY(controlsOf(job.w).progressBar().isHidden());
         }
     }
 
@@ -190,7 +190,7 @@ private slots:
     {
         QFETCH(WayOut, wayOut);
         DispatchRig rig;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.rig.state.GrayInkColor = Grey;
         RegisteredSize size = RegisteredSize::make(Strip, SizeName, 60, 191);
         if (wayOut == WayOut::FailingLayout)
@@ -199,8 +199,8 @@ private slots:
         rig.registerSize(FiveStrips, QStringLiteral("５枚"));
         rig.registerSize(QStringLiteral("封筒　　　　　"), QStringLiteral("封筒"));
         rig.enter(SizeName);
-        w->Check1->setChecked(true);
-        w->Text1->setText(QStringLiteral("3"));
+        controlsOf(w).greyInkBox().setChecked(true);
+        controlsOf(w).copiesBox().setText(QStringLiteral("3"));
 
         bool editJob = false;
         switch (wayOut) {
@@ -211,20 +211,20 @@ private slots:
             editJob = true;
             break;
         case WayOut::SizeBoxEmpty:
-            w->Combo1->setEditText(QString());
+            controlsOf(w).sizeBox().setEditText(QString());
             break;
         case WayOut::SizeNotRegistered:
-            w->Combo1->setEditText(QStringLiteral("小判"));
+            controlsOf(w).sizeBox().setEditText(QStringLiteral("小判"));
             break;
         case WayOut::SizeNotRegisteredNoStyle:
-            w->Combo1->setEditText(QStringLiteral("小判"));
-            w->Combo3->setCurrentIndex(-1);
+            controlsOf(w).sizeBox().setEditText(QStringLiteral("小判"));
+            controlsOf(w).nameStyleBox().setCurrentIndex(-1);
             break;
         case WayOut::KindNotInCatalogue:
             rig.enter(QStringLiteral("封筒"));
             break;
         case WayOut::CopiesDeclined:
-            w->Text1->setText(QStringLiteral("101"));
+            controlsOf(w).copiesBox().setText(QStringLiteral("101"));
             rig.rig.messages.script({MsgAnswer::No});
             break;
         case WayOut::StripSheet:
@@ -237,8 +237,8 @@ private slots:
             rig.edit();
             rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
             rig.unsavedChanges = true;
-            w->Text1->setText(QStringLiteral("3"));
-            w->Check1->setChecked(true);
+            controlsOf(w).copiesBox().setText(QStringLiteral("3"));
+            controlsOf(w).greyInkBox().setChecked(true);
             if (wayOut == WayOut::StripSheetOverEditorChanges)
                 rig.enter(QStringLiteral("５枚"));
             rig.rig.messages.script(
@@ -246,15 +246,15 @@ private slots:
             editJob = wayOut == WayOut::SecondEditKeepsChanges || wayOut == WayOut::SecondEditDiscardsChanges;
             break;
         case WayOut::SamplePageMissing:
-            w->Combo2->setEditText(QStringLiteral("タオル"));
+            controlsOf(w).inscriptionBox().setEditText(QStringLiteral("タオル"));
             break;
         }
         const int editorsBefore = rig.editorsMade;
         editJob ? rig.edit() : rig.print();
 
         QCOMPARE(w->layoutJob().InkColor, quint32(0));
-        QVERIFY(w->ProgressBar1->isHidden());
-        QTEST(w->Text1->text(), "copiesAfter");
+        QVERIFY(controlsOf(w).progressBar().isHidden());
+        QTEST(controlsOf(w).copiesBox().text(), "copiesAfter");
         QTEST(rig.pagesPrinted(), "pages");
         QFETCH(QStringList, messages);
         const QStringList shown = rig.messageTexts();
@@ -540,14 +540,14 @@ private slots:
         DispatchRig rig;
         QStringList previews;
         const auto preview = [&](const char *which) {
-            return [&, which](NoshiMain &) {
+            return [&, which](MainWindow &) {
                 previews << QString::fromLatin1(which) + QStringLiteral(" after ")
                                 + QString::number(rig.pagesPrinted()) + QStringLiteral(" page(s)");
             };
         };
         rig.rig.hooks.headingPreview = preview("heading");
         rig.rig.hooks.namePreview = preview("name");
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.registerSize(Strip, SizeName, 60, 191);
         rig.enter(SizeName, QStringLiteral("１行印刷"), QString(), QStringLiteral("山田太郎　 "));
         previews.clear();
@@ -556,18 +556,18 @@ private slots:
         // The empty inscription box, the name box given its text again and
         // the trimmed name each asked for a preview during the job.
         QCOMPARE(previews, QStringList({"heading after 1 page(s)", "name after 1 page(s)"}));
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("　　　"));
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田太郎　"));
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QStringLiteral("　　　"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田太郎　"));
         QVERIFY(!w->previewsHeld());
     }
 
     void theMenuCommandsStartJobs()
     {
         StripJob job;
-        job.w->mnuEditNew->trigger();
+        controlsOf(job.w).editPrintItem().trigger();
         QVERIFY(job.rig.editorShown);
         QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
-        job.w->mnuFilePrint->trigger();
+        controlsOf(job.w).printItem().trigger();
         QCOMPARE(job.rig.pagesPrinted(), 1);
         QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::PrintDirect);
     }

@@ -4,6 +4,7 @@
 // a job kept through the layout's write-backs, and the halves' places.
 
 #include "DispatchRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "layout/FontMeasuringSurface.h"
 #include "layout/LayoutEntries.h"
@@ -99,7 +100,7 @@ private slots:
         QFETCH(int, row);
         const QString kind = QString::fromUtf16(KindEntries[row].kind);
         DispatchRig rig;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.registerSize(kind, SizeName);
         rig.enter(SizeName);
         rig.edit();
@@ -110,7 +111,7 @@ private slots:
         LayoutInputs inputs;
         inputs.inscription = DispatchRig::Inscription;
         inputs.nameStyle = Styles[0];
-        inputs.fontName = w->Combo4->currentText();
+        inputs.fontName = controlsOf(w).fontBox().currentText();
         inputs.name = DispatchRig::Name;
         inputs.nameSizeClass = SizeClass::Standard;
         inputs.paper.kindName = kind;
@@ -215,13 +216,13 @@ private slots:
         QFETCH(bool, twoLineHeading);
         DispatchRig rig;
         int previews = 0;
-        const auto blackPreview = [&](NoshiMain &window) {
+        const auto blackPreview = [&](MainWindow &window) {
             window.layoutJob().InkColor = 0;
             ++previews;
         };
         rig.rig.hooks.headingPreview = blackPreview;
         rig.rig.hooks.namePreview = blackPreview;
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         rig.rig.state.GrayInkColor = 0x00A0B0C0; // 0x00BBGGRR
         rig.registerSize(QStringLiteral("短冊（大）　　"), SizeName);
         rig.enter(SizeName, Styles[0], DispatchRig::Inscription, DispatchRig::Name + QStringLiteral("  "));
@@ -229,12 +230,13 @@ private slots:
             rig.headingOptions.Text1 = QStringLiteral("内祝");
             rig.headingOptions.Text2 = QStringLiteral("御礼");
         }
-        w->Check1->setChecked(true);
+        controlsOf(w).greyInkBox().setChecked(true);
         previews = 0;
         rig.print();
 
-        QCOMPARE(w->Text2->text(), DispatchRig::Name);
-        QCOMPARE(w->Combo2->currentText(), twoLineHeading ? QStringLiteral("　　　") : DispatchRig::Inscription);
+        QCOMPARE(controlsOf(w).nameBox().text(), DispatchRig::Name);
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(),
+                 twoLineHeading ? QStringLiteral("　　　") : DispatchRig::Inscription);
         QVERIFY(previews > 0);
         const auto &bands = rig.recorder().documents().at(0).pages.at(0).bands;
         for (const auto &band : bands) {

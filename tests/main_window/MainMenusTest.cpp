@@ -3,6 +3,7 @@
 // the support pages and the desktop launcher.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/PictureBox.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -109,7 +110,7 @@ const QList<MenuDesign> &designedMenus()
     return menus;
 }
 
-QAction *item(const NoshiMain *w, const char *name)
+QAction *item(const MainWindow *w, const char *name)
 {
     auto *action = w->findChild<QAction *>(QLatin1String(name));
     if (!action)
@@ -136,7 +137,7 @@ private slots:
     void everyItemAsDesigned()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const QList<QAction *> bar = w->menuBar()->actions();
         QCOMPARE(bar.size(), designedMenus().size());
         for (int m = 0; m < bar.size(); ++m) {
@@ -175,14 +176,14 @@ private slots:
             const QCursor *cursor = QApplication::overrideCursor();
             return cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal");
         };
-        rig.hooks.showSettingsDialog = [&](NoshiMain &, int tab) {
+        rig.hooks.showSettingsDialog = [&](MainWindow &, int tab) {
             calls << QStringLiteral("settings %1 %2").arg(tab).arg(pointer());
         };
-        rig.hooks.showPrinterDialog = [&](NoshiMain &) { calls << "printer " + pointer(); };
-        rig.hooks.offerSetupWizard = [&](NoshiMain &) { calls << "wizard " + pointer(); };
-        rig.hooks.showInscriptionReference = [&](NoshiMain &) { calls << "reference " + pointer(); };
+        rig.hooks.showPrinterDialog = [&](MainWindow &) { calls << "printer " + pointer(); };
+        rig.hooks.offerSetupWizard = [&](MainWindow &) { calls << "wizard " + pointer(); };
+        rig.hooks.showInscriptionReference = [&](MainWindow &) { calls << "reference " + pointer(); };
         rig.copyFixtureDataFile(); // sizes registered: no wizard offer at activation
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(calls.isEmpty());
 
         const struct
@@ -209,14 +210,14 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         int hooksCalled = 0;
-        rig.hooks.showSettingsDialog = [&](NoshiMain &, int) { ++hooksCalled; };
-        rig.hooks.dispatchJob = [&](NoshiMain &) { ++hooksCalled; };
-        NoshiMain *w = rig.open();
-        w->Text2->setFocus();
-        w->Text2->setText(QStringLiteral("山田"));
-        QTest::keyClick(w->Text2, Qt::Key_O, Qt::ControlModifier);
+        rig.hooks.showSettingsDialog = [&](MainWindow &, int) { ++hooksCalled; };
+        rig.hooks.dispatchJob = [&](MainWindow &) { ++hooksCalled; };
+        MainWindow *w = rig.open();
+        controlsOf(w).nameBox().setFocus();
+        controlsOf(w).nameBox().setText(QStringLiteral("山田"));
+        QTest::keyClick(&controlsOf(w).nameBox(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(!item(w, "mnuFileOpen")->isEnabled());
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田"));
         QCOMPARE(hooksCalled, 0);
         QVERIFY(rig.messages.asked().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -226,33 +227,33 @@ private slots:
     {
         MainWindowRig rig;
         int previews = 0;
-        rig.hooks.headingPreview = [&](NoshiMain &) { ++previews; };
-        rig.hooks.namePreview = [&](NoshiMain &) { ++previews; };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview = [&](MainWindow &) { ++previews; };
+        rig.hooks.namePreview = [&](MainWindow &) { ++previews; };
+        MainWindow *w = rig.open();
         previews = 0;
-        w->mnuFilePrintColor->trigger();
-        QVERIFY(w->Check1->isChecked() && w->mnuFilePrintColor->isChecked());
+        controlsOf(w).greyInkItem().trigger();
+        QVERIFY(controlsOf(w).greyInkBox().isChecked() && controlsOf(w).greyInkItem().isChecked());
         QCOMPARE(previews, 2);
-        w->mnuFilePrintColor->trigger();
-        QVERIFY(!w->Check1->isChecked() && !w->mnuFilePrintColor->isChecked());
+        controlsOf(w).greyInkItem().trigger();
+        QVERIFY(!controlsOf(w).greyInkBox().isChecked() && !controlsOf(w).greyInkItem().isChecked());
         QCOMPARE(previews, 4);
     }
 
     void theCalendarShowsTodayEachTimeItIsShown()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QAction *calendarItem = item(w, "mnuMonthVew");
-        QVERIFY(w->MonthView1->isHidden());
+        QVERIFY(controlsOf(w).calendar().isHidden());
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
-        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
-        w->MonthView1->setSelectedDate(QDate::currentDate().addMonths(-3));
+        QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
+        QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
+        controlsOf(w).calendar().setSelectedDate(QDate::currentDate().addMonths(-3));
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isHidden() && !calendarItem->isChecked());
+        QVERIFY(controlsOf(w).calendar().isHidden() && !calendarItem->isChecked());
         calendarItem->trigger();
-        QVERIFY(w->MonthView1->isVisible() && calendarItem->isChecked());
-        QCOMPARE(w->MonthView1->selectedDate(), QDate::currentDate());
+        QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
+        QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
     }
 
     // The edit items work on the box that has the focus, through the clipboard.
@@ -260,28 +261,28 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
-        w->Text2->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->Text2);
-        w->Text2->setText(QStringLiteral("山田太郎"));
-        w->Text2->selectAll();
+        MainWindow *w = rig.open();
+        controlsOf(w).nameBox().setFocus();
+        QCOMPARE(QApplication::focusWidget(), &controlsOf(w).nameBox());
+        controlsOf(w).nameBox().setText(QStringLiteral("山田太郎"));
+        controlsOf(w).nameBox().selectAll();
         item(w, "mnuEditCut")->trigger();
-        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("山田太郎"));
         item(w, "mnuEditPaste")->trigger();
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田太郎"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田太郎"));
         item(w, "mnuEditUndo")->trigger();
-        QCOMPARE(w->Text2->text(), QString());
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
 
         // The inscription box is an editable list box: its text is edited.
-        w->Combo2->setFocus();
-        w->Combo2->setEditText(QStringLiteral("御祝"));
-        w->Combo2->lineEdit()->selectAll();
+        controlsOf(w).inscriptionBox().setFocus();
+        controlsOf(w).inscriptionBox().setEditText(QStringLiteral("御祝"));
+        controlsOf(w).inscriptionBox().lineEdit()->selectAll();
         item(w, "mnuEditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("御祝"));
-        w->Combo2->lineEdit()->end(false);
+        controlsOf(w).inscriptionBox().lineEdit()->end(false);
         item(w, "mnuEditPaste")->trigger();
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝御祝"));
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QStringLiteral("御祝御祝"));
     }
 
     void aPictureThatDoesNotLoadKeepsThePreviousOne()
@@ -297,19 +298,19 @@ private slots:
         }
         QStringList answers{first, notAnImage, QString()};
         rig.choosePictureFile = [&](QWidget *) { return answers.takeFirst(); };
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QAction *replace = item(w, "mnuPLoad");
 
         replace->trigger();
-        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(controlsOf(w).banner().picture().size(), QSize(40, 70));
         QCOMPARE(w->windowSettings().previewPictureFile, first);
-        QVERIFY(!w->Picture1->printedLines().isEmpty()); // the banner drawn again
+        QVERIFY(!controlsOf(w).banner().printedLines().isEmpty()); // the banner drawn again
         QVERIFY(rig.messages.asked().isEmpty());
 
         replace->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Critical, "入力事項の確認", "読み込めない形式のﾌｧｲﾙです。"}}));
-        QCOMPARE(w->Picture1->picture().size(), QSize(40, 70));
+        QCOMPARE(controlsOf(w).banner().picture().size(), QSize(40, 70));
         QCOMPARE(w->windowSettings().previewPictureFile, first);
 
         rig.messages.clear();
@@ -319,8 +320,8 @@ private slots:
 
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PictureFile"), first);
-        NoshiMain *again = rig.load();
-        QCOMPARE(again->Picture1->picture().size(), QSize(40, 70));
+        MainWindow *again = rig.load();
+        QCOMPARE(controlsOf(again).banner().picture().size(), QSize(40, 70));
     }
 
     void theBuiltInPictureReturnsAtTheNextStart()
@@ -329,16 +330,16 @@ private slots:
         QTemporaryDir files;
         const QString picture = writeImage(files, "p.png", {30, 30}, Qt::blue);
         rig.storeSettings({{"PictureFile", picture}});
-        NoshiMain *w = rig.open();
-        QVERIFY(w->Picture1->hasOwnPicture());
+        MainWindow *w = rig.open();
+        QVERIFY(controlsOf(w).banner().hasOwnPicture());
         item(w, "mnuPSave")->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Exclamation, "入力事項の確認",
                                             "設定を有効にするには、ｱﾌﾟﾘｹｰｼｮﾝを終了してください。"}}));
-        QVERIFY(w->Picture1->hasOwnPicture());
+        QVERIFY(controlsOf(w).banner().hasOwnPicture());
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PictureFile"), QString());
-        QVERIFY(!rig.load()->Picture1->hasOwnPicture());
+        QVERIFY(!controlsOf(rig.load()).banner().hasOwnPicture());
     }
 
     // Only a web address with a host is opened; without a site, with a site
@@ -366,7 +367,7 @@ private slots:
             MainWindowRig rig;
             rig.storeSettings({{"WebSiteBase", c.site}});
             rig.urls.result = c.desktopOpens;
-            NoshiMain *w = rig.open();
+            MainWindow *w = rig.open();
             item(w, "mnuCustom")->trigger();
             const QList<QUrl> expected = c.opened ? QList<QUrl>{QUrl(c.opened)} : QList<QUrl>{};
             QCOMPARE(rig.urls.opened, expected);
@@ -381,7 +382,7 @@ private slots:
     void theHelpPageOfTheProgramFolderOpens()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuHelpContents")->trigger();
         QCOMPARE(rig.urls.opened,
                  QList<QUrl>{QUrl::fromLocalFile(rig.dir.filePath("program") + "/" + HelpFileName)});
@@ -391,7 +392,7 @@ private slots:
     void theLauncherIsWrittenAgainEachTimeAndIntoAMissingFolder()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const QString launcher = QDir(rig.desktopFolder).filePath(MainMenuCommands::LauncherFileName);
         const MessageBoxRequest done{MsgIcon::Information, "ショートカットの作成",
                                      "デスクトップにショートカットを作成しました。"};
@@ -421,7 +422,7 @@ private slots:
         QFile blocker(rig.desktopFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder belongs
         blocker.close();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuShortCut")->trigger();
         QCOMPARE(rig.messages.asked(),
                  QList<MessageBoxRequest>({{MsgIcon::Exclamation, "ショートカットの作成",
@@ -432,7 +433,7 @@ private slots:
     void theHelperProgramsStartWhenInstalledAndAreSkippedSilentlyOtherwise()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         item(w, "mnuViewOptionsMemo")->trigger();
         item(w, "mnuViewOptionsDentaku")->trigger();
         QVERIFY(rig.programs.started.isEmpty());
@@ -449,10 +450,10 @@ private slots:
     void theNameEnlargedWithItsCharacterCodes()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QToolButton *picture3 = w->findChild<QToolButton *>("Picture3");
         QVERIFY(picture3 && picture3->isVisible());
-        w->Combo4->setEditText(QStringLiteral("ＭＳ ゴシック"));
+        controlsOf(w).fontBox().setEditText(QStringLiteral("ＭＳ ゴシック"));
         const struct
         {
             const char *name;
@@ -466,7 +467,7 @@ private slots:
         };
         for (const auto &c : cases) {
             w->setStatusText(QStringLiteral("before"));
-            w->Text2->setText(QString::fromUtf8(c.name));
+            controlsOf(w).nameBox().setText(QString::fromUtf8(c.name));
             QVERIFY(whileModal([&] { picture3->click(); }, [&](QWidget *modal) {
                 QCOMPARE(modal->objectName(), QStringLiteral("frmTip"));
                 QCOMPARE(modal->windowTitle(), QStringLiteral("拡大"));

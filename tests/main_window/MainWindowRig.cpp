@@ -73,7 +73,7 @@ void MainWindowRig::copyFixtureDataFile()
     QFile::setPermissions(dataFilePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
-NoshiMain *MainWindowRig::load()
+MainWindow *MainWindowRig::load()
 {
     folders = std::make_unique<ProgramFolders>(dir.filePath(QStringLiteral("program")), dataFolder);
     printer = std::make_unique<printing::CurrentPrinter>(printers);
@@ -82,8 +82,8 @@ NoshiMain *MainWindowRig::load()
         defineInputForms(windows, formServices);
     }
     defineUpdateDialog(windows, state, messages, *folders, desktopServices());
-    windows.define<NoshiMain>([this] {
-        NoshiMainServices services{
+    windows.define<MainWindow>([this] {
+        MainWindowServices services{
             .state = state,
             .settings = *settings,
             .folders = *folders,
@@ -97,14 +97,14 @@ NoshiMain *MainWindowRig::load()
             .desktop = desktopServices(),
             .choosePictureFile = choosePictureFile,
         };
-        return new NoshiMain(services);
+        return new MainWindow(services);
     });
-    return windows.touch<NoshiMain>();
+    return windows.touch<MainWindow>();
 }
 
-NoshiMain *MainWindowRig::open()
+MainWindow *MainWindowRig::open()
 {
-    NoshiMain *window = load();
+    MainWindow *window = load();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))

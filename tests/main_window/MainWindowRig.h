@@ -4,7 +4,7 @@
 #include "core/ProgramState.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/forms/InputFormServices.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/desktop/DesktopServices.h"
@@ -62,10 +62,10 @@ public:
 
     // Makes the main window through the registry (its load step runs),
     // shows it and lets it become active (its activation runs).
-    NoshiMain *open();
+    MainWindow *open();
     // Makes the main window without showing it.
-    NoshiMain *load();
-    NoshiMain *main() const { return windows.loaded<NoshiMain>(); }
+    MainWindow *load();
+    MainWindow *main() const { return windows.loaded<MainWindow>(); }
 
     QTemporaryDir dir;
     ProgramState state;
@@ -74,7 +74,7 @@ public:
     OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
     QStringList printerFonts;
     FontLibrary fonts;
-    NoshiMainHooks hooks;
+    MainWindowHooks hooks;
     // Set before open(): the input forms and the two previews are the real
     // ones (the hooks they take are wired over those set above), and the
     // forms get these services.

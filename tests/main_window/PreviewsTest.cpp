@@ -4,6 +4,7 @@
 // the previews is tested headless in tests/layout.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/InputForms.h"
 #include "main_window/PictureBox.h"
@@ -75,7 +76,7 @@ class PreviewsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *w = nullptr;
+    MainWindow *w = nullptr;
 
     void openWindow(const QString &os)
     {
@@ -83,12 +84,12 @@ class PreviewsTest : public QObject
         rig->withInputForms = true;
         rig->os = os == "98/Me" ? OsInfo::win9x() : OsInfo::nt();
         w = rig->open();
-        w->Combo4->setEditText(Font);
-        w->Combo1->setEditText("小短冊");
+        controlsOf(w).fontBox().setEditText(Font);
+        controlsOf(w).sizeBox().setEditText("小短冊");
     }
 
-    RichEdit &headingBox() const { return *w->RichTextBox1->model(); }
-    RichEdit &nameBox() const { return *w->RichTextBox2->model(); }
+    RichEdit &headingBox() const { return *controlsOf(w).headingPreviewBox().model(); }
+    RichEdit &nameBox() const { return *controlsOf(w).namePreviewBox().model(); }
 
 private slots:
     void cleanup()
@@ -102,8 +103,8 @@ private slots:
     void wiring()
     {
         openWindow("NT/XP");
-        w->Option33->setChecked(true);
-        w->Option3->setChecked(true);
+        controlsOf(w).headingSmallerOption().setChecked(true);
+        controlsOf(w).nameSmallerOption().setChecked(true);
         writeFormControl(rig->windows, LayoutControl::TitleRight, "代表取締役社長");
         auto *twoLineForm = rig->windows.touch<TwoLineNameDialog>();
         QVERIFY(twoLineForm);
@@ -111,12 +112,12 @@ private slots:
         twoLine.company()->setText(" ほしふで商事株式会社本店 ");
         pick(twoLine.title(), "代表取締役");
         twoLine.name()->setText("星野一郎");
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[1]);
-        w->Combo2->setEditText("御中元");
-        w->Command9->click();
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[1]);
+        controlsOf(w).inscriptionBox().setEditText("御中元");
+        controlsOf(w).namePreviewButton().click();
 
-        QVERIFY(!w->RichTextBox1->isHidden());
-        QVERIFY(!w->RichTextBox2->isHidden());
+        QVERIFY(!controlsOf(w).headingPreviewBox().isHidden());
+        QVERIFY(!controlsOf(w).namePreviewBox().isHidden());
         QCOMPARE(headingBox().RightMargin(), 91.0);
         QCOMPARE(nameBox().RightMargin(), 91.0);
         QCOMPARE(runsOf(headingBox()),
@@ -143,11 +144,11 @@ private slots:
     void inkAndBold()
     {
         openWindow("98/Me");
-        w->CheckOBold->setChecked(true);
-        w->Check1->setChecked(true);
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
-        w->Text2->setText("寿");
-        w->Combo2->setEditText("寿");
+        controlsOf(w).headingBoldBox().setChecked(true);
+        controlsOf(w).greyInkBox().setChecked(true);
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[0]);
+        controlsOf(w).nameBox().setText("寿");
+        controlsOf(w).inscriptionBox().setEditText("寿");
         QCOMPARE(runsOf(headingBox()).last(), run("寿\r\n", Font, 44, true, Grey));
         QCOMPARE(runsOf(nameBox()).at(2), run("寿\r\n", Font, 23, false, Grey));
     }
@@ -155,16 +156,16 @@ private slots:
     void nothingWithoutASize()
     {
         openWindow("NT/XP");
-        w->Combo2->setEditText("御祝");
-        w->Command9->click();
-        w->Combo1->setEditText(QString());
-        w->Picture1->printLine("バナー");
-        w->MonthView1->show();
-        w->Combo2->setEditText("寿");
-        w->Command9->click();
-        QVERIFY(w->MonthView1->isHidden());
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        controlsOf(w).namePreviewButton().click();
+        controlsOf(w).sizeBox().setEditText(QString());
+        controlsOf(w).banner().printLine("バナー");
+        controlsOf(w).calendar().show();
+        controlsOf(w).inscriptionBox().setEditText("寿");
+        controlsOf(w).namePreviewButton().click();
+        QVERIFY(controlsOf(w).calendar().isHidden());
         QCOMPARE(headingBox().Text(), lines(7) + blanks(8) + "御 祝\r\n");
-        QVERIFY(w->Picture1->printedLines().contains("バナー"));
+        QVERIFY(controlsOf(w).banner().printedLines().contains("バナー"));
     }
 
     void samplePages_data()
@@ -190,9 +191,9 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(HF_RESOURCE_DIR "/") + page, folder + "/" + page));
         writeFormControl(rig->windows, LayoutControl::TitleRight, "代表");
         writeFormControl(rig->windows, LayoutControl::TwoLineHeadingRight, "寿");
-        w->Combo2->setEditText(inscription);
+        controlsOf(w).inscriptionBox().setEditText(inscription);
 
-        QVERIFY(!w->RichTextBox1->isHidden());
+        QVERIFY(!controlsOf(w).headingPreviewBox().isHidden());
         if (!shipped) {
             QCOMPARE(headingBox().Text(), QString());
         } else {
@@ -229,8 +230,8 @@ private slots:
     void jointNamesAllInView()
     {
         openWindow("NT/XP");
-        w->Option2->setChecked(true); // "大きめ": the largest names
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[2]);
+        controlsOf(w).nameLargerOption().setChecked(true); // "大きめ": the largest names
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[2]);
         for (const int count : {3, 5, 7}) {
             QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
                 auto *window = qobject_cast<JointNamesDialog *>(modal);
@@ -240,8 +241,8 @@ private slots:
                     form.name(i)->setText(i <= count ? QStringLiteral("山田") : QString());
                 form.ok()->click();
             }));
-            w->Command9->click();
-            const LaidOutBox &box = w->RichTextBox2->displayedLayout();
+            controlsOf(w).namePreviewButton().click();
+            const LaidOutBox &box = controlsOf(w).namePreviewBox().displayedLayout();
             int names = 0;
             for (const LaidOutColumn &column : box.columns) {
                 if (box.text.mid(column.textStart, column.textEnd - column.textStart).contains(QStringLiteral("山"))) {
@@ -262,11 +263,11 @@ private slots:
         w = rig->open();
         rig->state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（特殊）　"), "特殊", 0, 0));
         w->fillSizeList();
-        w->Combo4->setEditText(Font);
-        w->Option1->setChecked(true);
-        pick(w->Combo1, "特殊"); // makes it the current size
-        w->Combo3->setEditText(NoshiMain::NameStyleTexts[0]);
-        w->Text2->setText("山田");
+        controlsOf(w).fontBox().setEditText(Font);
+        controlsOf(w).nameStandardOption().setChecked(true);
+        pick(&controlsOf(w).sizeBox(), "特殊"); // makes it the current size
+        controlsOf(w).nameStyleBox().setEditText(MainWindow::NameStyleTexts[0]);
+        controlsOf(w).nameBox().setText("山田");
         const QStringList expected =
             QStringList{run(lines(8), Spacer, 2), run("山 田\r\n", Font, 22)} + emptyTelAndFax();
         QCOMPARE(runsOf(nameBox()), expected);

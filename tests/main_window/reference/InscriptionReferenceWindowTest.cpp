@@ -2,6 +2,7 @@
 // writes, what close and cancel do, and how it keeps its state while open.
 
 #include "../MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionGrid.h"
@@ -26,7 +27,7 @@ class InscriptionReferenceWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowRig> rig;
-    NoshiMain *main = nullptr;
+    MainWindow *main = nullptr;
     int headingPreviews = 0;
 
     InscriptionReferenceWindow *openReference()
@@ -65,7 +66,7 @@ private slots:
     {
         headingPreviews = 0;
         rig = std::make_unique<MainWindowRig>();
-        rig->hooks.headingPreview = [this](NoshiMain &) { ++headingPreviews; };
+        rig->hooks.headingPreview = [this](MainWindow &) { ++headingPreviews; };
         main = rig->open();
         defineInscriptionReference(rig->windows);
     }
@@ -86,13 +87,13 @@ private slots:
         // Headers, descriptions, the empty row and the notes choose nothing.
         for (const QPoint cell : {QPoint(0, 0), QPoint(3, 1), QPoint(152, 0), QPoint(157, 0), QPoint(158, 1)}) {
             clickCell(r.list(), cell.x(), cell.y());
-            QCOMPARE(main->Combo2->currentText(), QString());
+            QCOMPARE(controlsOf(main).inscriptionBox().currentText(), QString());
         }
         QCOMPARE(headingPreviews, 0);
         QCOMPARE(r.chosenCaption()->text(), QString());
 
         clickCell(r.list(), 3, 0);
-        QCOMPARE(main->Combo2->currentText(), u"新春御挨拶"_s);
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), u"新春御挨拶"_s);
         QCOMPARE(r.chosenBox()->text(), u"新春御挨拶"_s);
         QCOMPARE(r.chosenCaption()->text(), InscriptionReferenceWindow::ChosenCaption);
         QCOMPARE(headingPreviews, 1);
@@ -120,10 +121,10 @@ private slots:
         // The count line, a description and the note choose nothing.
         for (const QPoint cell : {QPoint(0, 1), QPoint(1, 1), QPoint(6, 1), QPoint(0, 0)}) {
             clickCell(r.keywordResults(), cell.x(), cell.y());
-            QCOMPARE(main->Combo2->currentText(), QString());
+            QCOMPARE(controlsOf(main).inscriptionBox().currentText(), QString());
         }
         QTest::keyClick(r.keywordResults(), Qt::Key_Down);
-        QCOMPARE(main->Combo2->currentText(), u"寿"_s);
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), u"寿"_s);
         QCOMPARE(r.searchBox(0)->text(), u"寿"_s);
         QCOMPARE(r.searchPrompt(0)->text(), InscriptionReferenceWindow::ChosenCaption);
         QCOMPARE(r.searchPrompt(1)->text(), InscriptionReferenceWindow::WordPrompt);
@@ -136,7 +137,7 @@ private slots:
         QStringList chosen;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(r.wordResults(), Qt::Key_Down);
-            chosen << main->Combo2->currentText();
+            chosen << controlsOf(main).inscriptionBox().currentText();
         }
         QCOMPARE(chosen, (QStringList{u"ドラコン賞"_s, u"ニアピン賞"_s, u"ブービー賞"_s}));
         QCOMPARE(r.searchBox(1)->text(), u"ブービー賞"_s);
@@ -155,24 +156,24 @@ private slots:
     {
         QFETCH(bool, choose);
         QFETCH(bool, boxEnabled);
-        main->Combo2->setEditText(u"御礼"_s);
-        main->Combo2->setEnabled(boxEnabled);
+        controlsOf(main).inscriptionBox().setEditText(u"御礼"_s);
+        controlsOf(main).inscriptionBox().setEnabled(boxEnabled);
         InscriptionReferenceWindow *w = openReference();
         const InscriptionReferenceDriver r{*w};
         if (choose) {
             clickCell(r.list(), 1, 0);
-            QCOMPARE(main->Combo2->currentText(), u"御年賀"_s);
+            QCOMPARE(controlsOf(main).inscriptionBox().currentText(), u"御年賀"_s);
         }
         r.cancelButton(0)->click();
-        QCOMPARE(main->Combo2->currentText(), QString());
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), QString());
         QVERIFY(unloaded());
         if (boxEnabled)
-            QCOMPARE(main->focusWidget(), main->Combo2);
+            QCOMPARE(main->focusWidget(), &controlsOf(main).inscriptionBox());
     }
 
     void escCancelsThroughTheVisibleTab()
     {
-        main->Combo2->setEditText(u"御礼"_s);
+        controlsOf(main).inscriptionBox().setEditText(u"御礼"_s);
         InscriptionReferenceWindow *w = openReference();
         const InscriptionReferenceDriver r{*w};
         r.tabs()->setCurrentIndex(2);
@@ -181,7 +182,7 @@ private slots:
         r.searchBox(1)->setFocus();
         QTest::keyClick(r.searchBox(1), Qt::Key_Escape);
         QCOMPARE(cancelled.count(), 1);
-        QCOMPARE(main->Combo2->currentText(), QString());
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), QString());
         QVERIFY(unloaded());
     }
 
@@ -192,13 +193,13 @@ private slots:
         clickCell(r.list(), 3, 0);
         r.closeButton(0)->click();
         QVERIFY(unloaded());
-        QCOMPARE(main->Combo2->currentText(), u"新春御挨拶"_s);
-        QCOMPARE(main->focusWidget(), main->Text2);
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), u"新春御挨拶"_s);
+        QCOMPARE(main->focusWidget(), &controlsOf(main).nameBox());
 
         // The close box too; the main window's exit unloads an open one.
         openReference()->close();
         QVERIFY(unloaded());
-        QCOMPARE(main->Combo2->currentText(), u"新春御挨拶"_s);
+        QCOMPARE(controlsOf(main).inscriptionBox().currentText(), u"新春御挨拶"_s);
         openReference();
         main->exitCommand();
         QVERIFY(unloaded());

@@ -1,6 +1,7 @@
 // The main window's entry controls and frame, driven on the real window.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
@@ -56,7 +57,7 @@ bool areaReachable(const QMainWindow *w, const QWidget *area)
 
 } // namespace
 
-class NoshiMainEntryTest : public QObject
+class MainWindowEntryTest : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +73,7 @@ private slots:
     {
         QFETCH(bool, byClick);
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         const auto set = [&](QCheckBox *box, bool checked) {
             if (!byClick)
                 box->setChecked(checked);
@@ -80,19 +81,20 @@ private slots:
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             QCOMPARE(box->isChecked(), checked);
         };
-        const struct { QCheckBox *box; bool checked; bool check3; bool check4; } steps[] = {
-            {w->Check3, true, true, false},
-            {w->Check4, true, false, true},
-            {w->Check3, true, true, false},
+        const struct { QCheckBox *box; bool checked; bool check3; bool check4;
+        } steps[] = {
+            {&controlsOf(w).tellPaperSizeBox(), true, true, false},
+            {&controlsOf(w).leaveDriverPaperBox(), true, false, true},
+            {&controlsOf(w).tellPaperSizeBox(), true, true, false},
             // Clearing one leaves the other as it is.
-            {w->Check3, false, false, false},
-            {w->Check4, true, false, true},
-            {w->Check4, false, false, false},
+            {&controlsOf(w).tellPaperSizeBox(), false, false, false},
+            {&controlsOf(w).leaveDriverPaperBox(), true, false, true},
+            {&controlsOf(w).leaveDriverPaperBox(), false, false, false},
         };
         for (const auto &step : steps) {
             set(step.box, step.checked);
-            QCOMPARE(w->Check3->isChecked(), step.check3);
-            QCOMPARE(w->Check4->isChecked(), step.check4);
+            QCOMPARE(controlsOf(w).tellPaperSizeBox().isChecked(), step.check3);
+            QCOMPARE(controlsOf(w).leaveDriverPaperBox().isChecked(), step.check4);
         }
     }
 
@@ -117,27 +119,27 @@ private slots:
     {
         QFETCH(QString, typed);
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
-        QCOMPARE(w->Text1->text(), QStringLiteral("1"));
-        QCOMPARE(w->UpDown2->value(), 1);
-        w->Text1->setText(typed);
-        QTEST(w->UpDown2->value(), "spinner");
-        QTEST(w->Text1->text(), "box");
+        MainWindow *w = rig.open();
+        QCOMPARE(controlsOf(w).copiesBox().text(), QStringLiteral("1"));
+        QCOMPARE(controlsOf(w).copiesSpinner().value(), 1);
+        controlsOf(w).copiesBox().setText(typed);
+        QTEST(controlsOf(w).copiesSpinner().value(), "spinner");
+        QTEST(controlsOf(w).copiesBox().text(), "box");
     }
 
     void spinnerClicksWriteTheCopiesBox()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
-        w->Text1->setText("5");
-        QTest::mouseClick(w->UpDown2->upButton(), Qt::LeftButton);
-        QCOMPARE(w->Text1->text(), QStringLiteral("6"));
-        w->Text1->setText("1000");
-        QTest::mouseClick(w->UpDown2->upButton(), Qt::LeftButton);
-        QCOMPARE(w->Text1->text(), QStringLiteral("1000"));
-        w->Text1->setText("1");
-        QTest::mouseClick(w->UpDown2->downButton(), Qt::LeftButton);
-        QCOMPARE(w->Text1->text(), QStringLiteral("1"));
+        MainWindow *w = rig.open();
+        controlsOf(w).copiesBox().setText("5");
+        QTest::mouseClick(controlsOf(w).copiesSpinner().upButton(), Qt::LeftButton);
+        QCOMPARE(controlsOf(w).copiesBox().text(), QStringLiteral("6"));
+        controlsOf(w).copiesBox().setText("1000");
+        QTest::mouseClick(controlsOf(w).copiesSpinner().upButton(), Qt::LeftButton);
+        QCOMPARE(controlsOf(w).copiesBox().text(), QStringLiteral("1000"));
+        controlsOf(w).copiesBox().setText("1");
+        QTest::mouseClick(controlsOf(w).copiesSpinner().downButton(), Qt::LeftButton);
+        QCOMPARE(controlsOf(w).copiesBox().text(), QStringLiteral("1"));
     }
 
     void nameStyleChoice_data()
@@ -171,19 +173,19 @@ private slots:
         MainWindowRig rig;
         QString opened;
         int namePreviews = 0;
-        rig.hooks.showTwoLineNameForm = [&](NoshiMain &) { opened = "two-line"; };
-        rig.hooks.showJointNamesForm = [&](NoshiMain &, bool all) { opened = all ? "joint 7" : "joint 3"; };
-        rig.hooks.namePreview = [&](NoshiMain &) { ++namePreviews; };
-        NoshiMain *w = rig.open();
+        rig.hooks.showTwoLineNameForm = [&](MainWindow &) { opened = "two-line"; };
+        rig.hooks.showJointNamesForm = [&](MainWindow &, bool all) { opened = all ? "joint 7" : "joint 3"; };
+        rig.hooks.namePreview = [&](MainWindow &) { ++namePreviews; };
+        MainWindow *w = rig.open();
         rig.state.sizes.append(RegisteredSize::make(kind, "大", int16_t(widthMm), 0));
         // An earlier choice has disabled the name box; a refused choice leaves it so.
-        w->Combo1->setEditText("大");
-        pick(w->Combo3, "２行印刷");
-        QVERIFY(!w->Text2->isEnabled());
+        controlsOf(w).sizeBox().setEditText("大");
+        pick(&controlsOf(w).nameStyleBox(), "２行印刷");
+        QVERIFY(!controlsOf(w).nameBox().isEnabled());
         opened.clear();
-        w->Combo1->setEditText(sizeBox);
+        controlsOf(w).sizeBox().setEditText(sizeBox);
         namePreviews = 0;
-        pick(w->Combo3, style);
+        pick(&controlsOf(w).nameStyleBox(), style);
 
         QTEST(opened, "opened");
         if (sizeBox.isEmpty()) {
@@ -197,44 +199,44 @@ private slots:
             QCOMPARE(namePreviews, 1);
             QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(0));
         }
-        QTEST(w->Text2->isEnabled(), "nameBoxEnabled");
-        QCOMPARE(w->Label4->isEnabled(), w->Text2->isEnabled());
+        QTEST(controlsOf(w).nameBox().isEnabled(), "nameBoxEnabled");
+        QCOMPARE(controlsOf(w).nameLabel().isEnabled(), controlsOf(w).nameBox().isEnabled());
     }
 
     void fontListIsFilledOnceWithoutVerticalFaces()
     {
         MainWindowRig rig;
         rig.printerFonts = {"@ＭＳ 明朝", "ＭＳ 明朝", "Zeta", "@Zeta", "Alpha", "Zeta"};
-        NoshiMain *w = rig.open();
-        QCOMPARE(w->Combo4->count(), 0);
-        w->Combo4->showPopup();
-        w->Combo4->hidePopup();
-        QCOMPARE(itemsOf(w->Combo4), QStringList({"Alpha", "Zeta", "ＭＳ 明朝"}));
-        QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ 明朝"));
+        MainWindow *w = rig.open();
+        QCOMPARE(controlsOf(w).fontBox().count(), 0);
+        controlsOf(w).fontBox().showPopup();
+        controlsOf(w).fontBox().hidePopup();
+        QCOMPARE(itemsOf(&controlsOf(w).fontBox()), QStringList({"Alpha", "Zeta", "ＭＳ 明朝"}));
+        QCOMPARE(controlsOf(w).fontBox().currentText(), QStringLiteral("ＭＳ 明朝"));
         rig.printerFonts = {"Other"};
-        w->Combo4->showPopup();
-        w->Combo4->hidePopup();
-        QCOMPARE(itemsOf(w->Combo4), QStringList({"Alpha", "Zeta", "ＭＳ 明朝"}));
+        controlsOf(w).fontBox().showPopup();
+        controlsOf(w).fontBox().hidePopup();
+        QCOMPARE(itemsOf(&controlsOf(w).fontBox()), QStringList({"Alpha", "Zeta", "ＭＳ 明朝"}));
 
         // A face chosen with its vertical mark loses it.
-        w->Combo4->setEditText("@Zeta");
-        emit w->Combo4->activated(-1);
-        QCOMPARE(w->Combo4->currentText(), QStringLiteral("Zeta"));
+        controlsOf(w).fontBox().setEditText("@Zeta");
+        emit controlsOf(w).fontBox().activated(-1);
+        QCOMPARE(controlsOf(w).fontBox().currentText(), QStringLiteral("Zeta"));
     }
 
     void greyInkAndItsMenuMarkFollowEachOther()
     {
         MainWindowRig rig;
         QStringList previews;
-        rig.hooks.headingPreview = [&](NoshiMain &) { previews << "heading"; };
-        rig.hooks.namePreview = [&](NoshiMain &) { previews << "name"; };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview = [&](MainWindow &) { previews << "heading"; };
+        rig.hooks.namePreview = [&](MainWindow &) { previews << "name"; };
+        MainWindow *w = rig.open();
         previews.clear();
-        w->mnuFilePrintColor->trigger();
-        QVERIFY(w->Check1->isChecked());
-        QVERIFY(w->mnuFilePrintColor->isChecked());
-        w->Check1->setChecked(false);
-        QVERIFY(!w->mnuFilePrintColor->isChecked());
+        controlsOf(w).greyInkItem().trigger();
+        QVERIFY(controlsOf(w).greyInkBox().isChecked());
+        QVERIFY(controlsOf(w).greyInkItem().isChecked());
+        controlsOf(w).greyInkBox().setChecked(false);
+        QVERIFY(!controlsOf(w).greyInkItem().isChecked());
         QCOMPARE(previews, QStringList({"heading", "name", "heading", "name"}));
     }
 
@@ -243,32 +245,34 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         QStringList previews;
-        rig.hooks.headingPreview = [&](NoshiMain &w) { previews << "heading:" + w.Combo1->currentText(); };
-        NoshiMain *w = rig.open();
+        rig.hooks.headingPreview
+            = [&](MainWindow &w) { previews << "heading:" + controlsOf(w).sizeBox().currentText(); };
+        MainWindow *w = rig.open();
         rig.windows.define("frmTextSub0", [] { return new QWidget; });
         rig.windows.touch("frmTextSub0")->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Combo1->setEditText("ふつうの短冊");
-        w->Combo2->setEditText("御祝");
-        w->Text2->setText("山田");
-        w->Check1->setChecked(true);
-        w->RichTextBox1->show();
+        controlsOf(w).sizeBox().setEditText("ふつうの短冊");
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        controlsOf(w).nameBox().setText("山田");
+        controlsOf(w).greyInkBox().setChecked(true);
+        controlsOf(w).headingPreviewBox().show();
         w->setStatusText("初期設定ウィザード実行中");
         previews.clear();
 
         // Esc is the cancel button's key; the button clicks a moment later.
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!rig.windows.isLoaded("frmTextSub0"));
-        QVERIFY(!w->Check1->isChecked());
-        QVERIFY(!w->mnuFilePrintColor->isChecked());
+        QVERIFY(!controlsOf(w).greyInkBox().isChecked());
+        QVERIFY(!controlsOf(w).greyInkItem().isChecked());
         // Grey ink goes off while the size is still chosen.
         QCOMPARE(previews.first(), QStringLiteral("heading:ふつうの短冊"));
-        for (QComboBox *box : {static_cast<QComboBox *>(w->Combo1), static_cast<QComboBox *>(w->Combo2),
-                               static_cast<QComboBox *>(w->Combo3)})
+        for (QComboBox *box : {static_cast<QComboBox *>(&controlsOf(w).sizeBox()),
+                               static_cast<QComboBox *>(&controlsOf(w).inscriptionBox()),
+                               static_cast<QComboBox *>(&controlsOf(w).nameStyleBox())})
             QCOMPARE(box->currentText(), QString());
-        QCOMPARE(w->Text2->text(), QString());
-        QVERIFY(w->RichTextBox1->isHidden());
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
+        QVERIFY(controlsOf(w).headingPreviewBox().isHidden());
         QCOMPARE(w->statusText(), QString());
         QCOMPARE(w->findChild<PictureBox *>("Picture1")->printedLines().value(2),
                  QStringLiteral(" Hoshifude Brushworks"));
@@ -280,25 +284,25 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->Combo2->setEditText("御祝");
-        w->Text2->setText("山田");
-        w->Text2->setFocus();
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        controlsOf(w).nameBox().setText("山田");
+        controlsOf(w).nameBox().setFocus();
         QInputMethodEvent composing(QStringLiteral("たろう"), {});
-        QApplication::sendEvent(w->Text2, &composing);
+        QApplication::sendEvent(&controlsOf(w).nameBox(), &composing);
 
-        QTest::keyClick(w->Text2, Qt::Key_Escape);
+        QTest::keyClick(&controlsOf(w).nameBox(), Qt::Key_Escape);
         QTest::qWait(50);
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("御祝"));
-        QCOMPARE(w->Text2->text(), QStringLiteral("山田"));
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QStringLiteral("御祝"));
+        QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田"));
 
         // Once the composition has ended, Esc clears the job again.
         QInputMethodEvent cancelled(QString(), {});
-        QApplication::sendEvent(w->Text2, &cancelled);
-        QTest::keyClick(w->Text2, Qt::Key_Escape);
-        QTRY_COMPARE(w->Text2->text(), QString());
+        QApplication::sendEvent(&controlsOf(w).nameBox(), &cancelled);
+        QTest::keyClick(&controlsOf(w).nameBox(), Qt::Key_Escape);
+        QTRY_COMPARE(controlsOf(w).nameBox().text(), QString());
     }
 
     // The start banner's lines stay whole at the desktop font sizes: a
@@ -369,7 +373,7 @@ private slots:
         DarkPalette dark;
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         auto *banner = w->findChild<PictureBox *>("Picture1");
         QVERIFY(!banner->printedLines().isEmpty());
         const QImage shown = banner->grab().toImage();
@@ -382,10 +386,10 @@ private slots:
         }
         QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 
-        w->Combo1->setCurrentIndex(0);
-        pick(w->Combo3, NoshiMain::NameStyleTexts[1]);
-        QVERIFY(!w->Text2->isEnabled());
-        const QPalette box = w->Text2->palette();
+        controlsOf(w).sizeBox().setCurrentIndex(0);
+        pick(&controlsOf(w).nameStyleBox(), MainWindow::NameStyleTexts[1]);
+        QVERIFY(!controlsOf(w).nameBox().isEnabled());
+        const QPalette box = controlsOf(w).nameBox().palette();
         QVERIFY(contrastRatio(box.color(QPalette::Disabled, QPalette::Base), box.color(QPalette::Disabled, QPalette::Text))
                 >= 3);
     }
@@ -403,7 +407,7 @@ private slots:
         const QFont before = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
         QStringList clipped;
-        const auto check = [&](NoshiMain *w, const QString &situation, bool panelAndList, bool onScreen) {
+        const auto check = [&](MainWindow *w, const QString &situation, bool panelAndList, bool onScreen) {
             if (onScreen && !w->screen()->availableGeometry().contains(w->frameGeometry()))
                 clipped << situation + QStringLiteral(": window larger than the screen");
             auto *area = w->findChild<QWidget *>("mainArea");
@@ -414,7 +418,8 @@ private slots:
                     || !control->isVisibleTo(w))
                     continue;
                 if (!panelAndList
-                    && (control == w->List1 || control == w->Picture2 || w->Picture2->isAncestorOf(control)))
+                    && (control == &controlsOf(w).summaryList() || control == &controlsOf(w).sidePanel()
+                        || controlsOf(w).sidePanel().isAncestorOf(control)))
                     continue;
                 const bool caption = (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
                                      && !qobject_cast<QToolButton *>(control);
@@ -432,7 +437,7 @@ private slots:
             QApplication::setFont(font);
             MainWindowRig rig;
             rig.copyFixtureDataFile();
-            NoshiMain *w = rig.open();
+            MainWindow *w = rig.open();
             const bool scaled = w->devicePixelRatioF() > 1;
             check(w, QStringLiteral("%1 pt as opened").arg(points), /*panelAndList=*/scaled, /*onScreen=*/true);
             if (!scaled) {
@@ -446,38 +451,39 @@ private slots:
     void enterMovesToTheNextControl()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
-        w->Combo1->setFocus();
+        MainWindow *w = rig.open();
+        controlsOf(w).sizeBox().setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus == w->Combo2 || w->Combo2->isAncestorOf(focus));
+        QVERIFY(focus == &controlsOf(w).inscriptionBox()
+                || controlsOf(w).inscriptionBox().isAncestorOf(focus));
     }
 
     void resizingShowsAndScrollsTheSidePanel()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         // 1000 x 600 pixels are 15000 x 9000 twips.
         w->resize(1000, 600);
-        QCOMPARE(w->Picture2->width(), 333); // 5000 twips
-        QCOMPARE(w->FlatScrollBar1->width(), 333);
-        QCOMPARE(w->FlatScrollBar1->maximum(), 88); // 88.1 mm
-        QCOMPARE(w->FlatScrollBar1->pageStep(), 8);
-        QCOMPARE(w->List1->width(), 977);  // 15000 - 6 mm
-        QCOMPARE(w->List1->height(), 83); // 9000 - 7755 twips
-        QCOMPARE(w->Frame8->x(), 24);     // design place, 360 twips
-        w->FlatScrollBar1->setValue(10);
-        QCOMPARE(w->Frame8->x(), -24); // 200 - 567 twips
-        w->FlatScrollBar1->setValue(0);
-        QCOMPARE(w->Frame8->x(), 13);
+        QCOMPARE(controlsOf(w).sidePanel().width(), 333); // 5000 twips
+        QCOMPARE(controlsOf(w).sidePanelScrollBar().width(), 333);
+        QCOMPARE(controlsOf(w).sidePanelScrollBar().maximum(), 88); // 88.1 mm
+        QCOMPARE(controlsOf(w).sidePanelScrollBar().pageStep(), 8);
+        QCOMPARE(controlsOf(w).summaryList().width(), 977); // 15000 - 6 mm
+        QCOMPARE(controlsOf(w).summaryList().height(), 83); // 9000 - 7755 twips
+        QCOMPARE(controlsOf(w).sidePanelFrames().x(), 24);  // design place, 360 twips
+        controlsOf(w).sidePanelScrollBar().setValue(10);
+        QCOMPARE(controlsOf(w).sidePanelFrames().x(), -24); // 200 - 567 twips
+        controlsOf(w).sidePanelScrollBar().setValue(0);
+        QCOMPARE(controlsOf(w).sidePanelFrames().x(), 13);
 
         // Narrower than 9420 twips snaps back; too small for the panel, it keeps its width.
         w->resize(300, 300);
         QCOMPARE(w->width(), 628);
-        QCOMPARE(w->Picture2->width(), 333);
-        QCOMPARE(w->List1->height(), 83);
+        QCOMPARE(controlsOf(w).sidePanel().width(), 333);
+        QCOMPARE(controlsOf(w).summaryList().height(), 83);
     }
 };
 
-QTEST_MAIN(NoshiMainEntryTest)
-#include "NoshiMainEntryTest.moc"
+QTEST_MAIN(MainWindowEntryTest)
+#include "MainWindowEntryTest.moc"

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/AppNamespace.h"
-#include "page/printer/MainPrintControls.h"
 #include "core/MainWindowLink.h"
+#include "page/printer/MainPrintControls.h"
 
 namespace mainwindow {
-class NoshiMain;
+class MainWindow;
 } // namespace mainwindow
 
 namespace platform {
@@ -14,13 +13,16 @@ class WindowRegistry;
 
 namespace app {
 
-// The settings windows' and the printing dialogs' way into the main
-// window: the main window while it is loaded, never made again once it is
-// gone. Each call goes to the main window's own method of the same intent.
-class NoshiMainLink : public MainWindowLink, public page::MainPrintControls
+// What the settings windows and the printing dialogs hold as the main
+// window: the main window itself while it is loaded. The link never makes
+// it, so once it is gone it is not made again; while it is not loaded every
+// write does nothing and every read gives the empty value.
+class LoadedMainWindowLink
+    : public core::MainWindowLink
+    , public page::MainPrintControls
 {
 public:
-    explicit NoshiMainLink(WindowRegistry &windows);
+    explicit LoadedMainWindowLink(platform::WindowRegistry &windows);
 
     bool isMainWindowLoaded() const override;
 
@@ -35,8 +37,8 @@ public:
     void appendInscription(const QString &inscription) override;
     void refillInscriptionList(const QStringList &inscriptions) override;
 
-    bool sizeClassControl(SizeClassControl control) const override;
-    void setSizeClassControl(SizeClassControl control, bool value) override;
+    bool sizeClassControl(core::SizeClassControl control) const override;
+    void setSizeClassControl(core::SizeClassControl control, bool value) override;
 
     QString fontName() const override;
     void setFontName(const QString &fontName) override;
@@ -46,22 +48,22 @@ public:
     bool driverDependent() const override;
     void setDriverDependent(bool checked) override;
 
-    // The printing options of the printer and sheet dialogs: the strip's
-    // placement and the two paper boxes (Check3, Check4).
     page::StripPlacement placement() const override;
     void setPlacement(page::StripPlacement placement) override;
-    bool tellPaperSize() const override { return paperSizeNotice(); }
-    void setTellPaperSize(bool on) override { setPaperSizeNotice(on); }
-    bool leaveDriverPaper() const override { return driverDependent(); }
-    void setLeaveDriverPaper(bool on) override { setDriverDependent(on); }
+    bool tellPaperSize() const override;
+    void setTellPaperSize(bool on) override;
+    bool leaveDriverPaper() const override;
+    void setLeaveDriverPaper(bool on) override;
 
     QString statusText() const override;
     void setStatusText(const QString &text) override;
 
 private:
-    NoshiMain *main() const;
+    // The loaded main window, or the stand-in that holds nothing.
+    core::MainWindowLink &link() const;
+    mainwindow::MainWindow *loadedMainWindow() const;
 
-    WindowRegistry &m_windows;
+    platform::WindowRegistry &m_windows;
 };
 
 } // namespace app

@@ -8,7 +8,7 @@
 #include "core/Copies.h"
 #include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "page/editor/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
@@ -53,47 +53,49 @@ public:
 
 } // namespace
 
-void NoshiMain::connectHandlers()
+void MainWindow::connectHandlers()
 {
     connectEntryHandlers();
     connectOptionHandlers();
     connectButtonHandlers();
-    connect(mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
-    connect(mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(mnuFilePrintColor, &QAction::triggered, this, &NoshiMain::mnuFilePrintColorClick);
-    connect(mnuFileExit, &QAction::triggered, this, &NoshiMain::exitCommand);
-    new MainMenuCommands(*this, menu, m_services);
-    connect(FlatScrollBar1, &QScrollBar::valueChanged, this, &NoshiMain::scrollSidePanel);
+    connect(m_menu.mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(m_menu.mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(m_menu.mnuFilePrintColor, &QAction::triggered, this, &MainWindow::greyInkItemClicked);
+    connect(m_menu.mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
+    new MainMenuCommands(*this, m_menu, m_services);
+    connect(m_sidePanelScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
 }
 
-void NoshiMain::connectEntryHandlers()
+void MainWindow::connectEntryHandlers()
 {
-    connect(Combo1, &QComboBox::activated, this, &NoshiMain::combo1Click);
-    connect(Combo2, &QComboBox::editTextChanged, this, &NoshiMain::headingPreview);
-    connect(Combo3, &QComboBox::activated, this, &NoshiMain::combo3Click);
-    connect(Combo4, &QComboBox::activated, this, &NoshiMain::combo4Click);
-    connect(Combo4, &DropDownComboBox::dropDown, this, &NoshiMain::combo4DropDown);
-    connect(Combo5, &QComboBox::activated, this, &NoshiMain::combo5Click);
-    connect(Text1, &QLineEdit::textChanged, this, &NoshiMain::text1Change);
-    connect(UpDown2, &UpDown::changed, this, &NoshiMain::upDown2Change);
-    connect(Text2, &QLineEdit::textChanged, this, &NoshiMain::namePreview);
-    connect(Check1, &QCheckBox::toggled, this, &NoshiMain::check1Click);
-    connect(Check3, &QCheckBox::toggled, this, &NoshiMain::check3Click);
-    connect(Check4, &QCheckBox::toggled, this, &NoshiMain::check4Click);
-    connect(CheckOBold, &QCheckBox::toggled, this, &NoshiMain::headingPreview);
-    connect(CheckNBold, &QCheckBox::toggled, this, &NoshiMain::namePreview);
+    connect(m_sizeBox, &QComboBox::activated, this, &MainWindow::sizeChosen);
+    connect(m_inscriptionBox, &QComboBox::editTextChanged, this, &MainWindow::headingPreview);
+    connect(m_nameStyleBox, &QComboBox::activated, this, &MainWindow::nameStyleClicked);
+    connect(m_fontBox, &QComboBox::activated, this, &MainWindow::fontChosen);
+    connect(m_fontBox, &DropDownComboBox::dropDown, this, &MainWindow::fontListOpening);
+    connect(m_printerBox, &QComboBox::activated, this, &MainWindow::printerChosen);
+    connect(m_copiesBox, &QLineEdit::textChanged, this, &MainWindow::copiesTextChanged);
+    connect(m_copiesSpinner, &UpDown::changed, this, &MainWindow::copiesSpinnerChanged);
+    connect(m_nameBox, &QLineEdit::textChanged, this, &MainWindow::namePreview);
+    connect(m_greyInkBox, &QCheckBox::toggled, this, &MainWindow::greyInkClicked);
+    connect(m_tellPaperSizeBox, &QCheckBox::toggled, this, &MainWindow::tellPaperSizeClicked);
+    connect(m_leaveDriverPaperBox, &QCheckBox::toggled, this, &MainWindow::leaveDriverPaperClicked);
+    connect(m_headingBoldBox, &QCheckBox::toggled, this, &MainWindow::headingPreview);
+    connect(m_nameBoldBox, &QCheckBox::toggled, this, &MainWindow::namePreview);
 }
 
-void NoshiMain::connectOptionHandlers()
+void MainWindow::connectOptionHandlers()
 {
     // An option runs its handler when it becomes the chosen one of its group.
-    for (QRadioButton *option : {Option11, Option22, Option33, OptionOB}) {
+    for (QRadioButton *option :
+         {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption}) {
         connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
             if (chosen)
                 headingPreview();
         });
     }
-    for (QRadioButton *option : {Option1, Option2, Option3, OptionNB}) {
+    for (QRadioButton *option :
+         {m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption}) {
         connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
             if (chosen)
                 namePreview();
@@ -101,18 +103,18 @@ void NoshiMain::connectOptionHandlers()
     }
 }
 
-void NoshiMain::connectButtonHandlers()
+void MainWindow::connectButtonHandlers()
 {
-    connect(Command7, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
-    connect(Command1, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(Command3, &QPushButton::clicked, this, &NoshiMain::command3Click);
-    connect(Command5, &QPushButton::clicked, this, &NoshiMain::command5Click);
-    connect(Command6, &QPushButton::clicked, this, &NoshiMain::command6Click);
-    connect(Command9, &QPushButton::clicked, this, &NoshiMain::namePreview);
-    connect(Picture3, &QToolButton::clicked, this, &NoshiMain::picture3Click);
+    connect(m_printButton, &QPushButton::clicked, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(m_editButton, &QPushButton::clicked, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &MainWindow::cancelClicked);
+    connect(m_headingOptionsButton, &QPushButton::clicked, this, &MainWindow::headingOptionsClicked);
+    connect(m_nameOptionsButton, &QPushButton::clicked, this, &MainWindow::nameOptionsClicked);
+    connect(m_namePreviewButton, &QPushButton::clicked, this, &MainWindow::namePreview);
+    connect(m_enlargedNameButton, &QToolButton::clicked, this, &MainWindow::enlargedNameClicked);
 }
 
-void NoshiMain::headingPreview()
+void MainWindow::headingPreview()
 {
     if (previewsHeld()) {
         m_headingPreviewPending = true;
@@ -122,7 +124,7 @@ void NoshiMain::headingPreview()
         skipOnFailure([this] { m_services.hooks.headingPreview(*this); });
 }
 
-void NoshiMain::namePreview()
+void MainWindow::namePreview()
 {
     if (previewsHeld()) {
         m_namePreviewPending = true;
@@ -132,12 +134,12 @@ void NoshiMain::namePreview()
         skipOnFailure([this] { m_services.hooks.namePreview(*this); });
 }
 
-void NoshiMain::holdPreviews()
+void MainWindow::holdPreviews()
 {
     ++m_previewHolds;
 }
 
-void NoshiMain::releasePreviews()
+void MainWindow::releasePreviews()
 {
     if (m_previewHolds == 0 || --m_previewHolds > 0)
         return;
@@ -148,42 +150,42 @@ void NoshiMain::releasePreviews()
 }
 
 // Grey ink: the menu's check mark follows the box; both previews follow.
-void NoshiMain::check1Click()
+void MainWindow::greyInkClicked()
 {
-    mnuFilePrintColor->setChecked(Check1->isChecked());
+    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
     headingPreview();
     namePreview();
 }
 
 // The name's Shift-JIS codes into the status bar (emptied without a name),
 // then the name enlarged in the inscription font.
-void NoshiMain::picture3Click()
+void MainWindow::enlargedNameClicked()
 {
-    setStatusText(charactercodes::shiftJisLine(Text2->text()));
-    OpenEnlargedView(this, Text2->text(), Combo4->currentText());
+    setStatusText(charactercodes::shiftJisLine(m_nameBox->text()));
+    OpenEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
 }
 
-void NoshiMain::mnuFilePrintColorClick()
+void MainWindow::greyInkItemClicked()
 {
-    Check1->setChecked(mnuFilePrintColor->isChecked());
-    mnuFilePrintColor->setChecked(Check1->isChecked());
+    m_greyInkBox->setChecked(m_menu.mnuFilePrintColor->isChecked());
+    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
 }
 
 // Telling the driver the strip size and leaving the paper to the driver
 // exclude each other.
-void NoshiMain::check3Click()
+void MainWindow::tellPaperSizeClicked()
 {
-    if (Check3->isChecked())
-        Check4->setChecked(false);
+    if (m_tellPaperSizeBox->isChecked())
+        m_leaveDriverPaperBox->setChecked(false);
 }
 
-void NoshiMain::check4Click()
+void MainWindow::leaveDriverPaperClicked()
 {
-    if (Check4->isChecked())
-        Check3->setChecked(false);
+    if (m_leaveDriverPaperBox->isChecked())
+        m_tellPaperSizeBox->setChecked(false);
 }
 
-void NoshiMain::combo1Click()
+void MainWindow::sizeChosen()
 {
     setStatusText(QString());
     headingPreview();
@@ -191,16 +193,16 @@ void NoshiMain::combo1Click()
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void NoshiMain::combo3Click()
+void MainWindow::nameStyleClicked()
 {
     skipOnFailure([this] { ShowSettingsSummary(); });
-    const int style = Combo3->currentIndex();
+    const int style = m_nameStyleBox->currentIndex();
     if (style < 0 || style >= NameStyleCount)
         return;
     ProgramState &s = state();
     s.job.CurrentNameStyle = static_cast<int16_t>(style);
     s.job.CurrentSizeIndex = static_cast<int16_t>(
-        FindRegisteredSize(s.sizes, Combo1->currentText(), style, SizeNameMatch::Trimmed));
+        FindRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
     if (s.job.CurrentSizeIndex >= s.sizes.count()) {
         m_services.messages.tell(MsgIcon::Critical, CheckTitle,
                                  commontexts::SizeNotFound, this);
@@ -209,14 +211,14 @@ void NoshiMain::combo3Click()
     chooseNameStyle();
 }
 
-void NoshiMain::chooseNameStyle()
+void MainWindow::chooseNameStyle()
 {
-    const QString text = Combo3->currentText();
-    const NoshiMainHooks &hooks = m_services.hooks;
+    const QString text = m_nameStyleBox->currentText();
+    const MainWindowHooks &hooks = m_services.hooks;
     if (text == NameStyleTexts[0]) {
         enableNameBox(true);
         namePreview();
-        Text2->setFocus();
+        m_nameBox->setFocus();
     } else if (text == NameStyleTexts[1]) {
         enableNameBox(false);
         if (hooks.showTwoLineNameForm)
@@ -232,34 +234,34 @@ void NoshiMain::chooseNameStyle()
     }
 }
 
-void NoshiMain::enableNameBox(bool enabled)
+void MainWindow::enableNameBox(bool enabled)
 {
-    Label4->setEnabled(enabled);
-    Text2->setEnabled(enabled);
+    m_nameLabel->setEnabled(enabled);
+    m_nameBox->setEnabled(enabled);
     // A disabled box is greyed with the palette's own colours, so that its
     // text stays readable under a dark palette too.
-    const QPalette standard = QApplication::palette(Text2);
-    QPalette palette = Text2->palette();
+    const QPalette standard = QApplication::palette(m_nameBox);
+    QPalette palette = m_nameBox->palette();
     palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Window));
     palette.setColor(QPalette::Text, standard.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    Text2->setPalette(palette);
+    m_nameBox->setPalette(palette);
 }
 
-void NoshiMain::combo4Click()
+void MainWindow::fontChosen()
 {
-    if (Combo4->currentText().startsWith(u'@'))
-        Combo4->setEditText(Combo4->currentText().mid(1));
-    RichTextBox1->model()->setDefaultFontName(Combo4->currentText());
-    RichTextBox2->model()->setDefaultFontName(Combo4->currentText());
+    if (m_fontBox->currentText().startsWith(u'@'))
+        m_fontBox->setEditText(m_fontBox->currentText().mid(1));
+    m_headingPreviewBox->model()->setDefaultFontName(m_fontBox->currentText());
+    m_namePreviewBox->model()->setDefaultFontName(m_fontBox->currentText());
     headingPreview();
     namePreview();
 }
 
 // The font list is filled at its first opening in a run, from the fonts
 // of the printer current then.
-void NoshiMain::combo4DropDown()
+void MainWindow::fontListOpening()
 {
-    if (Combo4->count() > 0)
+    if (m_fontBox->count() > 0)
         return;
     BusyCursor busy;
     const printing::PrinterDevice *device = m_services.printer.device();
@@ -271,16 +273,16 @@ void NoshiMain::combo4DropDown()
             names << name;
     }
     names.sort();
-    const QString text = Combo4->currentText();
-    const QSignalBlocker quiet(Combo4);
-    Combo4->addItems(names);
-    Combo4->setCurrentIndex(-1);
-    Combo4->setEditText(text);
+    const QString text = m_fontBox->currentText();
+    const QSignalBlocker quiet(m_fontBox);
+    m_fontBox->addItems(names);
+    m_fontBox->setCurrentIndex(-1);
+    m_fontBox->setEditText(text);
 }
 
-void NoshiMain::combo5Click()
+void MainWindow::printerChosen()
 {
-    const QString name = Combo5->currentText();
+    const QString name = m_printerBox->currentText();
     if (name.isEmpty())
         return;
     if (m_services.printer.select(name))
@@ -289,18 +291,18 @@ void NoshiMain::combo5Click()
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void NoshiMain::text1Change()
+void MainWindow::copiesTextChanged()
 {
-    if (const std::optional<int> value = copies::spinnerValueFor(Text1->text()))
-        UpDown2->setValue(*value);
+    if (const std::optional<int> value = copies::spinnerValueFor(m_copiesBox->text()))
+        m_copiesSpinner->setValue(*value);
 }
 
-void NoshiMain::upDown2Change()
+void MainWindow::copiesSpinnerChanged()
 {
-    Text1->setText(QString::number(UpDown2->value()));
+    m_copiesBox->setText(QString::number(m_copiesSpinner->value()));
 }
 
-void NoshiMain::startJob(JobMode mode)
+void MainWindow::startJob(JobMode mode)
 {
     state().job.CurrentJobMode = mode;
     if (m_services.hooks.dispatchJob)
@@ -309,32 +311,32 @@ void NoshiMain::startJob(JobMode mode)
 
 // Clears the job: the input forms and their entries go, grey ink off, the
 // boxes emptied, the previews hidden and the banner back.
-void NoshiMain::command3Click()
+void MainWindow::cancelClicked()
 {
     m_services.windows.unloadInOrder({QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),
                                       QStringLiteral("frmTextSub2"), QStringLiteral("frmTextSub3")});
-    Check1->setChecked(false);
-    for (QComboBox *box : {static_cast<QComboBox *>(Combo1), static_cast<QComboBox *>(Combo2),
-                           static_cast<QComboBox *>(Combo3)}) {
+    m_greyInkBox->setChecked(false);
+    for (QComboBox *box : {static_cast<QComboBox *>(m_sizeBox), static_cast<QComboBox *>(m_inscriptionBox),
+                           static_cast<QComboBox *>(m_nameStyleBox)}) {
         box->setEditText(QString());
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(-1);
     }
-    Text2->clear();
-    RichTextBox1->hide();
-    RichTextBox2->hide();
+    m_nameBox->clear();
+    m_headingPreviewBox->hide();
+    m_namePreviewBox->hide();
     setStatusText(QString());
     DrawStartBanner();
 }
 
-void NoshiMain::command5Click()
+void MainWindow::headingOptionsClicked()
 {
     if (m_services.hooks.showHeadingOptionsForm)
         skipOnFailure([this] { m_services.hooks.showHeadingOptionsForm(*this); });
     headingPreview();
 }
 
-void NoshiMain::command6Click()
+void MainWindow::nameOptionsClicked()
 {
     if (m_services.hooks.showNameOptionsForm)
         skipOnFailure([this] { m_services.hooks.showNameOptionsForm(*this); });

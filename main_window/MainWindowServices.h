@@ -30,47 +30,47 @@ class SettingsSection;
 
 namespace mainwindow {
 
-class NoshiMain;
+class MainWindow;
 
 // What the main window does through windows and routines that live outside
 // it: the previews, the dispatcher and the input forms and wizard it opens.
 // A hook left empty does nothing (a routine not wired yet); each is handed
 // the main window, whose controls it reads and writes.
-struct NoshiMainHooks
+struct MainWindowHooks
 {
     // The heading preview (the inscription box's Click) and the name
     // preview (the hidden "編集画面の更新" button's Click).
-    std::function<void(NoshiMain &)> headingPreview;
-    std::function<void(NoshiMain &)> namePreview;
+    std::function<void(MainWindow &)> headingPreview;
+    std::function<void(MainWindow &)> namePreview;
     // The job dispatcher, after "印　　刷(&P)" or "編　　集(&W)" has set
     // the job mode.
-    std::function<void(NoshiMain &)> dispatchJob;
+    std::function<void(MainWindow &)> dispatchJob;
     // The input forms, each shown modal and owned by the main window:
     // heading options, name options, two-line name, joint names. The joint
     // names open with all seven names, or limited to three.
-    std::function<void(NoshiMain &)> showHeadingOptionsForm;
-    std::function<void(NoshiMain &)> showNameOptionsForm;
-    std::function<void(NoshiMain &)> showTwoLineNameForm;
-    std::function<void(NoshiMain &, bool allSevenNames)> showJointNamesForm;
+    std::function<void(MainWindow &)> showHeadingOptionsForm;
+    std::function<void(MainWindow &)> showNameOptionsForm;
+    std::function<void(MainWindow &)> showTwoLineNameForm;
+    std::function<void(MainWindow &, bool allSevenNames)> showJointNamesForm;
     // The set-up wizard's start page, shown modal: offered once at
     // activation, and at any time from "初期設定ウイザード(W)".
-    std::function<void(NoshiMain &)> offerSetupWizard;
+    std::function<void(MainWindow &)> offerSetupWizard;
     // The settings dialog, shown modeless (brought forward with its entries
     // as they are when it is open already), then switched to a tab: 0
     // print position, 1 strip sizes, 2 inscriptions, 3 company names, 4
     // working environment, 5 registered sizes.
-    std::function<void(NoshiMain &, int tab)> showSettingsDialog;
+    std::function<void(MainWindow &, int tab)> showSettingsDialog;
     // The printer settings dialog, shown modal.
-    std::function<void(NoshiMain &)> showPrinterDialog;
+    std::function<void(MainWindow &)> showPrinterDialog;
     // The inscription reference, shown modeless.
-    std::function<void(NoshiMain &)> showInscriptionReference;
+    std::function<void(MainWindow &)> showInscriptionReference;
     // The name options form's object-file box (the file embedded into the
     // name half).
-    std::function<QString(NoshiMain &)> insertedObjectFile;
+    std::function<QString(MainWindow &)> insertedObjectFile;
 };
 
 // Everything the main window works with, owned by the application.
-struct NoshiMainServices
+struct MainWindowServices
 {
     ProgramState &state;
     SettingsSection &settings;
@@ -84,7 +84,7 @@ struct NoshiMainServices
     std::function<OsInfo()> detectOs = &OsInfo::detect;
     // The fonts the current printer offers.
     std::function<QStringList(const printing::PrinterDevice *)> printerFonts = {};
-    NoshiMainHooks hooks = {};
+    MainWindowHooks hooks = {};
     // The help page, the support site, the helper programs, the clipboard
     // and the desktop launcher.
     desktop::DesktopServices desktop = {};

@@ -1,4 +1,4 @@
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -32,7 +32,7 @@ namespace mainwindow {
 
 using screentwips::toPixels;
 
-const QStringList &NoshiMain::windowsClosedBeforeExit()
+const QStringList &MainWindow::windowsClosedBeforeExit()
 {
     static const QStringList names{
         QStringLiteral("frmTextSub0"), QStringLiteral("frmTextSub1"),  QStringLiteral("frmTextSub2"),
@@ -43,7 +43,7 @@ const QStringList &NoshiMain::windowsClosedBeforeExit()
     return names;
 }
 
-NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
 {
@@ -57,7 +57,7 @@ NoshiMain::NoshiMain(NoshiMainServices services, QWidget *parent)
     loadStep();
 }
 
-NoshiMain::~NoshiMain()
+MainWindow::~MainWindow()
 {
     // The window may go while it is shown. Its controls outlive this body
     // (the base class deletes them), and hiding or deleting them can still
@@ -68,14 +68,14 @@ NoshiMain::~NoshiMain()
     for (QObject *control : findChildren<QObject *>())
         control->disconnect(this);
     // The preview boxes lay out with the fonts, which go before the child widgets.
-    delete std::exchange(RichTextBox1, nullptr);
-    delete std::exchange(RichTextBox2, nullptr);
+    delete std::exchange(m_headingPreviewBox, nullptr);
+    delete std::exchange(m_namePreviewBox, nullptr);
 }
 
 // The load step. The single-instance guard has run before the window is
 // made; PaperKindLastIndex is the catalogue's constant 16. Each step that
 // fails is skipped and the next one runs.
-void NoshiMain::loadStep()
+void MainWindow::loadStep()
 {
     skipOnFailure([this] { loadSettingsIntoControls(); });
     skipOnFailure([this] { decideOperatingSystem(); });
@@ -92,7 +92,7 @@ void NoshiMain::loadStep()
     setWindowTitle(Caption);
 }
 
-void NoshiMain::loadSettingsIntoControls()
+void MainWindow::loadSettingsIntoControls()
 {
     LoadSettingsFirstPart(m_services.settings, m_windowSettings, state());
     applySettingsToControls();
@@ -100,56 +100,58 @@ void NoshiMain::loadSettingsIntoControls()
 
 // The values read go into the controls one by one; each write runs the
 // control's own handler, as a user's change would.
-void NoshiMain::applySettingsToControls()
+void MainWindow::applySettingsToControls()
 {
     const MainWindowSettings &w = m_windowSettings;
     fitToScreen(QPoint(toPixels(w.mainLeft), toPixels(w.mainTop)));
     if (w.windowState == MainWindowSettings::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
-    Combo4->setEditText(w.fontName);
-    Option4->setChecked(w.option4);
-    Option5->setChecked(w.option5);
-    Option6->setChecked(w.option6);
-    Check3->setChecked(w.check3);
-    Check4->setChecked(w.check4);
-    CheckOBold->setChecked(w.checkOBold);
-    CheckNBold->setChecked(w.checkNBold);
+    m_fontBox->setEditText(w.fontName);
+    m_trayCentreOption->setChecked(w.option4);
+    m_guideRightOption->setChecked(w.option5);
+    m_guideLeftOption->setChecked(w.option6);
+    m_tellPaperSizeBox->setChecked(w.check3);
+    m_leaveDriverPaperBox->setChecked(w.check4);
+    m_headingBoldBox->setChecked(w.checkOBold);
+    m_nameBoldBox->setChecked(w.checkNBold);
 }
 
-void NoshiMain::decideOperatingSystem()
+void MainWindow::decideOperatingSystem()
 {
     state().os = m_services.detectOs();
-    Text5->setText(state().os.versionText);
+    m_osVersionBox->setText(state().os.versionText);
     LoadSettingsPrinterOffsets(m_services.settings, state());
 }
 
-void NoshiMain::preparePreviewBoxes()
+void MainWindow::preparePreviewBoxes()
 {
-    RichTextBox1->hide();
-    RichTextBox2->hide();
-    RichTextBox1->model()->setVertical(true);
-    RichTextBox2->model()->setVertical(true);
+    m_headingPreviewBox->hide();
+    m_namePreviewBox->hide();
+    m_headingPreviewBox->model()->setVertical(true);
+    m_namePreviewBox->model()->setVertical(true);
 }
 
-void NoshiMain::selectSizeClasses()
+void MainWindow::selectSizeClasses()
 {
     LoadSettingsSizeClasses(m_windowSettings);
-    QRadioButton *const nameOptions[] = {Option1, Option2, Option3, OptionNB};
-    QRadioButton *const headingOptions[] = {Option11, Option22, Option33, OptionOB};
+    QRadioButton *const nameOptions[]
+        = {m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption};
+    QRadioButton *const headingOptions[]
+        = {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption};
     if (m_windowSettings.nameSizeClass >= 1 && m_windowSettings.nameSizeClass <= 4)
         nameOptions[m_windowSettings.nameSizeClass - 1]->setChecked(true);
     if (m_windowSettings.headingSizeClass >= 1 && m_windowSettings.headingSizeClass <= 4)
         headingOptions[m_windowSettings.headingSizeClass - 1]->setChecked(true);
 }
 
-void NoshiMain::loadPreviewPicture()
+void MainWindow::loadPreviewPicture()
 {
     // A picture that does not load leaves the built-in one; the path is kept.
     if (!m_windowSettings.previewPictureFile.isEmpty())
-        Picture1->loadPicture(m_windowSettings.previewPictureFile);
+        m_banner->loadPicture(m_windowSettings.previewPictureFile);
 }
 
-void NoshiMain::readDataFile()
+void MainWindow::readDataFile()
 {
     const SetupDataReadResult read =
         ReadSetupDataFile(state(), setupdata::filePath(m_services.folders));
@@ -178,105 +180,105 @@ void replaceList(QComboBox *box, const QStringList &items, const QString &text)
 
 } // namespace
 
-void NoshiMain::fillSizeList()
+void MainWindow::fillSizeList()
 {
     QStringList names;
     for (int i = 0; i < state().sizes.count(); ++i)
         names << state().sizes.at(i).style(0).SizeName;
-    replaceList(Combo1, names, Combo1->currentText());
+    replaceList(m_sizeBox, names, m_sizeBox->currentText());
 }
 
-void NoshiMain::fillInscriptionList()
+void MainWindow::fillInscriptionList()
 {
     QStringList items{PlainInscription};
     for (int i = 0; i < state().inscriptions.count(); ++i)
         items << state().inscriptions.at(i);
-    replaceList(Combo2, items, QString());
+    replaceList(m_inscriptionBox, items, QString());
 }
 
-void NoshiMain::fillNameStyles()
+void MainWindow::fillNameStyles()
 {
-    replaceList(Combo3, {NameStyleTexts[0], NameStyleTexts[1], NameStyleTexts[2]}, NameStyleTexts[0]);
-    const QSignalBlocker quiet(Combo3);
-    Combo3->setCurrentIndex(0);
+    replaceList(m_nameStyleBox, {NameStyleTexts[0], NameStyleTexts[1], NameStyleTexts[2]}, NameStyleTexts[0]);
+    const QSignalBlocker quiet(m_nameStyleBox);
+    m_nameStyleBox->setCurrentIndex(0);
 }
 
 // The printer saved by name becomes current (the last of that name), else
 // the first installed printer; the first run, with no name saved, starts on
 // the user's default printer.
-void NoshiMain::choosePrinter()
+void MainWindow::choosePrinter()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     const QStringList installed = printer.installedPrinters();
-    replaceList(Combo5, installed, printer.deviceName());
+    replaceList(m_printerBox, installed, printer.deviceName());
     const QString &saved = state().SavedPrinterName;
     const int chosen = printer.selectSaved(saved);
     m_savedPrinterMissing = !saved.isEmpty() && !installed.contains(saved);
     m_standInPrinter = printer.deviceName();
     if (chosen >= 0) {
-        const QSignalBlocker quiet(Combo5);
-        Combo5->setCurrentIndex(chosen);
+        const QSignalBlocker quiet(m_printerBox);
+        m_printerBox->setCurrentIndex(chosen);
     }
 }
 
 // Each activation: the printer box, the banner while no preview shows,
 // the once-per-run offer of the set-up wizard, the font name without its
 // "@", the summary. Each step that fails is skipped.
-void NoshiMain::activationSteps()
+void MainWindow::activationSteps()
 {
-    skipOnFailure([this] { Combo5->setEditText(m_services.printer.deviceName()); });
+    skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
     skipOnFailure([this] {
-        if (RichTextBox1->isHidden())
+        if (m_headingPreviewBox->isHidden())
             DrawStartBanner();
     });
     skipOnFailure([this] {
-        if (Text4->text().isEmpty() && state().sizes.count() == 0) {
+        if (m_wizardOfferedMarker->text().isEmpty() && state().sizes.count() == 0) {
             // Marked before the offer, so it comes once per run whatever the user does.
-            Text4->setText(QStringLiteral("Null"));
+            m_wizardOfferedMarker->setText(QStringLiteral("Null"));
             if (m_services.hooks.offerSetupWizard)
                 m_services.hooks.offerSetupWizard(*this);
         }
     });
     skipOnFailure([this] {
-        if (Combo4->currentText().startsWith(u'@'))
-            Combo4->setEditText(Combo4->currentText().mid(1));
+        if (m_fontBox->currentText().startsWith(u'@'))
+            m_fontBox->setEditText(m_fontBox->currentText().mid(1));
     });
     skipOnFailure([this] { ShowSettingsSummary(); });
 }
 
-void NoshiMain::ShowSettingsSummary()
+void MainWindow::ShowSettingsSummary()
 {
-    List1->clear();
-    const SummarySelection selection =
-        selectSummarySize(state().sizes, Combo1->currentText(), Combo3->currentIndex());
+    m_summaryList->clear();
+    const SummarySelection selection
+        = selectSummarySize(state().sizes, m_sizeBox->currentText(), m_nameStyleBox->currentIndex());
     state().job.CurrentNameStyle = selection.nameStyle;
     state().job.CurrentSizeIndex = selection.sizeIndex;
     const printing::PrinterDevice *printer = m_services.printer.device();
     const PrinterOffsets offsets = !printer || printer->takesPositionCorrections() ? PrinterOffsets::Applied
                                                                                   : PrinterOffsets::NotApplied;
-    List1->addItems(settingsSummaryLines(state(), selection, offsets));
+    m_summaryList->addItems(settingsSummaryLines(state(), selection, offsets));
     const QString objectFile =
         m_services.hooks.insertedObjectFile ? m_services.hooks.insertedObjectFile(*this) : QString();
-    List1->addItem(objectSummaryLine(objectFile));
+    m_summaryList->addItem(objectSummaryLine(objectFile));
 }
 
-void NoshiMain::DrawStartBanner()
+void MainWindow::DrawStartBanner()
 {
-    Picture1->clearDrawing();
-    Picture1->setTextColor(palette().color(QPalette::WindowText));
+    m_banner->clearDrawing();
+    m_banner->setTextColor(palette().color(QPalette::WindowText));
     for (const QString &line : startBannerLines(state().os, m_services.printer.device()))
-        Picture1->printLine(line);
+        m_banner->printLine(line);
 }
 
-void NoshiMain::setStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text)
 {
-    if (auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")))
+    if (auto *panel = m_statusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")))
         panel->setText(text);
 }
 
-QString NoshiMain::statusText() const
+QString MainWindow::statusText() const
 {
-    const auto *panel = sbStatusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"));
+    const auto *panel = m_statusBar->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"));
     return panel ? panel->text() : QString();
 }
 

@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-class NoshiMainStartTest : public QObject
+class MainWindowStartTest : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private slots:
     void mainWindowHasItsNameAndCaption()
     {
         MainWindowRig rig;
-        NoshiMain *window = rig.load();
+        MainWindow *window = rig.load();
         QCOMPARE(window->objectName(), QStringLiteral("NoshiMain"));
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(app::runProgram(channel), 0);
         QCOMPARE(secondRun, 0);
         QCOMPARE(windowsDuringSecondRun, 1);
-        QCOMPARE(caption, NoshiMain::Caption);
+        QCOMPARE(caption, MainWindow::Caption);
         QVERIFY(shownMainWindows().isEmpty());
     }
 
@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainStartTest)
-#include "NoshiMainStartTest.moc"
+QTEST_MAIN(MainWindowStartTest)
+#include "MainWindowStartTest.moc"

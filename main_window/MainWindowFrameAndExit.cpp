@@ -5,7 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/NoshiMain.h"
+#include "main_window/MainWindow.h"
 #include "main_window/ScreenTwips.h"
 #include "core/StepFailures.h"
 #include "platform/base/VbNumbers.h"
@@ -34,7 +34,7 @@ using screentwips::toPixels;
 using screentwips::toTwips;
 using screentwips::TwipsPerMm;
 
-void NoshiMain::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning
@@ -42,7 +42,7 @@ void NoshiMain::changeEvent(QEvent *event)
         activationSteps();
 }
 
-void NoshiMain::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // The frame's margins are known once the window is made.
@@ -52,7 +52,7 @@ void NoshiMain::showEvent(QShowEvent *event)
 
 // The frame rule follows the area: a resized window reaches it through the
 // scroll area, and a cramped window's area keeps its size.
-bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_area && event->type() == QEvent::Resize)
         frameRule();
@@ -66,10 +66,11 @@ bool NoshiMain::eventFilter(QObject *watched, QEvent *event)
 // and its area is as large as a window that shows the side panel and the
 // summary list. A stored place, or a window's place as it is shown, is kept
 // on the screen.
-void NoshiMain::fitToScreen(QPoint place)
+void MainWindow::fitToScreen(QPoint place)
 {
     const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
-    const QSize tallEnough(0, menuBar()->sizeHint().height() + entries.height() + sbStatusBar->sizeHint().height());
+    const QSize tallEnough(
+        0, menuBar()->sizeHint().height() + entries.height() + m_statusBar->sizeHint().height());
     // Whether the area scrolls depends on the design size only, never on a
     // size this window was already held to.
     const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
@@ -97,34 +98,35 @@ void NoshiMain::fitToScreen(QPoint place)
 // is not set and the control keeps its size. The window's size here is the
 // area's, with the menu and status bars: when the area scrolls it is larger
 // than the window.
-void NoshiMain::frameRule()
+void MainWindow::frameRule()
 {
     const double windowWidth = toTwips(m_area->width());
     const double windowHeight = toTwips(m_area->height() + height() - m_scroll->height());
     const double panelWidth = windowWidth - 10000;
     if (panelWidth >= 0)
-        Picture2->resize(toPixels(panelWidth), Picture2->height());
-    FlatScrollBar1->resize(Picture2->width(), FlatScrollBar1->height());
+        m_sidePanel->resize(toPixels(panelWidth), m_sidePanel->height());
+    m_sidePanelScrollBar->resize(m_sidePanel->width(), m_sidePanelScrollBar->height());
 
-    const int range = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(Picture2->width()) / TwipsPerMm)));
-    FlatScrollBar1->setRange(0, range);
-    FlatScrollBar1->setPageStep(range / 10);
-    FlatScrollBar1->setSingleStep(range / 10);
+    const int range
+        = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(m_sidePanel->width()) / TwipsPerMm)));
+    m_sidePanelScrollBar->setRange(0, range);
+    m_sidePanelScrollBar->setPageStep(range / 10);
+    m_sidePanelScrollBar->setSingleStep(range / 10);
 
     const double listWidth = windowWidth - 6 * TwipsPerMm;
     // Whatever the bars' heights, the list ends inside the area.
-    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - List1->y());
-    List1->resize(listWidth >= 0 ? toPixels(listWidth) : List1->width(),
-                  listHeight >= 0 ? listHeight : List1->height());
+    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - m_summaryList->y());
+    m_summaryList->resize(listWidth >= 0 ? toPixels(listWidth) : m_summaryList->width(),
+                          listHeight >= 0 ? listHeight : m_summaryList->height());
 }
 
 // Each unit of the scroll position moves the frame one millimetre left.
-void NoshiMain::scrollSidePanel(int position)
+void MainWindow::scrollSidePanel(int position)
 {
-    Frame8->move(toPixels(200 - TwipsPerMm * position), Frame8->y());
+    m_sidePanelFrames->move(toPixels(200 - TwipsPerMm * position), m_sidePanelFrames->y());
 }
 
-void NoshiMain::exitCommand()
+void MainWindow::exitCommand()
 {
     close();
 }
@@ -133,7 +135,7 @@ void NoshiMain::exitCommand()
 // each in turn; one that refuses (its user cancelled a save question) keeps
 // the main window open too, so that nothing it still holds is left behind
 // unsaved. Only then are the settings and the data file written.
-void NoshiMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_unloaded) {
         event->accept();
@@ -155,21 +157,21 @@ void NoshiMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool NoshiMain::closeOtherWindows()
+bool MainWindow::closeOtherWindows()
 {
     bool allClosed = false;
     skipOnFailure([&] { allClosed = m_services.windows.unloadInOrder(windowsClosedBeforeExit()).isEmpty(); });
     return allClosed;
 }
 
-void NoshiMain::unloadStep()
+void MainWindow::unloadStep()
 {
     m_unloaded = true;
     skipOnFailure([this] { saveSettings(); });
     skipOnFailure([this] { writeDataFile(); });
 }
 
-void NoshiMain::saveSettings()
+void MainWindow::saveSettings()
 {
     m_windowSettings = settingsFromControls();
     SaveSettings(m_services.settings, m_windowSettings, state());
@@ -181,7 +183,7 @@ void NoshiMain::saveSettings()
     }
 }
 
-MainWindowSettings NoshiMain::settingsFromControls()
+MainWindowSettings MainWindow::settingsFromControls()
 {
     MainWindowSettings w = m_windowSettings;
     w.windowState = isMinimized()   ? MainWindowSettings::Minimised
@@ -191,7 +193,7 @@ MainWindowSettings NoshiMain::settingsFromControls()
     w.mainTop = toTwips(pos().y());
     w.mainWidth = toTwips(width());
     w.mainHeight = toTwips(height());
-    w.fontName = Combo4->currentText();
+    w.fontName = m_fontBox->currentText();
     const auto chosenClass = [](std::initializer_list<QRadioButton *> group) {
         int sizeClass = 1;
         for (QRadioButton *option : group) {
@@ -201,15 +203,17 @@ MainWindowSettings NoshiMain::settingsFromControls()
         }
         return 0;
     };
-    w.nameSizeClass = chosenClass({Option1, Option2, Option3, OptionNB});
-    w.headingSizeClass = chosenClass({Option11, Option22, Option33, OptionOB});
-    w.option4 = Option4->isChecked();
-    w.option5 = Option5->isChecked();
-    w.option6 = Option6->isChecked();
-    w.check3 = Check3->isChecked();
-    w.check4 = Check4->isChecked();
-    w.checkOBold = CheckOBold->isChecked();
-    w.checkNBold = CheckNBold->isChecked();
+    w.nameSizeClass
+        = chosenClass({m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption});
+    w.headingSizeClass = chosenClass(
+        {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption});
+    w.option4 = m_trayCentreOption->isChecked();
+    w.option5 = m_guideRightOption->isChecked();
+    w.option6 = m_guideLeftOption->isChecked();
+    w.check3 = m_tellPaperSizeBox->isChecked();
+    w.check4 = m_leaveDriverPaperBox->isChecked();
+    w.checkOBold = m_headingBoldBox->isChecked();
+    w.checkNBold = m_nameBoldBox->isChecked();
     w.currentPrinterName = printerNameToSave();
     return w;
 }
@@ -217,7 +221,7 @@ MainWindowSettings NoshiMain::settingsFromControls()
 // The current printer's name; but while the first printer only stands in
 // for a saved printer that is missing in this run (a queue not set up
 // again yet), the saved name is kept for the next start.
-QString NoshiMain::printerNameToSave() const
+QString MainWindow::printerNameToSave() const
 {
     const QString current = m_services.printer.deviceName();
     if (m_savedPrinterMissing && current == m_standInPrinter)
@@ -227,7 +231,7 @@ QString NoshiMain::printerNameToSave() const
 
 // The tables are written whenever they were read whole or changed in this
 // run; a failed write leaves the old file and is reported.
-void NoshiMain::writeDataFile()
+void MainWindow::writeDataFile()
 {
     if (!SetupDataFileNeedsWriting(state()))
         return;

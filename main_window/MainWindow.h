@@ -2,17 +2,16 @@
 
 #include "core/CommonTexts.h"
 #include "core/JobState.h"
+#include "core/MainWindowLink.h"
 #include "core/MainWindowSettings.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutJob.h"
 #include "layout/LayoutWriteBack.h"
-#include "main_window/MainWindowNamespace.h"
-#include "main_window/NoshiMainServices.h"
+#include "main_window/MainWindowServices.h"
 #include "main_window/menus/MainMenuBar.h"
 #include "page/editor/EditorServices.h"
 #include "page/model/PagePrintPlan.h"
-#include "core/MainWindowLink.h"
 
 #include <QMainWindow>
 
@@ -53,19 +52,23 @@ class PictureBox;
 // which closes the program's other windows and then saves the settings and
 // the data file.
 //
-// The controls carry their design names as member and object names, so that
-// the program's other windows and the tests find what the user sees. A
+// The controls are the window's own, named for what they hold; their
+// design names are their object names, by which the tests and the stored
+// settings find them. Other windows ask the window through its methods. A
 // control written from code runs its handler as the user's action does.
-class NoshiMain : public QMainWindow
+class MainWindow
+    : public QMainWindow
+    , public core::MainWindowLink
 {
     Q_OBJECT
+    Q_CLASSINFO("WindowName", "NoshiMain")
 
 public:
-    static inline const QString Caption =
-        QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
+    static inline const QString Caption = QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0");
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
-    static inline const QString NameStyleTexts[3] = {nameStyleText(0), nameStyleText(1), nameStyleText(2)};
-    static inline const QString &PlainInscription = commontexts::PlainInscription;
+    static inline const QString NameStyleTexts[3]
+        = {core::nameStyleText(0), core::nameStyleText(1), core::nameStyleText(2)};
+    static inline const QString &PlainInscription = core::commontexts::PlainInscription;
 
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its
@@ -75,15 +78,15 @@ public:
     // update dialog.
     static const QStringList &windowsClosedBeforeExit();
 
-    explicit NoshiMain(NoshiMainServices services, QWidget *parent = nullptr);
-    ~NoshiMain() override;
+    explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    ProgramState &state() const { return m_services.state; }
-    printing::CurrentPrinter &printer() const { return m_services.printer; }
+    core::ProgramState &state() const { return m_services.state; }
+    platform::printing::CurrentPrinter &printer() const { return m_services.printer; }
     // The working record of one composition; the previews use it too.
-    LayoutJob &layoutJob() { return m_layoutJob; }
+    layout::LayoutJob &layoutJob() { return m_layoutJob; }
     // The settings values that travel from start-up to exit.
-    const MainWindowSettings &windowSettings() const { return m_windowSettings; }
+    const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
     // The fonts this window lays out and measures text with.
 
     // Rebuilds the settings summary List1 for the chosen size and name style
@@ -104,8 +107,8 @@ public:
     void setPreviewPictureFile(const QString &path) { m_windowSettings.previewPictureFile = path; }
 
     // Status bar panel 1.
-    void setStatusText(const QString &text);
-    QString statusText() const;
+    void setStatusText(const QString &text) override;
+    QString statusText() const override;
 
     // The exit command (menu "終　　了(&X)"): asks the window to close.
     void exitCommand();
@@ -159,36 +162,64 @@ public:
     void hideCalendar();
 
     // ---- What the settings windows and the printing dialogs ask of the
-    // main window. A write runs the control's own handler, as the user's
-    // action would, unless said otherwise.
+    // main window, as their link to it. A write runs the control's own
+    // handler, as the user's action would, unless said otherwise.
 
+    bool isMainWindowLoaded() const override { return true; }
     // The size box's list. Appending keeps its text and selection;
     // refilling leaves it with no selection and an empty text. Neither runs
     // the size-choice handler, which runs only on the user's pick.
-    QStringList sizeNames() const;
-    int sizeRow() const;
-    void appendSizeName(const QString &name);
-    void refillSizeNames(const QStringList &names);
+    QStringList sizeListItems() const override;
+    QString sizeText() const override { return sizeName(); }
+    int sizeSelection() const override;
+    void appendSizeName(const QString &name) override;
+    void refillSizeList(const QStringList &names) override;
     // The inscription box's list: "無　地", then the inscriptions.
     // Appending keeps the text; refilling empties the text, which rebuilds
     // the heading preview.
-    QStringList inscriptionItems() const;
-    QString inscriptionText() const;
-    void appendInscription(const QString &inscription);
-    void refillInscriptions(const QStringList &inscriptions);
+    QStringList inscriptionListItems() const override;
+    QString inscriptionText() const override;
+    void appendInscription(const QString &inscription) override;
+    void refillInscriptionList(const QStringList &inscriptions) override;
     // The size classes and bold boxes. Choosing an option with false does
     // nothing: choosing another option of its group clears it.
-    bool sizeClassChosen(core::SizeClassControl control) const;
-    void chooseSizeClass(core::SizeClassControl control, bool value);
+    bool sizeClassControl(core::SizeClassControl control) const override;
+    void setSizeClassControl(core::SizeClassControl control, bool value) override;
     // The inscription font box's text; setting it runs no handler.
-    QString fontName() const;
-    void setFontName(const QString &fontName);
+    QString fontName() const override;
+    void setFontName(const QString &fontName) override;
     // "プリンタへ用紙（のし紙）サイズを通知" and "プリンタドライバに依存す
     // る": checking one clears the other.
-    void setTellPaperSize(bool on);
-    void setLeaveDriverPaper(bool on);
+    bool paperSizeNotice() const override { return printOptions().tellPaperSize; }
+    void setPaperSizeNotice(bool checked) override;
+    bool driverDependent() const override { return printOptions().leaveDriverPaper; }
+    void setDriverDependent(bool checked) override;
     // The strip's place in the paper tray; None changes nothing.
+    page::StripPlacement placement() const { return printOptions().placement; }
     void setPlacement(page::StripPlacement placement);
+
+    // ---- What the input forms, the inscription reference and the menu
+    // commands ask of the main window.
+
+    // A two-line heading takes the inscription's place: the inscription box
+    // is emptied and disabled while it is in force; the note shows while a
+    // title or a two-line heading will be printed.
+    void setHeadingOptions(bool twoLineHeading, bool title);
+    // The joint names' count, which the job reads.
+    void setJointNameCount(int count);
+    // The inscription box's text; its handler runs as for the user's typing.
+    void setInscriptionText(const QString &inscription);
+    // The focus goes into the name box or the inscription box only where it
+    // can take it: the window shown and not minimised, the box enabled.
+    void focusNameBox();
+    void focusInscriptionBox();
+    // Whether the name style chosen is the first, one name.
+    bool oneNameChosen() const;
+    // The picture behind the previews, shown in place of the banner's;
+    // false, with the banner emptied, when the file cannot be read.
+    bool showPreviewPicture(const QString &path);
+    // The calendar shown on today's date, or hidden.
+    void showCalendar(bool shown);
 
     // Previews held while a job runs: a control write that would rebuild a
     // preview only marks it, so the job's record and ink stay as the job set
@@ -198,78 +229,6 @@ public:
     void releasePreviews();
     bool previewsHeld() const { return m_previewHolds > 0; }
 
-    // Job entries (see the controls' comments in the source).
-    DropDownComboBox *Combo1 = nullptr; // registered size, by its name
-    DropDownComboBox *Combo2 = nullptr; // heading inscription
-    DropDownComboBox *Combo3 = nullptr; // name style
-    QLineEdit *Text2 = nullptr;         // one-line name
-    QToolButton *Picture3 = nullptr;    // the name enlarged, with its character codes
-    DropDownComboBox *Combo4 = nullptr; // inscription font
-    QCheckBox *Check1 = nullptr;        // grey ink
-    DropDownComboBox *Combo5 = nullptr; // current printer
-    QLineEdit *Text1 = nullptr;         // copies
-    UpDown *UpDown2 = nullptr;          // copies spinner, 1..1000
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label7 = nullptr; // shown while a title or two-line heading is entered
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-
-    // Side panel: size classes, bold, strip placement, printer options.
-    QWidget *Picture2 = nullptr;
-    QScrollBar *FlatScrollBar1 = nullptr;
-    QWidget *Frame8 = nullptr;
-    QRadioButton *Option11 = nullptr;
-    QRadioButton *Option22 = nullptr;
-    QRadioButton *Option33 = nullptr;
-    QRadioButton *OptionOB = nullptr;
-    QCheckBox *CheckOBold = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QRadioButton *Option3 = nullptr;
-    QRadioButton *OptionNB = nullptr;
-    QCheckBox *CheckNBold = nullptr;
-    QRadioButton *Option4 = nullptr;
-    QRadioButton *Option5 = nullptr;
-    QRadioButton *Option6 = nullptr;
-    QCheckBox *Check3 = nullptr;
-    QCheckBox *Check4 = nullptr;
-
-    // Buttons.
-    QPushButton *Command7 = nullptr; // print
-    QPushButton *Command1 = nullptr; // edit
-    QPushButton *Command3 = nullptr; // cancel (also Esc)
-    QPushButton *Command5 = nullptr; // heading options
-    QPushButton *Command6 = nullptr; // name options
-    QPushButton *Command9 = nullptr; // hidden: the name preview
-
-    // Hidden values.
-    QLineEdit *Text3 = nullptr; // JointNameCount
-    QLineEdit *Text4 = nullptr; // WizardOfferedMarker
-    QLineEdit *Text5 = nullptr; // OsVersionText
-
-    // Surfaces.
-    QProgressBar *ProgressBar1 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    // The heading and name preview boxes: vertical views over the two
-    // rich-text boxes this window owns (model() is the box).
-    VerticalRichTextBox *RichTextBox1 = nullptr;
-    VerticalRichTextBox *RichTextBox2 = nullptr;
-    QCalendarWidget *MonthView1 = nullptr;
-    QListWidget *List1 = nullptr;
-    QStatusBar *sbStatusBar = nullptr;
-
-    // The menus; the items the entry controls work with also by name.
-    MainMenuBar menu;
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuEditNew = nullptr;
-    QAction *mnuFilePrintColor = nullptr;
-    QAction *mnuFileExit = nullptr;
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -277,6 +236,76 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each named for what it holds; its design name is its
+    // object name.
+
+    // Job entries (see the controls' comments in the source).
+    DropDownComboBox *m_sizeBox = nullptr;        // registered size, by its name
+    DropDownComboBox *m_inscriptionBox = nullptr; // heading inscription
+    DropDownComboBox *m_nameStyleBox = nullptr;   // name style
+    QLineEdit *m_nameBox = nullptr;               // one-line name
+    QToolButton *m_enlargedNameButton = nullptr;  // the name enlarged, with its character codes
+    DropDownComboBox *m_fontBox = nullptr;        // inscription font
+    QCheckBox *m_greyInkBox = nullptr;            // grey ink
+    DropDownComboBox *m_printerBox = nullptr;     // current printer
+    QLineEdit *m_copiesBox = nullptr;             // copies
+    platform::UpDown *m_copiesSpinner = nullptr;  // copies spinner, 1..1000
+    QLabel *m_sizeLabel = nullptr;
+    QLabel *m_inscriptionLabel = nullptr;
+    QLabel *m_nameStyleLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_fontLabel = nullptr;
+    QLabel *m_headingExtrasNote = nullptr; // shown while a title or two-line heading is entered
+    QLabel *m_printerLabel = nullptr;
+    QLabel *m_copiesLabel = nullptr;
+
+    // Side panel: size classes, bold, strip placement, printer options.
+    QWidget *m_sidePanel = nullptr;
+    QScrollBar *m_sidePanelScrollBar = nullptr;
+    QWidget *m_sidePanelFrames = nullptr;
+    QRadioButton *m_headingStandardOption = nullptr;
+    QRadioButton *m_headingLargerOption = nullptr;
+    QRadioButton *m_headingSmallerOption = nullptr;
+    QRadioButton *m_headingLargestOption = nullptr;
+    QCheckBox *m_headingBoldBox = nullptr;
+    QRadioButton *m_nameStandardOption = nullptr;
+    QRadioButton *m_nameLargerOption = nullptr;
+    QRadioButton *m_nameSmallerOption = nullptr;
+    QRadioButton *m_nameLargestOption = nullptr;
+    QCheckBox *m_nameBoldBox = nullptr;
+    QRadioButton *m_trayCentreOption = nullptr;
+    QRadioButton *m_guideRightOption = nullptr;
+    QRadioButton *m_guideLeftOption = nullptr;
+    QCheckBox *m_tellPaperSizeBox = nullptr;
+    QCheckBox *m_leaveDriverPaperBox = nullptr;
+
+    // Buttons.
+    QPushButton *m_printButton = nullptr;          // print
+    QPushButton *m_editButton = nullptr;           // edit
+    QPushButton *m_cancelButton = nullptr;         // cancel (also Esc)
+    QPushButton *m_headingOptionsButton = nullptr; // heading options
+    QPushButton *m_nameOptionsButton = nullptr;    // name options
+    QPushButton *m_namePreviewButton = nullptr;    // hidden: the name preview
+
+    // Hidden values.
+    QLineEdit *m_jointNameCountBox = nullptr;   // JointNameCount
+    QLineEdit *m_wizardOfferedMarker = nullptr; // WizardOfferedMarker
+    QLineEdit *m_osVersionBox = nullptr;        // OsVersionText
+
+    // Surfaces.
+    QProgressBar *m_progressBar = nullptr;
+    PictureBox *m_banner = nullptr;
+    // The heading and name preview boxes: vertical views over the two
+    // rich-text boxes this window owns (model() is the box).
+    platform::VerticalRichTextBox *m_headingPreviewBox = nullptr;
+    platform::VerticalRichTextBox *m_namePreviewBox = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+    QListWidget *m_summaryList = nullptr;
+    QStatusBar *m_statusBar = nullptr;
+
+    // The menus; the window connects the items the entries work with.
+    MainMenuBar m_menu;
+
     // Building the controls.
     void createControls();
     void createEntryControls(QWidget *area);
@@ -315,26 +344,26 @@ private:
     void unloadStep();
     void saveSettings();
     void writeDataFile();
-    MainWindowSettings settingsFromControls();
+    core::MainWindowSettings settingsFromControls();
     QString printerNameToSave() const;
 
     // Handlers of the entry controls.
-    void check1Click();
-    void check3Click();
-    void check4Click();
-    void combo1Click();
-    void combo3Click();
-    void combo4Click();
-    void combo4DropDown();
-    void combo5Click();
-    void command3Click();
-    void command5Click();
-    void command6Click();
-    void startJob(JobMode mode);
-    void text1Change();
-    void upDown2Change();
-    void mnuFilePrintColorClick();
-    void picture3Click();
+    void greyInkClicked();
+    void tellPaperSizeClicked();
+    void leaveDriverPaperClicked();
+    void sizeChosen();
+    void nameStyleClicked();
+    void fontChosen();
+    void fontListOpening();
+    void printerChosen();
+    void cancelClicked();
+    void headingOptionsClicked();
+    void nameOptionsClicked();
+    void startJob(core::JobMode mode);
+    void copiesTextChanged();
+    void copiesSpinnerChanged();
+    void greyInkItemClicked();
+    void enlargedNameClicked();
     void chooseNameStyle();
     void enableNameBox(bool enabled);
 
@@ -356,14 +385,14 @@ private:
     static constexpr double ScrolledAreaWidthTwips = 15295;
     static constexpr double ScrolledAreaHeightTwips = 10095;
 
-    NoshiMainServices m_services;
+    MainWindowServices m_services;
     // The controls lie on one area in a scroll area; the area scrolls only
     // on a screen too small for the window's design size.
     QScrollArea *m_scroll = nullptr;
     QWidget *m_area = nullptr;
     bool m_fittedOnShow = false;
-    MainWindowSettings m_windowSettings;
-    LayoutJob m_layoutJob;
+    core::MainWindowSettings m_windowSettings;
+    layout::LayoutJob m_layoutJob;
     // The saved printer was not installed at start-up, and the first
     // printer stood in for it.
     bool m_savedPrinterMissing = false;

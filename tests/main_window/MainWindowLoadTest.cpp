@@ -3,6 +3,7 @@
 // stores it (Shift-JIS with CRLF).
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
@@ -27,7 +28,7 @@ QStringList listLines(const QListWidget *list)
     return lines;
 }
 
-QStringList checkedOf(const NoshiMain *window)
+QStringList checkedOf(const MainWindow *window)
 {
     QStringList names;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -40,7 +41,7 @@ QStringList checkedOf(const NoshiMain *window)
 
 } // namespace
 
-class NoshiMainLoadTest : public QObject
+class MainWindowLoadTest : public QObject
 {
     Q_OBJECT
 
@@ -65,34 +66,35 @@ private slots:
         // The previews that the settings run see the lists still empty:
         // the settings come before the data file.
         QList<int> sizesListedAtPreview;
-        rig.hooks.headingPreview = [&](NoshiMain &w) { sizesListedAtPreview << w.Combo1->count(); };
+        rig.hooks.headingPreview
+            = [&](MainWindow &w) { sizesListedAtPreview << controlsOf(w).sizeBox().count(); };
         rig.hooks.namePreview = rig.hooks.headingPreview;
 
-        NoshiMain *w = rig.load();
+        MainWindow *w = rig.load();
         QCOMPARE(sizesListedAtPreview, QList<int>({0, 0, 0}));
         QCOMPARE(w->windowTitle(), QStringLiteral("ほしふで筆しごと　Hoshifude Brushworks Ver.1.0"));
-        QCOMPARE(itemsOf(w->Combo1), QStringList({"のし袋～標準", "ふつうの短冊"}));
-        QCOMPARE(w->Combo1->currentText(), QString());
-        QCOMPARE(itemsOf(w->Combo2), QStringList({"無　地", "御祝", "寿", "御霊前"}));
-        QCOMPARE(w->Combo2->currentText(), QString());
-        QCOMPARE(itemsOf(w->Combo3), QStringList({"１行印刷", "２行印刷", "連名印刷"}));
-        QCOMPARE(w->Combo3->currentIndex(), 0);
-        QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ ゴシック"));
+        QCOMPARE(itemsOf(&controlsOf(w).sizeBox()), QStringList({"のし袋～標準", "ふつうの短冊"}));
+        QCOMPARE(controlsOf(w).sizeBox().currentText(), QString());
+        QCOMPARE(itemsOf(&controlsOf(w).inscriptionBox()), QStringList({"無　地", "御祝", "寿", "御霊前"}));
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
+        QCOMPARE(itemsOf(&controlsOf(w).nameStyleBox()), QStringList({"１行印刷", "２行印刷", "連名印刷"}));
+        QCOMPARE(controlsOf(w).nameStyleBox().currentIndex(), 0);
+        QCOMPARE(controlsOf(w).fontBox().currentText(), QStringLiteral("ＭＳ ゴシック"));
         // Both printer boxes stored checked: the later one wins.
         QCOMPARE(checkedOf(w), QStringList({"Check4", "CheckOBold", "Option22", "Option3", "Option4"}));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(-2));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(3));
-        QCOMPARE(w->Text3->text(), QStringLiteral("1"));
-        QCOMPARE(w->Text5->text(), QStringLiteral("6.1"));
-        QVERIFY(w->RichTextBox1->isHidden());
-        QVERIFY(w->RichTextBox2->isHidden());
+        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("1"));
+        QCOMPARE(controlsOf(w).osVersionBox().text(), QStringLiteral("6.1"));
+        QVERIFY(controlsOf(w).headingPreviewBox().isHidden());
+        QVERIFY(controlsOf(w).namePreviewBox().isHidden());
         QCOMPARE(rig.state.catalogue.row(16).kindName(), QStringLiteral("短冊（特殊）　"));
-        QCOMPARE(itemsOf(w->Combo5), QStringList({"Ink", "Laser", "PDF"}));
+        QCOMPARE(itemsOf(&controlsOf(w).printerBox()), QStringList({"Ink", "Laser", "PDF"}));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Laser"));
 
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(w->Combo5->currentText(), QStringLiteral("Laser"));
+        QCOMPARE(controlsOf(w).printerBox().currentText(), QStringLiteral("Laser"));
         QVERIFY(rig.messages.asked().isEmpty());
     }
 
@@ -122,10 +124,10 @@ private slots:
         rig.printers.names = installed;
         rig.printers.defaultName = "PDF";
         rig.storeSettings({{"PrinterName", saved}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QTEST(rig.printer->deviceName(), "current");
-        QTEST(w->Combo5->currentIndex(), "listIndex");
-        QTEST(w->Combo5->currentText(), "current");
+        QTEST(controlsOf(w).printerBox().currentIndex(), "listIndex");
+        QTEST(controlsOf(w).printerBox().currentText(), "current");
         QVERIFY(w->close());
         QTEST(rig.storedSetting("PrinterName"), "savedAtExit");
     }
@@ -135,8 +137,8 @@ private slots:
         MainWindowRig rig;
         rig.printers.names = {"Ink", "Laser"};
         rig.storeSettings({{"PrinterName", "Gone"}});
-        NoshiMain *w = rig.open();
-        pick(w->Combo5, "Laser");
+        MainWindow *w = rig.open();
+        pick(&controlsOf(w).printerBox(), "Laser");
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Laser"));
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("PrinterName"), QStringLiteral("Laser"));
@@ -147,19 +149,20 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.storeSettings({{"CoNameA", "/home/shop/祝.rtf"}, {"FileParth", "/home/shop/名書き"}});
-        rig.hooks.insertedObjectFile = [](NoshiMain &) { return QStringLiteral("/home/shop/印.png"); };
-        NoshiMain *w = rig.open();
-        w->Combo3->setCurrentIndex(1); // "２行印刷", without running its choice
-        w->Combo1->setEditText(" のし袋～標準 ");
-        emit w->Combo1->activated(-1);
-        QCOMPARE(listLines(w->List1),
+        rig.hooks.insertedObjectFile = [](MainWindow &) { return QStringLiteral("/home/shop/印.png"); };
+        MainWindow *w = rig.open();
+        controlsOf(w).nameStyleBox().setCurrentIndex(1); // "２行印刷", without running its choice
+        controlsOf(w).sizeBox().setEditText(" のし袋～標準 ");
+        emit controlsOf(w).sizeBox().activated(-1);
+        QCOMPARE(listLines(&controlsOf(w).summaryList()),
                  QStringList({
                      "　<< 短冊印刷の設定　<<",
                      "　短冊サイズ：　のし袋～標準",
                      "　使用するひながた：　熨斗袋　　　　",
                      "　短冊サイズ　横：　0",
                      "　短冊サイズ　縦：　0",
-                     "　短冊サイズの印字位置の調整値：　横へ　1 Point　表書きを下へ　-2 Point　名書きを下へ　3 Point",
+                     "　短冊サイズの印字位置の調整値：　横へ　1 Point　表書きを下へ　-2 "
+                     "Point　名書きを下へ　3 Point",
                      "　プリンタの印字位置調整値：　横方向 右へ5㎜ 　縦方向 下へ0㎜",
                      "　社名印刷の使用するファイル名（祝のし）：　/home/shop/祝.rtf",
                      "　社名印刷の使用するファイル名（仏のし）：　",
@@ -175,10 +178,10 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.os = OsInfo::win9x();
-        NoshiMain *w = rig.open();
-        w->Combo1->setEditText("のし袋");
+        MainWindow *w = rig.open();
+        controlsOf(w).sizeBox().setEditText("のし袋");
         w->ShowSettingsSummary();
-        QCOMPARE(listLines(w->List1),
+        QCOMPARE(listLines(&controlsOf(w).summaryList()),
                  QStringList({
                      "　＊選択された短冊サイズが見つかりません。",
                      "　<< 短冊印刷の設定　<<",
@@ -186,7 +189,8 @@ private slots:
                      "　使用するひながた：　",
                      "　短冊サイズ　横：　0",
                      "　短冊サイズ　縦：　0",
-                     "　短冊サイズの印字位置の調整値：　横へ　0 Point　表書きを下へ　0 Point　名書きを下へ　0 Point",
+                     "　短冊サイズの印字位置の調整値：　横へ　0 Point　表書きを下へ　0 "
+                     "Point　名書きを下へ　0 Point",
                      "　プリンタの印字位置調整値：　横方向 右へ0㎜ 　縦方向 下へ0㎜",
                      "　社名印刷の使用するファイル名（祝のし）：　",
                      "　社名印刷の使用するファイル名（仏のし）：　",
@@ -222,7 +226,7 @@ private slots:
         rig.os = nt ? OsInfo::nt() : OsInfo::win9x();
         rig.os.prettyName = system;
         rig.printers.names = printers;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QTEST(w->findChild<PictureBox *>("Picture1")->printedLines(), "lines");
     }
 
@@ -231,13 +235,13 @@ private slots:
         MainWindowRig rig; // no data file: no size registered
         rig.storeSettings({{"Font", "@ＭＳ 明朝"}});
         int offers = 0;
-        rig.hooks.offerSetupWizard = [&](NoshiMain &w) {
+        rig.hooks.offerSetupWizard = [&](MainWindow &w) {
             ++offers;
-            QCOMPARE(w.Text4->text(), QStringLiteral("Null"));
+            QCOMPARE(controlsOf(w).wizardOfferedMarker().text(), QStringLiteral("Null"));
         };
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(offers, 1);
-        QCOMPARE(w->Combo4->currentText(), QStringLiteral("ＭＳ 明朝"));
+        QCOMPARE(controlsOf(w).fontBox().currentText(), QStringLiteral("ＭＳ 明朝"));
 
         QWidget other;
         other.show();
@@ -249,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainLoadTest)
-#include "NoshiMainLoadTest.moc"
+QTEST_MAIN(MainWindowLoadTest)
+#include "MainWindowLoadTest.moc"

@@ -2,6 +2,7 @@
 // registered or set is never lost.
 
 #include "MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "core/SetupDataFile.h"
 #include "main_window/MainWindowNamespace.h"
@@ -62,7 +63,7 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList checkedOf(const NoshiMain *window)
+QStringList checkedOf(const MainWindow *window)
 {
     QStringList names;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -75,7 +76,7 @@ QStringList checkedOf(const NoshiMain *window)
 
 } // namespace
 
-class NoshiMainExitTest : public QObject
+class MainWindowExitTest : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +86,7 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         const QByteArray before = bytesOf(rig.dataFilePath());
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QStringList closes;
         bool editorRefuses = true;
         const auto define = [&](const QString &name, std::function<bool()> refuses = {},
@@ -95,7 +96,7 @@ private slots:
         define("NoshiLike");
         define("frmNoshiPreView", [&] { return editorRefuses; });
         // The settings dialog writes its size classes back as it closes.
-        define("Noshisettei", {}, [w] { w->Option2->setChecked(true); });
+        define("Noshisettei", {}, [w] { controlsOf(w).nameLargerOption().setChecked(true); });
         define("frmTextSub0");
         for (const char *name : {"NoshiLike", "frmNoshiPreView", "Noshisettei", "frmTextSub0"})
             rig.windows.touch(name)->show();
@@ -114,8 +115,8 @@ private slots:
         closes.clear();
         editorRefuses = false;
         rig.windows.touch("Noshisettei")->show();
-        w->Option3->setChecked(true);
-        w->mnuFileExit->trigger();
+        controlsOf(w).nameSmallerOption().setChecked(true);
+        controlsOf(w).exitItem().trigger();
         QCOMPARE(closes, QStringList({"Noshisettei", "frmNoshiPreView"}));
         QCOMPARE(rig.main(), nullptr);
         QCOMPARE(rig.storedSetting("NFontSize"), QStringLiteral("2"));
@@ -136,7 +137,7 @@ private slots:
     void aCloseRequestDuringTheExitStartsNoSecondExit()
     {
         MainWindowRig rig;
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QStringList closes;
         rig.windows.define("DialogUpdate", [&] {
             return new StandInWindow("DialogUpdate", closes, {}, [w] { w->close(); });
@@ -155,7 +156,7 @@ private slots:
         QFile blocker(rig.dataFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         rig.state.sizes.append(RegisteredSize::make("短冊（大）　　", "大", 0, 0));
         QVERIFY(w->close());
         QCOMPARE(rig.messages.asked().size(), 1);
@@ -172,7 +173,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.copyFixtureDataFile();
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         // A file stands where the settings folder belongs: no save can work.
         const QString folder = rig.dir.filePath(QStringLiteral("config"));
         QDir(folder).removeRecursively();
@@ -228,9 +229,9 @@ private slots:
         }
         const QByteArray before = bytesOf(rig.dataFilePath());
         int offers = 0;
-        rig.hooks.offerSetupWizard = [&](NoshiMain &) { ++offers; };
+        rig.hooks.offerSetupWizard = [&](MainWindow &) { ++offers; };
 
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(w->isVisible());
         QCOMPARE(w->pos(), QPoint(0, 0));
         QVERIFY(!w->isMaximized());
@@ -238,8 +239,8 @@ private slots:
         QCOMPARE(rig.state.GrayInkColor, ProgramState::DefaultGrayInkColor);
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Ink"));
-        QTEST(w->Combo1->count(), "sizesListed");
-        QCOMPARE(offers, w->Combo1->count() == 0 ? 1 : 0);
+        QTEST(controlsOf(w).sizeBox().count(), "sizesListed");
+        QCOMPARE(offers, controlsOf(w).sizeBox().count() == 0 ? 1 : 0);
         if (told.isEmpty()) {
             QVERIFY(rig.messages.asked().isEmpty());
         } else {
@@ -280,7 +281,7 @@ private slots:
         const QString fifo = rig.dir.filePath("picture.fifo");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         rig.storeSettings({{"MainLeft", left}, {"MainTop", top}, {"PictureFile", fifo}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QVERIFY(w->isVisible());
         QVERIFY(w->screen()->availableGeometry().contains(w->pos()));
     }
@@ -289,7 +290,7 @@ private slots:
     {
         MainWindowRig rig;
         rig.storeSettings({{"MainLeft", "1500"}, {"MainTop", "750"}});
-        NoshiMain *w = rig.open();
+        MainWindow *w = rig.open();
         QCOMPARE(w->pos(), QPoint(100, 50)); // 15 twips a pixel
         w->move(200, 100);
         QVERIFY(w->close());
@@ -318,9 +319,9 @@ private slots:
         MainWindowRig rig;
         rig.copyFixtureDataFile();
         rig.storeSettings({{"Font", "ＭＳ Ｐ明朝"}, {"OFontSize", "4"}});
-        NoshiMain *w = rig.open();
-        w->Combo4->setEditText(QString());
-        w->Option11->setChecked(true);
+        MainWindow *w = rig.open();
+        controlsOf(w).fontBox().setEditText(QString());
+        controlsOf(w).headingStandardOption().setChecked(true);
         rig.state.inscriptions.append("御礼");
         QVERIFY(w->close());
         QCOMPARE(rig.storedSetting("Font"), QStringLiteral("ＭＳ Ｐ明朝"));
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoshiMainExitTest)
-#include "NoshiMainExitTest.moc"
+QTEST_MAIN(MainWindowExitTest)
+#include "MainWindowExitTest.moc"

@@ -1,0 +1,180 @@
+#include "app/LoadedMainWindowLink.h"
+
+#include "main_window/MainWindow.h"
+#include "platform/ui/WindowRegistry.h"
+
+namespace app {
+
+namespace {
+
+// The main window while none is loaded: every write does nothing, every
+// read gives the empty value (no selection is row -1).
+class AbsentMainWindow final : public core::MainWindowLink
+{
+public:
+    bool isMainWindowLoaded() const override { return false; }
+
+    QStringList sizeListItems() const override { return {}; }
+    QString sizeText() const override { return {}; }
+    int sizeSelection() const override { return -1; }
+    void appendSizeName(const QString &) override { }
+    void refillSizeList(const QStringList &) override { }
+
+    QStringList inscriptionListItems() const override { return {}; }
+    QString inscriptionText() const override { return {}; }
+    void appendInscription(const QString &) override { }
+    void refillInscriptionList(const QStringList &) override { }
+
+    bool sizeClassControl(core::SizeClassControl) const override { return false; }
+    void setSizeClassControl(core::SizeClassControl, bool) override { }
+
+    QString fontName() const override { return {}; }
+    void setFontName(const QString &) override { }
+
+    bool paperSizeNotice() const override { return false; }
+    void setPaperSizeNotice(bool) override { }
+    bool driverDependent() const override { return false; }
+    void setDriverDependent(bool) override { }
+
+    QString statusText() const override { return {}; }
+    void setStatusText(const QString &) override { }
+};
+
+AbsentMainWindow absentMainWindow;
+
+} // namespace
+
+LoadedMainWindowLink::LoadedMainWindowLink(platform::WindowRegistry &windows)
+    : m_windows(windows)
+{
+}
+
+mainwindow::MainWindow *LoadedMainWindowLink::loadedMainWindow() const
+{
+    return m_windows.loaded<mainwindow::MainWindow>();
+}
+
+core::MainWindowLink &LoadedMainWindowLink::link() const
+{
+    if (mainwindow::MainWindow *main = loadedMainWindow())
+        return *main;
+    return absentMainWindow;
+}
+
+bool LoadedMainWindowLink::isMainWindowLoaded() const
+{
+    return link().isMainWindowLoaded();
+}
+
+QStringList LoadedMainWindowLink::sizeListItems() const
+{
+    return link().sizeListItems();
+}
+QString LoadedMainWindowLink::sizeText() const
+{
+    return link().sizeText();
+}
+int LoadedMainWindowLink::sizeSelection() const
+{
+    return link().sizeSelection();
+}
+void LoadedMainWindowLink::appendSizeName(const QString &name)
+{
+    link().appendSizeName(name);
+}
+void LoadedMainWindowLink::refillSizeList(const QStringList &names)
+{
+    link().refillSizeList(names);
+}
+
+QStringList LoadedMainWindowLink::inscriptionListItems() const
+{
+    return link().inscriptionListItems();
+}
+QString LoadedMainWindowLink::inscriptionText() const
+{
+    return link().inscriptionText();
+}
+void LoadedMainWindowLink::appendInscription(const QString &inscription)
+{
+    link().appendInscription(inscription);
+}
+void LoadedMainWindowLink::refillInscriptionList(const QStringList &inscriptions)
+{
+    link().refillInscriptionList(inscriptions);
+}
+
+bool LoadedMainWindowLink::sizeClassControl(core::SizeClassControl control) const
+{
+    return link().sizeClassControl(control);
+}
+void LoadedMainWindowLink::setSizeClassControl(core::SizeClassControl control, bool value)
+{
+    link().setSizeClassControl(control, value);
+}
+
+QString LoadedMainWindowLink::fontName() const
+{
+    return link().fontName();
+}
+void LoadedMainWindowLink::setFontName(const QString &fontName)
+{
+    link().setFontName(fontName);
+}
+
+bool LoadedMainWindowLink::paperSizeNotice() const
+{
+    return link().paperSizeNotice();
+}
+void LoadedMainWindowLink::setPaperSizeNotice(bool checked)
+{
+    link().setPaperSizeNotice(checked);
+}
+bool LoadedMainWindowLink::driverDependent() const
+{
+    return link().driverDependent();
+}
+void LoadedMainWindowLink::setDriverDependent(bool checked)
+{
+    link().setDriverDependent(checked);
+}
+
+// The printing dialogs' names for the same options; with no main window
+// the placement is the one a fresh print starts with.
+page::StripPlacement LoadedMainWindowLink::placement() const
+{
+    const mainwindow::MainWindow *main = loadedMainWindow();
+    return main ? main->placement() : page::PrintOptions{}.placement;
+}
+void LoadedMainWindowLink::setPlacement(page::StripPlacement placement)
+{
+    if (mainwindow::MainWindow *main = loadedMainWindow())
+        main->setPlacement(placement);
+}
+bool LoadedMainWindowLink::tellPaperSize() const
+{
+    return paperSizeNotice();
+}
+void LoadedMainWindowLink::setTellPaperSize(bool on)
+{
+    setPaperSizeNotice(on);
+}
+bool LoadedMainWindowLink::leaveDriverPaper() const
+{
+    return driverDependent();
+}
+void LoadedMainWindowLink::setLeaveDriverPaper(bool on)
+{
+    setDriverDependent(on);
+}
+
+QString LoadedMainWindowLink::statusText() const
+{
+    return link().statusText();
+}
+void LoadedMainWindowLink::setStatusText(const QString &text)
+{
+    link().setStatusText(text);
+}
+
+} // namespace app
