@@ -330,7 +330,7 @@ private slots:
                 MainWindowRig rig;
                 rig.os.prettyName = QString::fromUtf8(banner.system);
                 rig.printers.names = {QString::fromUtf8(banner.printer)};
-                NoshiMain *w = rig.open();
+                MainWindow *w = rig.open();
                 auto *picture = w->findChild<PictureBox *>("Picture1");
                 QVERIFY(picture->printedLines().contains(u' ' + rig.os.prettyName));
                 const QString situation = QStringLiteral("%1 pt, %2").arg(points).arg(banner.printer);
