@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include "app/AppNamespace.h"
+#include "app/HeadingRecomposer.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/MainWindow.h"
@@ -207,6 +208,16 @@ page::EditorHooks ProgramWiring::editorHooks()
     hooks.showMainWindow = [this] {
         if (MainWindow *main = mainWindow())
             main->show();
+    };
+    hooks.recomposeHeading = [this](page::PageModel &page) {
+        MainWindow *main = mainWindow();
+        if (!main)
+            return false;
+        LayoutInputs entries = main->jobEntries();
+        readInputForms(m_windows, entries);
+        LayoutJob job = main->layoutJob();
+        job.InkColor = main->greyInkChosen() ? m_state.GrayInkColor : 0;
+        return HeadingRecomposer(m_state, m_fonts).recompose(page, entries, job);
     };
     return hooks;
 }

@@ -127,15 +127,7 @@ void EditorFileCommands::openNameFile()
     PageModel &page = m_context.page;
     const double headingWidthBefore = page.RichTextBox1().Width();
     page.preparePageForNameFile(read.rtf);
-    // A heading composed for another width moves to the middle of the new
-    // one, so that it prints where a heading composed for this size would.
-    // Moving it is no edit of the user's.
-    if (m_context.spacerLines) {
-        const bool headingChanged = page.HeadingChanged();
-        recentreForBoxWidth(page.RichTextBox1().edit(), headingWidthBefore, page.RichTextBox1().Width(),
-                            m_context.spacerLines());
-        page.setHeadingChanged(headingChanged);
-    }
+    fitHeadingToNewWidth(headingWidthBefore);
     m_context.page.setCaption(OpenedCaption + *path);
     m_context.page.setNameChanged(false);
     showOpenedSize();
@@ -202,6 +194,21 @@ void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
     state.job.PaperWidthMm = int16_t(size.widthMm);
     state.job.PaperHeightMm = int16_t(size.heightMm);
     state.job.BoxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
+}
+
+// A composed heading the user has not edited is composed again for the
+// file's size, so that it prints as a heading composed for this size does:
+// in the kind's sizes it would not fit a narrower box. Any other heading
+// moves to the middle of the new width. Neither is an edit of the user's.
+void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
+{
+    PageModel &page = m_context.page;
+    const bool headingChanged = page.HeadingChanged();
+    const bool recomposed = !headingChanged && m_context.recomposeHeading && m_context.recomposeHeading(page);
+    if (!recomposed && m_context.spacerLines)
+        recentreForBoxWidth(page.RichTextBox1().edit(), widthBeforeMm, page.RichTextBox1().Width(),
+                            m_context.spacerLines());
+    page.setHeadingChanged(headingChanged);
 }
 
 // The status text names the size; a size other than the one shown before

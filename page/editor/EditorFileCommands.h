@@ -51,6 +51,9 @@ public:
         // The spacer lines a composed heading is centred with; the heading
         // half stays where it is when they are not known.
         std::function<SpacerLines()> spacerLines;
+        // Composes the heading half again for the job's size; false when it
+        // could not, the half left as it was.
+        std::function<bool(PageModel &)> recomposeHeading;
     };
 
     explicit EditorFileCommands(Context context);
@@ -75,6 +78,7 @@ private:
     NameFileRead readNameFile(const QString &path);
     std::optional<SizeOfRecord> findSizeOfRecord(const QString &kindName, const QString &sizeName);
     void takeSizeOfRecord(const SizeOfRecord &size);
+    void fitHeadingToNewWidth(double widthBeforeMm);
     void showOpenedSize();
     SaveOutcome saveFailed(const QString &path, const QString &cause);
     void tellUnreadable(const QString &detail = {});

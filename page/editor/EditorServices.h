@@ -27,6 +27,7 @@ class ProgramState;
 namespace page {
 
 class EditorDialogs;
+class PageModel;
 
 // What the editor's print reads of the main window: the printing options
 // and the main window's copies box (the copies of a direct job's page).
@@ -58,6 +59,11 @@ struct EditorHooks
     std::function<void(QWidget *owner)> showAbout;
     // Makes the main window visible (after the editor's close command).
     std::function<void()> showMainWindow;
+    // Composes the page's heading half again for the job's size, as a fresh
+    // composition of that heading would, after a name file brought another
+    // size. Answers false, with the half left as it was, when the half is
+    // no heading the main window's entries compose.
+    std::function<bool(page::PageModel &page)> recomposeHeading;
 };
 
 // Everything the editor window works with, owned by the application.

@@ -69,7 +69,8 @@ EditorWindow::EditorWindow(const page::EditorServices &services, QWidget *parent
                [this] { layoutWindow(); },
                [this] {
                    return page::measuredSpacerLines(m_services.fonts, m_state.SpacerFontName, SpacerPoints);
-               }})
+               },
+               services.hooks.recomposeHeading})
 {
     setObjectName(QStringLiteral("frmNoshiPreView"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);

@@ -21,11 +21,6 @@ ColumnLengths pageColumnLengths(PrintRoute route, int paperHeightMm)
     if (route == PrintRoute::SpecialStrip)
         return {static_cast<float>(SpecialHeadingShare * paperHeightMm),
                 static_cast<float>(SpecialNameShare * paperHeightMm)};
-    return nameFileColumnLengths(paperHeightMm);
-}
-
-ColumnLengths nameFileColumnLengths(int paperHeightMm)
-{
     return {halfHeight(paperHeightMm), halfHeight(paperHeightMm)};
 }
 

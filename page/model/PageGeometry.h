@@ -33,10 +33,6 @@ struct ColumnLengths
 // single precision unrounded.
 ColumnLengths pageColumnLengths(PrintRoute route, int paperHeightMm);
 
-// A page opened from a name file halves the paper height for every kind,
-// the special strip included.
-ColumnLengths nameFileColumnLengths(int paperHeightMm);
-
 // The name half's Top: the heading half's Top and Height, and the gap.
 float nameHalfTop(float headingTop, float headingHeight);
 

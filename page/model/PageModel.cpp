@@ -117,7 +117,10 @@ RichTextStatus PageModel::preparePageForNameFile(const QByteArray &rtf)
 
 RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load)
 {
-    const ColumnLengths lengths = nameFileColumnLengths(m_state.job.PaperHeightMm);
+    // The lengths of the kind the file's record names, as a page composed
+    // for that kind has them, so that both halves print where they would.
+    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, m_state.EditorKindName),
+                                                    m_state.job.PaperHeightMm);
 
     m_heading.setVisible(false);
     resizeHalf(m_heading, lengths.heading);

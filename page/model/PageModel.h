@@ -67,11 +67,11 @@ public:
     // paper and box width; the centre marks take the name half's width.
     void preparePage(const QString &kindName);
     // Prepares the page for a name file, after the job took the file's
-    // size: the heading half is resized and keeps its contents; the name
-    // half is emptied, gets the file's rich text and is made vertical. Both
-    // take half the paper height whatever the kind. When the file cannot be
-    // read the name half stays empty; the page is resized and shown all the
-    // same, and the failure is returned.
+    // size and kind: the heading half is resized and keeps its contents; the
+    // name half is emptied, gets the file's rich text and is made vertical.
+    // Both take the column lengths of a page prepared for that kind. When
+    // the file cannot be read the name half stays empty; the page is resized
+    // and shown all the same, and the failure is returned.
     RichTextStatus preparePageForNameFile(const QString &nameFilePath);
     // The same with the file's rich text already read.
     RichTextStatus preparePageForNameFile(const QByteArray &rtf);

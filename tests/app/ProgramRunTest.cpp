@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace app;
 
@@ -254,6 +255,81 @@ void verifyLastDocument(const printing::RecordingPrinter &recorder, int pages, c
         for (QRgb colour : headingInk + nameInk)
             QCOMPARE(colour, ink);
     }
+}
+
+// Where the ink of a printed page stands, in millimetres from the page's
+// top left: the heading's in the upper half of the page, the name's in the
+// lower half.
+struct InkBounds
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+struct PrintedInk
+{
+    InkBounds heading;
+    InkBounds name;
+};
+
+// The PDF rendered in grey: the bounds of each half's ink, or nothing when
+// it did not render or a half has no ink.
+std::optional<PrintedInk> printedInk(const QString &pdf, const QString &workFolder)
+{
+    constexpr int Dpi = 300;
+    const QString stem = QDir(workFolder).filePath(QStringLiteral("ink"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, stem});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return std::nullopt;
+    const QImage page(stem + QStringLiteral(".png"));
+    if (page.isNull())
+        return std::nullopt;
+    const double mmPerPixel = 25.4 / Dpi;
+    const auto bounds = [&](int fromY, int toY) -> std::optional<InkBounds> {
+        int left = page.width(), top = page.height(), right = -1, bottom = -1;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0)
+            return std::nullopt;
+        return InkBounds{left * mmPerPixel, top * mmPerPixel, (right + 1) * mmPerPixel,
+                         (bottom + 1) * mmPerPixel};
+    };
+    const std::optional<InkBounds> heading = bounds(0, page.height() / 2);
+    const std::optional<InkBounds> name = bounds(page.height() / 2, page.height());
+    if (!heading || !name)
+        return std::nullopt;
+    return PrintedInk{*heading, *name};
+}
+
+// Each edge of the ink within 0.5 mm of where it was expected.
+QString inkMismatch(const InkBounds &printed, const InkBounds &expected)
+{
+    constexpr double ToleranceMm = 0.5;
+    const auto describe = [](const InkBounds &ink) {
+        return QStringLiteral("%1,%2-%3,%4").arg(ink.left).arg(ink.top).arg(ink.right).arg(ink.bottom);
+    };
+    const double edges[][2] = {{printed.left, expected.left},
+                               {printed.top, expected.top},
+                               {printed.right, expected.right},
+                               {printed.bottom, expected.bottom}};
+    for (const auto &edge : edges) {
+        if (std::abs(edge[0] - edge[1]) > ToleranceMm)
+            return QStringLiteral("ink at %1 mm, expected %2 mm").arg(describe(printed), describe(expected));
+    }
+    return {};
 }
 
 } // namespace
@@ -465,6 +541,57 @@ private slots:
         const double placedMm = boxLeftMm + column->centerMm();
         QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
                  qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+    }
+
+    // A name file saved at one size and opened over a page composed for
+    // another: the page is laid out for the file's size again, and both
+    // halves print where a fresh composition at that size puts them, the
+    // heading in the size and place of that composition.
+    void aNameFileOpenedOverAnotherSizePrintsAsAFreshComposition()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+        const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
+
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        clickEditorPrint(*editor);
+        const std::optional<PrintedInk> fresh = printedInk(pdf, run.dir.path());
+        QVERIFY(fresh);
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        QVERIFY(QFile::exists(nameFile));
+
+        // The same entries composed for the wide envelope, then the file.
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("のし袋～標準"));
+        control<QPushButton>(area, "Command1")->click();
+        QCOMPARE(qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView")), editor);
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileOpen")->trigger();
+        QCOMPARE(run.program->state().EditorSizeName, SizeName);
+        QVERIFY(!editor->page().HeadingChanged());
+        QVERIFY(QFile::remove(pdf));
+        clickEditorPrint(*editor);
+        const std::optional<PrintedInk> opened = printedInk(pdf, run.dir.path());
+        QVERIFY(opened);
+
+        const QString headingMismatch = inkMismatch(opened->heading, fresh->heading);
+        QVERIFY2(headingMismatch.isEmpty(), qPrintable(QStringLiteral("heading: ") + headingMismatch));
+        const QString nameMismatch = inkMismatch(opened->name, fresh->name);
+        QVERIFY2(nameMismatch.isEmpty(), qPrintable(QStringLiteral("name: ") + nameMismatch));
+        const QStringList told = [&] {
+            QStringList texts;
+            for (const auto &box : run.messages.asked())
+                texts << box.text;
+            return texts;
+        }();
+        const QString sizeChanged = QStringLiteral("短冊サイズが、") + SizeName + QStringLiteral("に変更されました。");
+        QCOMPARE(told, QStringList{sizeChanged});
     }
 
     // The editor's own print names the document by the entries as typed,

@@ -148,6 +148,8 @@ private slots:
     void stripSheetPrintKeepsUnsavedEditsUnlessPrinted();
     void openingANameFileTakesItsSize();
     void aNameFileOfANarrowerSizeCentresTheHeading();
+    void aNameFileComposesAnUneditedHeadingAgain_data();
+    void aNameFileComposesAnUneditedHeadingAgain();
     void aNameFileThatFailsLeavesEverythingAsItWas();
     void savingANameFileWritesItsRecord();
     void theTwoHalvesSaveApart();
@@ -181,6 +183,10 @@ private:
     // What the strip-sheet dialog answers: whether it printed.
     bool stripSheetPrints = true;
     int beeps = 0;
+    // The heading's composition hook: how often it ran and whether it
+    // composes the heading (writing "再構成") or finds none to compose.
+    int recompositions = 0;
+    bool recomposes = false;
     page::EditorPrintOptions printOptions;
 };
 
@@ -201,6 +207,8 @@ void EditorWindowTest::init()
     stripSheetPrints = true;
     beeps = 0;
     printOptions = {};
+    recompositions = 0;
+    recomposes = false;
 
     page::EditorServices services{*state, *printer, fonts(), *messages, *dialogs, dir->path()};
     services.beep = [this] { ++beeps; };
@@ -213,6 +221,12 @@ void EditorWindowTest::init()
         return stripSheetPrints;
     };
     services.hooks.showMainWindow = [this] { hooked << QStringLiteral("main shown"); };
+    services.hooks.recomposeHeading = [this](page::PageModel &page) {
+        ++recompositions;
+        if (recomposes)
+            page.RichTextBox1().edit().setText(QStringLiteral("再構成"));
+        return recomposes;
+    };
     page::defineEditorWindow(*windows, services);
 }
 
@@ -913,6 +927,44 @@ void EditorWindowTest::aNameFileOfANarrowerSizeCentresTheHeading()
     QVERIFY(heading().Text().endsWith(QStringLiteral("御祝")));
     // Moving the heading is no edit of the user's.
     QVERIFY(!editor()->page().HeadingChanged());
+}
+
+void EditorWindowTest::aNameFileComposesAnUneditedHeadingAgain_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("recomposes");
+    QTest::addColumn<int>("recompositions");
+    QTest::addColumn<QString>("headingEnd");
+
+    QTest::newRow("composed heading") << false << true << 1 << QStringLiteral("再構成");
+    QTest::newRow("no heading the entries compose: kept") << false << false << 1 << QStringLiteral("御祝");
+    QTest::newRow("edited heading: kept, not composed") << true << true << 0 << QStringLiteral("御祝寿");
+}
+
+// The heading is composed again for the file's size unless the user has
+// edited it; a heading not composed again still moves to the middle. The
+// changed flag stays as it was either way.
+void EditorWindowTest::aNameFileComposesAnUneditedHeadingAgain()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, recomposes);
+    QFETCH(int, recompositions);
+    QFETCH(QString, headingEnd);
+    state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
+    composeEditJob(3);
+    editor()->page().setHeadingChanged(false);
+    if (edited) {
+        heading().setSelStart(int(heading().Text().size()));
+        heading().setSelText(QStringLiteral("寿"));
+    }
+    this->recomposes = recomposes;
+
+    dialogs->files << Fixtures + QStringLiteral("/name-richedit.nd2");
+    run(QStringLiteral("mnuFileOpen"));
+    QCOMPARE(this->recompositions, recompositions);
+    QVERIFY2(heading().Text().trimmed().endsWith(headingEnd), qPrintable(heading().Text()));
+    QCOMPARE(editor()->page().HeadingChanged(), edited);
+    QCOMPARE(state->EditorSizeName, QStringLiteral("ふつうの短冊"));
 }
 
 void EditorWindowTest::aNameFileThatFailsLeavesEverythingAsItWas()

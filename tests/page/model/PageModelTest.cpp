@@ -66,7 +66,7 @@ TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
         {Envelope, 106, 191, false, 95, 95},
         {SpecialStrip, 60, 300, false, 120, 180},
         {SpecialStrip, 60, 191, false, 76.4f, 114.6f}, // fractions kept
-        {SpecialStrip, 60, 300, true, 150, 150},       // a name file halves every kind
+        {SpecialStrip, 60, 300, true, 120, 180},       // a name file takes its kind's lengths
         {LargeStrip, 60, 297, true, 148, 148},
     };
     for (const auto &c : cases) {
@@ -74,6 +74,7 @@ TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
         paper(c.width, c.height);
         page->preparePage(c.kind);
         if (c.nameFile) {
+            state.EditorKindName = c.kind; // the kind the file's record names
             ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
         }
 
