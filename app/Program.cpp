@@ -51,9 +51,9 @@ int runProgram(const QString &instanceChannel)
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
     page::QtEditorDialogs editorDialogs;
-    desktop::SystemUrlOpener urls;
-    desktop::SystemProgramStarter programs;
-    desktop::SystemClipboard clipboard;
+    SystemUrlOpener urls;
+    SystemProgramStarter programs;
+    SystemClipboard clipboard;
     QtInputBoxes inputBoxes;
     // Settings in the user's configuration folder, the data file in the
     // user's data folder.
@@ -66,11 +66,11 @@ int runProgram(const QString &instanceChannel)
         .inputBoxes = inputBoxes,
         .chooseObjectFile = &chooseObjectFileWithDialog,
         .desktop =
-            desktop::DesktopServices{
+            DesktopServices{
                 .urls = &urls,
                 .programs = &programs,
                 .clipboard = &clipboard,
-                .desktopFolder = desktop::userDesktopFolder(
+                .desktopFolder = userDesktopFolder(
                     QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
                 .executablePath = QCoreApplication::applicationFilePath(),
             },

@@ -58,7 +58,7 @@ struct ProgramEnvironment
     std::function<QString(QWidget *owner)> chooseObjectFile;
     // The desktop: help page, support site, helper programs, clipboard,
     // launcher folder and the program's executable.
-    desktop::DesktopServices desktop = {};
+    DesktopServices desktop = {};
     // The open dialog for a new preview picture.
     std::function<QString(QWidget *owner)> choosePictureFile = {};
 };

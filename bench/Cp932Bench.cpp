@@ -12,8 +12,8 @@ static void BM_Cp932RoundTrip(benchmark::State &state)
     for (int i = 0; i < 200; ++i)
         text += QStringLiteral("短冊（大）　御祝 ～ 寿\r\n");
     for (auto _ : state) {
-        const QByteArray bytes = cp932::encode(text);
-        benchmark::DoNotOptimize(cp932::decode(bytes));
+        const QByteArray bytes = Cp932::encode(text);
+        benchmark::DoNotOptimize(Cp932::decode(bytes));
     }
 }
 BENCHMARK(BM_Cp932RoundTrip);

@@ -66,8 +66,8 @@ QByteArray noisePicture(int side)
 // An .nd2 file of about the given size.
 QByteArray nd2Bytes(Nd2Content content, qint64 bytes)
 {
-    const QByteArray go = cp932::encode(QStringLiteral("御")).toHex();
-    const QByteArray iwai = cp932::encode(QStringLiteral("祝")).toHex();
+    const QByteArray go = Cp932::encode(QStringLiteral("御")).toHex();
+    const QByteArray iwai = Cp932::encode(QStringLiteral("祝")).toHex();
     const QByteArray kanji = "\\'" + go.left(2) + "\\'" + go.mid(2) + "\\'" + iwai.left(2) + "\\'" + iwai.mid(2);
     const QByteArray piece = content == Nd2Content::Text                 ? kanji.repeated(10) + "\\par\n"
                              : content == Nd2Content::FormatPerCharacter ? "\\b " + kanji + "\\b0 " + kanji + "\n"

@@ -38,7 +38,7 @@ void openHeadingFile(benchmark::State &state)
             state.SkipWithError("the heading file did not load");
             break;
         }
-        page::namefiles::useVerticalFaces(heading);
+        page::NameFiles::useVerticalFaces(heading);
         benchmark::DoNotOptimize(heading.document().size());
     }
     state.SetComplexityN(state.range(0));

@@ -28,7 +28,7 @@ void formatFullTables(benchmark::State &state)
     InscriptionList inscriptions;
     fill(sizes, inscriptions);
     for (auto _ : state)
-        benchmark::DoNotOptimize(setupdata::format(sizes, inscriptions));
+        benchmark::DoNotOptimize(SetupDataFile::format(sizes, inscriptions));
 }
 BENCHMARK(formatFullTables);
 
@@ -37,9 +37,9 @@ void parseFullTables(benchmark::State &state)
     RegisteredSizeTable sizes;
     InscriptionList inscriptions;
     fill(sizes, inscriptions);
-    const QString text = setupdata::format(sizes, inscriptions);
+    const QString text = SetupDataFile::format(sizes, inscriptions);
     for (auto _ : state)
-        benchmark::DoNotOptimize(setupdata::parse(text, sizes, inscriptions));
+        benchmark::DoNotOptimize(SetupDataFile::parse(text, sizes, inscriptions));
 }
 BENCHMARK(parseFullTables);
 

@@ -61,7 +61,7 @@ void alternatingRunsLayout(benchmark::State &state)
 // over in one paragraph, as Shift-JIS escapes in RTF.
 QByteArray headingFileBytes(qint64 bytes)
 {
-    const QByteArray hex = platform::cp932::encode(QStringLiteral("御祝")).toHex();
+    const QByteArray hex = platform::Cp932::encode(QStringLiteral("御祝")).toHex();
     QByteArray kanji;
     for (qsizetype at = 0; at < hex.size(); at += 2)
         kanji += "\\'" + hex.mid(at, 2);

@@ -3,9 +3,7 @@
 
 namespace core {
 
-namespace asciiblanks {
-
-QString trimmed(const QString &text)
+QString AsciiBlanks::trimmed(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -16,14 +14,12 @@ QString trimmed(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QString trimmedRight(const QString &text)
+QString AsciiBlanks::trimmedRight(const QString &text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ')
         --end;
     return text.left(end);
 }
-
-} // namespace asciiblanks
 
 } // namespace core

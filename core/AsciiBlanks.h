@@ -8,11 +8,13 @@ namespace core {
 
 // Name matching trims ASCII blanks (U+0020) only: the full-width space U+3000
 // pads names and is part of them.
-namespace asciiblanks {
+class AsciiBlanks
+{
+public:
+    static QString trimmed(const QString &text);
+    static QString trimmedRight(const QString &text);
 
-QString trimmed(const QString &text);
-QString trimmedRight(const QString &text);
-
-} // namespace asciiblanks
+    AsciiBlanks() = delete;
+};
 
 } // namespace core

@@ -5,18 +5,16 @@
 
 namespace core {
 
-namespace copies {
-
-std::optional<int> fromText(const QString &text)
+std::optional<int> Copies::fromText(const QString &text)
 {
     try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
+        return VbNumbers::cint(text);
+    } catch (const VbNumbers::VbError &) {
         return std::nullopt;
     }
 }
 
-Check check(const QString &text)
+Copies::Check Copies::check(const QString &text)
 {
     const std::optional<int> count = fromText(text.isEmpty() ? QStringLiteral("1") : text);
     if (!count || !inRange(*count))
@@ -26,24 +24,22 @@ Check check(const QString &text)
     return {Check::Verdict::Accept, *count};
 }
 
-std::optional<int> spinnerValueFor(const QString &text)
+std::optional<int> Copies::spinnerValueFor(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return std::nullopt;
-    const double value = vb::val(text);
+    const double value = VbNumbers::val(text);
     if (value == 0 || value > Maximum)
         return std::nullopt;
-    const double rounded = vb::roundHalfEven(value);
+    const double rounded = VbNumbers::roundHalfEven(value);
     if (rounded < Minimum)
         return std::nullopt;
     return static_cast<int>(rounded);
 }
 
-QString confirmationText(const QString &text)
+QString Copies::confirmationText(const QString &text)
 {
     return QStringLiteral("印刷部数は、") + text + QStringLiteral("枚です。印刷してもよろしいですか？");
 }
-
-} // namespace copies
 
 } // namespace core

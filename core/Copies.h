@@ -11,50 +11,50 @@ namespace core {
 
 // The one rule for the number of copies, wherever a copies box is read:
 // 1 to 1000 copies, the user confirms a number above 100 before a job.
-namespace copies {
-
-constexpr int Minimum = 1;
-constexpr int Maximum = 1000;
-// Above this many copies a job asks the user first.
-constexpr int ConfirmAbove = 100;
-
-constexpr bool inRange(int count)
+class Copies
 {
-    return count >= Minimum && count <= Maximum;
-}
+public:
+    static constexpr int Minimum = 1;
+    static constexpr int Maximum = 1000;
+    // Above this many copies a job asks the user first.
+    static constexpr int ConfirmAbove = 100;
 
-// A copies box text as a 16-bit whole number (a fraction rounds half to
-// even); none when the text is no number or leaves -32768 to 32767.
-std::optional<int> fromText(const QString &text);
+    static constexpr bool inRange(int count) { return count >= Minimum && count <= Maximum; }
 
-struct Check
-{
-    enum class Verdict {
-        Accept,  // print this many
-        Confirm, // ask first
-        Refuse,  // no number from 1 to 1000
+    // A copies box text as a 16-bit whole number (a fraction rounds half to
+    // even); none when the text is no number or leaves -32768 to 32767.
+    static std::optional<int> fromText(const QString &text);
+
+    struct Check
+    {
+        enum class Verdict {
+            Accept,  // print this many
+            Confirm, // ask first
+            Refuse,  // no number from 1 to 1000
+        };
+        Verdict verdict = Verdict::Refuse;
+        int count = 0;
     };
-    Verdict verdict = Verdict::Refuse;
-    int count = 0;
+
+    // The copies a job reads before anything else happens. An empty box is
+    // taken as "1"; the caller writes that back.
+    static Check check(const QString &text);
+
+    // The value a text typed into a copies box gives its spinner: the number
+    // rounded to a whole one (a half to even). Nothing for an empty text, a
+    // text that is no number, 0, a number above 1000, or one that rounds below
+    // 1: the spinner then keeps its value.
+    static std::optional<int> spinnerValueFor(const QString &text);
+
+    static inline const QString &RefusalTitle = CommonTexts::InputCheckTitle;
+    static inline const QString RefusalText
+        = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
+    static inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
+
+    // The question before a large number of copies, with the box's text as typed.
+    static QString confirmationText(const QString &text);
+
+    Copies() = delete;
 };
-
-// The copies a job reads before anything else happens. An empty box is
-// taken as "1"; the caller writes that back.
-Check check(const QString &text);
-
-// The value a text typed into a copies box gives its spinner: the number
-// rounded to a whole one (a half to even). Nothing for an empty text, a
-// text that is no number, 0, a number above 1000, or one that rounds below
-// 1: the spinner then keeps its value.
-std::optional<int> spinnerValueFor(const QString &text);
-
-inline const QString &RefusalTitle = commontexts::InputCheckTitle;
-inline const QString RefusalText = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
-inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
-
-// The question before a large number of copies, with the box's text as typed.
-QString confirmationText(const QString &text);
-
-} // namespace copies
 
 } // namespace core

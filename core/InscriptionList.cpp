@@ -9,19 +9,19 @@ namespace core {
 
 QString &InscriptionList::at(int index)
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     return m_entries[index];
 }
 
 const QString &InscriptionList::at(int index) const
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     return m_entries[index];
 }
 
 QString InscriptionList::entryOrAbsent(int index) const
 {
-    tableindex::check(index, 0, Capacity);
+    TableIndex::check(index, 0, Capacity);
     return index < m_count ? m_entries[index] : QString();
 }
 
@@ -35,7 +35,7 @@ bool InscriptionList::append(const QString &inscription)
 
 void InscriptionList::removeAt(int index)
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     std::move(m_entries.begin() + index + 1, m_entries.begin() + m_count,
               m_entries.begin() + index);
     m_entries[--m_count].clear();

@@ -8,8 +8,6 @@
 
 namespace core {
 
-using namespace settingsvalues;
-
 SettingsSection::SettingsSection(SettingsStore &store, QString appName)
     : m_store(store)
     , m_appName(std::move(appName))
@@ -60,7 +58,7 @@ std::optional<QString> readText(const QString &text)
 
 std::optional<int> readWindowState(const QString &text)
 {
-    const std::optional<int16_t> value = readInteger(text);
+    const std::optional<int16_t> value = SettingsValues::readInteger(text);
     if (value && *value >= MainWindowSettings::Normal && *value <= MainWindowSettings::Maximised)
         return *value;
     return std::nullopt;
@@ -68,8 +66,8 @@ std::optional<int> readWindowState(const QString &text)
 
 void loadWindow(const SettingsSection &s, MainWindowSettings &w)
 {
-    load(s, "MainLeft", "0", readNumber, [&](double v) { w.mainLeft = v; });
-    load(s, "MainTop", "0", readNumber, [&](double v) { w.mainTop = v; });
+    load(s, "MainLeft", "0", SettingsValues::readNumber, [&](double v) { w.mainLeft = v; });
+    load(s, "MainTop", "0", SettingsValues::readNumber, [&](double v) { w.mainTop = v; });
     load(s, "WindowState", "0", readWindowState, [&](int v) { w.windowState = v; });
     load(s, "Font", "ＭＳ 明朝", readText, [&](const QString &v) { w.fontName = v; });
 }
@@ -80,7 +78,7 @@ void loadFoldersAndSizeClasses(const SettingsSection &s, MainWindowSettings &w, 
     const QString grayInk = s.get(QStringLiteral("rtfColor"), {});
     if (grayInk.isEmpty())
         state.GrayInkColor = ProgramState::DefaultGrayInkColor;
-    else if (const auto color = readColor(grayInk))
+    else if (const auto color = SettingsValues::readColor(grayInk))
         state.GrayInkColor = *color;
     load(s, "FileParth", {}, readText, [&](const QString &v) { state.VozovevFileFolder = v; });
     load(s, "PictureFile", {}, readText, [&](const QString &v) { w.previewPictureFile = v; });
@@ -90,9 +88,9 @@ void loadFoldersAndSizeClasses(const SettingsSection &s, MainWindowSettings &w, 
 
 void loadPlacementAndPassThrough(const SettingsSection &s, MainWindowSettings &w)
 {
-    load(s, "Toffset4", "False", readBoolean, [&](bool v) { w.setPlacementOption(4, v); });
-    load(s, "Toffset5", "True", readBoolean, [&](bool v) { w.setPlacementOption(5, v); });
-    load(s, "Toffset6", "False", readBoolean, [&](bool v) { w.setPlacementOption(6, v); });
+    load(s, "Toffset4", "False", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(4, v); });
+    load(s, "Toffset5", "True", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(5, v); });
+    load(s, "Toffset6", "False", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(6, v); });
     load(s, "Set7", "True", readText, [&](const QString &v) { w.set7 = v; });
     load(s, "Set8", "False", readText, [&](const QString &v) { w.set8 = v; });
 }
@@ -102,18 +100,18 @@ void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
     load(s, "PrinterName", {}, readText, [&](const QString &v) { state.SavedPrinterName = v; });
     load(s, "CoNameA", {}, readText, [&](const QString &v) { state.CelebrationCompanyNameFile = v; });
     load(s, "CoNameB", {}, readText, [&](const QString &v) { state.CondolenceCompanyNameFile = v; });
-    load(s, "CoPrintSetA", "True", readBoolean, [&](bool v) { state.CompanyPrintSetA = v; });
-    load(s, "CoPrintSetB", "True", readBoolean, [&](bool v) { state.CompanyPrintSetB = v; });
+    load(s, "CoPrintSetA", "True", SettingsValues::readBoolean, [&](bool v) { state.CompanyPrintSetA = v; });
+    load(s, "CoPrintSetB", "True", SettingsValues::readBoolean, [&](bool v) { state.CompanyPrintSetB = v; });
     load(s, "WebSiteBase", {}, readText, [&](const QString &v) { state.WebSiteBase = v; });
 }
 
 void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
 {
     load(s, "CoPrint", "0", readText, [&](const QString &v) { w.coPrint = v; });
-    load(s, "Printset", "0", readCheckValue, [&](bool v) { w.setCheck3(v); });
-    load(s, "PrintUnset", "0", readCheckValue, [&](bool v) { w.setCheck4(v); });
-    load(s, "OBold", "0", readCheckValue, [&](bool v) { w.checkOBold = v; });
-    load(s, "NBold", "0", readCheckValue, [&](bool v) { w.checkNBold = v; });
+    load(s, "Printset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setCheck3(v); });
+    load(s, "PrintUnset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setCheck4(v); });
+    load(s, "OBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.checkOBold = v; });
+    load(s, "NBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.checkNBold = v; });
 }
 
 // An empty stored text stands for the default.
@@ -135,17 +133,17 @@ void saveWindowPlace(SettingsSection &s, const MainWindowSettings &w)
 {
     if (w.windowState == MainWindowSettings::Minimised)
         return;
-    s.save(QStringLiteral("MainLeft"), writeNumber(w.mainLeft));
-    s.save(QStringLiteral("MainTop"), writeNumber(w.mainTop));
-    s.save(QStringLiteral("MainWidth"), writeNumber(w.mainWidth));
-    s.save(QStringLiteral("MainHeight"), writeNumber(w.mainHeight));
+    s.save(QStringLiteral("MainLeft"), SettingsValues::writeNumber(w.mainLeft));
+    s.save(QStringLiteral("MainTop"), SettingsValues::writeNumber(w.mainTop));
+    s.save(QStringLiteral("MainWidth"), SettingsValues::writeNumber(w.mainWidth));
+    s.save(QStringLiteral("MainHeight"), SettingsValues::writeNumber(w.mainHeight));
     s.save(QStringLiteral("WindowState"), QString::number(w.windowState));
 }
 
 void saveValues(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
 {
     s.save(QStringLiteral("Font"), w.fontName);
-    s.save(QStringLiteral("rtfColor"), writeColor(state.GrayInkColor));
+    s.save(QStringLiteral("rtfColor"), SettingsValues::writeColor(state.GrayInkColor));
     s.save(QStringLiteral("PrOffsetX"), QString::number(state.PrinterOffsetXMm));
     s.save(QStringLiteral("PrOffsetY"), QString::number(state.PrinterOffsetYMm));
     s.save(QStringLiteral("FileParth"), state.VozovevFileFolder);
@@ -162,22 +160,22 @@ void saveSizeClasses(SettingsSection &s, MainWindowSettings &w)
 
 void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
 {
-    s.save(QStringLiteral("Toffset4"), writeBoolean(w.option4));
-    s.save(QStringLiteral("Toffset5"), writeBoolean(w.option5));
-    s.save(QStringLiteral("Toffset6"), writeBoolean(w.option6));
+    s.save(QStringLiteral("Toffset4"), SettingsValues::writeBoolean(w.option4));
+    s.save(QStringLiteral("Toffset5"), SettingsValues::writeBoolean(w.option5));
+    s.save(QStringLiteral("Toffset6"), SettingsValues::writeBoolean(w.option6));
     s.save(QStringLiteral("Set7"), w.set7);
     s.save(QStringLiteral("Set8"), w.set8);
     s.save(QStringLiteral("PrinterName"), w.currentPrinterName);
     s.save(QStringLiteral("CoNameA"), state.CelebrationCompanyNameFile);
     s.save(QStringLiteral("CoNameB"), state.CondolenceCompanyNameFile);
-    s.save(QStringLiteral("CoPrintSetA"), writeBoolean(state.CompanyPrintSetA));
-    s.save(QStringLiteral("CoPrintSetB"), writeBoolean(state.CompanyPrintSetB));
+    s.save(QStringLiteral("CoPrintSetA"), SettingsValues::writeBoolean(state.CompanyPrintSetA));
+    s.save(QStringLiteral("CoPrintSetB"), SettingsValues::writeBoolean(state.CompanyPrintSetB));
     s.save(QStringLiteral("WebSiteBase"), state.WebSiteBase);
     s.save(QStringLiteral("CoPrint"), w.coPrint);
-    s.save(QStringLiteral("Printset"), writeCheckValue(w.check3));
-    s.save(QStringLiteral("PrintUnset"), writeCheckValue(w.check4));
-    s.save(QStringLiteral("OBold"), writeCheckValue(w.checkOBold));
-    s.save(QStringLiteral("NBold"), writeCheckValue(w.checkNBold));
+    s.save(QStringLiteral("Printset"), SettingsValues::writeCheckValue(w.check3));
+    s.save(QStringLiteral("PrintUnset"), SettingsValues::writeCheckValue(w.check4));
+    s.save(QStringLiteral("OBold"), SettingsValues::writeCheckValue(w.checkOBold));
+    s.save(QStringLiteral("NBold"), SettingsValues::writeCheckValue(w.checkNBold));
 }
 
 } // namespace
@@ -197,16 +195,17 @@ void LoadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &s
     // A stored offset that does not convert leaves the family's default.
     const int16_t defaultX = state.os.isNt() ? 5 : 0;
     state.PrinterOffsetXMm = defaultX;
-    load(settings, "PrOffsetX", QString::number(defaultX), readInteger,
+    load(settings, "PrOffsetX", QString::number(defaultX), SettingsValues::readInteger,
          [&](int16_t v) { state.PrinterOffsetXMm = v; });
-    load(settings, "PrOffsetY", "0", readInteger, [&](int16_t v) { state.PrinterOffsetYMm = v; });
+    load(settings, "PrOffsetY", "0", SettingsValues::readInteger,
+         [&](int16_t v) { state.PrinterOffsetYMm = v; });
 }
 
 void LoadSettingsSizeClasses(MainWindowSettings &window)
 {
-    if (const auto nameClass = readSizeClass(window.NameSizeChoice))
+    if (const auto nameClass = SettingsValues::readSizeClass(window.NameSizeChoice))
         window.nameSizeClass = *nameClass;
-    if (const auto headingClass = readSizeClass(window.HeadingSizeChoice))
+    if (const auto headingClass = SettingsValues::readSizeClass(window.HeadingSizeChoice))
         window.headingSizeClass = *headingClass;
 }
 

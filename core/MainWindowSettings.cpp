@@ -7,7 +7,7 @@ namespace core {
 
 void MainWindowSettings::setPlacementOption(int index, bool selected)
 {
-    tableindex::check(index, 4, 6);
+    TableIndex::check(index, 4, 6);
     bool *const options[] = {&option4, &option5, &option6};
     if (selected) {
         for (bool *option : options)

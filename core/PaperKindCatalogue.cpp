@@ -68,7 +68,7 @@ PaperKind makeRow(const KindRow &source)
 const PaperKind &PaperKindCatalogue::row(int index) const
 {
     static const PaperKind absent;
-    tableindex::check(index, 0, Capacity);
+    TableIndex::check(index, 0, Capacity);
     return index == Capacity ? absent : m_rows[index];
 }
 
@@ -81,12 +81,12 @@ void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue)
 int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
                   int lastRow)
 {
-    const QString wanted = asciiblanks::trimmedRight(wantedKindName);
+    const QString wanted = AsciiBlanks::trimmedRight(wantedKindName);
     int index = firstRow;
     for (; index <= lastRow; ++index) {
-        tableindex::check(index, 0, PaperKindCatalogue::Capacity - 1);
+        TableIndex::check(index, 0, PaperKindCatalogue::Capacity - 1);
         const PaperKind &kind = catalogue.row(index);
-        if (!kind.isEmpty() && asciiblanks::trimmedRight(kind.kindName()) == wanted)
+        if (!kind.isEmpty() && AsciiBlanks::trimmedRight(kind.kindName()) == wanted)
             break;
     }
     return index;

@@ -70,7 +70,7 @@ public:
     // The printer chosen at start-up, by device name.
     QString SavedPrinterName;
     // Font of the filler lines and blanks that place the text, and of measuring.
-    QString SpacerFontName = commontexts::DefaultSpacerFontName;
+    QString SpacerFontName = CommonTexts::DefaultSpacerFontName;
     // The font chosen on the set-up wizard's font page.
     QString WizardFontName;
     // Kind and size of the page the editor holds.

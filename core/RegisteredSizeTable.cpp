@@ -11,7 +11,7 @@ namespace core {
 QString nameStyleText(int style)
 {
     static const char16_t *const texts[NameStyleCount] = {u"１行印刷", u"２行印刷", u"連名印刷"};
-    tableindex::check(style, 0, NameStyleCount - 1);
+    TableIndex::check(style, 0, NameStyleCount - 1);
     return QString::fromUtf16(texts[style]);
 }
 
@@ -38,31 +38,31 @@ RegisteredSize RegisteredSize::make(const QString &kindName, const QString &size
 
 SizeStyleSetting &RegisteredSize::style(int nameStyle)
 {
-    tableindex::check(nameStyle, 0, NameStyleCount - 1);
+    TableIndex::check(nameStyle, 0, NameStyleCount - 1);
     return styles[nameStyle];
 }
 
 const SizeStyleSetting &RegisteredSize::style(int nameStyle) const
 {
-    tableindex::check(nameStyle, 0, NameStyleCount - 1);
+    TableIndex::check(nameStyle, 0, NameStyleCount - 1);
     return styles[nameStyle];
 }
 
 RegisteredSize &RegisteredSizeTable::at(int index)
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     return m_entries[index];
 }
 
 const RegisteredSize &RegisteredSizeTable::at(int index) const
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     return m_entries[index];
 }
 
 RegisteredSize RegisteredSizeTable::entryOrAbsent(int index) const
 {
-    tableindex::check(index, 0, Capacity);
+    TableIndex::check(index, 0, Capacity);
     return index < m_count ? m_entries[index] : RegisteredSize{};
 }
 
@@ -76,7 +76,7 @@ bool RegisteredSizeTable::append(const RegisteredSize &size)
 
 void RegisteredSizeTable::removeAt(int index)
 {
-    tableindex::check(index, 0, m_count - 1);
+    TableIndex::check(index, 0, m_count - 1);
     std::move(m_entries.begin() + index + 1, m_entries.begin() + m_count,
               m_entries.begin() + index);
     m_entries[--m_count] = RegisteredSize{};
@@ -91,9 +91,9 @@ void RegisteredSizeTable::clear()
 int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
                        SizeNameMatch match)
 {
-    tableindex::check(nameStyle, 0, NameStyleCount - 1);
+    TableIndex::check(nameStyle, 0, NameStyleCount - 1);
     const auto comparable = [match](const QString &name) {
-        return match == SizeNameMatch::Trimmed ? asciiblanks::trimmed(name) : name;
+        return match == SizeNameMatch::Trimmed ? AsciiBlanks::trimmed(name) : name;
     };
     const QString wanted = comparable(wantedName);
     for (int index = 0; index < table.count(); ++index) {

@@ -9,26 +9,24 @@
 
 namespace core {
 
-namespace settingsvalues {
-
-std::optional<bool> readBoolean(const QString &text)
+std::optional<bool> SettingsValues::readBoolean(const QString &text)
 {
-    const QString word = asciiblanks::trimmed(text);
+    const QString word = AsciiBlanks::trimmed(text);
     if (word.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (word.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    if (vb::isNumeric(word))
-        return vb::val(word) != 0.0;
+    if (VbNumbers::isNumeric(word))
+        return VbNumbers::val(word) != 0.0;
     return std::nullopt;
 }
 
-QString writeBoolean(bool value)
+QString SettingsValues::writeBoolean(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-std::optional<bool> readCheckValue(const QString &text)
+std::optional<bool> SettingsValues::readCheckValue(const QString &text)
 {
     const std::optional<int16_t> value = readInteger(text);
     if (value == 0 || value == 1)
@@ -36,54 +34,53 @@ std::optional<bool> readCheckValue(const QString &text)
     return std::nullopt;
 }
 
-QString writeCheckValue(bool checked)
+QString SettingsValues::writeCheckValue(bool checked)
 {
     return checked ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-std::optional<double> readNumber(const QString &text)
+std::optional<double> SettingsValues::readNumber(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return std::nullopt;
-    const double value = vb::val(text);
+    const double value = VbNumbers::val(text);
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-QString writeNumber(double value)
+QString SettingsValues::writeNumber(double value)
 {
     // Seven significant digits, as a single-precision coordinate has.
     return QString::number(value, 'g', 7);
 }
 
-std::optional<int16_t> readInteger(const QString &text)
+std::optional<int16_t> SettingsValues::readInteger(const QString &text)
 {
     const std::optional<double> number = readNumber(text);
     if (!number)
         return std::nullopt;
     try {
-        return vb::cint(*number);
-    } catch (const vb::VbError &) {
+        return VbNumbers::cint(*number);
+    } catch (const VbNumbers::VbError &) {
         return std::nullopt;
     }
 }
 
-std::optional<uint32_t> readColor(const QString &text)
+std::optional<uint32_t> SettingsValues::readColor(const QString &text)
 {
     const std::optional<double> number = readNumber(text);
-    if (!number || *number < 0 || *number > colorvalue::MaxRgbValue
-        || *number != std::floor(*number))
+    if (!number || *number < 0 || *number > ColorValue::MaxRgbValue || *number != std::floor(*number))
         return std::nullopt;
     return static_cast<uint32_t>(*number);
 }
 
-QString writeColor(uint32_t rgbValue)
+QString SettingsValues::writeColor(uint32_t rgbValue)
 {
     return QString::number(rgbValue);
 }
 
-std::optional<int> readSizeClass(const QString &text)
+std::optional<int> SettingsValues::readSizeClass(const QString &text)
 {
     const std::optional<double> number = readNumber(text);
     if (!number)
@@ -94,7 +91,5 @@ std::optional<int> readSizeClass(const QString &text)
     }
     return std::nullopt;
 }
-
-} // namespace settingsvalues
 
 } // namespace core

@@ -21,28 +21,26 @@
 
 namespace core {
 
-namespace setupdata {
-
-QString filePath(const ProgramFolders &folders)
+QString SetupDataFile::filePath(const ProgramFolders &folders)
 {
     return folders.dataFolderFile(FileName);
 }
 
-QString formatInteger(int value)
+QString SetupDataFile::formatInteger(int value)
 {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(value)) + u' ';
 }
 
-QString formatText(const QString &item)
+QString SetupDataFile::formatText(const QString &item)
 {
     // The reader trims edge blanks and unwraps one pair of quotes, so an
     // item it would change is wrapped to come back as it was.
-    const bool changedByReading = asciiblanks::trimmed(item) != item
+    const bool changedByReading = AsciiBlanks::trimmed(item) != item
         || (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'));
     return changedByReading ? u'"' + item + u'"' : item;
 }
 
-QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions)
+QString SetupDataFile::format(const RegisteredSizeTable &sizes, const InscriptionList &inscriptions)
 {
     QStringList lines{Header, formatInteger(sizes.count())};
     for (int i = 0; i < sizes.count(); ++i) {
@@ -57,7 +55,7 @@ QString format(const RegisteredSizeTable &sizes, const InscriptionList &inscript
         lines << formatText(inscriptions.at(j));
     for (int i = 0; i < sizes.count(); ++i)
         lines << formatInteger(sizes.at(i).WidthMm) << formatInteger(sizes.at(i).HeightMm);
-    return textfile::joinCrLf(lines);
+    return TextFile::joinCrLf(lines);
 }
 
 namespace {
@@ -78,7 +76,7 @@ public:
         const std::optional<QStringView> line = m_lines.next();
         if (!line)
             return std::nullopt;
-        QString item = asciiblanks::trimmed(line->toString());
+        QString item = AsciiBlanks::trimmed(line->toString());
         if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
             item = item.mid(1, item.size() - 2);
         return item;
@@ -98,7 +96,7 @@ public:
     // past the tables, so more data means the file is not what it wrote.
     bool hasMoreData() const
     {
-        textfile::LineCursor rest = m_lines;
+        TextFile::LineCursor rest = m_lines;
         while (const std::optional<QStringView> line = rest.next()) {
             if (std::any_of(line->begin(), line->end(), [](QChar c) { return c != u' '; }))
                 return true;
@@ -126,7 +124,7 @@ private:
         return static_cast<int16_t>(value);
     }
 
-    textfile::LineCursor m_lines;
+    TextFile::LineCursor m_lines;
 };
 
 std::optional<SizeStyleSetting> readStyleSetting(LineReader &reader)
@@ -139,7 +137,8 @@ std::optional<SizeStyleSetting> readStyleSetting(LineReader &reader)
     const auto nameDown = reader.integer();
     if (!kindName || !sizeName || !sideways || !headingDown || !nameDown)
         return std::nullopt;
-    setting.KindName = *kindName == OldB5FiveKindName ? B5FiveKindName : *kindName;
+    setting.KindName
+        = *kindName == SetupDataFile::OldB5FiveKindName ? SetupDataFile::B5FiveKindName : *kindName;
     setting.SizeName = *sizeName;
     setting.SidewaysShift = *sideways;
     setting.HeadingDownShift = *headingDown;
@@ -237,7 +236,8 @@ Collected collect(LineReader &reader, QString &header)
 
 } // namespace
 
-ParseResult parse(const QString &text, RegisteredSizeTable &sizes, InscriptionList &inscriptions)
+SetupDataFile::ParseResult SetupDataFile::parse(const QString &text, RegisteredSizeTable &sizes,
+                                                InscriptionList &inscriptions)
 {
     LineReader reader(text);
     ParseResult result;
@@ -252,13 +252,11 @@ ParseResult parse(const QString &text, RegisteredSizeTable &sizes, InscriptionLi
     return result;
 }
 
-} // namespace setupdata
-
 namespace {
 
 QString emptyTablesText()
 {
-    return setupdata::format(RegisteredSizeTable{}, InscriptionList{});
+    return SetupDataFile::format(RegisteredSizeTable{}, InscriptionList{});
 }
 
 QString damagedMessage(const QString &path, const ProgramState &state)
@@ -313,10 +311,10 @@ QString keepOldFile(const ProgramState &state, const QString &path)
     const QString backup = freeBackupName(path);
     if (backup.isEmpty())
         return notKeptMessage(path, path + QStringLiteral(".bak"), {});
-    const textfile::BytesResult old = textfile::readBytes(path, KeptFileLimit);
+    const TextFile::BytesResult old = TextFile::readBytes(path, KeptFileLimit);
     if (!old.bytes)
         return notKeptMessage(path, backup, old.error);
-    const QString failure = atomicfile::write(backup, *old.bytes);
+    const QString failure = AtomicSave::write(backup, *old.bytes);
     return failure.isEmpty() ? QString() : notKeptMessage(path, backup, failure);
 }
 
@@ -331,7 +329,7 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
         state.setupDataAsLoaded = emptyTablesText();
         return {};
     }
-    const textfile::ReadResult read = textfile::readCp932(path);
+    const TextFile::ReadResult read = TextFile::readCp932(path);
     if (!read.text) {
         state.setupDataLoad = SetupDataLoad::Unreadable;
         state.setupDataAsLoaded = emptyTablesText();
@@ -339,12 +337,13 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
                 QStringLiteral("初期設定データファイル「%1」を読み込めませんでした。\n%2")
                     .arg(QDir::toNativeSeparators(path), read.error)};
     }
-    const setupdata::ParseResult parsed = setupdata::parse(*read.text, state.sizes, state.inscriptions);
+    const SetupDataFile::ParseResult parsed
+        = SetupDataFile::parse(*read.text, state.sizes, state.inscriptions);
     state.DataFileHeader = parsed.header;
     // Bytes that are not CP932 mean the names themselves are damaged.
     const bool sound = parsed.complete && !read.text->contains(QChar::ReplacementCharacter);
     state.setupDataLoad = sound ? SetupDataLoad::Read : SetupDataLoad::Damaged;
-    state.setupDataAsLoaded = setupdata::format(state.sizes, state.inscriptions);
+    state.setupDataAsLoaded = SetupDataFile::format(state.sizes, state.inscriptions);
     if (sound)
         return {};
     return {false, damagedMessage(path, state)};
@@ -356,17 +355,17 @@ bool SetupDataFileNeedsWriting(const ProgramState &state)
         return true;
     const QString before
         = state.setupDataLoad == SetupDataLoad::NotRead ? emptyTablesText() : state.setupDataAsLoaded;
-    return setupdata::format(state.sizes, state.inscriptions) != before;
+    return SetupDataFile::format(state.sizes, state.inscriptions) != before;
 }
 
 QString WriteSetupDataFile(ProgramState &state, const QString &path)
 {
-    state.DataFileHeader = setupdata::Header;
-    const QString text = setupdata::format(state.sizes, state.inscriptions);
+    state.DataFileHeader = SetupDataFile::Header;
+    const QString text = SetupDataFile::format(state.sizes, state.inscriptions);
     if (const QString kept = keepOldFile(state, path); !kept.isEmpty())
         return kept;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString error = textfile::writeCp932Atomic(path, text);
+    const QString error = TextFile::writeCp932Atomic(path, text);
     if (!error.isEmpty()) {
         return QStringLiteral("初期設定データファイル「%1」に書き込めませんでした。\n%2\n"
                               "以前のファイルはそのまま残っています。")

@@ -8,19 +8,18 @@ namespace core {
 // Every table of the program has a fixed capacity. An index outside it is a
 // failure of the step that uses it, raised like the program's other run-time
 // errors, never a read or write past the table.
-namespace tableindex {
-
-[[noreturn]] inline void outOfRange()
+class TableIndex
 {
-    throw vb::VbError("Subscript out of range");
-}
+public:
+    [[noreturn]] static void outOfRange() { throw VbNumbers::VbError("Subscript out of range"); }
 
-inline void check(int index, int lowest, int highest)
-{
-    if (index < lowest || index > highest)
-        outOfRange();
-}
+    static void check(int index, int lowest, int highest)
+    {
+        if (index < lowest || index > highest)
+            outOfRange();
+    }
 
-} // namespace tableindex
+    TableIndex() = delete;
+};
 
 } // namespace core

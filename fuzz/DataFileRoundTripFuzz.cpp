@@ -46,23 +46,23 @@ bool sameTables(const core::RegisteredSizeTable &a, const core::InscriptionList 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString text = platform::cp932::decode(input);
+    const QString text = platform::Cp932::decode(input);
     // Bytes that are not CP932 make the file damaged: it is kept as it was
     // beside the new one, and what comes back from it is not expected to.
     if (text.contains(QChar::ReplacementCharacter))
         return 0;
     core::RegisteredSizeTable sizes;
     core::InscriptionList inscriptions;
-    core::setupdata::parse(text, sizes, inscriptions);
+    core::SetupDataFile::parse(text, sizes, inscriptions);
 
-    const QByteArray written = platform::cp932::encode(core::setupdata::format(sizes, inscriptions));
+    const QByteArray written = platform::Cp932::encode(core::SetupDataFile::format(sizes, inscriptions));
     core::RegisteredSizeTable readSizes;
     core::InscriptionList readInscriptions;
-    if (!core::setupdata::parse(platform::cp932::decode(written), readSizes, readInscriptions).complete)
+    if (!core::SetupDataFile::parse(platform::Cp932::decode(written), readSizes, readInscriptions).complete)
         failCheck("the written file does not read whole");
     if (!sameTables(sizes, inscriptions, readSizes, readInscriptions))
         failCheck("the written file reads back different");
-    if (platform::cp932::encode(core::setupdata::format(readSizes, readInscriptions)) != written)
+    if (platform::Cp932::encode(core::SetupDataFile::format(readSizes, readInscriptions)) != written)
         failCheck("a second save writes different bytes");
     return 0;
 }

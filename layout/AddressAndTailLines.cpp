@@ -7,8 +7,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 namespace {
 
 // The gap column before the block and the indent blanks are this size.
@@ -19,10 +17,10 @@ void writeAddressLine(LayoutContext &context, int16_t indent, int16_t size, cons
     PageHalfWriter &half = context.nameHalf;
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(IndentSize);
-    half.setSelText(repeated(FullWidthBlank, indent));
+    half.setSelText(LayoutText::repeated(LayoutText::FullWidthBlank, indent));
     setTextFormat(context, half, context.inputs.nameBold);
     half.setSelFontSize(size);
-    half.setSelText(text + CrLf);
+    half.setSelText(text + LayoutText::CrLf);
 }
 
 void writeAddressLineIfSet(LayoutContext &context, int16_t indent, int16_t size,
@@ -36,13 +34,13 @@ void writeAddressLineIfSet(LayoutContext &context, int16_t indent, int16_t size,
 
 void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile)
 {
-    const int16_t indent = vb::add16(context.job.NameDownShift, profile.AddressIndentBase);
+    const int16_t indent = VbNumbers::add16(context.job.NameDownShift, profile.AddressIndentBase);
     const NameOptionsForm &form = context.inputs.nameOptions;
     PageHalfWriter &half = context.nameHalf;
 
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(IndentSize);
-    half.setSelText(CrLf);
+    half.setSelText(LayoutText::CrLf);
 
     writeAddressLine(context, indent, profile.AddressPostalCodeSize, form.Text2);
     writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.Text5[0]);
@@ -50,7 +48,7 @@ void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile
     writeAddressLineIfSet(context, indent, profile.AddressPhoneSize, form.Text1);
     writeAddressLineIfSet(context, indent, profile.AddressFaxSize, form.Text9);
     // Takes the format of the last line written.
-    half.setSelText(CrLf);
+    half.setSelText(LayoutText::CrLf);
     half.refresh();
 }
 
@@ -58,11 +56,11 @@ void writeTailLines(LayoutContext &context, const AddressTailProfile &profile)
 {
     PageHalfWriter &heading = context.headingHalf;
     heading.setSelFontSize(profile.TailBreakSize);
-    heading.setSelText(lineBreaks(profile.TailHeadingBreakCount));
+    heading.setSelText(LayoutText::lineBreaks(profile.TailHeadingBreakCount));
 
     PageHalfWriter &name = context.nameHalf;
     name.setSelFontSize(profile.TailBreakSize);
-    name.setSelText(lineBreaks(profile.TailNameBreakCount));
+    name.setSelText(LayoutText::lineBreaks(profile.TailNameBreakCount));
 }
 
 } // namespace layout

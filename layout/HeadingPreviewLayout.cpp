@@ -8,8 +8,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 void HeadingPreviewLayout::setSizeOffset()
 {
     const SizeClass sizeClass = m_inputs.entries.headingSizeClass;
@@ -23,7 +21,7 @@ void HeadingPreviewLayout::write()
     skipOnFailure([this] { setCounts(); });
     skipOnFailure([this] {
         if (isLargeClass(m_inputs.entries.headingSizeClass))
-            m_job.SpacerLineCount = vb::sub16(m_job.SpacerLineCount, m_profile.LargeSpacerCut);
+            m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, m_profile.LargeSpacerCut);
     });
     if (!m_form.Text4.isEmpty() || !m_form.Text5.isEmpty())
         skipOnFailure([this] { writeTitle(); });
@@ -32,7 +30,7 @@ void HeadingPreviewLayout::write()
     else
         skipOnFailure([this] { writeInscription(); });
     skipOnFailure([this] {
-        m_box.setSelText(CrLf);
+        m_box.setSelText(LayoutText::CrLf);
         m_box.setSelBold(false);
     });
 }
@@ -50,29 +48,29 @@ void HeadingPreviewLayout::fillEmpty(QString &text, LayoutControl control)
 {
     if (!text.isEmpty())
         return;
-    text = ThreeFullWidthBlanks;
+    text = LayoutText::ThreeFullWidthBlanks;
     m_writeBack.write(control, text);
 }
 
 int16_t HeadingPreviewLayout::columnSize(int16_t base, const QString &text) const
 {
     const ColumnShrinkSteps &shrink = m_profile.ColumnShrink;
-    const qsizetype length = characterCount(text);
+    const qsizetype length = LayoutText::characterCount(text);
     if (length <= shrink.fullUpTo)
         return base;
-    return vb::sub16(base, length <= shrink.midUpTo ? shrink.midCut : shrink.longCut);
+    return VbNumbers::sub16(base, length <= shrink.midUpTo ? shrink.midCut : shrink.longCut);
 }
 
 void HeadingPreviewLayout::writeTitle()
 {
-    m_job.TitleFontSize = vb::add16(m_job.HeadingSizeOffset / 2, m_profile.TitleBaseSize);
+    m_job.TitleFontSize = VbNumbers::add16(m_job.HeadingSizeOffset / 2, m_profile.TitleBaseSize);
     m_job.TitleBlankCount = m_profile.TitleBlanks;
     setVisibleFormat(m_inputs.entries.headingBold);
     fillEmpty(m_form.Text4, LayoutControl::TitleRight);
     fillEmpty(m_form.Text5, LayoutControl::TitleLeft);
     writeTitleColumn(m_form.Text4);
     m_box.setSelFontSize(m_profile.TitleGapPoints);
-    m_box.setSelText(CrLf);
+    m_box.setSelText(LayoutText::CrLf);
     writeTitleColumn(m_form.Text5);
     m_job.SpacerLineCount = 0;
 }
@@ -80,25 +78,26 @@ void HeadingPreviewLayout::writeTitle()
 void HeadingPreviewLayout::writeTitleColumn(const QString &text)
 {
     m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(asciiBlanks(m_job.TitleBlankCount));
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.TitleBlankCount));
     m_box.setSelFontSize(columnSize(m_job.TitleFontSize, text));
-    m_box.setSelText(text + CrLf);
+    m_box.setSelText(text + LayoutText::CrLf);
 }
 
 void HeadingPreviewLayout::writeSpacerLines()
 {
     m_box.setSelFontSize(m_profile.SpacerLinePoints);
-    m_box.setSelText(lineBreaks(m_job.SpacerLineCount));
+    m_box.setSelText(LayoutText::lineBreaks(m_job.SpacerLineCount));
 }
 
 void HeadingPreviewLayout::writeTwoLineHeading()
 {
     writeSpacerLines();
-    m_job.TwoLineHeadingFontSize = vb::add16(m_job.HeadingSizeOffset, m_profile.TwoLineHeadingBaseSize);
+    m_job.TwoLineHeadingFontSize
+        = VbNumbers::add16(m_job.HeadingSizeOffset, m_profile.TwoLineHeadingBaseSize);
     m_job.TitleBlankCount = m_profile.TwoLineHeadingBlanks;
     fillEmpty(m_form.Text1, LayoutControl::TwoLineHeadingRight);
     fillEmpty(m_form.Text2, LayoutControl::TwoLineHeadingLeft);
-    writeHeadingLine(m_form.Text1 + CrLf, m_form.Text1);
+    writeHeadingLine(m_form.Text1 + LayoutText::CrLf, m_form.Text1);
     writeHeadingLine(m_form.Text2, m_form.Text2);
 }
 
@@ -106,7 +105,7 @@ void HeadingPreviewLayout::writeHeadingLine(const QString &written, const QStrin
 {
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(asciiBlanks(m_job.TitleBlankCount));
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.TitleBlankCount));
     setVisibleFormat(m_inputs.entries.headingBold);
     m_box.setSelFontSize(columnSize(m_job.TwoLineHeadingFontSize, line));
     m_box.setSelText(written);
@@ -116,21 +115,21 @@ void HeadingPreviewLayout::writeInscription()
 {
     writeSpacerLines();
     m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(asciiBlanks(m_job.TopBlankCount));
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.TopBlankCount));
     setVisibleFormat(m_inputs.entries.headingBold);
     if (m_length == 0)
         return;
     const QString &inscription = m_inputs.entries.inscription;
     QString written = inscription;
     int16_t base = byLength(m_profile.InscriptionSizes, m_length);
-    if (inscription == commontexts::PlainInscription) {
-        written = ThreeFullWidthBlanks;
+    if (inscription == CommonTexts::PlainInscription) {
+        written = LayoutText::ThreeFullWidthBlanks;
         base = m_profile.PlainInscriptionSize;
     } else if (m_length == 2) {
-        const QStringList pair = characters(inscription);
+        const QStringList pair = LayoutText::characters(inscription);
         written = pair[0] + u' ' + pair[1];
     }
-    m_box.setSelFontSize(vb::add16(m_job.HeadingSizeOffset, base));
+    m_box.setSelFontSize(VbNumbers::add16(m_job.HeadingSizeOffset, base));
     m_box.setSelText(written);
 }
 

@@ -36,7 +36,7 @@ private:
     void writeInscription();
 
     const HeadingPreviewProfile &m_profile = previewProfile().heading;
-    const qsizetype m_length = layouttext::characterCount(m_inputs.entries.inscription);
+    const qsizetype m_length = LayoutText::characterCount(m_inputs.entries.inscription);
     HeadingOptionsForm m_form = m_inputs.entries.headingOptions; // with the fills written back
 };
 

@@ -18,8 +18,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 namespace {
 
 const QString OneLineStyle = nameStyleText(int(NameStyle::OneLine));
@@ -59,12 +57,12 @@ void InscriptionLayout::WriteHeadingHalf()
     // The dispatcher never hands over an empty inscription; should one come,
     // it is laid out as the blank column the dispatcher would have asked for.
     if (m_context.inputs.inscription.isEmpty())
-        m_context.inputs.inscription = ThreeFullWidthBlanks;
+        m_context.inputs.inscription = LayoutText::ThreeFullWidthBlanks;
 
     job.HeadingSizeOffset = headingSizeOffset();
     job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());
     writeSpacerLines(m_context, m_context.headingHalf,
-                     vb::add16(job.SidewaysShift, job.SpacerLineCount));
+                     VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
 
     writeTitleAndTwoLineHeading();
 
@@ -102,7 +100,7 @@ void InscriptionLayout::WriteTailLines()
 
 int InscriptionLayout::inscriptionLengthClass() const
 {
-    const qsizetype length = characterCount(m_context.inputs.inscription);
+    const qsizetype length = LayoutText::characterCount(m_context.inputs.inscription);
     return static_cast<int>(std::clamp<qsizetype>(length, 1, 4));
 }
 
@@ -110,7 +108,7 @@ int16_t InscriptionLayout::headingSizeOffset() const
 {
     const HeadingProfile &heading = m_profile.heading;
     const SizeClass sizeClass = m_context.inputs.headingSizeClass;
-    if (sizeClass == SizeClass::ExtraLarge && characterCount(m_context.inputs.inscription) >= 5)
+    if (sizeClass == SizeClass::ExtraLarge && LayoutText::characterCount(m_context.inputs.inscription) >= 5)
         return heading.HeadingOffsetExtraLargeLong;
     return heading.HeadingSizeOffsets.at(sizeClassIndex(sizeClass));
 }
@@ -121,10 +119,9 @@ int16_t InscriptionLayout::headingSize(int lengthClass) const
 {
     const int row = m_context.inputs.paper.PaperKindIndex;
     if (row < 0 || row >= PaperKindCatalogue::Capacity)
-        throw vb::VbError("Subscript out of range: no paper kind in row "
-                          + std::to_string(row));
+        throw VbNumbers::VbError("Subscript out of range: no paper kind in row " + std::to_string(row));
     const PaperKind &kind = m_context.catalogue.row(row);
-    return vb::add16(kind.HeadingSizeByLength.at(lengthClass - 1), m_context.job.HeadingSizeOffset);
+    return VbNumbers::add16(kind.HeadingSizeByLength.at(lengthClass - 1), m_context.job.HeadingSizeOffset);
 }
 
 // The width to centre: the two-line heading block, or the inscription's one
@@ -133,8 +130,8 @@ float InscriptionLayout::headingBlockWidth()
 {
     LayoutJob &job = m_context.job;
     if (m_context.isTwoLineHeadingSet()) {
-        job.TwoLineHeadingFontSize = vb::add16(job.HeadingSizeOffset,
-                                               m_profile.heading.TwoLineHeadingMeasureBaseSize);
+        job.TwoLineHeadingFontSize
+            = VbNumbers::add16(job.HeadingSizeOffset, m_profile.heading.TwoLineHeadingMeasureBaseSize);
         MeasureTwoLineHeading(m_context);
         return job.MeasuredBlockWidth;
     }
@@ -150,10 +147,10 @@ int16_t InscriptionLayout::headingSpacerLineCount(float blockWidth)
     LayoutJob &job = m_context.job;
     int16_t count = CentreSpacerCount(m_context, blockWidth);
     if (m_context.isTitleSet()) {
-        job.TitleFontSize = vb::add16(job.HeadingSizeOffset / 2,
-                                      m_profile.heading.TitleMeasureBaseSize);
+        job.TitleFontSize
+            = VbNumbers::add16(job.HeadingSizeOffset / 2, m_profile.heading.TitleMeasureBaseSize);
         MeasureTitleBlock(m_context);
-        count = vb::sub16(count, widthToSpacerLines(job.MeasuredBlockWidth, job.SpacerLineWidth));
+        count = VbNumbers::sub16(count, widthToSpacerLines(job.MeasuredBlockWidth, job.SpacerLineWidth));
     }
     return count;
 }
@@ -163,13 +160,13 @@ void InscriptionLayout::writeTitleAndTwoLineHeading()
     LayoutJob &job = m_context.job;
     const HeadingProfile &heading = m_profile.heading;
     if (m_context.isTitleSet()) {
-        job.TitleFontSize = vb::add16(job.HeadingSizeOffset / 2, heading.TitleWriteBaseSize);
+        job.TitleFontSize = VbNumbers::add16(job.HeadingSizeOffset / 2, heading.TitleWriteBaseSize);
         job.TitleBlankCount = heading.TitleBlanks;
         WriteTitleColumns(m_context);
     }
     if (m_context.isTwoLineHeadingSet()) {
-        job.TwoLineHeadingFontSize = vb::add16(job.HeadingSizeOffset,
-                                               heading.TwoLineHeadingWriteBaseSize);
+        job.TwoLineHeadingFontSize
+            = VbNumbers::add16(job.HeadingSizeOffset, heading.TwoLineHeadingWriteBaseSize);
         job.TitleBlankCount = heading.HeadingTwoLineBlanks;
         WriteTwoLineHeading(m_context);
     }
@@ -183,16 +180,16 @@ void InscriptionLayout::writeHeadingTopBlanks(int lengthClass)
 
     int16_t count = heading.HeadingTopBlanks.at(lengthClass - 1);
     if (sizeClass == SizeClass::ExtraLarge)
-        count = vb::sub16(count, heading.HeadingTopCutExtraLarge);
+        count = VbNumbers::sub16(count, heading.HeadingTopCutExtraLarge);
     if (sizeClass == SizeClass::Larger)
-        count = vb::sub16(count, heading.HeadingTopCutLarger);
-    count = vb::add16(count, job.HeadingDownShift);
+        count = VbNumbers::sub16(count, heading.HeadingTopCutLarger);
+    count = VbNumbers::add16(count, job.HeadingDownShift);
     job.TopBlankCount = std::max<int16_t>(count, 0);
 
     PageHalfWriter &half = m_context.headingHalf;
     half.setSelFontName(m_context.inputs.SpacerFontName);
     half.setSelFontSize(10);
-    half.setSelText(asciiBlanks(job.TopBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(job.TopBlankCount));
 }
 
 void InscriptionLayout::writeHeadingRun(int lengthClass)
@@ -203,12 +200,12 @@ void InscriptionLayout::writeHeadingRun(int lengthClass)
     half.setSelBold(m_context.inputs.headingBold);
 
     const QString inscription = m_context.inputs.inscription;
-    if (inscription == commontexts::PlainInscription) {
+    if (inscription == CommonTexts::PlainInscription) {
         half.setSelFontSize(headingSize(3));
-        half.setSelText(ThreeFullWidthBlanks);
+        half.setSelText(LayoutText::ThreeFullWidthBlanks);
     } else {
         half.setSelFontSize(headingSize(lengthClass));
-        const QStringList chars = characters(inscription);
+        const QStringList chars = LayoutText::characters(inscription);
         if (chars.size() == 2) {
             half.setSelText(chars.at(0));
             half.setSelText(QStringLiteral(" "));
@@ -217,7 +214,7 @@ void InscriptionLayout::writeHeadingRun(int lengthClass)
             half.setSelText(inscription);
         }
     }
-    half.setSelText(CrLf);
+    half.setSelText(LayoutText::CrLf);
     half.setSelBold(false);
 }
 

@@ -12,7 +12,7 @@ namespace layout {
 // The layout engine: writes one job's heading and name into the two page
 // halves with the constants of one paper kind. It keeps nothing between
 // runs. A failure (a 16-bit overflow, a spacer width of 0, a catalogue row
-// outside the table) is raised as vb::VbError and abandons the run; what was
+// outside the table) is raised as VbNumbers::VbError and abandons the run; what was
 // written stays in the halves.
 class InscriptionLayout
 {

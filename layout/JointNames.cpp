@@ -11,8 +11,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 namespace {
 
 constexpr int MostJointNames = 7;
@@ -22,9 +20,9 @@ constexpr double BlankSize = 10;
 
 int jointNameCount(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return 0;
-    const double count = vb::roundHalfEven(vb::val(text));
+    const double count = VbNumbers::roundHalfEven(VbNumbers::val(text));
     if (std::isnan(count))
         return 0;
     return static_cast<int>(std::clamp(count, 0.0, double(MostJointNames)));
@@ -49,11 +47,11 @@ void JointNames::write()
                                                 : m_profile.JointGapSizeStandard;
     measureBlock();
     job.SpacerLineCount = CentreSpacerCount(m_context, job.MeasuredBlockWidth, m_rules.nameCentring);
-    writeSpacerLines(m_context, m_half, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+    writeSpacerLines(m_context, m_half, VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
     settleTopBlankCount();
     for (int i = 0; i < m_count; ++i)
         writeColumn(inputs.jointNames.txtName[i]);
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
     m_half.refresh();
 }
 
@@ -61,12 +59,12 @@ void JointNames::write()
 // fixed sizes.
 int16_t JointNames::nameSize(const QString &name) const
 {
-    const qsizetype length = characterCount(name);
+    const qsizetype length = LayoutText::characterCount(name);
     const auto &sizes = m_profile.JointNameSizes;
     if (length <= 3)
-        return vb::add16(m_context.job.NameSizeOffset, sizes[0]);
+        return VbNumbers::add16(m_context.job.NameSizeOffset, sizes[0]);
     if (length <= 5)
-        return vb::add16(m_context.job.NameSizeOffset, sizes[length - 3]);
+        return VbNumbers::add16(m_context.job.NameSizeOffset, sizes[length - 3]);
     return sizes[std::min<qsizetype>(length, 10) - 3];
 }
 
@@ -90,11 +88,11 @@ void JointNames::measureBlock()
 void JointNames::settleTopBlankCount()
 {
     LayoutJob &job = m_context.job;
-    int16_t count = vb::add16(job.NameDownShift, m_profile.JointTopBlankBase);
+    int16_t count = VbNumbers::add16(job.NameDownShift, m_profile.JointTopBlankBase);
     if (m_count <= 3)
-        count = vb::sub16(count, m_profile.JointFewNamesTopCut);
+        count = VbNumbers::sub16(count, m_profile.JointFewNamesTopCut);
     if (m_count == 4)
-        count = vb::sub16(count, m_profile.JointFourNamesTopCut);
+        count = VbNumbers::sub16(count, m_profile.JointFourNamesTopCut);
     job.TopBlankCount = std::max<int16_t>(count, 0);
 }
 
@@ -104,9 +102,9 @@ void JointNames::writeColumn(const QString &name)
     writeSpacerBlanks(m_context, m_half, BlankSize, m_context.job.TopBlankCount);
     m_half.setSelFontSize(nameSize(name));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
-    m_half.setSelText(name + CrLf);
+    m_half.setSelText(name + LayoutText::CrLf);
     m_half.setSelFontSize(m_gapSize);
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
 }
 
 } // namespace layout

@@ -106,7 +106,7 @@ struct LayoutInputs : JobEntries
 {
     JobPaper paper;
     QString OsFamily = QStringLiteral("NT/XP");
-    QString SpacerFontName = commontexts::DefaultSpacerFontName;
+    QString SpacerFontName = CommonTexts::DefaultSpacerFontName;
 };
 
 } // namespace layout

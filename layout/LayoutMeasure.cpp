@@ -10,7 +10,7 @@ namespace {
 void requireSpacerWidth(float spacerLineWidth)
 {
     if (spacerLineWidth == 0.0f)
-        throw vb::VbError("Division by zero: the spacer line width is 0");
+        throw VbNumbers::VbError("Division by zero: the spacer line width is 0");
 }
 
 } // namespace
@@ -31,12 +31,12 @@ int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
     requireSpacerWidth(spacerLineWidth);
     if (precision == CentringPrecision::Single) {
         const float quotient = (static_cast<float>(boxWidthMm) - width) / 2.0f / spacerLineWidth;
-        return vb::cint(quotient);
+        return VbNumbers::cint(quotient);
     }
     const double quotient = (static_cast<double>(static_cast<float>(boxWidthMm))
                              - static_cast<double>(width))
                             / 2.0 / static_cast<double>(spacerLineWidth);
-    return vb::cint(quotient);
+    return VbNumbers::cint(quotient);
 }
 
 int16_t CentreSpacerCount(const LayoutContext &context, float width, CentringPrecision precision)
@@ -48,7 +48,7 @@ int16_t CentreSpacerCount(const LayoutContext &context, float width, CentringPre
 int16_t widthToSpacerLines(float width, float spacerLineWidth)
 {
     requireSpacerWidth(spacerLineWidth);
-    return vb::cint(static_cast<double>(width) / static_cast<double>(spacerLineWidth));
+    return VbNumbers::cint(static_cast<double>(width) / static_cast<double>(spacerLineWidth));
 }
 
 } // namespace layout

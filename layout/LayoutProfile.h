@@ -113,7 +113,7 @@ struct NameRulesProfile
 {
     // Blanks removed from the one-line name (trailing) and the company
     // (both ends).
-    layouttext::BlankTrim nameTrim;
+    LayoutText::BlankTrim nameTrim;
     // Precision of the centring counts of the name half.
     CentringPrecision nameCentring;
 };

@@ -5,7 +5,7 @@ namespace layout {
 
 namespace {
 
-using layouttext::BlankTrim;
+using BlankTrim = LayoutText::BlankTrim;
 
 // Each table has one row per profile, in the order of ProfileId.
 

@@ -5,20 +5,18 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 void writeSpacerLines(LayoutContext &context, PageHalfWriter &half, int16_t count)
 {
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(context.job.SpacerFontSize);
-    half.setSelText(lineBreaks(count));
+    half.setSelText(LayoutText::lineBreaks(count));
 }
 
 void writeSpacerBlanks(LayoutContext &context, PageHalfWriter &half, double points, int count)
 {
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(points);
-    half.setSelText(asciiBlanks(count));
+    half.setSelText(LayoutText::asciiBlanks(count));
 }
 
 void setTextFormat(LayoutContext &context, PageHalfWriter &half, bool bold)

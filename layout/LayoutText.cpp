@@ -3,18 +3,16 @@
 
 namespace layout {
 
-namespace layouttext {
-
 namespace {
 
-bool isTrimmedBlank(QChar c, BlankTrim rule)
+bool isTrimmedBlank(QChar c, LayoutText::BlankTrim rule)
 {
-    return c == u' ' || (rule == BlankTrim::AsciiAndFullWidth && c == u'\u3000');
+    return c == u' ' || (rule == LayoutText::BlankTrim::AsciiAndFullWidth && c == u'\u3000');
 }
 
 } // namespace
 
-qsizetype characterCount(const QString &text)
+qsizetype LayoutText::characterCount(const QString &text)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -25,7 +23,7 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
-QStringList characters(const QString &text)
+QStringList LayoutText::characters(const QString &text)
 {
     QStringList result;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -38,12 +36,12 @@ QStringList characters(const QString &text)
     return result;
 }
 
-QString repeated(const QString &unit, int count)
+QString LayoutText::repeated(const QString &unit, int count)
 {
     return count > 0 ? unit.repeated(count) : QString();
 }
 
-QString trimTrailingBlanks(const QString &text, BlankTrim rule)
+QString LayoutText::trimTrailingBlanks(const QString &text, BlankTrim rule)
 {
     qsizetype end = text.size();
     while (end > 0 && isTrimmedBlank(text.at(end - 1), rule))
@@ -51,7 +49,7 @@ QString trimTrailingBlanks(const QString &text, BlankTrim rule)
     return text.left(end);
 }
 
-QString trimBlanks(const QString &text, BlankTrim rule)
+QString LayoutText::trimBlanks(const QString &text, BlankTrim rule)
 {
     const QString right = trimTrailingBlanks(text, rule);
     qsizetype begin = 0;
@@ -59,7 +57,5 @@ QString trimBlanks(const QString &text, BlankTrim rule)
         ++begin;
     return right.mid(begin);
 }
-
-} // namespace layouttext
 
 } // namespace layout

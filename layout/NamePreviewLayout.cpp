@@ -12,15 +12,13 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 bool NamePreviewLayout::write()
 {
     const QString &objectFile = m_inputs.entries.nameOptions.Text3;
     if (!objectFile.isEmpty()) {
         skipOnFailure([&] {
             m_box.setSelFontSize(m_profile.ObjectPathPoints);
-            m_box.setSelText(lineBreaks(m_profile.ObjectPathLines) + objectFile);
+            m_box.setSelText(LayoutText::lineBreaks(m_profile.ObjectPathLines) + objectFile);
         });
         return false;
     }
@@ -45,13 +43,13 @@ void NamePreviewLayout::writeSpacerBlanks(int count)
 {
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(asciiBlanks(count));
+    m_box.setSelText(LayoutText::asciiBlanks(count));
 }
 
 void NamePreviewLayout::writeEmptyLines(double points, int count)
 {
     m_box.setSelFontSize(points);
-    m_box.setSelText(lineBreaks(count));
+    m_box.setSelText(LayoutText::lineBreaks(count));
 }
 
 // ---- "１行印刷"
@@ -63,7 +61,7 @@ int16_t NamePreviewLayout::oneLineOffset(qsizetype nameLength) const
     case SizeClass::Standard:
         return 0;
     case SizeClass::Larger:
-        if (characterCount(m_inputs.entries.inscription) > p.ShortInscriptionUpTo)
+        if (LayoutText::characterCount(m_inputs.entries.inscription) > p.ShortInscriptionUpTo)
             return p.LargerOffsetLongInscription;
         return byLength(p.LargerOffsets, nameLength);
     case SizeClass::Smaller:
@@ -84,7 +82,7 @@ int16_t NamePreviewLayout::oneLineSpacerLines(qsizetype nameLength, bool furigan
         count -= isNt() ? p.FuriganaSpacerCutNt : p.FuriganaSpacerCutWin9x;
     if (isLargeClass(nameClass()))
         count -= p.LargeSpacerCut;
-    return vb::toInt16(std::max<int>(count, p.LeastSpacerLines));
+    return VbNumbers::toInt16(std::max<int>(count, p.LeastSpacerLines));
 }
 
 // The full size of a name by its length; an empty name keeps the size in force.
@@ -92,10 +90,10 @@ int16_t NamePreviewLayout::oneLineFullSize(qsizetype nameLength) const
 {
     const OneLineNamePreviewProfile &p = m_profile.oneLine;
     if (nameLength == 0)
-        return vb::cint(m_box.selFontSize());
+        return VbNumbers::cint(m_box.selFontSize());
     const qsizetype withOffset = qsizetype(p.SizesWithOffset.size()) - 1;
     if (nameLength <= withOffset)
-        return vb::add16(m_job.NameSizeOffset, p.SizesWithOffset[nameLength]);
+        return VbNumbers::add16(m_job.NameSizeOffset, p.SizesWithOffset[nameLength]);
     return byLength(p.LongSizes, nameLength - withOffset - 1);
 }
 
@@ -103,7 +101,7 @@ void NamePreviewLayout::writeOneLineName()
 {
     const OneLineNamePreviewProfile &p = m_profile.oneLine;
     const QString &name = m_inputs.entries.name;
-    const qsizetype length = characterCount(name);
+    const qsizetype length = LayoutText::characterCount(name);
     const QString &furigana = m_inputs.entries.nameOptions.Text6;
     m_job.LaidOutName = name;
     m_job.NameSizeOffset = oneLineOffset(length);
@@ -116,7 +114,7 @@ void NamePreviewLayout::writeOneLineName()
     const int16_t fullSize = oneLineFullSize(length);
     m_box.setSelFontSize(fullSize / 2);
     if (length == 2) {
-        const QStringList pair = characters(name);
+        const QStringList pair = LayoutText::characters(name);
         m_job.LaidOutName = pair[0] + u' ' + pair[1];
         m_box.setSelText(m_job.LaidOutName);
     } else if (length >= p.SpacedFrom && length <= p.SpacedUpTo) {
@@ -124,22 +122,22 @@ void NamePreviewLayout::writeOneLineName()
     } else {
         m_box.setSelText(m_job.LaidOutName);
     }
-    m_box.setSelText(CrLf);
+    m_box.setSelText(LayoutText::CrLf);
 }
 
 void NamePreviewLayout::writeFurigana(const QString &furigana)
 {
     m_box.setSelFontSize(m_profile.oneLine.FuriganaPoints);
-    m_box.setSelText(asciiBlanks(m_profile.oneLine.FuriganaBlanks));
+    m_box.setSelText(LayoutText::asciiBlanks(m_profile.oneLine.FuriganaBlanks));
     setVisibleFormat(m_inputs.entries.nameBold);
-    m_box.setSelText(furigana + CrLf);
+    m_box.setSelText(furigana + LayoutText::CrLf);
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
 }
 
 void NamePreviewLayout::writeSpacedCharacters(const QString &name, int16_t fullSize)
 {
     m_job.SavedSelFontSize = fullSize;
-    const QStringList chars = characters(name);
+    const QStringList chars = LayoutText::characters(name);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_box.setSelFontSize(m_job.SavedSelFontSize / 2);
         m_box.setSelText(chars[i]);
@@ -157,7 +155,7 @@ int16_t NamePreviewLayout::companySize(qsizetype length) const
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
     if (length >= p.CompanyLongFrom)
         return byLength(p.CompanyLongSizes, length - p.CompanyLongFrom);
-    return vb::add16(m_job.NameSizeOffset, p.CompanyBaseSize);
+    return VbNumbers::add16(m_job.NameSizeOffset, p.CompanyBaseSize);
 }
 
 void NamePreviewLayout::writeTwoLineName()
@@ -166,22 +164,22 @@ void NamePreviewLayout::writeTwoLineName()
     m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
     m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
     if (isLargeClass(nameClass()))
-        m_job.SpacerLineCount = vb::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
+        m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
     writeEmptyLines(p.SpacerLinePoints, m_job.SpacerLineCount);
     m_job.TopBlankCount = m_inputs.specialStrip ? 0 : p.TopBlanks;
     writeSpacerBlanks(m_job.TopBlankCount);
 
     TwoLineNameForm form = m_inputs.entries.twoLineName;
-    const QString company = trimBlanks(form.Text7, BlankTrim::AsciiOnly);
+    const QString company = LayoutText::trimBlanks(form.Text7, LayoutText::BlankTrim::AsciiOnly);
     if (company != form.Text7)
         m_writeBack.write(LayoutControl::CompanyName, company);
     setVisibleFormat(m_inputs.entries.nameBold);
-    m_box.setSelFontSize(companySize(characterCount(company)));
-    m_box.setSelText(company + CrLf);
+    m_box.setSelFontSize(companySize(LayoutText::characterCount(company)));
+    m_box.setSelText(company + LayoutText::CrLf);
 
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     writeEmptyLines(m_profile.BlankPoints, 1);
-    m_box.setSelText(asciiBlanks(p.IndentBlanks + m_job.TopBlankCount));
+    m_box.setSelText(LayoutText::asciiBlanks(p.IndentBlanks + m_job.TopBlankCount));
     writeTwoLinePersonalName(form);
 }
 
@@ -191,17 +189,17 @@ void NamePreviewLayout::writeTwoLinePersonalName(const TwoLineNameForm &form)
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(p.TitlePoints);
     m_box.setSelText(form.Combo2 + u' ');
-    const QStringList chars = characters(form.Text8);
+    const QStringList chars = LayoutText::characters(form.Text8);
     const int gap = byLength(p.Gaps, form.Text8MaxLength - chars.size());
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_box.setSelFontSize(p.NameCharacterPoints);
         m_box.setSelText(chars[i]);
         if (i + 1 < chars.size()) {
             m_box.setSelFontSize(m_profile.BlankPoints);
-            m_box.setSelText(asciiBlanks(gap));
+            m_box.setSelText(LayoutText::asciiBlanks(gap));
         }
     }
-    m_box.setSelText(CrLf);
+    m_box.setSelText(LayoutText::CrLf);
 }
 
 // ---- "連名印刷"
@@ -210,7 +208,7 @@ int16_t NamePreviewLayout::jointSize(qsizetype length) const
 {
     const JointNamesPreviewProfile &p = m_profile.joint;
     const int16_t size = byLength(p.Sizes, length);
-    return length <= p.SizesWithOffsetUpTo ? vb::add16(m_job.NameSizeOffset, size) : size;
+    return length <= p.SizesWithOffsetUpTo ? VbNumbers::add16(m_job.NameSizeOffset, size) : size;
 }
 
 // The largest size at which every joint name, a column each with an empty
@@ -232,7 +230,7 @@ void NamePreviewLayout::writeJointNames()
     m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
     m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
     if (isLargeClass(nameClass()))
-        m_job.SpacerLineCount = vb::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
+        m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
     writeEmptyLines(p.SpacerLinePoints, m_job.SpacerLineCount);
 
     const int count = jointNameCount(m_inputs.entries.jointNameCount);
@@ -242,10 +240,10 @@ void NamePreviewLayout::writeJointNames()
         m_box.setSelFontName(m_inputs.entries.SpacerFontName);
         m_box.setSelBold(false);
         m_box.setSelFontSize(m_profile.BlankPoints);
-        m_box.setSelText(asciiBlanks(m_job.TopBlankCount));
+        m_box.setSelText(LayoutText::asciiBlanks(m_job.TopBlankCount));
         setVisibleFormat(m_inputs.entries.nameBold);
-        m_box.setSelFontSize(std::min<double>(jointSize(characterCount(name)), fitting));
-        m_box.setSelText(name + CrLf);
+        m_box.setSelFontSize(std::min<double>(jointSize(LayoutText::characterCount(name)), fitting));
+        m_box.setSelText(name + LayoutText::CrLf);
         writeEmptyLines(m_profile.BlankPoints, 1);
     }
 }
@@ -270,10 +268,10 @@ void NamePreviewLayout::writeAddressLine(const QString &text, double points)
 {
     m_box.setSelFontName(m_inputs.entries.SpacerFontName);
     m_box.setSelFontSize(m_profile.address.IndentPoints);
-    m_box.setSelText(repeated(FullWidthBlank, m_profile.address.IndentBlanks));
+    m_box.setSelText(LayoutText::repeated(LayoutText::FullWidthBlank, m_profile.address.IndentBlanks));
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(points);
-    m_box.setSelText(text + CrLf);
+    m_box.setSelText(text + LayoutText::CrLf);
 }
 
 } // namespace layout

@@ -10,8 +10,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 namespace {
 
 // The inscription length up to which "大きめ" takes its first offsets.
@@ -52,10 +50,10 @@ void OneLineName::write()
 // box; the box is written even when nothing was trimmed.
 void OneLineName::writeBackTrimmedName()
 {
-    const QString trimmed = trimTrailingBlanks(m_context.inputs.name, m_rules.nameTrim);
+    const QString trimmed = LayoutText::trimTrailingBlanks(m_context.inputs.name, m_rules.nameTrim);
     m_context.writeBackText(LayoutControl::NameBox, trimmed);
     m_context.job.LaidOutName = trimmed;
-    m_length = characterCount(trimmed);
+    m_length = LayoutText::characterCount(trimmed);
 }
 
 int16_t OneLineName::nameSizeOffset() const
@@ -64,7 +62,7 @@ int16_t OneLineName::nameSizeOffset() const
     case SizeClass::Standard:
         return 0;
     case SizeClass::Larger:
-        if (characterCount(m_context.inputs.inscription) > ShortInscription)
+        if (LayoutText::characterCount(m_context.inputs.inscription) > ShortInscription)
             return m_profile.OneLineLargerOffsets[2];
         return m_profile.OneLineLargerOffsets[m_length == 5 ? 1 : 0];
     case SizeClass::Smaller:
@@ -82,7 +80,7 @@ int16_t OneLineName::nameSize(bool measuring) const
     if (m_length <= 5) {
         // An empty name is measured as one character.
         const qsizetype index = std::max<qsizetype>(m_length, 1) - 1;
-        return vb::add16(m_context.job.NameSizeOffset, m_profile.OneLineSizeByLength[index]);
+        return VbNumbers::add16(m_context.job.NameSizeOffset, m_profile.OneLineSizeByLength[index]);
     }
     if (m_length >= 10 && measuring)
         return m_profile.OneLineMeasureSizeLong;
@@ -106,27 +104,27 @@ void OneLineName::writeSpacerLines()
     LayoutJob &job = m_context.job;
     m_half.setSelColor(m_context.inkRgb());
     if (!m_context.inputs.nameOptions.Text6.isEmpty())
-        job.SpacerLineCount = vb::sub16(job.SpacerLineCount, m_profile.OneLineFuriganaSpacerCut);
-    layout::writeSpacerLines(m_context, m_half, vb::add16(job.SidewaysShift, job.SpacerLineCount));
+        job.SpacerLineCount = VbNumbers::sub16(job.SpacerLineCount, m_profile.OneLineFuriganaSpacerCut);
+    layout::writeSpacerLines(m_context, m_half, VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
 }
 
 void OneLineName::writeFurigana()
 {
-    const int16_t blanks = vb::add16(m_context.job.NameDownShift, m_profile.OneLineFuriganaBlankBase);
+    const int16_t blanks = VbNumbers::add16(m_context.job.NameDownShift, m_profile.OneLineFuriganaBlankBase);
     m_half.setSelFontSize(m_profile.OneLineFuriganaSize);
-    m_half.setSelText(asciiBlanks(blanks));
+    m_half.setSelText(LayoutText::asciiBlanks(blanks));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
-    m_half.setSelText(m_context.inputs.nameOptions.Text6 + CrLf);
+    m_half.setSelText(m_context.inputs.nameOptions.Text6 + LayoutText::CrLf);
     m_half.setSelFontSize(m_profile.OneLineFuriganaGapSize);
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
 }
 
 void OneLineName::writeTopBlanks()
 {
     LayoutJob &job = m_context.job;
-    int16_t count = vb::add16(job.NameDownShift, m_profile.OneLineTopBlankBase);
+    int16_t count = VbNumbers::add16(job.NameDownShift, m_profile.OneLineTopBlankBase);
     if (m_context.nameSizeClass() == SizeClass::ExtraLarge)
-        count = vb::sub16(count, m_profile.OneLineTopCutExtraLarge);
+        count = VbNumbers::sub16(count, m_profile.OneLineTopCutExtraLarge);
     job.TopBlankCount = std::max<int16_t>(count, 0);
     writeSpacerBlanks(m_context, m_half, BlankSize, job.TopBlankCount);
 }
@@ -136,7 +134,7 @@ void OneLineName::writeShortNameBlanks()
 {
     for (const ShortNameBlankStep &step : m_profile.OneLineShortNameBlanks) {
         if (meets(step, m_length))
-            m_half.setSelText(asciiBlanks(step.count));
+            m_half.setSelText(LayoutText::asciiBlanks(step.count));
     }
 }
 
@@ -153,27 +151,27 @@ void OneLineName::writeNameColumn()
         return;
     }
     if (m_length == 2) {
-        const QStringList chars = characters(job.LaidOutName);
+        const QStringList chars = LayoutText::characters(job.LaidOutName);
         job.LaidOutName = chars.at(0) + QStringLiteral(" ") + chars.at(1);
     }
-    m_half.setSelText(job.LaidOutName + CrLf);
+    m_half.setSelText(job.LaidOutName + LayoutText::CrLf);
 }
 
 // Three and four characters stand apart, with small blanks between them.
 void OneLineName::writeCharacterByCharacter()
 {
     LayoutJob &job = m_context.job;
-    job.SavedSelFontSize = vb::cint(m_half.selFontSize());
-    const QStringList chars = characters(job.LaidOutName);
+    job.SavedSelFontSize = VbNumbers::cint(m_half.selFontSize());
+    const QStringList chars = LayoutText::characters(job.LaidOutName);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_half.setSelFontSize(job.SavedSelFontSize);
         m_half.setSelText(chars.at(i));
         if (i + 1 < chars.size()) {
             m_half.setSelFontSize(BlankSize);
-            m_half.setSelText(asciiBlanks(m_profile.OneLineInnerBlanks));
+            m_half.setSelText(LayoutText::asciiBlanks(m_profile.OneLineInnerBlanks));
         }
     }
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
 }
 
 } // namespace layout

@@ -11,7 +11,7 @@ namespace {
 void require(bool accepted, const char *what)
 {
     if (!accepted)
-        throw vb::VbError(std::string("Invalid property value: ") + what);
+        throw VbNumbers::VbError(std::string("Invalid property value: ") + what);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ double RichEditPageHalf::selFontSize() const
 {
     const std::optional<double> size = m_box.SelFontSize();
     if (!size)
-        throw vb::VbError("Invalid use of Null: the selection has mixed sizes");
+        throw VbNumbers::VbError("Invalid use of Null: the selection has mixed sizes");
     return *size;
 }
 

@@ -7,15 +7,13 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 int16_t columnSizeByLength(int16_t baseSize, const QString &text)
 {
-    const qsizetype length = characterCount(text);
+    const qsizetype length = LayoutText::characterCount(text);
     if (length >= 9)
-        return vb::sub16(baseSize, 8);
+        return VbNumbers::sub16(baseSize, 8);
     if (length >= 6)
-        return vb::sub16(baseSize, 4);
+        return VbNumbers::sub16(baseSize, 4);
     return baseSize;
 }
 
@@ -30,7 +28,7 @@ void addExtent(LayoutContext &context, float points)
 void fillEmptyBox(LayoutContext &context, LayoutControl control, const QString &text)
 {
     if (text.isEmpty())
-        context.writeBackText(control, ThreeFullWidthBlanks);
+        context.writeBackText(control, LayoutText::ThreeFullWidthBlanks);
 }
 
 void setColumnInk(LayoutContext &context, PageHalfWriter &half)
@@ -48,13 +46,13 @@ void writeTitleColumn(LayoutContext &context, const QString &text)
     // the two-line heading's.
     half.setSelFontName(context.inputs.fontName);
     half.setSelFontSize(10);
-    half.setSelText(asciiBlanks(job.TitleBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(job.TitleBlankCount));
     half.setSelColor(context.inkRgb());
     half.setSelBold(context.inputs.headingBold);
     half.setSelFontSize(columnSizeByLength(job.TitleFontSize, text));
-    half.setSelText(text + CrLf);
+    half.setSelText(text + LayoutText::CrLf);
     half.setSelFontSize(job.SpacerFontSize);
-    half.setSelText(CrLf);
+    half.setSelText(LayoutText::CrLf);
 }
 
 void writeTwoLineColumn(LayoutContext &context, const QString &text)
@@ -62,10 +60,10 @@ void writeTwoLineColumn(LayoutContext &context, const QString &text)
     PageHalfWriter &half = context.headingHalf;
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(10);
-    half.setSelText(asciiBlanks(context.job.TitleBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(context.job.TitleBlankCount));
     setColumnInk(context, half);
     half.setSelFontSize(columnSizeByLength(context.job.TwoLineHeadingFontSize, text));
-    half.setSelText(text + CrLf);
+    half.setSelText(text + LayoutText::CrLf);
 }
 
 } // namespace
@@ -110,10 +108,10 @@ void WriteTwoLineHeading(LayoutContext &context)
     PageHalfWriter &half = context.headingHalf;
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(12);
-    half.setSelText(CrLf);
+    half.setSelText(LayoutText::CrLf);
     writeTwoLineColumn(context, form.Text2);
 
-    context.writeBackText(LayoutControl::InscriptionBox, ThreeFullWidthBlanks);
+    context.writeBackText(LayoutControl::InscriptionBox, LayoutText::ThreeFullWidthBlanks);
 }
 
 } // namespace layout

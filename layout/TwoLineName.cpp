@@ -10,8 +10,6 @@
 
 namespace layout {
 
-using namespace layouttext;
-
 namespace {
 
 const QString FourFullWidthBlanks = QStringLiteral("\u3000\u3000\u3000\u3000");
@@ -38,11 +36,11 @@ void TwoLineName::write()
         m_profile.TwoLineNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
     measureAndCentre();
     writeSpacerLines(m_context, m_half,
-                     vb::add16(m_context.job.SidewaysShift, m_context.job.SpacerLineCount));
+                     VbNumbers::add16(m_context.job.SidewaysShift, m_context.job.SpacerLineCount));
     writeTopBlanks();
     writeCompanyColumn();
     m_half.setSelFontSize(m_profile.TwoLineGapLineSize);
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
     writeTitle();
     writeName();
     m_half.refresh();
@@ -57,34 +55,34 @@ void TwoLineName::fillEmptyName()
 void TwoLineName::measureAndCentre()
 {
     LayoutJob &job = m_context.job;
-    job.MeasuredCharWidth =
-        MeasureCharExtent(m_context, vb::add16(job.NameSizeOffset, m_profile.TwoLineMeasureSize));
+    job.MeasuredCharWidth
+        = MeasureCharExtent(m_context, VbNumbers::add16(job.NameSizeOffset, m_profile.TwoLineMeasureSize));
     job.SpacerLineCount = CentreSpacerCount(m_context, job.MeasuredCharWidth, m_rules.nameCentring);
 }
 
 void TwoLineName::writeTopBlanks()
 {
     LayoutJob &job = m_context.job;
-    job.TopBlankCount =
-        std::max<int16_t>(vb::add16(job.NameDownShift, m_profile.TwoLineTopBlankBase), 0);
+    job.TopBlankCount
+        = std::max<int16_t>(VbNumbers::add16(job.NameDownShift, m_profile.TwoLineTopBlankBase), 0);
     m_half.setSelFontSize(BlankSize);
-    m_half.setSelText(asciiBlanks(job.TopBlankCount));
+    m_half.setSelText(LayoutText::asciiBlanks(job.TopBlankCount));
 }
 
 void TwoLineName::writeCompanyColumn()
 {
-    const QString trimmed = trimBlanks(m_context.inputs.twoLineName.Text7, m_rules.nameTrim);
+    const QString trimmed = LayoutText::trimBlanks(m_context.inputs.twoLineName.Text7, m_rules.nameTrim);
     m_context.writeBackText(LayoutControl::CompanyName, trimmed);
     const QString company = m_context.inputs.twoLineName.Text7;
-    m_half.setSelFontSize(companySize(characterCount(company)));
+    m_half.setSelFontSize(companySize(LayoutText::characterCount(company)));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
-    m_half.setSelText(company + CrLf);
+    m_half.setSelText(company + LayoutText::CrLf);
 }
 
 // Long company names take fixed sizes, whatever the size class.
 int16_t TwoLineName::companySize(qsizetype length) const
 {
-    const int16_t size = vb::add16(m_context.job.NameSizeOffset, m_profile.TwoLineCompanySize);
+    const int16_t size = VbNumbers::add16(m_context.job.NameSizeOffset, m_profile.TwoLineCompanySize);
     if (length <= ShortCompanyName)
         return size;
     return m_profile.TwoLineCompanySizeByLength[std::min<qsizetype>(length, 15) - 11];
@@ -93,7 +91,7 @@ int16_t TwoLineName::companySize(qsizetype length) const
 void TwoLineName::writeTitle()
 {
     writeSpacerBlanks(m_context, m_half, BlankSize,
-                      vb::add16(m_context.job.TopBlankCount, TitleIndentExtra));
+                      VbNumbers::add16(m_context.job.TopBlankCount, TitleIndentExtra));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
     m_half.setSelFontSize(m_profile.TwoLineTitleSize);
     m_half.setSelText(m_context.inputs.twoLineName.Combo2 + QStringLiteral(" "));
@@ -104,7 +102,7 @@ void TwoLineName::writeTitle()
 int16_t TwoLineName::characterGap() const
 {
     const TwoLineNameForm &form = m_context.inputs.twoLineName;
-    const qsizetype room = form.Text8MaxLength - characterCount(form.Text8);
+    const qsizetype room = form.Text8MaxLength - LayoutText::characterCount(form.Text8);
     if (room < 0)
         return 0;
     return m_profile.TwoLineCharGaps[std::min<qsizetype>(room, 5)];
@@ -113,16 +111,16 @@ int16_t TwoLineName::characterGap() const
 void TwoLineName::writeName()
 {
     const int16_t gap = characterGap();
-    const QStringList chars = characters(m_context.inputs.twoLineName.Text8);
+    const QStringList chars = LayoutText::characters(m_context.inputs.twoLineName.Text8);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_half.setSelFontSize(m_profile.TwoLineNameCharSize);
         m_half.setSelText(chars.at(i));
         if (i + 1 < chars.size()) {
             m_half.setSelFontSize(BlankSize);
-            m_half.setSelText(asciiBlanks(gap));
+            m_half.setSelText(LayoutText::asciiBlanks(gap));
         }
     }
-    m_half.setSelText(CrLf);
+    m_half.setSelText(LayoutText::CrLf);
 }
 
 } // namespace layout

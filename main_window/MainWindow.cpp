@@ -30,8 +30,6 @@
 
 namespace mainwindow {
 
-using screentwips::toPixels;
-
 const QStringList &MainWindow::windowsClosedBeforeExit()
 {
     static const QStringList names{
@@ -49,8 +47,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
 {
     setObjectName(QStringLiteral("NoshiMain"));
     setWindowTitle(DesignCaption);
-    resize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips));
-    setMinimumWidth(toPixels(MinimumWidthTwips));
+    resize(ScreenTwips::toPixels(DesignWidthTwips), ScreenTwips::toPixels(DesignHeightTwips));
+    setMinimumWidth(ScreenTwips::toPixels(MinimumWidthTwips));
     createControls();
     connectHandlers();
     EnterAsTab::installOn(this);
@@ -103,7 +101,7 @@ void MainWindow::loadSettingsIntoControls()
 void MainWindow::applySettingsToControls()
 {
     const MainWindowSettings &w = m_windowSettings;
-    fitToScreen(QPoint(toPixels(w.mainLeft), toPixels(w.mainTop)));
+    fitToScreen(QPoint(ScreenTwips::toPixels(w.mainLeft), ScreenTwips::toPixels(w.mainTop)));
     if (w.windowState == MainWindowSettings::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     m_fontBox->setEditText(w.fontName);
@@ -153,8 +151,7 @@ void MainWindow::loadPreviewPicture()
 
 void MainWindow::readDataFile()
 {
-    const SetupDataReadResult read =
-        ReadSetupDataFile(state(), setupdata::filePath(m_services.folders));
+    const SetupDataReadResult read = ReadSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
     // A damaged file is kept as it is until the user changes the tables;
     // the user is told how much of it could be used.
     if (!read.message.isEmpty())

@@ -68,7 +68,7 @@ public:
     static inline const QString DesignCaption = QStringLiteral("ほしふで筆しごと");
     static inline const QString NameStyleTexts[3]
         = {core::nameStyleText(0), core::nameStyleText(1), core::nameStyleText(2)};
-    static inline const QString &PlainInscription = core::commontexts::PlainInscription;
+    static inline const QString &PlainInscription = core::CommonTexts::PlainInscription;
 
     // The program's other windows, closed in this order before the main
     // window saves: the input forms, the settings dialog (which writes its

@@ -34,7 +34,7 @@ namespace {
 
 QRect twipsRect(double left, double top, double width, double height)
 {
-    return screentwips::rect(left, top, width, height);
+    return ScreenTwips::rect(left, top, width, height);
 }
 
 template <class W, class... Args>
@@ -143,7 +143,7 @@ void MainWindow::createEntryControls(QWidget *area)
     m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
     m_copiesLabel = makeLabel(area, "Label9", QStringLiteral("印刷部数(&C)"), m_copiesBox, labelRect(6));
     m_copiesSpinner = make<UpDown>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight),
-                                   copies::Minimum, copies::Maximum, 1, copies::Minimum);
+                                   Copies::Minimum, Copies::Maximum, 1, Copies::Minimum);
 
     m_headingExtrasNote = make<QLabel>(area, "Label7", twipsRect(6300, rowTop(6), 3330, RowHeight),
                                        QStringLiteral("表書き拡張機能を印刷"));
@@ -198,9 +198,8 @@ void MainWindow::createPictureAndList(QWidget *area)
     // rich-text box of this window, as wide as a strip and centred on the
     // picture. The user corrects a job in the editor, so the previews take
     // no typing.
-    using screentwips::TwipsPerMm;
     constexpr double boxWidthMm = 22;
-    const double topMm[] = {0, height / 2 / TwipsPerMm};
+    const double topMm[] = {0, height / 2 / ScreenTwips::TwipsPerMm};
     const char *names[] = {"RichTextBox1", "RichTextBox2"};
     VerticalRichTextBox *boxes[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -208,14 +207,14 @@ void MainWindow::createPictureAndList(QWidget *area)
         text->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Text"));
         boxes[i] = new VerticalRichTextBox(*text, m_services.fonts, m_banner);
         boxes[i]->setObjectName(QLatin1String(names[i]));
-        boxes[i]->setPixelsPerMm(TwipsPerMm / screentwips::TwipsPerPixel);
+        boxes[i]->setPixelsPerMm(ScreenTwips::TwipsPerMm / ScreenTwips::TwipsPerPixel);
         // The name half reaches to the picture's left edge: its first column
         // stands where the heading's does, and joint names, one column each,
         // have room to the left.
-        const double rightMm = (width / TwipsPerMm + boxWidthMm) / 2;
+        const double rightMm = (width / ScreenTwips::TwipsPerMm + boxWidthMm) / 2;
         const double leftMm = i == 0 ? rightMm - boxWidthMm : 0;
         boxes[i]->setWidthMm(rightMm - leftMm);
-        boxes[i]->setHeightMm(height / 2 / TwipsPerMm);
+        boxes[i]->setHeightMm(height / 2 / ScreenTwips::TwipsPerMm);
         boxes[i]->setLeftMm(leftMm);
         boxes[i]->setTopMm(topMm[i]);
         boxes[i]->setFocusPolicy(Qt::NoFocus);
@@ -233,7 +232,7 @@ void MainWindow::createPictureAndList(QWidget *area)
     m_calendar->hide();
 
     m_summaryList = make<QListWidget>(area, "List1", twipsRect(120, 6240, 15015, 3735));
-    QFont listFont(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    QFont listFont(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     listFont.setPointSizeF(9.75);
     m_summaryList->setFont(listFont);
 }

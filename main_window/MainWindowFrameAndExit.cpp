@@ -30,10 +30,6 @@
 
 namespace mainwindow {
 
-using screentwips::toPixels;
-using screentwips::toTwips;
-using screentwips::TwipsPerMm;
-
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -68,12 +64,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 // on the screen.
 void MainWindow::fitToScreen(QPoint place)
 {
-    const QSize entries(toPixels(EntriesWidthTwips), toPixels(EntriesHeightTwips));
+    const QSize entries(ScreenTwips::toPixels(EntriesWidthTwips), ScreenTwips::toPixels(EntriesHeightTwips));
     const QSize tallEnough(
         0, menuBar()->sizeHint().height() + entries.height() + m_statusBar->sizeHint().height());
     // Whether the area scrolls depends on the design size only, never on a
     // size this window was already held to.
-    const QSize design = QSize(toPixels(DesignWidthTwips), toPixels(DesignHeightTwips)).expandedTo(tallEnough);
+    const QSize design
+        = QSize(ScreenTwips::toPixels(DesignWidthTwips), ScreenTwips::toPixels(DesignHeightTwips))
+              .expandedTo(tallEnough);
     const QSize wanted = size().expandedTo(tallEnough);
     const QScreen *screen = QGuiApplication::screenAt(place);
     if (!screen)
@@ -82,12 +80,13 @@ void MainWindow::fitToScreen(QPoint place)
     const QSize margins = frameGeometry().size() - size();
     const bool cramped = available.width() < design.width() + margins.width()
                          || available.height() < design.height() + margins.height();
-    m_area->setMinimumSize(cramped ? QSize(toPixels(ScrolledAreaWidthTwips), toPixels(ScrolledAreaHeightTwips))
+    m_area->setMinimumSize(cramped ? QSize(ScreenTwips::toPixels(ScrolledAreaWidthTwips),
+                                           ScreenTwips::toPixels(ScrolledAreaHeightTwips))
                                    : entries);
-    setMinimumWidth(cramped ? 0 : toPixels(MinimumWidthTwips));
+    setMinimumWidth(cramped ? 0 : ScreenTwips::toPixels(MinimumWidthTwips));
     if (isMaximized() || isFullScreen())
         return;
-    const QRect frame = screentwips::fittedOnScreen(QRect(place, wanted + margins), available);
+    const QRect frame = ScreenTwips::fittedOnScreen(QRect(place, wanted + margins), available);
     move(frame.topLeft());
     resize(frame.size() - margins);
 }
@@ -100,30 +99,33 @@ void MainWindow::fitToScreen(QPoint place)
 // than the window.
 void MainWindow::frameRule()
 {
-    const double windowWidth = toTwips(m_area->width());
-    const double windowHeight = toTwips(m_area->height() + height() - m_scroll->height());
+    const double windowWidth = ScreenTwips::toTwips(m_area->width());
+    const double windowHeight = ScreenTwips::toTwips(m_area->height() + height() - m_scroll->height());
     const double panelWidth = windowWidth - 10000;
     if (panelWidth >= 0)
-        m_sidePanel->resize(toPixels(panelWidth), m_sidePanel->height());
+        m_sidePanel->resize(ScreenTwips::toPixels(panelWidth), m_sidePanel->height());
     m_sidePanelScrollBar->resize(m_sidePanel->width(), m_sidePanelScrollBar->height());
 
-    const int range
-        = std::max(0, static_cast<int>(vb::roundHalfEven(toTwips(m_sidePanel->width()) / TwipsPerMm)));
+    const int range = std::max(0,
+                               static_cast<int>(VbNumbers::roundHalfEven(
+                                   ScreenTwips::toTwips(m_sidePanel->width()) / ScreenTwips::TwipsPerMm)));
     m_sidePanelScrollBar->setRange(0, range);
     m_sidePanelScrollBar->setPageStep(range / 10);
     m_sidePanelScrollBar->setSingleStep(range / 10);
 
-    const double listWidth = windowWidth - 6 * TwipsPerMm;
+    const double listWidth = windowWidth - 6 * ScreenTwips::TwipsPerMm;
     // Whatever the bars' heights, the list ends inside the area.
-    const int listHeight = std::min(toPixels(windowHeight - 7755), m_area->height() - m_summaryList->y());
-    m_summaryList->resize(listWidth >= 0 ? toPixels(listWidth) : m_summaryList->width(),
+    const int listHeight
+        = std::min(ScreenTwips::toPixels(windowHeight - 7755), m_area->height() - m_summaryList->y());
+    m_summaryList->resize(listWidth >= 0 ? ScreenTwips::toPixels(listWidth) : m_summaryList->width(),
                           listHeight >= 0 ? listHeight : m_summaryList->height());
 }
 
 // Each unit of the scroll position moves the frame one millimetre left.
 void MainWindow::scrollSidePanel(int position)
 {
-    m_sidePanelFrames->move(toPixels(200 - TwipsPerMm * position), m_sidePanelFrames->y());
+    m_sidePanelFrames->move(ScreenTwips::toPixels(200 - ScreenTwips::TwipsPerMm * position),
+                            m_sidePanelFrames->y());
 }
 
 void MainWindow::exitCommand()
@@ -189,10 +191,10 @@ MainWindowSettings MainWindow::settingsFromControls()
     w.windowState = isMinimized()   ? MainWindowSettings::Minimised
                     : isMaximized() ? MainWindowSettings::Maximised
                                     : MainWindowSettings::Normal;
-    w.mainLeft = toTwips(pos().x());
-    w.mainTop = toTwips(pos().y());
-    w.mainWidth = toTwips(width());
-    w.mainHeight = toTwips(height());
+    w.mainLeft = ScreenTwips::toTwips(pos().x());
+    w.mainTop = ScreenTwips::toTwips(pos().y());
+    w.mainWidth = ScreenTwips::toTwips(width());
+    w.mainHeight = ScreenTwips::toTwips(height());
     w.fontName = m_fontBox->currentText();
     const auto chosenClass = [](std::initializer_list<QRadioButton *> group) {
         int sizeClass = 1;
@@ -235,7 +237,7 @@ void MainWindow::writeDataFile()
 {
     if (!SetupDataFileNeedsWriting(state()))
         return;
-    const QString error = WriteSetupDataFile(state(), setupdata::filePath(m_services.folders));
+    const QString error = WriteSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
     if (!error.isEmpty())
         m_services.messages.tell(MsgIcon::Critical, ProgramState::ApplicationTitle, error, this);
 }

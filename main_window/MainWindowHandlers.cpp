@@ -39,7 +39,7 @@ namespace mainwindow {
 
 namespace {
 
-const QString &CheckTitle = commontexts::InputCheckTitle;
+const QString &CheckTitle = CommonTexts::InputCheckTitle;
 
 // The hourglass while a long step runs, back to normal at every end.
 class BusyCursor
@@ -161,7 +161,7 @@ void MainWindow::greyInkClicked()
 // then the name enlarged in the inscription font.
 void MainWindow::enlargedNameClicked()
 {
-    setStatusText(charactercodes::shiftJisLine(m_nameBox->text()));
+    setStatusText(CharacterCodes::shiftJisLine(m_nameBox->text()));
     OpenEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
 }
 
@@ -204,8 +204,7 @@ void MainWindow::nameStyleClicked()
     s.job.CurrentSizeIndex = static_cast<int16_t>(
         FindRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
     if (s.job.CurrentSizeIndex >= s.sizes.count()) {
-        m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                                 commontexts::SizeNotFound, this);
+        m_services.messages.tell(MsgIcon::Critical, CheckTitle, CommonTexts::SizeNotFound, this);
         return;
     }
     chooseNameStyle();
@@ -293,7 +292,7 @@ void MainWindow::printerChosen()
 
 void MainWindow::copiesTextChanged()
 {
-    if (const std::optional<int> value = copies::spinnerValueFor(m_copiesBox->text()))
+    if (const std::optional<int> value = Copies::spinnerValueFor(m_copiesBox->text()))
         m_copiesSpinner->setValue(*value);
 }
 

@@ -87,7 +87,7 @@ struct MainWindowServices
     MainWindowHooks hooks = {};
     // The help page, the support site, the helper programs, the clipboard
     // and the desktop launcher.
-    desktop::DesktopServices desktop = {};
+    DesktopServices desktop = {};
     // The open dialog for a new preview picture: the chosen path, or empty
     // when the user cancelled.
     std::function<QString(QWidget *owner)> choosePictureFile = {};

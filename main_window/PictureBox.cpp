@@ -43,7 +43,7 @@ bool PictureBox::loadPicture(const QString &path)
     // size is read, so a FIFO or a device there cannot stop the start.
     if (path.isEmpty())
         return false;
-    const textfile::BytesResult read = textfile::readBytes(path, PictureFileLimit);
+    const TextFile::BytesResult read = TextFile::readBytes(path, PictureFileLimit);
     QImage image;
     if (!read.bytes || !image.loadFromData(*read.bytes))
         return false;

@@ -8,29 +8,27 @@
 
 namespace mainwindow {
 
-namespace screentwips {
-
-int toPixels(double twips)
+int ScreenTwips::toPixels(double twips)
 {
     // No screen is this large; the bound keeps a stored 1e300 from
     // overflowing the conversion.
     constexpr double Largest = 1e7;
     if (std::isnan(twips))
         return 0;
-    return static_cast<int>(vb::roundHalfEven(std::clamp(twips / TwipsPerPixel, -Largest, Largest)));
+    return static_cast<int>(VbNumbers::roundHalfEven(std::clamp(twips / TwipsPerPixel, -Largest, Largest)));
 }
 
-double toTwips(int pixels)
+double ScreenTwips::toTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
 }
 
-QRect rect(double left, double top, double width, double height)
+QRect ScreenTwips::rect(double left, double top, double width, double height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-QPoint keptOnScreen(QPoint place, const QRect &screen)
+QPoint ScreenTwips::keptOnScreen(QPoint place, const QRect &screen)
 {
     // Enough of the title bar stays on the screen to take hold of it.
     constexpr int Grip = 100;
@@ -39,7 +37,7 @@ QPoint keptOnScreen(QPoint place, const QRect &screen)
     return {std::clamp(place.x(), screen.left(), right), std::clamp(place.y(), screen.top(), bottom)};
 }
 
-QRect fittedOnScreen(const QRect &frame, const QRect &screen)
+QRect ScreenTwips::fittedOnScreen(const QRect &frame, const QRect &screen)
 {
     // A window as large as the screen on one side is held to it on that side;
     // a smaller one keeps its place as a stored place is kept.
@@ -49,7 +47,5 @@ QRect fittedOnScreen(const QRect &frame, const QRect &screen)
     return {wide ? screen.left() : kept.x(), tall ? screen.top() : kept.y(),
             wide ? screen.width() : frame.width(), tall ? screen.height() : frame.height()};
 }
-
-} // namespace screentwips
 
 } // namespace mainwindow

@@ -14,7 +14,7 @@ namespace {
 // Whole millimetres of a page length in twips, a half to the even neighbour.
 long long wholeMillimetres(double twips)
 {
-    return static_cast<long long>(vb::roundHalfEven(twips / printing::TwipsPerMm));
+    return static_cast<long long>(VbNumbers::roundHalfEven(twips / printing::TwipsPerMm));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ float FakeMeasuringSurface::textHeight(const QString &text)
 float FakeMeasuringSurface::extent(const QString &text, float mmPerPoint)
 {
     m_measuredSizes.append(m_fontSize);
-    return static_cast<float>(layouttext::characterCount(text)) * m_fontSize * mmPerPoint;
+    return static_cast<float>(LayoutText::characterCount(text)) * m_fontSize * mmPerPoint;
 }
 
 } // namespace layout

@@ -39,7 +39,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text = {})
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages)
+AboutDialog::AboutDialog(QWidget *owner, ProgramStarter *programs, MessageBoxes &messages)
     : QDialog(owner, FixedDialogFlags)
     , m_programs(programs)
     , m_messages(messages)
@@ -92,13 +92,13 @@ void AboutDialog::loadStep()
 
 void AboutDialog::StartSystemInfo()
 {
-    if (m_programs && desktop::startFirstInstalled(*m_programs, desktop::helperprograms::systemInformation()))
+    if (m_programs && startFirstInstalled(*m_programs, HelperPrograms::systemInformation()))
         return;
     m_messages.tell(MsgIcon::None, ProgramState::ApplicationTitle,
                     QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"), this);
 }
 
-void ShowAboutBox(QWidget *owner, desktop::ProgramStarter *programs, MessageBoxes &messages)
+void ShowAboutBox(QWidget *owner, ProgramStarter *programs, MessageBoxes &messages)
 {
     AboutDialog about(owner, programs, messages);
     about.exec();

@@ -5,9 +5,9 @@
 class QLabel;
 class QPushButton;
 
-namespace platform::desktop {
+namespace platform {
 class ProgramStarter;
-}
+} // namespace platform
 
 namespace platform {
 class MessageBoxes;
@@ -23,8 +23,7 @@ class AboutDialog : public QDialog
     Q_CLASSINFO("WindowName", "NoshiAbout")
 
 public:
-    AboutDialog(QWidget *owner, platform::desktop::ProgramStarter *programs,
-                platform::MessageBoxes &messages);
+    AboutDialog(QWidget *owner, platform::ProgramStarter *programs, platform::MessageBoxes &messages);
 
     // Starts the first system-information tool of a fixed list that is
     // installed; without one the user is told that there is none.
@@ -33,14 +32,13 @@ public:
 private:
     void loadStep();
 
-    platform::desktop::ProgramStarter *m_programs;
+    platform::ProgramStarter *m_programs;
     platform::MessageBoxes &m_messages;
     QLabel *m_title = nullptr;   // lblTitle
     QLabel *m_version = nullptr; // lblVersion
 };
 
 // Shows the about box modal over its owner.
-void ShowAboutBox(QWidget *owner, platform::desktop::ProgramStarter *programs,
-                  platform::MessageBoxes &messages);
+void ShowAboutBox(QWidget *owner, platform::ProgramStarter *programs, platform::MessageBoxes &messages);
 
 } // namespace mainwindow

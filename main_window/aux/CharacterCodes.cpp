@@ -5,8 +5,6 @@
 
 namespace mainwindow {
 
-namespace charactercodes {
-
 namespace {
 
 QString hex(uint value)
@@ -19,7 +17,7 @@ QString shiftJisCode(QChar unit)
 {
     if (unit.isSurrogate())
         return hex('?');
-    const QByteArray bytes = cp932::encode(QString(unit));
+    const QByteArray bytes = Cp932::encode(QString(unit));
     uint value = 0;
     for (const char byte : bytes)
         value = value * 256 + static_cast<unsigned char>(byte);
@@ -38,7 +36,7 @@ QString line(const QString &prefix, const QStringList &codes)
 
 } // namespace
 
-QStringList shiftJisCodes(const QString &text)
+QStringList CharacterCodes::shiftJisCodes(const QString &text)
 {
     QStringList codes;
     for (const QChar unit : text)
@@ -46,7 +44,7 @@ QStringList shiftJisCodes(const QString &text)
     return codes;
 }
 
-QStringList unicodeCodes(const QString &text)
+QStringList CharacterCodes::unicodeCodes(const QString &text)
 {
     QStringList codes;
     for (const QChar unit : text)
@@ -54,16 +52,14 @@ QStringList unicodeCodes(const QString &text)
     return codes;
 }
 
-QString shiftJisLine(const QString &text)
+QString CharacterCodes::shiftJisLine(const QString &text)
 {
     return line(QStringLiteral("shift JIS Code "), shiftJisCodes(text));
 }
 
-QString unicodeLine(const QString &text)
+QString CharacterCodes::unicodeLine(const QString &text)
 {
     return line(QStringLiteral("       Unicode "), unicodeCodes(text));
 }
-
-} // namespace charactercodes
 
 } // namespace mainwindow

@@ -48,7 +48,7 @@ EditingHintsDialog::EditingHintsDialog(QWidget *owner)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    QFont font(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(9.75);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -63,7 +63,7 @@ EditingHintsDialog::EditingHintsDialog(QWidget *owner)
     }
     layout->addStretch();
     // The design size at least; larger where the desktop's font needs it.
-    setFixedSize(sizeHint().expandedTo(screentwips::rect(0, 0, 9360, 4470).size()));
+    setFixedSize(sizeHint().expandedTo(ScreenTwips::rect(0, 0, 9360, 4470).size()));
 }
 
 void ShowEditingHints(QWidget *owner)

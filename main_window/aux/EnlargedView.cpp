@@ -13,13 +13,11 @@
 
 namespace mainwindow {
 
-using screentwips::toPixels;
-
 namespace {
 
 QFont faceAt(const QString &faceName, double points)
 {
-    QFont font(fonts::resolveFamily(faceName));
+    QFont font(FontSubstitutes::resolveFamily(faceName));
     font.setPointSizeF(points);
     return font;
 }
@@ -56,15 +54,15 @@ EnlargedView::EnlargedView(QWidget *owner, const QString &text, const QString &f
     layout->addWidget(m_shiftJisCodes);
     layout->addWidget(m_unicodeCodes);
     layout->addWidget(m_text);
-    setMinimumWidth(toPixels(6600));
-    move(toPixels(2355), toPixels(2385));
+    setMinimumWidth(ScreenTwips::toPixels(6600));
+    move(ScreenTwips::toPixels(2355), ScreenTwips::toPixels(2385));
 }
 
 void EnlargedView::ShowCharacterCodes()
 {
     const QString text = m_text->toPlainText();
-    m_shiftJisCodes->setText(charactercodes::shiftJisLine(text));
-    m_unicodeCodes->setText(charactercodes::unicodeLine(text));
+    m_shiftJisCodes->setText(CharacterCodes::shiftJisLine(text));
+    m_unicodeCodes->setText(CharacterCodes::unicodeLine(text));
     QFont font = m_text->font();
     font.setPointSizeF(40);
     m_text->setFont(font);

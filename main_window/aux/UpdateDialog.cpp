@@ -120,7 +120,7 @@ void UpdateDialog::cancelClick()
 }
 
 void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, MessageBoxes &messages,
-                        const ProgramFolders &folders, const desktop::DesktopServices &desktop)
+                        const ProgramFolders &folders, const DesktopServices &desktop)
 {
     UpdateDialogServices services{
         .programFolder = folders.programFolder(),

@@ -9,12 +9,12 @@
 class QLineEdit;
 class QPushButton;
 
-namespace platform::desktop {
+namespace platform {
 class TextClipboard;
-}
-namespace platform::desktop {
+} // namespace platform
+namespace platform {
 struct DesktopServices;
-}
+} // namespace platform
 
 namespace platform {
 class MessageBoxes;
@@ -33,7 +33,7 @@ struct UpdateDialogServices
 {
     // The folder the update is unpacked into: the program's folder.
     QString programFolder;
-    platform::desktop::TextClipboard *clipboard = nullptr;
+    platform::TextClipboard *clipboard = nullptr;
     // Opens a page of the support site, the dialog as owner; true when the
     // page was opened (otherwise the user has been told why not).
     std::function<bool(const QString &pagePath, QWidget *owner)> openWebPage;
@@ -74,6 +74,6 @@ private:
 // site's download page and ends the program through the main window's exit.
 void defineUpdateDialog(platform::WindowRegistry &windows, const core::ProgramState &state,
                         platform::MessageBoxes &messages, const platform::ProgramFolders &folders,
-                        const platform::desktop::DesktopServices &desktop);
+                        const platform::DesktopServices &desktop);
 
 } // namespace mainwindow

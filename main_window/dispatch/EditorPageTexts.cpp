@@ -3,19 +3,17 @@
 
 namespace mainwindow {
 
-namespace editortexts {
-
-QString editorCaption(const QString &name)
+QString EditorPageTexts::editorCaption(const QString &name)
 {
     return CaptionPrefix + name;
 }
 
-QString editorStatusText(const QString &sizeName)
+QString EditorPageTexts::editorStatusText(const QString &sizeName)
 {
     return StatusPrefix + sizeName;
 }
 
-QString defaultFileName(const QString &caption)
+QString EditorPageTexts::defaultFileName(const QString &caption)
 {
     QString name = caption.mid(CaptionPrefix.size());
     name.replace(u'/', u'_');
@@ -25,7 +23,7 @@ QString defaultFileName(const QString &caption)
     return name;
 }
 
-QString printDocumentName(const QString &inscription, const QStringList &names)
+QString EditorPageTexts::printDocumentName(const QString &inscription, const QStringList &names)
 {
     QStringList parts;
     for (const QString &entry : QStringList{inscription} + names) {
@@ -35,7 +33,7 @@ QString printDocumentName(const QString &inscription, const QStringList &names)
     return parts.join(u' ');
 }
 
-std::optional<QString> samplePageFile(const QString &inscription, const QString &osFamily)
+std::optional<QString> EditorPageTexts::samplePageFile(const QString &inscription, const QString &osFamily)
 {
     QString stem;
     if (inscription == QStringLiteral("タオル"))
@@ -47,7 +45,5 @@ std::optional<QString> samplePageFile(const QString &inscription, const QString 
     const bool win9x = osFamily == QLatin1String("98/Me");
     return stem + (win9x ? QStringLiteral(".nd2") : QStringLiteral("xp.nd2"));
 }
-
-} // namespace editortexts
 
 } // namespace mainwindow

@@ -25,9 +25,9 @@ namespace mainwindow {
 
 namespace {
 
-const QString &CheckTitle = commontexts::InputCheckTitle;
+const QString &CheckTitle = CommonTexts::InputCheckTitle;
 const QString NoSizeChosenText = QStringLiteral("短冊サイズが選択されていません。");
-const QString &SizeNotFoundText = commontexts::SizeNotFound;
+const QString &SizeNotFoundText = CommonTexts::SizeNotFound;
 const QString StoppedTitle = QStringLiteral("処理の中止");
 const QString DiscardTitle = QStringLiteral("印刷の確認");
 const QString DiscardEditTitle = QStringLiteral("編集の確認");
@@ -124,7 +124,7 @@ JobRun::Ending JobRun::runSteps()
     measureAndPreparePage();
     compose();
     replaceHeadingBySamplePage();
-    m_page->setDocumentTitle(editortexts::printDocumentName(m_inputs.inscription, namesAsEntered()));
+    m_page->setDocumentTitle(EditorPageTexts::printDocumentName(m_inputs.inscription, namesAsEntered()));
     if (m_plan->mode == JobMode::PrintDirect)
         return printDirect();
     openEditor();
@@ -152,23 +152,23 @@ bool JobRun::copiesAreConfirmed()
         m_copiesText = m_request.copiesText;
     }
     const QString &text = m_request.copiesText;
-    const copies::Check check = copies::check(text);
+    const Copies::Check check = Copies::check(text);
     if (m_request.mode != JobMode::PrintDirect) {
-        m_copies = check.verdict == copies::Check::Verdict::Refuse ? copies::Minimum : check.count;
+        m_copies = check.verdict == Copies::Check::Verdict::Refuse ? Copies::Minimum : check.count;
         return true;
     }
     switch (check.verdict) {
-    case copies::Check::Verdict::Refuse:
-        m_services.messages.tell(MsgIcon::Exclamation, copies::RefusalTitle, copies::RefusalText,
+    case Copies::Check::Verdict::Refuse:
+        m_services.messages.tell(MsgIcon::Exclamation, Copies::RefusalTitle, Copies::RefusalText,
                                  m_window.messageOwner());
         return false;
-    case copies::Check::Verdict::Confirm:
-        if (m_services.messages.askYesNo(MsgIcon::Exclamation, copies::ConfirmTitle,
-                                         copies::confirmationText(text), m_window.messageOwner())
+    case Copies::Check::Verdict::Confirm:
+        if (m_services.messages.askYesNo(MsgIcon::Exclamation, Copies::ConfirmTitle,
+                                         Copies::confirmationText(text), m_window.messageOwner())
             != MsgAnswer::Yes)
             return false;
         break;
-    case copies::Check::Verdict::Accept:
+    case Copies::Check::Verdict::Accept:
         break;
     }
     m_copies = check.count;
@@ -213,7 +213,7 @@ bool JobRun::paperFitsForPrint()
     if (m_plan->mode != JobMode::PrintDirect || fitsLargestPaper(paper.PaperWidthMm, paper.PaperHeightMm))
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                             commontexts::stripTooLarge(paper.PaperWidthMm, paper.PaperHeightMm),
+                             CommonTexts::stripTooLarge(paper.PaperWidthMm, paper.PaperHeightMm),
                              m_window.messageOwner());
     return false;
 }
@@ -269,7 +269,7 @@ void JobRun::measureAndPreparePage()
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
 
     m_job.MeasuringChar = QStringLiteral("\u3000");
-    m_state.SpacerFontName = commontexts::DefaultSpacerFontName;
+    m_state.SpacerFontName = CommonTexts::DefaultSpacerFontName;
     m_job.SpacerFontSize = SpacerSizePoints;
     m_job.SidewaysShift = m_plan->sidewaysShift;
     m_job.HeadingDownShift = m_plan->headingDownShift;
@@ -303,7 +303,7 @@ void JobRun::compose()
 void JobRun::replaceHeadingBySamplePage()
 {
     const QString inscription = enteredText(LayoutControl::InscriptionBox, m_request.entries.inscription);
-    const std::optional<QString> file = editortexts::samplePageFile(inscription, m_state.os.family);
+    const std::optional<QString> file = EditorPageTexts::samplePageFile(inscription, m_state.os.family);
     if (!file)
         return;
     const RichTextStatus loaded
@@ -365,7 +365,7 @@ JobRun::Ending JobRun::showStripSheetDialog()
     if (m_services.hooks.showStripSheetDialog)
         m_services.hooks.showStripSheetDialog(m_plan->paper.kindName, m_request.copiesText);
     else
-        tellNotAvailable(commontexts::StripSheetPrintWindow);
+        tellNotAvailable(CommonTexts::StripSheetPrintWindow);
     m_page->setText3(QString());
     m_job.InkColor = 0;
     return Ending::StripSheet;
@@ -383,13 +383,13 @@ void JobRun::endCancelled()
 
 void JobRun::openEditor()
 {
-    const QString caption = editortexts::editorCaption(nameForCaption());
+    const QString caption = EditorPageTexts::editorCaption(nameForCaption());
     m_page->setCaption(caption);
-    m_page->setDialogFileName(editortexts::defaultFileName(caption));
+    m_page->setDialogFileName(EditorPageTexts::defaultFileName(caption));
     m_page->setText3(EditMarker);
     const QString &sizeName = m_plan->sizeName();
     m_page->setText4(sizeName);
-    m_page->setStatusText(editortexts::editorStatusText(sizeName));
+    m_page->setStatusText(EditorPageTexts::editorStatusText(sizeName));
     if (!m_inputs.nameOptions.Text3.isEmpty())
         embedObjectFile(m_inputs.nameOptions.Text3);
     if (m_services.hooks.showEditor)
@@ -478,8 +478,8 @@ void JobRun::tellFailure(const QString &reason)
 
 void JobRun::tellNotAvailable(const QString &what)
 {
-    m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle,
-                             commontexts::notAvailable(what), m_window.messageOwner());
+    m_services.messages.tell(MsgIcon::Information, CommonTexts::NotAvailableTitle,
+                             CommonTexts::notAvailable(what), m_window.messageOwner());
 }
 
 } // namespace mainwindow

@@ -10,10 +10,8 @@
 
 namespace mainwindow {
 
-namespace formcontrols {
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
-              const QRect &geometry)
+QLabel *FormControls::label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
+                            const QRect &geometry)
 {
     auto *result = make<QLabel>(parent, name, geometry, text);
     result->setBuddy(buddy);
@@ -35,7 +33,7 @@ int shortfall(const QWidget *control)
 
 } // namespace
 
-int widenCaptionColumns(QWidget *frame)
+int FormControls::widenCaptionColumns(QWidget *frame)
 {
     const QList<QWidget *> controls = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     int grown = 0;
@@ -68,13 +66,11 @@ int widenCaptionColumns(QWidget *frame)
     }
 }
 
-QFont japaneseFont(const QString &faceName, double points)
+QFont FormControls::japaneseFont(const QString &faceName, double points)
 {
-    QFont font(fonts::resolveFamily(faceName));
+    QFont font(FontSubstitutes::resolveFamily(faceName));
     font.setPointSizeF(points);
     return font;
 }
-
-} // namespace formcontrols
 
 } // namespace mainwindow

@@ -14,34 +14,36 @@ namespace mainwindow {
 
 // Helpers that place a form's controls as designed: positions in twips,
 // each control with its design name as object name.
-namespace formcontrols {
-
-template <class W, class... Args>
-W *make(QWidget *parent, const QString &name, const QRect &geometry, Args &&...args)
+class FormControls
 {
-    auto *widget = new W(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
+public:
+    template <class W, class... Args>
+    static W *make(QWidget *parent, const QString &name, const QRect &geometry, Args &&...args)
+    {
+        auto *widget = new W(std::forward<Args>(args)..., parent);
+        widget->setObjectName(name);
+        widget->setGeometry(geometry);
+        return widget;
+    }
 
-inline QRect twips(double left, double top, double width, double height)
-{
-    return screentwips::rect(left, top, width, height);
-}
+    static QRect twips(double left, double top, double width, double height)
+    {
+        return ScreenTwips::rect(left, top, width, height);
+    }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
-              const QRect &geometry);
+    static QLabel *label(QWidget *parent, const QString &name, const QString &text, QWidget *buddy,
+                         const QRect &geometry);
 
-// Widens the caption columns of a frame (labels, check boxes and option
-// buttons) whose text would be cut under a larger desktop font, moving the
-// controls right of each column along. Returns how much wider the frame's
-// contents became, in pixels.
-int widenCaptionColumns(QWidget *frame);
+    // Widens the caption columns of a frame (labels, check boxes and option
+    // buttons) whose text would be cut under a larger desktop font, moving the
+    // controls right of each column along. Returns how much wider the frame's
+    // contents became, in pixels.
+    static int widenCaptionColumns(QWidget *frame);
 
-// A font of the program's Japanese faces at a size in points.
-QFont japaneseFont(const QString &faceName, double points);
+    // A font of the program's Japanese faces at a size in points.
+    static QFont japaneseFont(const QString &faceName, double points);
 
-} // namespace formcontrols
+    FormControls() = delete;
+};
 
 } // namespace mainwindow

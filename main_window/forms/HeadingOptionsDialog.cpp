@@ -15,9 +15,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-
 namespace {
 
 // One row of a frame: label, box and the picture button right of it.
@@ -31,10 +28,13 @@ BoxRow makeRow(QGroupBox *frame, int row, const QString &labelText, const char *
                const char *labelName, const char *pictureName, const QFont &font)
 {
     const double top = 300 + row * 420;
-    auto *box = make<QLineEdit>(frame, QLatin1String(boxName), twips(1320, top, 4215, 345));
+    auto *box = FormControls::make<QLineEdit>(frame, QLatin1String(boxName),
+                                              FormControls::twips(1320, top, 4215, 345));
     box->setFont(font);
-    formcontrols::label(frame, QLatin1String(labelName), labelText, box, twips(120, top, 1140, 345));
-    auto *picture = make<QToolButton>(frame, QLatin1String(pictureName), twips(5595, top, 345, 345));
+    FormControls::label(frame, QLatin1String(labelName), labelText, box,
+                        FormControls::twips(120, top, 1140, 345));
+    auto *picture = FormControls::make<QToolButton>(frame, QLatin1String(pictureName),
+                                                    FormControls::twips(5595, top, 345, 345));
     picture->setIcon(picture->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     picture->setFocusPolicy(Qt::NoFocus);
     return {box, picture};
@@ -50,7 +50,8 @@ HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner)
     createTitleFrame();
     createTwoLineFrame();
     createSpecialFrame();
-    m_helpText = make<QTextEdit>(this, QStringLiteral("RichTextBox1"), twips(120, 3720, 6195, 3780));
+    m_helpText = FormControls::make<QTextEdit>(this, QStringLiteral("RichTextBox1"),
+                                               FormControls::twips(120, 3720, 6195, 3780));
     m_helpText->setReadOnly(true);
     createButtons(6480, 240);
     fillHelpText();
@@ -59,9 +60,10 @@ HeadingOptionsDialog::HeadingOptionsDialog(QWidget *owner)
 
 void HeadingOptionsDialog::createTitleFrame()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 120, 6195, 1200),
-                                  QStringLiteral("表書きの肩書き(&Z)"));
-    const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame1"),
+                                                FormControls::twips(120, 120, 6195, 1200),
+                                                QStringLiteral("表書きの肩書き(&Z)"));
+    const QFont font = FormControls::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
     const BoxRow right = makeRow(frame, 0, QStringLiteral("肩書（右）"), "Text4", "Label1", "Picture1", font);
     connectEnlargedView(right.picture, right.box);
     m_titleRightBox = right.box;
@@ -72,9 +74,10 @@ void HeadingOptionsDialog::createTitleFrame()
 
 void HeadingOptionsDialog::createTwoLineFrame()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 1440, 6195, 1200),
-                                  QStringLiteral("表書き２行印刷(&A)"));
-    const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame2"),
+                                                FormControls::twips(120, 1440, 6195, 1200),
+                                                QStringLiteral("表書き２行印刷(&A)"));
+    const QFont font = FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
     const BoxRow right
         = makeRow(frame, 0, QStringLiteral("表書き（右）"), "Text1", "Label3", "Picture3", font);
     connectEnlargedView(right.picture, right.box);
@@ -87,12 +90,15 @@ void HeadingOptionsDialog::createTwoLineFrame()
 
 void HeadingOptionsDialog::createSpecialFrame()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 2760, 6195, 840),
-                                  QStringLiteral("特殊な表書き(&Q)"));
-    auto *towel = make<QCheckBox>(frame, QStringLiteral("Check1"), twips(120, 360, 2880, 300),
-                                  QStringLiteral("半紙判　タオル(&H)　"));
-    auto *handTowel = make<QCheckBox>(frame, QStringLiteral("Check2"), twips(3120, 360, 2880, 300),
-                                      QStringLiteral("切手判　お手拭(&K)"));
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame3"),
+                                                FormControls::twips(120, 2760, 6195, 840),
+                                                QStringLiteral("特殊な表書き(&Q)"));
+    auto *towel = FormControls::make<QCheckBox>(frame, QStringLiteral("Check1"),
+                                                FormControls::twips(120, 360, 2880, 300),
+                                                QStringLiteral("半紙判　タオル(&H)　"));
+    auto *handTowel = FormControls::make<QCheckBox>(frame, QStringLiteral("Check2"),
+                                                    FormControls::twips(3120, 360, 2880, 300),
+                                                    QStringLiteral("切手判　お手拭(&K)"));
     // Shown for what the sample pages offer; nothing enables them.
     towel->setEnabled(false);
     handTowel->setEnabled(false);
@@ -141,7 +147,7 @@ void HeadingOptionsDialog::fillHelpText()
 {
     QTextCursor cursor(m_helpText->document());
     QTextCharFormat format;
-    format.setFontFamilies({formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9).family()});
+    format.setFontFamilies({FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9).family()});
     format.setFontPointSize(9);
     const QList<HelpLine> &lines = helpLines();
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -17,9 +17,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-
 QString chooseObjectFileWithDialog(QWidget *owner)
 {
     const QString docFiles = QStringLiteral("ﾜｰﾄﾞ形式のﾌｧｲﾙ (*.doc)");
@@ -39,10 +36,11 @@ InputFormDialog::InputFormDialog(QWidget *owner, const QString &caption)
 
 void InputFormDialog::createButtons(double left, double top)
 {
-    m_okButton = make<QPushButton>(this, QStringLiteral("Command1"), twips(left, top, 1095, 375),
-                                   QStringLiteral("OK"));
-    m_cancelButton = make<QPushButton>(this, QStringLiteral("Command2"), twips(left, top + 480, 1095, 375),
-                                       QStringLiteral("ｷｬﾝｾﾙ"));
+    m_okButton = FormControls::make<QPushButton>(
+        this, QStringLiteral("Command1"), FormControls::twips(left, top, 1095, 375), QStringLiteral("OK"));
+    m_cancelButton = FormControls::make<QPushButton>(this, QStringLiteral("Command2"),
+                                                     FormControls::twips(left, top + 480, 1095, 375),
+                                                     QStringLiteral("ｷｬﾝｾﾙ"));
     // Enter moves on like Tab, so no button is pressed by it.
     for (QPushButton *button : {m_okButton, m_cancelButton}) {
         button->setAutoDefault(false);
@@ -54,7 +52,7 @@ void InputFormDialog::createButtons(double left, double top)
 
 void InputFormDialog::setSizeTwips(double width, double height)
 {
-    setFixedSize(twips(0, 0, width, height).size());
+    setFixedSize(FormControls::twips(0, 0, width, height).size());
 }
 
 // The frames stand one under the other with the same width, the buttons
@@ -67,7 +65,7 @@ void InputFormDialog::fitCaptionsToText()
     int grown = 0;
     for (QGroupBox *frame : frames) {
         framesRight = std::max(framesRight, frame->geometry().right());
-        grown = std::max(grown, formcontrols::widenCaptionColumns(frame));
+        grown = std::max(grown, FormControls::widenCaptionColumns(frame));
     }
     if (grown == 0)
         return;

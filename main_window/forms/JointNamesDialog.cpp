@@ -14,9 +14,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-
 namespace {
 
 constexpr int NameMaxCharacters = 10;
@@ -50,18 +47,20 @@ JointNamesDialog::JointNamesDialog(QWidget *owner)
 
 void JointNamesDialog::createNames()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 60, 6195, 3300));
-    const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame1"),
+                                                FormControls::twips(120, 60, 6195, 3300));
+    const QFont font = FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
     for (int i = 1; i <= NameCount; ++i) {
         const double top = 240 + (i - 1) * 435;
-        auto *box = make<TextBox>(frame, QStringLiteral("txtName(%1)").arg(i), twips(1800, top, 3600, 360));
+        auto *box = FormControls::make<TextBox>(frame, QStringLiteral("txtName(%1)").arg(i),
+                                                FormControls::twips(1800, top, 3600, 360));
         box->setMaxCharacters(NameMaxCharacters);
         box->setFont(font);
         m_nameBoxes[i - 1] = box;
-        m_nameLabels[i - 1] = formcontrols::label(frame, QStringLiteral("Label%1").arg(i), NameLabels[i - 1],
-                                                  box, twips(120, top, 1620, 360));
-        auto *picture
-            = make<QToolButton>(frame, QStringLiteral("Picture%1").arg(i), twips(5520, top, 360, 360));
+        m_nameLabels[i - 1] = FormControls::label(frame, QStringLiteral("Label%1").arg(i), NameLabels[i - 1],
+                                                  box, FormControls::twips(120, top, 1620, 360));
+        auto *picture = FormControls::make<QToolButton>(frame, QStringLiteral("Picture%1").arg(i),
+                                                        FormControls::twips(5520, top, 360, 360));
         picture->setIcon(picture->style()->standardIcon(QStyle::SP_FileDialogContentsView));
         picture->setFocusPolicy(Qt::NoFocus);
         connectEnlargedView(picture, box);
@@ -70,13 +69,16 @@ void JointNamesDialog::createNames()
 
 void JointNamesDialog::createSpacing()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 3420, 6195, 600));
-    auto *label = make<QLabel>(frame, QStringLiteral("Label8"), twips(120, 180, 1200, 300),
-                               QStringLiteral("行　間(&L)"));
-    auto *standard = make<QRadioButton>(frame, QStringLiteral("Option3"), twips(1800, 180, 1500, 300),
-                                        QStringLiteral("標　準"));
-    m_narrowSpacing = make<QRadioButton>(frame, QStringLiteral("Option4"), twips(3420, 180, 1500, 300),
-                                         QStringLiteral("狭い"));
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame2"),
+                                                FormControls::twips(120, 3420, 6195, 600));
+    auto *label
+        = FormControls::make<QLabel>(frame, QStringLiteral("Label8"),
+                                     FormControls::twips(120, 180, 1200, 300), QStringLiteral("行　間(&L)"));
+    auto *standard = FormControls::make<QRadioButton>(frame, QStringLiteral("Option3"),
+                                                      FormControls::twips(1800, 180, 1500, 300),
+                                                      QStringLiteral("標　準"));
+    m_narrowSpacing = FormControls::make<QRadioButton>(
+        frame, QStringLiteral("Option4"), FormControls::twips(3420, 180, 1500, 300), QStringLiteral("狭い"));
     label->setBuddy(standard);
     standard->setChecked(true);
 }
@@ -84,13 +86,15 @@ void JointNamesDialog::createSpacing()
 void JointNamesDialog::createKnot()
 {
     // Kept for the readers, which always find "結び切り"; nothing shows it.
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 4080, 6195, 600));
-    make<QLabel>(frame, QStringLiteral("Label9"), twips(120, 180, 1800, 300),
-                 QStringLiteral("のし紙の種類(&M)"));
-    make<QRadioButton>(frame, QStringLiteral("Option1"), twips(2040, 180, 1500, 300),
-                       QStringLiteral("蝶結び"));
-    auto *knotTied = make<QRadioButton>(frame, QStringLiteral("Option2"), twips(3660, 180, 1500, 300),
-                                        QStringLiteral("結び切り"));
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame3"),
+                                                FormControls::twips(120, 4080, 6195, 600));
+    FormControls::make<QLabel>(frame, QStringLiteral("Label9"), FormControls::twips(120, 180, 1800, 300),
+                               QStringLiteral("のし紙の種類(&M)"));
+    FormControls::make<QRadioButton>(frame, QStringLiteral("Option1"),
+                                     FormControls::twips(2040, 180, 1500, 300), QStringLiteral("蝶結び"));
+    auto *knotTied = FormControls::make<QRadioButton>(frame, QStringLiteral("Option2"),
+                                                      FormControls::twips(3660, 180, 1500, 300),
+                                                      QStringLiteral("結び切り"));
     knotTied->setChecked(true);
     frame->hide();
 }
@@ -138,7 +142,7 @@ void JointNamesDialog::okClick()
 {
     const int count = highestNameGiven(names());
     for (int i = 0; i < count; ++i) {
-        const QStringList characters = layouttext::characters(m_nameBoxes[i]->text());
+        const QStringList characters = LayoutText::characters(m_nameBoxes[i]->text());
         if (characters.size() == 2)
             m_nameBoxes[i]->setText(characters[0] + u' ' + characters[1]);
     }

@@ -12,9 +12,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-
 NameOptionsDialog::NameOptionsDialog(QWidget *owner, FileChooser chooseObjectFile)
     : InputFormDialog(owner, Caption)
     , m_chooseObjectFile(std::move(chooseObjectFile))
@@ -30,22 +27,23 @@ NameOptionsDialog::NameOptionsDialog(QWidget *owner, FileChooser chooseObjectFil
 
 void NameOptionsDialog::createFuriganaFrame()
 {
-    m_furiganaFrame = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 120, 6195, 780),
-                                      QStringLiteral("ふり仮名"));
-    m_furiganaBox = make<QLineEdit>(m_furiganaFrame, QStringLiteral("Text6"), twips(1440, 300, 4575, 345));
-    m_furiganaBox->setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
-    formcontrols::label(m_furiganaFrame, QStringLiteral("Label1"), QStringLiteral("ふり仮名(&F)"),
-                        m_furiganaBox, twips(120, 300, 1260, 345));
+    m_furiganaFrame = FormControls::make<QGroupBox>(
+        this, QStringLiteral("Frame1"), FormControls::twips(120, 120, 6195, 780), QStringLiteral("ふり仮名"));
+    m_furiganaBox = FormControls::make<QLineEdit>(m_furiganaFrame, QStringLiteral("Text6"),
+                                                  FormControls::twips(1440, 300, 4575, 345));
+    m_furiganaBox->setFont(FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
+    FormControls::label(m_furiganaFrame, QStringLiteral("Label1"), QStringLiteral("ふり仮名(&F)"),
+                        m_furiganaBox, FormControls::twips(120, 300, 1260, 345));
 }
 
 void NameOptionsDialog::createAddressFrame()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame2"), twips(120, 1020, 6195, 2460),
-                                  QStringLiteral("住　所"));
-    const QFont font = formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    auto *frame = FormControls::make<QGroupBox>(
+        this, QStringLiteral("Frame2"), FormControls::twips(120, 1020, 6195, 2460), QStringLiteral("住　所"));
+    const QFont font = FormControls::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
     const auto row = [&](int i) { return 300 + i * 420; };
     const auto box = [&](const QString &name, int i) {
-        auto *edit = make<QLineEdit>(frame, name, twips(1440, row(i), 4575, 330));
+        auto *edit = FormControls::make<QLineEdit>(frame, name, FormControls::twips(1440, row(i), 4575, 330));
         edit->setFont(font);
         return edit;
     };
@@ -55,16 +53,19 @@ void NameOptionsDialog::createAddressFrame()
     m_telBox = box(QStringLiteral("Text1"), 3);
     m_faxBox = box(QStringLiteral("Text9"), 4);
     const QRect left[]
-        = {twips(120, row(0), 1260, 330), twips(120, row(1), 1260, 330), twips(120, row(2), 1260, 330),
-           twips(120, row(3), 1260, 330), twips(120, row(4), 1260, 330)};
-    auto *postalCodeCheck
-        = make<QCheckBox>(frame, QStringLiteral("Check1"), left[0], QStringLiteral("郵便番号(&Z)"));
-    formcontrols::label(frame, QStringLiteral("Label2"), QStringLiteral("住　　所(&A)"), m_addressBoxes[0],
+        = {FormControls::twips(120, row(0), 1260, 330), FormControls::twips(120, row(1), 1260, 330),
+           FormControls::twips(120, row(2), 1260, 330), FormControls::twips(120, row(3), 1260, 330),
+           FormControls::twips(120, row(4), 1260, 330)};
+    auto *postalCodeCheck = FormControls::make<QCheckBox>(frame, QStringLiteral("Check1"), left[0],
+                                                          QStringLiteral("郵便番号(&Z)"));
+    FormControls::label(frame, QStringLiteral("Label2"), QStringLiteral("住　　所(&A)"), m_addressBoxes[0],
                         left[1]);
-    formcontrols::label(frame, QStringLiteral("Label3"), QStringLiteral("住　　所(&S)"), m_addressBoxes[1],
+    FormControls::label(frame, QStringLiteral("Label3"), QStringLiteral("住　　所(&S)"), m_addressBoxes[1],
                         left[2]);
-    auto *telCheck = make<QCheckBox>(frame, QStringLiteral("Check2"), left[3], QStringLiteral("ＴＥＬ(&T)"));
-    auto *faxCheck = make<QCheckBox>(frame, QStringLiteral("Check3"), left[4], QStringLiteral("ＦＡＸ(&F)"));
+    auto *telCheck = FormControls::make<QCheckBox>(frame, QStringLiteral("Check2"), left[3],
+                                                   QStringLiteral("ＴＥＬ(&T)"));
+    auto *faxCheck = FormControls::make<QCheckBox>(frame, QStringLiteral("Check3"), left[4],
+                                                   QStringLiteral("ＦＡＸ(&F)"));
     connectPrefix(postalCodeCheck, m_postalCodeBox, QStringLiteral("〒"));
     connectPrefix(telCheck, m_telBox, QStringLiteral("ＴＥＬ "));
     connectPrefix(faxCheck, m_faxBox, QStringLiteral("ＦＡＸ "));
@@ -72,13 +73,16 @@ void NameOptionsDialog::createAddressFrame()
 
 void NameOptionsDialog::createObjectFrame()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame3"), twips(120, 3600, 6195, 1020),
-                                  QStringLiteral("オブジェクトの挿入"));
-    m_objectFileBox = make<QLineEdit>(frame, QStringLiteral("Text3"), twips(1440, 300, 3495, 330));
-    formcontrols::label(frame, QStringLiteral("Label4"), QStringLiteral("ファイル名(&O)"), m_objectFileBox,
-                        twips(120, 300, 1260, 330));
-    auto *browse = make<QPushButton>(frame, QStringLiteral("Command3"), twips(5040, 270, 1035, 390),
-                                     QStringLiteral("参照(&B)"));
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame3"),
+                                                FormControls::twips(120, 3600, 6195, 1020),
+                                                QStringLiteral("オブジェクトの挿入"));
+    m_objectFileBox = FormControls::make<QLineEdit>(frame, QStringLiteral("Text3"),
+                                                    FormControls::twips(1440, 300, 3495, 330));
+    FormControls::label(frame, QStringLiteral("Label4"), QStringLiteral("ファイル名(&O)"), m_objectFileBox,
+                        FormControls::twips(120, 300, 1260, 330));
+    auto *browse = FormControls::make<QPushButton>(frame, QStringLiteral("Command3"),
+                                                   FormControls::twips(5040, 270, 1035, 390),
+                                                   QStringLiteral("参照(&B)"));
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &NameOptionsDialog::chooseObjectFile);
 }

@@ -42,8 +42,8 @@ bool TextBox::accepts(const QString &edited) const
 {
     if (m_maxLength <= 0)
         return true;
-    const qsizetype length = layouttext::characterCount(edited);
-    return length <= m_maxLength || length <= layouttext::characterCount(m_accepted);
+    const qsizetype length = LayoutText::characterCount(edited);
+    return length <= m_maxLength || length <= LayoutText::characterCount(m_accepted);
 }
 
 } // namespace mainwindow

@@ -14,9 +14,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-
 namespace {
 
 constexpr int DesignNameLimit = 10;
@@ -38,7 +35,7 @@ const QStringList &TwoLineNameDialog::titles()
 // more with those of 7, so every title gives a limit and its hint.
 TwoLineNameDialog::NameLimit TwoLineNameDialog::nameLimitForTitle(const QString &title)
 {
-    const qsizetype length = layouttext::characterCount(title);
+    const qsizetype length = LayoutText::characterCount(title);
     if (length == 0)
         return {8, QStringLiteral("８文字まで")};
     if (length <= 3)
@@ -66,38 +63,45 @@ TwoLineNameDialog::TwoLineNameDialog(QWidget *owner)
 
 void TwoLineNameDialog::createControls()
 {
-    auto *frame = make<QGroupBox>(this, QStringLiteral("Frame1"), twips(120, 60, 6195, 2160));
-    const QFont boxFont = formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
+    auto *frame = FormControls::make<QGroupBox>(this, QStringLiteral("Frame1"),
+                                                FormControls::twips(120, 60, 6195, 2160));
+    const QFont boxFont = FormControls::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25);
 
-    m_companyBox = make<TextBox>(frame, QStringLiteral("Text7"), twips(1200, 240, 4320, 360));
+    m_companyBox = FormControls::make<TextBox>(frame, QStringLiteral("Text7"),
+                                               FormControls::twips(1200, 240, 4320, 360));
     m_companyBox->setMaxCharacters(15);
     m_companyBox->setFont(boxFont);
-    formcontrols::label(frame, QStringLiteral("Label1"), QStringLiteral("法人名(&Z)"), m_companyBox,
-                        twips(120, 240, 1020, 360));
-    auto *companyPicture = make<QToolButton>(frame, QStringLiteral("Picture1"), twips(5640, 240, 360, 360));
+    FormControls::label(frame, QStringLiteral("Label1"), QStringLiteral("法人名(&Z)"), m_companyBox,
+                        FormControls::twips(120, 240, 1020, 360));
+    auto *companyPicture = FormControls::make<QToolButton>(frame, QStringLiteral("Picture1"),
+                                                           FormControls::twips(5640, 240, 360, 360));
 
-    m_titleBox = make<QComboBox>(frame, QStringLiteral("Combo2"), twips(1200, 780, 2880, 360));
+    m_titleBox = FormControls::make<QComboBox>(frame, QStringLiteral("Combo2"),
+                                               FormControls::twips(1200, 780, 2880, 360));
     m_titleBox->setEditable(true);
     m_titleBox->setInsertPolicy(QComboBox::NoInsert);
-    m_titleBox->setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    m_titleBox->setFont(FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     m_titleBox->setToolTip(
         QStringLiteral("該当する肩書がない場合は、テキストに直接入力（７文字以内）します。"));
-    formcontrols::label(frame, QStringLiteral("Label2"), QStringLiteral("肩書(&Y)"), m_titleBox,
-                        twips(120, 780, 1020, 360));
+    FormControls::label(frame, QStringLiteral("Label2"), QStringLiteral("肩書(&Y)"), m_titleBox,
+                        FormControls::twips(120, 780, 1020, 360));
 
-    m_nameLimitHint = make<QLabel>(frame, QStringLiteral("Label7"), twips(4200, 1200, 1800, 300));
+    m_nameLimitHint = FormControls::make<QLabel>(frame, QStringLiteral("Label7"),
+                                                 FormControls::twips(4200, 1200, 1800, 300));
     // The hint is blue: a deep blue on a light window, a light blue on a
     // dark one, so that it stays readable under either palette.
     QPalette hint = m_nameLimitHint->palette();
     const bool darkWindow = hint.color(QPalette::Window).lightnessF() < 0.5;
     hint.setColor(QPalette::WindowText, darkWindow ? QColor(0x9d, 0xb8, 0xff) : QColor(0x00, 0x00, 0xc0));
     m_nameLimitHint->setPalette(hint);
-    m_nameBox = make<TextBox>(frame, QStringLiteral("Text8"), twips(1200, 1560, 4320, 360));
+    m_nameBox = FormControls::make<TextBox>(frame, QStringLiteral("Text8"),
+                                            FormControls::twips(1200, 1560, 4320, 360));
     m_nameBox->setMaxCharacters(DesignNameLimit);
     m_nameBox->setFont(boxFont);
-    formcontrols::label(frame, QStringLiteral("Label3"), QStringLiteral("氏名(&N)"), m_nameBox,
-                        twips(120, 1560, 1020, 360));
-    auto *namePicture = make<QToolButton>(frame, QStringLiteral("Picture2"), twips(5640, 1560, 360, 360));
+    FormControls::label(frame, QStringLiteral("Label3"), QStringLiteral("氏名(&N)"), m_nameBox,
+                        FormControls::twips(120, 1560, 1020, 360));
+    auto *namePicture = FormControls::make<QToolButton>(frame, QStringLiteral("Picture2"),
+                                                        FormControls::twips(5640, 1560, 360, 360));
 
     for (QToolButton *picture : {companyPicture, namePicture}) {
         picture->setIcon(picture->style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -8,7 +8,7 @@
 
 namespace mainwindow {
 
-void ShowHelpFile(desktop::UrlOpener *urls, const ProgramFolders &folders)
+void ShowHelpFile(UrlOpener *urls, const ProgramFolders &folders)
 {
     if (urls)
         urls->openUrl(QUrl::fromLocalFile(folders.programFolderFile(HelpFileName)));

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace platform::desktop {
+namespace platform {
 class UrlOpener;
-}
+} // namespace platform
 
 namespace platform {
 class MessageBoxes;
@@ -22,7 +22,7 @@ namespace mainwindow {
 inline const QString HelpFileName = QStringLiteral("help.html");
 
 // Opens the help page in the program's folder, whole.
-void ShowHelpFile(platform::desktop::UrlOpener *urls, const platform::ProgramFolders &folders);
+void ShowHelpFile(platform::UrlOpener *urls, const platform::ProgramFolders &folders);
 
 // The support site's page: the site (an http or https URL with a host)
 // followed by the page path with its fragment. Empty for any other site
@@ -33,7 +33,7 @@ QUrl webPageUrl(const QString &webSiteBase, const QString &pagePath);
 struct WebSite
 {
     QString base; // the setting "WebSiteBase"
-    platform::desktop::UrlOpener *urls = nullptr;
+    platform::UrlOpener *urls = nullptr;
     platform::MessageBoxes *messages = nullptr;
 };
 

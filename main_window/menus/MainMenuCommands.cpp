@@ -89,9 +89,9 @@ void MainMenuCommands::connectView()
     connect(m_menu.mnuMonthVew, &QAction::triggered, this, &MainMenuCommands::toggleCalendar);
     connect(m_menu.mnuShortCut, &QAction::triggered, this, &MainMenuCommands::createDesktopLauncher);
     connect(m_menu.mnuViewOptionsMemo, &QAction::triggered, this,
-            [this] { startHelper(desktop::helperprograms::textEditors()); });
+            [this] { startHelper(HelperPrograms::textEditors()); });
     connect(m_menu.mnuViewOptionsDentaku, &QAction::triggered, this,
-            [this] { startHelper(desktop::helperprograms::calculators()); });
+            [this] { startHelper(HelperPrograms::calculators()); });
 }
 
 void MainMenuCommands::connectHelp()
@@ -151,7 +151,7 @@ void MainMenuCommands::replacePreviewPicture()
     if (path.isEmpty())
         return;
     if (!m_main.showPreviewPicture(path)) {
-        m_services.messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
+        m_services.messages.tell(MsgIcon::Critical, CommonTexts::InputCheckTitle,
                                  QStringLiteral("読み込めない形式のﾌｧｲﾙです。"), &m_main);
         return;
     }
@@ -163,7 +163,7 @@ void MainMenuCommands::replacePreviewPicture()
 void MainMenuCommands::restorePreviewPicture()
 {
     m_main.setPreviewPictureFile(QString());
-    m_services.messages.tell(MsgIcon::Exclamation, commontexts::InputCheckTitle,
+    m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::InputCheckTitle,
                              QStringLiteral("設定を有効にするには、ｱﾌﾟﾘｹｰｼｮﾝを終了してください。"), &m_main);
 }
 
@@ -177,11 +177,11 @@ void MainMenuCommands::toggleCalendar()
 // from being written is reported with the folder it was meant for.
 void MainMenuCommands::createDesktopLauncher()
 {
-    const desktop::DesktopServices &desk = m_services.desktop;
+    const DesktopServices &desk = m_services.desktop;
     const QString title = QStringLiteral("ショートカットの作成");
-    const desktop::LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath,
-                                       QStringLiteral("jp.hoshifude.hoshifudekan")};
-    if (!desk.executablePath.isEmpty() && desktop::writeDesktopLauncher(desk.desktopFolder, entry)) {
+    const LauncherEntry entry{LauncherFileName, ProgramState::ApplicationTitle, desk.executablePath,
+                              QStringLiteral("jp.hoshifude.hoshifudekan")};
+    if (!desk.executablePath.isEmpty() && writeDesktopLauncher(desk.desktopFolder, entry)) {
         m_services.messages.tell(MsgIcon::Information, title,
                                  QStringLiteral("デスクトップにショートカットを作成しました。"), &m_main);
         return;
@@ -199,7 +199,7 @@ QString MainMenuCommands::launcherFailedMessage(const QString &desktopFolder)
 void MainMenuCommands::startHelper(const QStringList &names)
 {
     if (m_services.desktop.programs)
-        desktop::startFirstInstalled(*m_services.desktop.programs, names);
+        startFirstInstalled(*m_services.desktop.programs, names);
 }
 
 void MainMenuCommands::openSupportPage()

@@ -31,15 +31,15 @@ HeadingPreview::HeadingPreview(WindowRegistry &windows, ProgramFolders folders)
 
 void HeadingPreview::operator()(MainWindow &main) const
 {
-    if (!previewcommon::beginRun(main))
+    if (!PreviewCommon::beginRun(main))
         return;
-    previewcommon::PreviewRun run(main, *m_windows, main.headingPreviewText());
+    PreviewCommon::PreviewRun run(main, *m_windows, main.headingPreviewText());
     HeadingPreviewLayout layout(main.layoutJob(), run.inputs, run.half, run.writeBack);
 
     skipOnFailure([&] { layout.setSizeOffset(); });
-    skipOnFailure([&] { previewcommon::clearSurface(main); });
+    skipOnFailure([&] { PreviewCommon::clearSurface(main); });
     skipOnFailure([&] {
-        previewcommon::prepareBox(main, run.box);
+        PreviewCommon::prepareBox(main, run.box);
         main.showHeadingPreview();
     });
     if (showSamplePage(run.box, run.inputs.entries.inscription, m_folders))

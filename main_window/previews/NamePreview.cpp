@@ -17,12 +17,12 @@ NamePreview::NamePreview(WindowRegistry &windows)
 
 void NamePreview::operator()(MainWindow &main) const
 {
-    if (!previewcommon::beginRun(main))
+    if (!PreviewCommon::beginRun(main))
         return;
-    previewcommon::PreviewRun run(main, *m_windows, main.namePreviewText());
+    PreviewCommon::PreviewRun run(main, *m_windows, main.namePreviewText());
 
-    skipOnFailure([&] { previewcommon::prepareBox(main, run.box); });
-    skipOnFailure([&] { previewcommon::clearSurface(main); });
+    skipOnFailure([&] { PreviewCommon::prepareBox(main, run.box); });
+    skipOnFailure([&] { PreviewCommon::clearSurface(main); });
     main.showNamePreview();
     if (!NamePreviewLayout(main.layoutJob(), run.inputs, run.half, run.writeBack).write())
         return;

@@ -11,18 +11,16 @@
 
 namespace mainwindow {
 
-namespace previewcommon {
-
 namespace {
 
 QRgb ink(const MainWindow &main)
 {
-    return main.greyInkChosen() ? colorvalue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
+    return main.greyInkChosen() ? ColorValue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
 }
 
 } // namespace
 
-PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows)
+PreviewInputs PreviewCommon::snapshot(MainWindow &main, WindowRegistry &windows)
 {
     PreviewInputs inputs;
     inputs.entries = main.jobEntries();
@@ -35,42 +33,40 @@ PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows)
     return inputs;
 }
 
-void clearSurface(MainWindow &main)
+void PreviewCommon::clearSurface(MainWindow &main)
 {
     main.blankBannerSurface();
 }
 
-void prepareBox(MainWindow &main, RichEdit &box)
+void PreviewCommon::prepareBox(MainWindow &main, RichEdit &box)
 {
     box.setText(QString());
     box.setDefaultFontName(main.state().SpacerFontName);
     box.setRightMargin(previewColumnLengthMm(main.state().catalogue));
 }
 
-FormWriteBack::FormWriteBack(WindowRegistry &windows)
+PreviewCommon::FormWriteBack::FormWriteBack(WindowRegistry &windows)
     : m_windows(windows)
 {
 }
 
-void FormWriteBack::write(LayoutControl control, const QString &text)
+void PreviewCommon::FormWriteBack::write(LayoutControl control, const QString &text)
 {
     writeFormControl(m_windows, control, text);
 }
 
-bool beginRun(MainWindow &main)
+bool PreviewCommon::beginRun(MainWindow &main)
 {
     main.hideCalendar();
     return !main.sizeName().isEmpty();
 }
 
-PreviewRun::PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box)
+PreviewCommon::PreviewRun::PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box)
     : inputs(snapshot(main, windows))
     , box(box)
     , half(box)
     , writeBack(windows)
 {
 }
-
-} // namespace previewcommon
 
 } // namespace mainwindow

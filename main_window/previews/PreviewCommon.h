@@ -16,50 +16,52 @@ class MainWindow;
 
 // What the heading and the name preview share: the snapshot of the window
 // they lay out from, the box and surface they show in.
-namespace previewcommon {
-
-// The main window's entries, the input forms as they stand, the shared
-// values, the previews' own ink (the grey-ink colour while grey ink is
-// checked, else black; never the job's) and the name box's drawn width.
-PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows);
-
-// Clears what is drawn on the preview surface (the start banner goes, the
-// picture stays) and leaves its text position 28 lines down and its text
-// colour white.
-void clearSurface(MainWindow &main);
-
-// Empties a preview box and sets the spacer font for what follows and the
-// previews' column length.
-void prepareBox(MainWindow &main, RichEdit &box);
-
-// Writes the previews' fills straight into the input forms: a preview runs
-// outside any job, so there is nothing to hold them for.
-class FormWriteBack : public LayoutWriteBack
+class PreviewCommon
 {
 public:
-    explicit FormWriteBack(WindowRegistry &windows);
-    void write(LayoutControl control, const QString &text) override;
+    // The main window's entries, the input forms as they stand, the shared
+    // values, the previews' own ink (the grey-ink colour while grey ink is
+    // checked, else black; never the job's) and the name box's drawn width.
+    static PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows);
 
-private:
-    WindowRegistry &m_windows;
+    // Clears what is drawn on the preview surface (the start banner goes, the
+    // picture stays) and leaves its text position 28 lines down and its text
+    // colour white.
+    static void clearSurface(MainWindow &main);
+
+    // Empties a preview box and sets the spacer font for what follows and the
+    // previews' column length.
+    static void prepareBox(MainWindow &main, RichEdit &box);
+
+    // Writes the previews' fills straight into the input forms: a preview runs
+    // outside any job, so there is nothing to hold them for.
+    class FormWriteBack : public LayoutWriteBack
+    {
+    public:
+        explicit FormWriteBack(WindowRegistry &windows);
+        void write(LayoutControl control, const QString &text) override;
+
+    private:
+        WindowRegistry &m_windows;
+    };
+
+    // Hides the calendar, as every run does; false when no size is chosen and
+    // there is nothing more to do.
+    static bool beginRun(MainWindow &main);
+
+    // One run's snapshot, its box as the layout writes it and the receiver of
+    // its fills.
+    struct PreviewRun
+    {
+        PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box);
+
+        const PreviewInputs inputs;
+        RichEdit &box;
+        RichEditPageHalf half;
+        FormWriteBack writeBack;
+    };
+
+    PreviewCommon() = delete;
 };
-
-// Hides the calendar, as every run does; false when no size is chosen and
-// there is nothing more to do.
-bool beginRun(MainWindow &main);
-
-// One run's snapshot, its box as the layout writes it and the receiver of
-// its fills.
-struct PreviewRun
-{
-    PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box);
-
-    const PreviewInputs inputs;
-    RichEdit &box;
-    RichEditPageHalf half;
-    FormWriteBack writeBack;
-};
-
-} // namespace previewcommon
 
 } // namespace mainwindow

@@ -12,7 +12,7 @@ namespace mainwindow {
 InscriptionGrid::InscriptionGrid(QWidget *parent)
     : QTableWidget(0, 2, parent)
 {
-    setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
+    setFont(FormControls::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
     setHorizontalHeaderLabels({InscriptionHeading, DescriptionHeading});
     horizontalHeader()->setFont(font());
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -45,7 +45,7 @@ void InscriptionGrid::fitColumnsToHeadings()
     setColumnWidth(1, margin + fontMetrics().horizontalAdvance(DescriptionHeading));
 }
 
-void InscriptionGrid::setRows(const inscriptionreference::GridRows &rows)
+void InscriptionGrid::setRows(const GridRows &rows)
 {
     const QSignalBlocker quiet(this);
     setRowCount(0);
@@ -57,9 +57,9 @@ void InscriptionGrid::setRows(const inscriptionreference::GridRows &rows)
     setCurrentCell(-1, -1);
 }
 
-inscriptionreference::GridRows InscriptionGrid::rows() const
+GridRows InscriptionGrid::rows() const
 {
-    inscriptionreference::GridRows result;
+    GridRows result;
     for (int r = 0; r < rowCount(); ++r)
         result.append({item(r, 0)->text(), item(r, 1)->text()});
     return result;

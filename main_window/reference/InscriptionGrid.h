@@ -24,8 +24,8 @@ public:
 
     // Replaces the whole content below the heading row; refilling chooses
     // nothing.
-    void setRows(const inscriptionreference::GridRows &rows);
-    inscriptionreference::GridRows rows() const;
+    void setRows(const GridRows &rows);
+    GridRows rows() const;
 
 signals:
     // A click on a cell or a new current cell, with the cell's text.

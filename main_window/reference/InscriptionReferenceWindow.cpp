@@ -24,10 +24,6 @@
 
 namespace mainwindow {
 
-using formcontrols::make;
-using formcontrols::twips;
-namespace ref = inscriptionreference;
-
 namespace {
 
 // Positions on a tab page, in twips.
@@ -43,13 +39,13 @@ constexpr double ButtonHeight = 375;
 
 QFont boxFont()
 {
-    return formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
+    return FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25);
 }
 
 // Enter moves the focus on; no button is pressed by it.
 QPushButton *button(QWidget *page, const QString &name, const QRect &geometry, const QString &text)
 {
-    auto *result = make<QPushButton>(page, name, geometry, text);
+    auto *result = FormControls::make<QPushButton>(page, name, geometry, text);
     result->setAutoDefault(false);
     result->setDefault(false);
     return result;
@@ -104,8 +100,8 @@ InscriptionReferenceWindow::InscriptionReferenceWindow()
     setWindowTitle(Caption);
     // The design's own font, so that the design's geometry holds whatever
     // font the desktop uses.
-    setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
-    setFixedSize(twips(0, 0, 6975, 6120).size());
+    setFont(FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFixedSize(FormControls::twips(0, 0, 6975, 6120).size());
     EnterAsTab::installOn(this);
 
     m_tabs = new QTabWidget(this);
@@ -127,8 +123,10 @@ void InscriptionReferenceWindow::createListTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("SSTab1(0)"));
     m_tabs->addTab(page, QStringLiteral("表書き一覧　"));
-    m_chosenCaption = make<QLabel>(page, QStringLiteral("Label4"), twips(Left, 120, 4200, 300));
-    m_chosenBox = make<QLineEdit>(page, QStringLiteral("Text2"), twips(Left, 420, 4200, ButtonHeight));
+    m_chosenCaption = FormControls::make<QLabel>(page, QStringLiteral("Label4"),
+                                                 FormControls::twips(Left, 120, 4200, 300));
+    m_chosenBox = FormControls::make<QLineEdit>(page, QStringLiteral("Text2"),
+                                                FormControls::twips(Left, 420, 4200, ButtonHeight));
     m_chosenBox->setReadOnly(true);
     m_chosenBox->setFont(boxFont());
     // White with black text whatever the desktop's colours.
@@ -136,11 +134,12 @@ void InscriptionReferenceWindow::createListTab()
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     m_chosenBox->setPalette(palette);
-    m_listGrid = make<InscriptionGrid>(page, QStringLiteral("MSFlexGrid1"),
-                                       twips(GridLeft, GridTop, GridWidth, ListGridHeight));
+    m_listGrid = FormControls::make<InscriptionGrid>(
+        page, QStringLiteral("MSFlexGrid1"),
+        FormControls::twips(GridLeft, GridTop, GridWidth, ListGridHeight));
     m_listLabel
-        = formcontrols::label(page, QStringLiteral("Label3"), QStringLiteral("表書きを選択して下さい。(&Z)"),
-                              m_listGrid, twips(Left, 900, 4200, 300));
+        = FormControls::label(page, QStringLiteral("Label3"), QStringLiteral("表書きを選択して下さい。(&Z)"),
+                              m_listGrid, FormControls::twips(Left, 900, 4200, 300));
     createTabButtons(page, 0);
 }
 
@@ -154,19 +153,20 @@ void InscriptionReferenceWindow::createSearchTabs()
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1(%1)").arg(index + 1));
         m_tabs->addTab(page, design.caption);
-        m_searchBoxes[index] = make<QLineEdit>(page, QStringLiteral("Text1(%1)").arg(index),
-                                               twips(Left, 420, 3600, ButtonHeight));
+        m_searchBoxes[index] = FormControls::make<QLineEdit>(
+            page, QStringLiteral("Text1(%1)").arg(index), FormControls::twips(Left, 420, 3600, ButtonHeight));
         m_searchBoxes[index]->setFont(boxFont());
         m_searchPrompts[index]
-            = formcontrols::label(page, QStringLiteral("Label1(%1)").arg(index), design.prompt,
-                                  m_searchBoxes[index], twips(Left, 120, 5340, 300));
-        m_searchPrompts[index]->setFont(formcontrols::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+            = FormControls::label(page, QStringLiteral("Label1(%1)").arg(index), design.prompt,
+                                  m_searchBoxes[index], FormControls::twips(Left, 120, 5340, 300));
+        m_searchPrompts[index]->setFont(FormControls::japaneseFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
         search[index] = button(page, QLatin1String(design.button),
-                               twips(3780, 420, ButtonWidth, ButtonHeight), design.buttonText);
-        grid[index] = make<InscriptionGrid>(page, QLatin1String(design.grid),
-                                            twips(GridLeft, GridTop, GridWidth, ResultGridHeight));
-        gridLabel[index] = formcontrols::label(page, QLatin1String(design.label), design.gridLabel,
-                                               grid[index], twips(Left, 900, 4200, 300));
+                               FormControls::twips(3780, 420, ButtonWidth, ButtonHeight), design.buttonText);
+        grid[index] = FormControls::make<InscriptionGrid>(
+            page, QLatin1String(design.grid),
+            FormControls::twips(GridLeft, GridTop, GridWidth, ResultGridHeight));
+        gridLabel[index] = FormControls::label(page, QLatin1String(design.label), design.gridLabel,
+                                               grid[index], FormControls::twips(Left, 900, 4200, 300));
         createTabButtons(page, index + 1);
     }
     m_keywordSearchButton = search[0];
@@ -179,12 +179,12 @@ void InscriptionReferenceWindow::createSearchTabs()
 
 void InscriptionReferenceWindow::createTabButtons(QWidget *page, int index)
 {
-    m_closeButtons[index]
-        = button(page, QStringLiteral("Command4(%1)").arg(index),
-                 twips(ButtonLeft, 120, ButtonWidth, ButtonHeight), QStringLiteral("閉じる(&X)"));
+    m_closeButtons[index] = button(page, QStringLiteral("Command4(%1)").arg(index),
+                                   FormControls::twips(ButtonLeft, 120, ButtonWidth, ButtonHeight),
+                                   QStringLiteral("閉じる(&X)"));
     m_cancelButtons[index]
         = button(page, QStringLiteral("Command8(%1)").arg(index),
-                 twips(ButtonLeft, 540, ButtonWidth, ButtonHeight), QStringLiteral("ｷｬﾝｾﾙ"));
+                 FormControls::twips(ButtonLeft, 540, ButtonWidth, ButtonHeight), QStringLiteral("ｷｬﾝｾﾙ"));
 }
 
 void InscriptionReferenceWindow::fitControlsToText()
@@ -224,21 +224,21 @@ void InscriptionReferenceWindow::connectHandlers()
 
 void InscriptionReferenceWindow::LoadInscriptionTable()
 {
-    m_table = ref::inscriptionTable();
-    m_listGrid->setRows(ref::referenceList(m_table));
+    m_table = inscriptionTable();
+    m_listGrid->setRows(referenceList(m_table));
     m_keywordResults->setRows({});
     m_wordResults->setRows({});
 }
 
 void InscriptionReferenceWindow::SearchInscriptions()
 {
-    m_keywordResults->setRows(ref::searchInscriptions(m_table, m_searchBoxes[0]->text()));
+    m_keywordResults->setRows(searchInscriptions(m_table, m_searchBoxes[0]->text()));
     m_keywordResults->setFocus();
 }
 
 void InscriptionReferenceWindow::SearchDescriptions()
 {
-    m_wordResults->setRows(ref::searchDescriptions(m_table, m_searchBoxes[1]->text()));
+    m_wordResults->setRows(searchDescriptions(m_table, m_searchBoxes[1]->text()));
     m_wordResults->setFocus();
 }
 
@@ -246,7 +246,7 @@ void InscriptionReferenceWindow::SearchDescriptions()
 // not (its preview follows), and into the tab's own box.
 void InscriptionReferenceWindow::ChooseInscription(InscriptionGrid *grid, const QString &cell)
 {
-    const std::optional<QString> inscription = ref::chosenInscription(cell);
+    const std::optional<QString> inscription = chosenInscription(cell);
     if (!inscription)
         return;
     emit inscriptionChosen(*inscription);

@@ -72,7 +72,7 @@ private:
     void tabClick(int index);
     void text1Change();
 
-    inscriptionreference::InscriptionTable m_table;
+    InscriptionTable m_table;
     QPushButton *m_cancelButton = nullptr;
 
     QTabWidget *m_tabs = nullptr;

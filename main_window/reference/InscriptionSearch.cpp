@@ -5,8 +5,6 @@
 
 namespace mainwindow {
 
-namespace inscriptionreference {
-
 namespace {
 
 GridRow gridRow(const InscriptionRow &row)
@@ -88,7 +86,5 @@ std::optional<QString> chosenInscription(const QString &cell)
         bare.chop(1);
     return bare;
 }
-
-} // namespace inscriptionreference
 
 } // namespace mainwindow

@@ -12,7 +12,6 @@ namespace mainwindow {
 
 // What the reference window's three grids show, and which inscription a
 // grid cell stands for. Plain functions over the table, without a window.
-namespace inscriptionreference {
 
 inline const QString NoteKnot = QStringLiteral("□印と弔事は、結びきりの短冊を使います。");
 inline const QString NoteCustoms = QStringLiteral("表書きは、習慣・宗教（宗派）によって異なり");
@@ -51,7 +50,5 @@ GridRows searchDescriptions(const InscriptionTable &table, const QString &word);
 // inscription cell without the blanks around it. Nothing for any cell that
 // is no inscription cell.
 std::optional<QString> chosenInscription(const QString &cell);
-
-} // namespace inscriptionreference
 
 } // namespace mainwindow

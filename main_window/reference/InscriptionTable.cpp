@@ -5,8 +5,6 @@
 
 namespace mainwindow {
 
-namespace inscriptionreference {
-
 namespace {
 
 const QString Ascii = QStringLiteral(" ");
@@ -189,7 +187,5 @@ InscriptionTable inscriptionTable()
         table.append(part);
     return table;
 }
-
-} // namespace inscriptionreference
 
 } // namespace mainwindow

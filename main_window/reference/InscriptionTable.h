@@ -10,7 +10,6 @@ namespace mainwindow {
 // The built-in reference of heading inscriptions: which inscription suits
 // which occasion. Group headers, inscription rows and blank rows, in the
 // order the reference window lists them.
-namespace inscriptionreference {
 
 // An inscription cell begins with it and nothing else in the reference
 // does: this is how a row or a grid cell is known to hold an inscription.
@@ -38,7 +37,5 @@ using InscriptionTable = QList<InscriptionRow>;
 
 // The 156 rows of the reference, made afresh.
 InscriptionTable inscriptionTable();
-
-} // namespace inscriptionreference
 
 } // namespace mainwindow

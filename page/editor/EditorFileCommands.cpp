@@ -19,11 +19,11 @@ namespace page {
 
 namespace {
 
-const QString &CheckTitle = commontexts::InputCheckTitle;
-const QString &SizeNotFound = commontexts::SizeNotFound;
+const QString &CheckTitle = CommonTexts::InputCheckTitle;
+const QString &SizeNotFound = CommonTexts::SizeNotFound;
 const QString Unreadable = QStringLiteral("読み込めませんでした。");
-const QString &SaveFailed = commontexts::SaveFailed;
-const QString &SaveFailedTitle = commontexts::SaveFailedTitle;
+const QString &SaveFailed = CommonTexts::SaveFailed;
+const QString &SaveFailedTitle = CommonTexts::SaveFailedTitle;
 const QString RecordNameRefused =
     QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
                    "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
@@ -139,8 +139,8 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
 {
     WaitCursor wait;
     NameFileRead read;
-    const std::optional<namefiles::NameSizeRecord> record =
-        namefiles::readNameSizeRecord(namefiles::nameSizeRecordPath(path));
+    const std::optional<NameFiles::NameSizeRecord> record
+        = NameFiles::readNameSizeRecord(NameFiles::nameSizeRecordPath(path));
     if (!record) {
         read.failure = NameFileRead::Failure::Unreadable;
         return read;
@@ -150,7 +150,7 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
         read.failure = NameFileRead::Failure::SizeNotFound;
         return read;
     }
-    const textfile::BytesResult bytes = RichEdit::readFile(path);
+    const TextFile::BytesResult bytes = RichEdit::readFile(path);
     if (!bytes.bytes) {
         read.failure = NameFileRead::Failure::Unreadable;
         read.detail = bytes.error;
@@ -218,7 +218,7 @@ void EditorFileCommands::showOpenedSize()
     const QString sizeName = m_context.state.EditorSizeName;
     PageModel &page = m_context.page;
     page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
-    if (asciiblanks::trimmedRight(sizeName) == asciiblanks::trimmedRight(page.Text4()))
+    if (AsciiBlanks::trimmedRight(sizeName) == AsciiBlanks::trimmedRight(page.Text4()))
         return;
     page.setText4(sizeName);
     if (m_context.relayout)
@@ -231,11 +231,11 @@ void EditorFileCommands::showOpenedSize()
 
 SaveOutcome EditorFileCommands::saveNameFile()
 {
-    const std::optional<QString> path =
-        choose(FileDialogRequest::Mode::Save, namefiles::proposedNameFileName(m_context.page.DialogFileName()));
+    const std::optional<QString> path = choose(
+        FileDialogRequest::Mode::Save, NameFiles::proposedNameFileName(m_context.page.DialogFileName()));
     if (!path)
         return SaveOutcome::Cancelled;
-    if (namefiles::isRecordPath(*path)) {
+    if (NameFiles::isRecordPath(*path)) {
         m_context.messages.tell(MsgIcon::Exclamation, CheckTitle, RecordNameRefused, m_context.owner);
         return SaveOutcome::Failed;
     }
@@ -244,8 +244,8 @@ SaveOutcome EditorFileCommands::saveNameFile()
     const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
     if (!written)
         return saveFailed(*path, written.error);
-    const QString recordPath = namefiles::nameSizeRecordPath(*path);
-    const QString recordError = namefiles::writeNameSizeRecord(
+    const QString recordPath = NameFiles::nameSizeRecordPath(*path);
+    const QString recordError = NameFiles::writeNameSizeRecord(
         recordPath, {m_context.state.EditorKindName, m_context.state.EditorSizeName});
     if (!recordError.isEmpty())
         return saveFailed(recordPath, recordError);
@@ -268,14 +268,14 @@ void EditorFileCommands::openHeadingFile()
         tellUnreadable(loaded.position < 0 ? loaded.error : QString());
         return;
     }
-    namefiles::useVerticalFaces(heading);
+    NameFiles::useVerticalFaces(heading);
     m_context.page.setHeadingChanged(false);
 }
 
 SaveOutcome EditorFileCommands::saveHeadingFile()
 {
-    const std::optional<QString> path =
-        choose(FileDialogRequest::Mode::Save, namefiles::proposedHeadingFileName(m_context.page.DialogFileName()));
+    const std::optional<QString> path = choose(
+        FileDialogRequest::Mode::Save, NameFiles::proposedHeadingFileName(m_context.page.DialogFileName()));
     if (!path)
         return SaveOutcome::Cancelled;
     if (!mayReplaceOtherKind(*path, false))
@@ -292,7 +292,7 @@ SaveOutcome EditorFileCommands::saveHeadingFile()
 // a name, without saying so.
 bool EditorFileCommands::mayReplaceOtherKind(const QString &path, bool savingNameFile)
 {
-    if (!QFileInfo(path).isFile() || namefiles::isNameFile(path) == savingNameFile)
+    if (!QFileInfo(path).isFile() || NameFiles::isNameFile(path) == savingNameFile)
         return true;
     const QString question = savingNameFile ? ReplaceHeadingByName : ReplaceNameByHeading;
     return m_context.messages.askYesNo(MsgIcon::Exclamation, SaveFailedTitle, question.arg(path), m_context.owner)

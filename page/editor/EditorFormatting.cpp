@@ -7,8 +7,6 @@
 
 namespace page {
 
-namespace formatting {
-
 namespace {
 
 constexpr PageHalf BothHalves[] = {PageHalf::Heading, PageHalf::Name};
@@ -34,7 +32,7 @@ std::optional<PageHalf> forSelections(PageModel &page, const std::function<void(
 
 } // namespace
 
-void setStyle(PageModel &page, Style style, bool on)
+void EditorFormatting::setStyle(PageModel &page, Style style, bool on)
 {
     forBoth(page, [style, on](RichEdit &box) {
         switch (style) {
@@ -54,42 +52,40 @@ void setStyle(PageModel &page, Style style, bool on)
     });
 }
 
-void setStandard(PageModel &page)
+void EditorFormatting::setStandard(PageModel &page)
 {
     for (Style style : {Style::Bold, Style::Italic, Style::Underline, Style::StrikeThru})
         setStyle(page, style, false);
 }
 
-bool anySelection(const PageModel &page)
+bool EditorFormatting::anySelection(const PageModel &page)
 {
     return page.RichTextBox1().edit().SelLength() > 0 || page.RichTextBox2().edit().SelLength() > 0;
 }
 
-void setFontName(PageModel &page, const QString &fontName)
+void EditorFormatting::setFontName(PageModel &page, const QString &fontName)
 {
     forBoth(page, [&fontName](RichEdit &box) { box.setSelFontName(fontName); });
 }
 
-void setColor(PageModel &page, QRgb color)
+void EditorFormatting::setColor(PageModel &page, QRgb color)
 {
     forBoth(page, [color](RichEdit &box) { box.setSelColor(color); });
 }
 
-std::optional<PageHalf> setColorOfSelections(PageModel &page, QRgb color)
+std::optional<PageHalf> EditorFormatting::setColorOfSelections(PageModel &page, QRgb color)
 {
     return forSelections(page, [color](RichEdit &box) { box.setSelColor(color); });
 }
 
-void setSizeOfSelections(PageModel &page, double points)
+void EditorFormatting::setSizeOfSelections(PageModel &page, double points)
 {
     forSelections(page, [points](RichEdit &box) { box.setSelFontSize(points); });
 }
 
-void setOffsetOfSelections(PageModel &page, int twips)
+void EditorFormatting::setOffsetOfSelections(PageModel &page, int twips)
 {
     forSelections(page, [twips](RichEdit &box) { box.setSelCharOffset(twips); });
 }
-
-} // namespace formatting
 
 } // namespace page

@@ -16,28 +16,30 @@ namespace page {
 
 class PageModel;
 
-namespace formatting {
+class EditorFormatting
+{
+public:
+    enum class Style { Bold, Italic, Underline, StrikeThru };
 
-enum class Style { Bold, Italic, Underline, StrikeThru };
+    // Sets the style (never toggles it) in both halves.
+    static void setStyle(PageModel &page, Style style, bool on);
+    // Bold, italic, underline and strike-through off in both halves.
+    static void setStandard(PageModel &page);
 
-// Sets the style (never toggles it) in both halves.
-void setStyle(PageModel &page, Style style, bool on);
-// Bold, italic, underline and strike-through off in both halves.
-void setStandard(PageModel &page);
+    // Whether either half has something selected.
+    static bool anySelection(const PageModel &page);
 
-// Whether either half has something selected.
-bool anySelection(const PageModel &page);
+    static void setFontName(PageModel &page, const QString &fontName);
+    static void setColor(PageModel &page, QRgb color);
 
-void setFontName(PageModel &page, const QString &fontName);
-void setColor(PageModel &page, QRgb color);
+    // Colours the non-empty selections; returns the last half coloured.
+    static std::optional<PageHalf> setColorOfSelections(PageModel &page, QRgb color);
+    // The size and the character offset of the non-empty selections; a value a
+    // half refuses is skipped.
+    static void setSizeOfSelections(PageModel &page, double points);
+    static void setOffsetOfSelections(PageModel &page, int twips);
 
-// Colours the non-empty selections; returns the last half coloured.
-std::optional<PageHalf> setColorOfSelections(PageModel &page, QRgb color);
-// The size and the character offset of the non-empty selections; a value a
-// half refuses is skipped.
-void setSizeOfSelections(PageModel &page, double points);
-void setOffsetOfSelections(PageModel &page, int twips);
-
-} // namespace formatting
+    EditorFormatting() = delete;
+};
 
 } // namespace page

@@ -22,7 +22,7 @@ constexpr double ScrolledHalvesLeftMm = 4;
 
 int whole(double mm)
 {
-    return int(vb::roundHalfEven(mm));
+    return int(VbNumbers::roundHalfEven(mm));
 }
 
 ScrollRange range(int max)

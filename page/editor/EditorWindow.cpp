@@ -282,7 +282,7 @@ void EditorWindow::printerChosen()
 void EditorWindow::copiesBoxChanged(const QString &text)
 {
     m_page.setText1(text);
-    if (const std::optional<int> value = copies::spinnerValueFor(text)) {
+    if (const std::optional<int> value = Copies::spinnerValueFor(text)) {
         const QSignalBlocker quiet(m_copiesSpinner);
         m_copiesSpinner->setValue(*value);
     }
@@ -299,8 +299,8 @@ void EditorWindow::printCommand()
 {
     const CurrentJobState &job = m_state.job;
     if (!core::fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm)) {
-        m_services.messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
-                                 commontexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), this);
+        m_services.messages.tell(MsgIcon::Critical, CommonTexts::InputCheckTitle,
+                                 CommonTexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), this);
         return;
     }
     if (m_copiesBox->text().isEmpty())
@@ -322,8 +322,8 @@ void EditorWindow::printStripSheet(const QString &kindName)
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     if (!m_services.hooks.printStripSheet) {
-        m_services.messages.tell(MsgIcon::Information, commontexts::NotAvailableTitle,
-                                 commontexts::notAvailable(commontexts::StripSheetPrintWindow), this);
+        m_services.messages.tell(MsgIcon::Information, CommonTexts::NotAvailableTitle,
+                                 CommonTexts::notAvailable(CommonTexts::StripSheetPrintWindow), this);
         return;
     }
     // Once the sheet is printed from here, closing no longer asks to save;
@@ -354,7 +354,7 @@ page::PagePrintInput EditorWindow::printInput(PrintRoute route) const
     const QString &box
         = m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
     page::PagePrintInput input
-        = page::pagePrintInput(m_state, options, copies::fromText(box).value_or(0), route);
+        = page::pagePrintInput(m_state, options, Copies::fromText(box).value_or(0), route);
     input.documentName = m_page.documentTitle();
     return input;
 }

@@ -145,7 +145,7 @@ void EditorWindow::buildToolBar2()
     m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
     m_copiesBox->setFixedWidth(m_copiesBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
     m_formatBar->addWidget(m_copiesBox);
-    m_copiesSpinner = new UpDown(copies::Minimum, copies::Maximum, 1, copies::Minimum);
+    m_copiesSpinner = new UpDown(Copies::Minimum, Copies::Maximum, 1, Copies::Minimum);
     m_copiesSpinner->setObjectName(QStringLiteral("UpDown1"));
     m_formatBar->addWidget(m_copiesSpinner);
 

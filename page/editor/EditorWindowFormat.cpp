@@ -22,11 +22,10 @@
 namespace page {
 
 using page::PageHalf;
-namespace formatting = page::formatting;
 
 namespace {
 
-const QString &CheckTitle = commontexts::InputCheckTitle;
+const QString &CheckTitle = CommonTexts::InputCheckTitle;
 const QString NothingSelected = QStringLiteral("変更する文字が選択されていません。");
 constexpr QRgb ColorDialogStart = qRgb(0, 0, 255);
 constexpr double LargestSize = 500;
@@ -44,30 +43,30 @@ QString numberText(double value)
 
 void EditorWindow::boldCommand()
 {
-    formatting::setStyle(m_page, formatting::Style::Bold, true);
+    page::EditorFormatting::setStyle(m_page, page::EditorFormatting::Style::Bold, true);
 }
 
 void EditorWindow::italicCommand()
 {
-    formatting::setStyle(m_page, formatting::Style::Italic, true);
+    page::EditorFormatting::setStyle(m_page, page::EditorFormatting::Style::Italic, true);
     focusHalf(PageHalf::Heading);
 }
 
 void EditorWindow::underlineCommand()
 {
-    formatting::setStyle(m_page, formatting::Style::Underline, true);
+    page::EditorFormatting::setStyle(m_page, page::EditorFormatting::Style::Underline, true);
     focusHalf(PageHalf::Heading);
 }
 
 void EditorWindow::strikeThruCommand()
 {
-    formatting::setStyle(m_page, formatting::Style::StrikeThru, true);
+    page::EditorFormatting::setStyle(m_page, page::EditorFormatting::Style::StrikeThru, true);
     focusHalf(PageHalf::Heading);
 }
 
 void EditorWindow::standardCommand()
 {
-    formatting::setStandard(m_page);
+    page::EditorFormatting::setStandard(m_page);
     focusHalf(PageHalf::Heading);
 }
 
@@ -75,7 +74,7 @@ void EditorWindow::standardCommand()
 
 bool EditorWindow::selectionChecked()
 {
-    if (formatting::anySelection(m_page))
+    if (page::EditorFormatting::anySelection(m_page))
         return true;
     m_services.messages.tell(MsgIcon::Exclamation, CheckTitle, NothingSelected, this);
     return false;
@@ -91,8 +90,8 @@ void EditorWindow::fontDialogCommand()
         = m_services.dialogs.chooseFont(m_fontDialog, page::fontBoxList(printerFonts()), this);
     if (chosen) {
         m_fontDialog = *chosen;
-        formatting::setFontName(m_page, chosen->fontName);
-        formatting::setColor(m_page, chosen->color);
+        page::EditorFormatting::setFontName(m_page, chosen->fontName);
+        page::EditorFormatting::setColor(m_page, chosen->color);
     }
     focusHalf(PageHalf::Heading);
 }
@@ -105,7 +104,7 @@ void EditorWindow::colorDialogCommand()
     m_fontDialog.color = ColorDialogStart;
     if (const std::optional<QRgb> chosen = m_services.dialogs.chooseColor(ColorDialogStart, this)) {
         m_fontDialog.color = *chosen;
-        formatting::setColor(m_page, *chosen);
+        page::EditorFormatting::setColor(m_page, *chosen);
     }
     focusHalf(PageHalf::Heading);
 }
@@ -115,7 +114,7 @@ void EditorWindow::grayInkCommand()
     if (!selectionChecked())
         return;
     const std::optional<PageHalf> last
-        = formatting::setColorOfSelections(m_page, colorvalue::toQRgb(m_state.GrayInkColor));
+        = page::EditorFormatting::setColorOfSelections(m_page, ColorValue::toQRgb(m_state.GrayInkColor));
     if (last)
         focusHalf(*last);
 }
@@ -148,11 +147,11 @@ void EditorWindow::sizeBoxChanged(const QString &text)
         syncSizeSpinner(text);
         return;
     }
-    if (text.isEmpty() || !vb::isNumeric(text) || vb::val(text) > LargestSize) {
+    if (text.isEmpty() || !VbNumbers::isNumeric(text) || VbNumbers::val(text) > LargestSize) {
         beep();
         return;
     }
-    formatting::setSizeOfSelections(m_page, vb::val(text));
+    page::EditorFormatting::setSizeOfSelections(m_page, VbNumbers::val(text));
     setSizeBoxColors(QPalette::Text, QPalette::Base);
     syncSizeSpinner(text);
 }
@@ -160,12 +159,12 @@ void EditorWindow::sizeBoxChanged(const QString &text)
 // The spinner follows the box without writing back into it.
 void EditorWindow::syncSizeSpinner(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return;
     try {
         const QSignalBlocker quiet(m_sizeSpinner);
-        m_sizeSpinner->setValue(vb::cint(vb::val(text)));
-    } catch (const vb::VbError &) {
+        m_sizeSpinner->setValue(VbNumbers::cint(VbNumbers::val(text)));
+    } catch (const VbNumbers::VbError &) {
     }
 }
 
@@ -181,7 +180,7 @@ void EditorWindow::setSizeBoxColors(QPalette::ColorRole text, QPalette::ColorRol
 void EditorWindow::hideTinySize()
 {
     const QString text = m_sizeBox->text();
-    const bool hidden = !vb::isNumeric(text) || vb::val(text) < SmallestReadableSize;
+    const bool hidden = !VbNumbers::isNumeric(text) || VbNumbers::val(text) < SmallestReadableSize;
     const QPalette standard = QApplication::palette(m_sizeBox);
     QPalette colors = m_sizeBox->palette();
     colors.setColor(QPalette::Text, standard.color(hidden ? QPalette::Base : QPalette::Text));
@@ -190,17 +189,17 @@ void EditorWindow::hideTinySize()
 
 void EditorWindow::offsetBoxChanged(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return;
     try {
-        formatting::setOffsetOfSelections(m_page, vb::clng(vb::val(text)));
-    } catch (const vb::VbError &) {
+        page::EditorFormatting::setOffsetOfSelections(m_page, VbNumbers::clng(VbNumbers::val(text)));
+    } catch (const VbNumbers::VbError &) {
     }
 }
 
 void EditorWindow::fontChosen()
 {
-    formatting::setFontName(m_page, m_fontBox->currentText());
+    page::EditorFormatting::setFontName(m_page, m_fontBox->currentText());
 }
 
 // The list is made at the first drop-down and kept.

@@ -50,7 +50,7 @@ PageSurface::PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent)
 
 int PageSurface::pixels(double mm) const
 {
-    return int(vb::roundHalfEven(mm * m_pixelsPerMm));
+    return int(VbNumbers::roundHalfEven(mm * m_pixelsPerMm));
 }
 
 double PageSurface::millimetres(int pixels) const

@@ -81,8 +81,8 @@ int shiftAcross(RichEdit &half, double shiftMm, const SpacerLines &spacer)
         return 0;
     int lines = 0;
     try {
-        lines = vb::cint(shiftMm / spacer.widthMm);
-    } catch (const vb::VbError &) {
+        lines = VbNumbers::cint(shiftMm / spacer.widthMm);
+    } catch (const VbNumbers::VbError &) {
         return 0;
     }
     // The caret stays at the character it stood before.

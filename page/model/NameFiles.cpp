@@ -10,8 +10,6 @@
 
 namespace page {
 
-namespace namefiles {
-
 namespace {
 
 const QString RecordExtension = QStringLiteral(".ndb");
@@ -20,7 +18,7 @@ const QChar VerticalMark = u'@';
 // One item of the record: the whole line, as the setup data file reads it.
 QString recordItem(const QString &line)
 {
-    QString item = asciiblanks::trimmed(line);
+    QString item = AsciiBlanks::trimmed(line);
     if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
         item = item.mid(1, item.size() - 2);
     return item;
@@ -49,23 +47,23 @@ QString fileStem(const QString &lastName)
 
 } // namespace
 
-QString proposedNameFileName(const QString &lastName)
+QString NameFiles::proposedNameFileName(const QString &lastName)
 {
     const QString stem = fileStem(lastName);
     return stem.isEmpty() ? stem : stem + Nd2Extension;
 }
 
-QString proposedHeadingFileName(const QString &lastName)
+QString NameFiles::proposedHeadingFileName(const QString &lastName)
 {
     return fileStem(lastName) + HeadingSuffix + Nd2Extension;
 }
 
-bool isNameFile(const QString &path)
+bool NameFiles::isNameFile(const QString &path)
 {
     return QFileInfo::exists(nameSizeRecordPath(path));
 }
 
-QString nameSizeRecordPath(const QString &nameFilePath)
+QString NameFiles::nameSizeRecordPath(const QString &nameFilePath)
 {
     const qsizetype nameStart = nameFilePath.lastIndexOf(u'/') + 1;
     const qsizetype dot = nameFilePath.lastIndexOf(u'.');
@@ -73,23 +71,23 @@ QString nameSizeRecordPath(const QString &nameFilePath)
     return stem + RecordExtension;
 }
 
-bool isRecordPath(const QString &nameFilePath)
+bool NameFiles::isRecordPath(const QString &nameFilePath)
 {
     return nameSizeRecordPath(nameFilePath).compare(nameFilePath, Qt::CaseInsensitive) == 0;
 }
 
-QString writeNameSizeRecord(const QString &recordPath, const NameSizeRecord &record)
+QString NameFiles::writeNameSizeRecord(const QString &recordPath, const NameSizeRecord &record)
 {
-    return textfile::writeCp932Atomic(recordPath, textfile::joinCrLf({record.kindName, record.sizeName}));
+    return TextFile::writeCp932Atomic(recordPath, TextFile::joinCrLf({record.kindName, record.sizeName}));
 }
 
-std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath)
+std::optional<NameFiles::NameSizeRecord> NameFiles::readNameSizeRecord(const QString &recordPath)
 {
-    const textfile::ReadResult read = textfile::readCp932(recordPath);
+    const TextFile::ReadResult read = TextFile::readCp932(recordPath);
     if (!read.text)
         return std::nullopt;
     // Only the first two lines count, however long the file.
-    textfile::LineCursor lines(*read.text);
+    TextFile::LineCursor lines(*read.text);
     const std::optional<QStringView> kindName = lines.next();
     const std::optional<QStringView> sizeName = lines.next();
     if (!sizeName)
@@ -97,7 +95,7 @@ std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath)
     return NameSizeRecord{recordItem(kindName->toString()), recordItem(sizeName->toString())};
 }
 
-void useVerticalFaces(RichEdit &box)
+void NameFiles::useVerticalFaces(RichEdit &box)
 {
     const auto vertical = [](CharFormat &format) {
         if (!format.fontName.startsWith(VerticalMark))
@@ -113,7 +111,5 @@ void useVerticalFaces(RichEdit &box)
     box.setSelLength(0);
     box.changeSelFormat(vertical);
 }
-
-} // namespace namefiles
 
 } // namespace page

@@ -11,8 +11,6 @@
 
 namespace page {
 
-namespace plan {
-
 using printing::TwipsPerMm;
 
 namespace {
@@ -34,7 +32,7 @@ constexpr double SpecialNameHalfStart = 0.4;
 
 } // namespace
 
-std::optional<int> standardPaperCode(int paperHeightMm)
+std::optional<int> PagePrintPlan::standardPaperCode(int paperHeightMm)
 {
     if (paperHeightMm < 0)
         return std::nullopt;
@@ -45,47 +43,45 @@ std::optional<int> standardPaperCode(int paperHeightMm)
     return printing::PaperCode::A3;
 }
 
-UserPaper userPaper(int paperWidthMm, int paperHeightMm)
+PagePrintPlan::UserPaper PagePrintPlan::userPaper(int paperWidthMm, int paperHeightMm)
 {
     const int widthMm = paperWidthMm < UserPaperMinWidthMm ? UserPaperMinWidthMm : paperWidthMm;
     return {printing::mmToTwips(widthMm), printing::mmToTwips(paperHeightMm)};
 }
 
-int halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm)
+int PagePrintPlan::halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm)
 {
     const double offset = offsetYMm * TwipsPerMm;
     if (half == PageHalf::Heading)
-        return vb::clng(offset);
+        return VbNumbers::clng(offset);
     if (kind == PageLayoutKind::SpecialStrip)
-        return vb::clng(offset + paperHeightMm * SpecialNameHalfStart * TwipsPerMm);
+        return VbNumbers::clng(offset + paperHeightMm * SpecialNameHalfStart * TwipsPerMm);
     // The half height keeps its fraction: 191 mm gives 95.5 mm.
-    return vb::clng(offset + (paperHeightMm / 2.0) * TwipsPerMm);
+    return VbNumbers::clng(offset + (paperHeightMm / 2.0) * TwipsPerMm);
 }
 
-int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm, int boxWidthMm,
-             int offsetXMm)
+int PagePrintPlan::halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm,
+                            int boxWidthMm, int offsetXMm)
 {
     const double offset = offsetXMm * TwipsPerMm;
     const double paper = paperWidthMm * TwipsPerMm;
     switch (placement) {
     case StripPlacement::GuideLeft:
         // A fixed 100 mm left of the printable area's right edge, whatever the paper width.
-        return vb::clng(printableWidthTwips - 100 * TwipsPerMm + offset);
+        return VbNumbers::clng(printableWidthTwips - 100 * TwipsPerMm + offset);
     case StripPlacement::GuideRight: {
-        const int spare = vb::sub16(paperWidthMm, boxWidthMm);
-        return vb::clng(printableWidthTwips - paper + spare * TwipsPerMm / 2 + offset);
+        const int spare = VbNumbers::sub16(paperWidthMm, boxWidthMm);
+        return VbNumbers::clng(printableWidthTwips - paper + spare * TwipsPerMm / 2 + offset);
     }
     case StripPlacement::TrayCentre: {
-        const int spare = vb::sub16(paperWidthMm, boxWidthMm);
-        return vb::clng((printableWidthTwips - paper + spare * TwipsPerMm) / 2 + offset);
+        const int spare = VbNumbers::sub16(paperWidthMm, boxWidthMm);
+        return VbNumbers::clng((printableWidthTwips - paper + spare * TwipsPerMm) / 2 + offset);
     }
     case StripPlacement::None:
         break;
     }
     return 0;
 }
-
-} // namespace plan
 
 PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
                               PrintRoute route)

@@ -69,32 +69,34 @@ struct PagePrintInput
 PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
                               PrintRoute route);
 
-namespace plan {
-
-// A user-defined paper is never sent narrower than this.
-constexpr int UserPaperMinWidthMm = 100;
-
-// The standard sheet a page of this height goes on: A5 up to 220 mm, B5 up
-// to 267, A4 up to 307, B4 up to 374, A3 beyond; none below 0.
-std::optional<int> standardPaperCode(int paperHeightMm);
-
-struct UserPaper
+class PagePrintPlan
 {
-    int widthTwips = 0;
-    int heightTwips = 0;
+public:
+    // A user-defined paper is never sent narrower than this.
+    static constexpr int UserPaperMinWidthMm = 100;
+
+    // The standard sheet a page of this height goes on: A5 up to 220 mm, B5 up
+    // to 267, A4 up to 307, B4 up to 374, A3 beyond; none below 0.
+    static std::optional<int> standardPaperCode(int paperHeightMm);
+
+    struct UserPaper
+    {
+        int widthTwips = 0;
+        int heightTwips = 0;
+    };
+    // The user-defined paper of a strip, its width at least 100 mm.
+    static UserPaper userPaper(int paperWidthMm, int paperHeightMm);
+
+    // The top of a half, in twips from the top of the printable area (before
+    // the top margin is taken off).
+    static int halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm);
+
+    // The left edge of both halves by the strip's placement, in twips.
+    // Raises VbNumbers::VbError when paper width less box width leaves 16 bits.
+    static int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm,
+                        int boxWidthMm, int offsetXMm);
+
+    PagePrintPlan() = delete;
 };
-// The user-defined paper of a strip, its width at least 100 mm.
-UserPaper userPaper(int paperWidthMm, int paperHeightMm);
-
-// The top of a half, in twips from the top of the printable area (before
-// the top margin is taken off).
-int halfTop(PageHalf half, PageLayoutKind kind, int paperHeightMm, int offsetYMm);
-
-// The left edge of both halves by the strip's placement, in twips.
-// Raises vb::VbError when paper width less box width leaves 16 bits.
-int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm, int boxWidthMm,
-             int offsetXMm);
-
-} // namespace plan
 
 } // namespace page

@@ -25,7 +25,7 @@ const QString OpeningText = QStringLiteral(" ");
 
 UserMessage copiesRefusedMessage()
 {
-    return {UserMessage::Icon::Exclamation, copies::RefusalTitle, copies::RefusalText};
+    return {UserMessage::Icon::Exclamation, Copies::RefusalTitle, Copies::RefusalText};
 }
 
 UserMessage noPrinterMessage()
@@ -122,7 +122,7 @@ PagePrintResult PagePrinter::printPage(const PagePrintInput &input)
     m_printer->setOrientation(printing::Orientation::Portrait);
     const PageFrame frame = readFrame();
 
-    if (!copies::inRange(input.copies)) {
+    if (!Copies::inRange(input.copies)) {
         m_run.tell(copiesRefusedMessage());
         return m_run.finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
@@ -149,13 +149,14 @@ void PagePrinter::choosePaper(const PagePrintInput &input)
     if (input.leaveDriverPaper)
         return;
     if (input.tellPaperSize) {
-        const plan::UserPaper paper = plan::userPaper(input.paperWidthMm, input.paperHeightMm);
+        const PagePrintPlan::UserPaper paper
+            = PagePrintPlan::userPaper(input.paperWidthMm, input.paperHeightMm);
         m_printer->setPaperSize(printing::PaperCode::User);
         m_printer->setUserPaperSize(paper.widthTwips, paper.heightTwips);
         return;
     }
     // A paper the driver refuses leaves the driver's paper.
-    if (const std::optional<int> code = plan::standardPaperCode(input.paperHeightMm))
+    if (const std::optional<int> code = PagePrintPlan::standardPaperCode(input.paperHeightMm))
         m_printer->setPaperSize(*code);
 }
 
@@ -165,8 +166,9 @@ PagePrinter::PageFrame PagePrinter::readFrame() const
     frame.leftMargin = m_printer->physicalOffsetXTwips();
     frame.topMargin = m_printer->physicalOffsetYTwips();
     frame.printableWidth = m_printer->printableWidthTwips();
-    frame.page = {0, 0, vb::clng(frame.printableWidth), vb::clng(m_printer->printableHeightTwips())};
-    frame.pageHeight = vb::clng(m_printer->pageHeightTwips());
+    frame.page
+        = {0, 0, VbNumbers::clng(frame.printableWidth), VbNumbers::clng(m_printer->printableHeightTwips())};
+    frame.pageHeight = VbNumbers::clng(m_printer->pageHeightTwips());
     return frame;
 }
 
@@ -178,12 +180,13 @@ bool PagePrinter::printHalf(PageHalf half, const PagePrintInput &input, const Pa
     try {
         // The corrections calibrate a real printer; a PDF takes none.
         const bool corrected = m_printer->takesPositionCorrections();
-        const int y = plan::halfTop(half, input.layout, input.paperHeightMm, corrected ? input.printerOffsetYMm : 0);
-        const int x = plan::halfLeft(input.placement, frame.printableWidth, input.paperWidthMm,
-                                     input.boxWidthMm, corrected ? input.printerOffsetXMm : 0);
+        const int y = PagePrintPlan::halfTop(half, input.layout, input.paperHeightMm,
+                                             corrected ? input.printerOffsetYMm : 0);
+        const int x = PagePrintPlan::halfLeft(input.placement, frame.printableWidth, input.paperWidthMm,
+                                              input.boxWidthMm, corrected ? input.printerOffsetXMm : 0);
         // The right edge is the page height too: the band is only a clip.
         band = {x - frame.leftMargin, y - frame.topMargin, frame.pageHeight, frame.pageHeight};
-    } catch (const vb::VbError &) {
+    } catch (const VbNumbers::VbError &) {
         return true; // this half is missing from the page; the rest prints
     }
     return m_run.drawHalf(half, band, frame.page);

@@ -13,8 +13,6 @@
 
 namespace page {
 
-namespace paperinfo {
-
 namespace {
 
 // The paper-size constants 1 to 118 without their common prefix; 56 is
@@ -46,7 +44,7 @@ constexpr std::array<const char *, 118> PaperCodeNames = {
 
 } // namespace
 
-QString paperCodeName(int code)
+QString PaperInfo::paperCodeName(int code)
 {
     const int value = static_cast<int16_t>(code);
     if (value >= 1 && value <= int(PaperCodeNames.size()) && PaperCodeNames[value - 1])
@@ -55,12 +53,12 @@ QString paperCodeName(int code)
     return (value >= printing::PaperCode::User ? QStringLiteral("USER") : QStringLiteral("UNKNOWN")) + number;
 }
 
-QString maxCopiesText(int copies)
+QString PaperInfo::maxCopiesText(int copies)
 {
     return QStringLiteral("このプリンターの最大印刷部数は　") + QString::number(copies) + QStringLiteral("枚です。");
 }
 
-QString paperSourceText(int source)
+QString PaperInfo::paperSourceText(int source)
 {
     switch (source) {
     case 1: return QStringLiteral("上段のトレーの用紙を使います。");
@@ -79,7 +77,7 @@ QString paperSourceText(int source)
     }
 }
 
-QString orientationText(int orientation)
+QString PaperInfo::orientationText(int orientation)
 {
     switch (orientation) {
     case printing::Orientation::Portrait: return QStringLiteral("用紙幅の狭い側を上にして印刷されます。");
@@ -88,7 +86,7 @@ QString orientationText(int orientation)
     }
 }
 
-QString currentPaperText(int code, int widthMm, int heightMm)
+QString PaperInfo::currentPaperText(int code, int widthMm, int heightMm)
 {
     if (const printing::StandardPaper *paper = printing::standardPaper(code))
         return paper->text();
@@ -97,13 +95,13 @@ QString currentPaperText(int code, int widthMm, int heightMm)
            + size;
 }
 
-QSize physicalPageMm(const printing::PrinterDevice &device)
+QSize PaperInfo::physicalPageMm(const printing::PrinterDevice &device)
 {
-    return {int(vb::clng(device.pageWidthTwips() / printing::TwipsPerMm)),
-            int(vb::clng(device.pageHeightTwips() / printing::TwipsPerMm))};
+    return {int(VbNumbers::clng(device.pageWidthTwips() / printing::TwipsPerMm)),
+            int(VbNumbers::clng(device.pageHeightTwips() / printing::TwipsPerMm))};
 }
 
-QList<printing::SupportedPaper> distinctPapers(const QList<printing::SupportedPaper> &papers)
+QList<printing::SupportedPaper> PaperInfo::distinctPapers(const QList<printing::SupportedPaper> &papers)
 {
     QList<printing::SupportedPaper> distinct;
     QSet<QString> names;
@@ -115,7 +113,5 @@ QList<printing::SupportedPaper> distinctPapers(const QList<printing::SupportedPa
     }
     return distinct;
 }
-
-} // namespace paperinfo
 
 } // namespace page

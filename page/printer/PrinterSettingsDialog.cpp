@@ -60,8 +60,8 @@ QComboBox *makeEditableList(const QString &name, QWidget *parent)
 std::optional<int16_t> offsetOf(const QString &text)
 {
     try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
+        return VbNumbers::cint(text);
+    } catch (const VbNumbers::VbError &) {
         return std::nullopt;
     }
 }
@@ -354,16 +354,16 @@ void PrinterSettingsDialog::showPrinterPaperInfo()
         dimPaperLabels();
         return;
     }
-    const QList<printing::SupportedPaper> papers = page::paperinfo::distinctPapers(device->supportedPapers());
+    const QList<printing::SupportedPaper> papers = page::PaperInfo::distinctPapers(device->supportedPapers());
     if (papers.isEmpty()) {
         dimPaperLabels();
         return;
     }
     for (const printing::SupportedPaper &paper : papers)
-        m_paperCodeBox->addItem(page::paperinfo::paperCodeName(paper.code), paper.code);
-    m_maxCopiesLabel->setText(page::paperinfo::maxCopiesText(device->maxCopies()));
-    m_paperSourceLabel->setText(page::paperinfo::paperSourceText(device->paperSource()));
-    m_orientationLabel->setText(page::paperinfo::orientationText(device->orientation()));
+        m_paperCodeBox->addItem(page::PaperInfo::paperCodeName(paper.code), paper.code);
+    m_maxCopiesLabel->setText(page::PaperInfo::maxCopiesText(device->maxCopies()));
+    m_paperSourceLabel->setText(page::PaperInfo::paperSourceText(device->paperSource()));
+    m_orientationLabel->setText(page::PaperInfo::orientationText(device->orientation()));
     for (const printing::SupportedPaper &paper : papers)
         m_paperBox->addItem(paper.name);
     showCurrentPaper();
@@ -375,10 +375,10 @@ void PrinterSettingsDialog::showCurrentPaper()
     if (!device)
         return;
     try {
-        const QSize mm = page::paperinfo::physicalPageMm(*device);
+        const QSize mm = page::PaperInfo::physicalPageMm(*device);
         m_paperBox->setEditText(
-            page::paperinfo::currentPaperText(device->paperSize(), mm.width(), mm.height()));
-    } catch (const vb::VbError &) {
+            page::PaperInfo::currentPaperText(device->paperSize(), mm.width(), mm.height()));
+    } catch (const VbNumbers::VbError &) {
         dimPaperLabels();
     }
 }

@@ -53,9 +53,9 @@ UpDown *makeSpinner(const QString &name, int minimum, int maximum, int value, QW
 // A correction typed in millimetres; none for a text that is no number.
 std::optional<double> correctionOf(const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return std::nullopt;
-    return vb::val(text);
+    return VbNumbers::val(text);
 }
 
 } // namespace
@@ -184,7 +184,7 @@ QGroupBox *StripSheetDialog::buildCopiesFrame()
     m_copiesLabel
         = namedControl<QLabel>(QStringLiteral("Label9"), QStringLiteral("印刷部数(&C)"), m_copiesFrame);
     m_copiesBox = makeBox(QStringLiteral("Text2"), QStringLiteral("1"), m_copiesFrame);
-    QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    QFont font(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(11.25);
     m_copiesBox->setFont(font);
     m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
@@ -246,10 +246,10 @@ void StripSheetDialog::firstStripChanged()
     if (m_lastStripBox->text() < m_firstStripBox->text())
         m_lastStripBox->setText(m_firstStripBox->text());
     try {
-        const int first = vb::cint(m_firstStripBox->text());
+        const int first = VbNumbers::cint(m_firstStripBox->text());
         m_lastStripSpinner->setRange(std::min(first, m_lastStripSpinner->maximum()),
                                      m_lastStripSpinner->maximum());
-    } catch (const vb::VbError &) {
+    } catch (const VbNumbers::VbError &) {
         // No number: the spinner keeps its lower end.
     }
 }

@@ -24,8 +24,8 @@ constexpr int UserSheetHeightTwips = 14572;
 std::optional<int> stripNumber(const QString &text)
 {
     try {
-        return vb::cint(text);
-    } catch (const vb::VbError &) {
+        return VbNumbers::cint(text);
+    } catch (const VbNumbers::VbError &) {
         return std::nullopt;
     }
 }
@@ -39,8 +39,9 @@ int placeOnPage(int tablePlace, std::optional<double> correctionMm, int pageTwip
     if (!correctionMm)
         return tablePlace;
     try {
-        return vb::clng(tablePlace + *correctionMm * printing::TwipsPerMm + pageTwips - sheetMm * printing::TwipsPerMm);
-    } catch (const vb::VbError &) {
+        return VbNumbers::clng(tablePlace + *correctionMm * printing::TwipsPerMm + pageTwips
+                               - sheetMm * printing::TwipsPerMm);
+    } catch (const VbNumbers::VbError &) {
         return tablePlace;
     }
 }
@@ -49,7 +50,7 @@ int placeOnPage(int tablePlace, std::optional<double> correctionMm, int pageTwip
 
 UserMessage rangeRefusedMessage()
 {
-    return {UserMessage::Icon::Exclamation, commontexts::InputCheckTitle, RangeText};
+    return {UserMessage::Icon::Exclamation, CommonTexts::InputCheckTitle, RangeText};
 }
 
 struct StripSheetPrinter::Sheet
@@ -68,9 +69,9 @@ StripSheetPrinter::StripSheetPrinter(printing::PrinterDevice *printer, HalfRende
 
 std::optional<int> StripSheetPrinter::copiesOf(const QString &text)
 {
-    const std::optional<int> copies = copies::fromText(text);
+    const std::optional<int> copies = Copies::fromText(text);
     // No upper limit: a sheet print asks nothing and prints every sheet asked.
-    if (!copies || *copies < copies::Minimum)
+    if (!copies || *copies < Copies::Minimum)
         return std::nullopt;
     return copies;
 }
@@ -141,8 +142,8 @@ StripSheetPrinter::Sheet StripSheetPrinter::readSheet() const
     Sheet sheet;
     sheet.leftMargin = m_printer->physicalOffsetXTwips();
     sheet.topMargin = m_printer->physicalOffsetYTwips();
-    sheet.pageWidth = vb::clng(m_printer->pageWidthTwips());
-    sheet.pageHeight = vb::clng(m_printer->pageHeightTwips());
+    sheet.pageWidth = VbNumbers::clng(m_printer->pageWidthTwips());
+    sheet.pageHeight = VbNumbers::clng(m_printer->pageHeightTwips());
     return sheet;
 }
 

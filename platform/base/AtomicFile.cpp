@@ -20,7 +20,7 @@ constexpr int MostLinks = 40;
 } // namespace
 
 AtomicFile::AtomicFile(const QString &path)
-    : m_file(atomicfile::resolvedTarget(path))
+    : m_file(AtomicSave::resolvedTarget(path))
 {
 }
 
@@ -32,12 +32,12 @@ AtomicFile::~AtomicFile()
 bool AtomicFile::open(OpenMode mode)
 {
     if (mode != QIODevice::WriteOnly) {
-        m_failure = atomicfile::causeOf(EINVAL);
+        m_failure = AtomicSave::causeOf(EINVAL);
         return false;
     }
     // A rename over a device node, a FIFO or a socket would replace the
     // node itself (as root, /dev/zero); only a regular file is replaced.
-    if (const QString refusal = atomicfile::refusalOf(m_file.fileName()); !refusal.isEmpty()) {
+    if (const QString refusal = AtomicSave::refusalOf(m_file.fileName()); !refusal.isEmpty()) {
         m_failure = refusal;
         return false;
     }
@@ -96,7 +96,7 @@ bool AtomicFile::writeOut()
 QString AtomicFile::commit()
 {
     if (m_failure.isEmpty() && !m_file.isOpen())
-        m_failure = atomicfile::causeOf(EBADF);
+        m_failure = AtomicSave::causeOf(EBADF);
     if (m_failure.isEmpty() && writeOut()) {
         // Some file systems report a full disk only when the data is synced.
         if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
@@ -117,7 +117,7 @@ void AtomicFile::fail(int errorNumber)
 {
     if (m_failure.isEmpty())
         m_failure = errorNumber != 0
-            ? atomicfile::causeOf(errorNumber)
+            ? AtomicSave::causeOf(errorNumber)
             : QStringLiteral("書き込めませんでした（%1）。").arg(m_file.errorString());
 }
 
@@ -130,9 +130,7 @@ void AtomicFile::discard()
         QIODevice::close();
 }
 
-namespace atomicfile {
-
-QString write(const QString &path, const QByteArray &bytes)
+QString AtomicSave::write(const QString &path, const QByteArray &bytes)
 {
     AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -141,7 +139,7 @@ QString write(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-QString resolvedTarget(const QString &path)
+QString AtomicSave::resolvedTarget(const QString &path)
 {
     QFileInfo info(path);
     for (int depth = 0; depth < MostLinks && info.isSymLink(); ++depth)
@@ -149,7 +147,7 @@ QString resolvedTarget(const QString &path)
     return info.filePath();
 }
 
-QString refusalOf(const QString &path)
+QString AtomicSave::refusalOf(const QString &path)
 {
     const QString target = resolvedTarget(path);
     struct stat status
@@ -164,7 +162,7 @@ QString refusalOf(const QString &path)
     return {};
 }
 
-QString causeOf(int errorNumber)
+QString AtomicSave::causeOf(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
@@ -190,7 +188,5 @@ QString causeOf(int errorNumber)
         return QStringLiteral("書き込めませんでした（エラー番号 %1）。").arg(errorNumber);
     }
 }
-
-} // namespace atomicfile
 
 } // namespace platform

@@ -43,24 +43,26 @@ private:
     QString m_failure;
 };
 
-namespace atomicfile {
+class AtomicSave
+{
+public:
+    // Replaces the file at path with bytes; empty text on success, else the
+    // cause in Japanese.
+    static QString write(const QString &path, const QByteArray &bytes);
 
-// Replaces the file at path with bytes; empty text on success, else the
-// cause in Japanese.
-QString write(const QString &path, const QByteArray &bytes);
+    // The file a save at path replaces: symbolic links followed to their end,
+    // whether that end exists or not.
+    static QString resolvedTarget(const QString &path);
 
-// The file a save at path replaces: symbolic links followed to their end,
-// whether that end exists or not.
-QString resolvedTarget(const QString &path);
+    // Why a save must not replace what is at path (after its links): empty when
+    // nothing is there or it is a regular file; else, in Japanese, that it is a
+    // device, FIFO, socket or folder, or a link that cannot be followed.
+    static QString refusalOf(const QString &path);
 
-// Why a save must not replace what is at path (after its links): empty when
-// nothing is there or it is a regular file; else, in Japanese, that it is a
-// device, FIFO, socket or folder, or a link that cannot be followed.
-QString refusalOf(const QString &path);
+    // The cause of an operating-system error number, as the user is told it.
+    static QString causeOf(int errorNumber);
 
-// The cause of an operating-system error number, as the user is told it.
-QString causeOf(int errorNumber);
-
-} // namespace atomicfile
+    AtomicSave() = delete;
+};
 
 } // namespace platform

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-namespace cp932 {
-
 namespace {
 
 // One iconv conversion descriptor, closed when done.
@@ -50,7 +48,7 @@ bool isLeadByte(unsigned char b)
 
 } // namespace
 
-QString decode(const QByteArray &bytes)
+QString Cp932::decode(const QByteArray &bytes)
 {
     Converter converter("UTF-16LE", "CP932");
     QByteArray utf16;
@@ -97,26 +95,24 @@ QByteArray encodeCounting(const QString &text, qsizetype &missing)
 
 } // namespace
 
-QByteArray encode(const QString &text)
+QByteArray Cp932::encode(const QString &text)
 {
     qsizetype missing = 0;
     return encodeCounting(text, missing);
 }
 
-bool canEncode(const QString &text)
+bool Cp932::canEncode(const QString &text)
 {
     qsizetype missing = 0;
     encodeCounting(text, missing);
     return missing == 0;
 }
 
-QString storedForm(const QString &text)
+QString Cp932::storedForm(const QString &text)
 {
     if (!canEncode(text))
         return text;
     return decode(encode(text));
 }
-
-} // namespace cp932
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace fonts {
-
 namespace {
 
 struct Substitute
@@ -24,12 +22,12 @@ constexpr std::array<Substitute, 4> Substitutes{{
 
 } // namespace
 
-QString withoutVerticalMark(const QString &faceName)
+QString FontSubstitutes::withoutVerticalMark(const QString &faceName)
 {
     return faceName.startsWith(u'@') ? faceName.mid(1) : faceName;
 }
 
-QString resolveFamily(const QString &faceName)
+QString FontSubstitutes::resolveFamily(const QString &faceName)
 {
     const QString face = withoutVerticalMark(faceName);
     for (const auto &substitute : Substitutes) {
@@ -38,7 +36,5 @@ QString resolveFamily(const QString &faceName)
     }
     return face;
 }
-
-} // namespace fonts
 
 } // namespace platform

@@ -72,7 +72,7 @@ void SettingsStore::openCopyOf(const QString &appName) const
     m_readFailure.clear();
     const QString path = filePath(appName);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        const textfile::BytesResult read = textfile::readBytes(path, SettingsFileLimit);
+        const TextFile::BytesResult read = TextFile::readBytes(path, SettingsFileLimit);
         if (read.bytes) {
             QFile file(copy);
             if (file.open(QIODevice::WriteOnly))
@@ -123,12 +123,12 @@ bool SettingsStore::writeOut() const
         const int written = errno;
         // A full disk can leave the copy short without QSettings noticing.
         if (m_settings->status() != QSettings::NoError || !copyReadsBack())
-            cause = atomicfile::causeOf(written != 0 ? written : ENOSPC);
+            cause = AtomicSave::causeOf(written != 0 ? written : ENOSPC);
     }
     if (cause.isEmpty()) {
-        const textfile::BytesResult copy = textfile::readBytes(m_settings->fileName(), SettingsFileLimit);
+        const TextFile::BytesResult copy = TextFile::readBytes(m_settings->fileName(), SettingsFileLimit);
         QDir().mkpath(m_folder);
-        cause = copy.bytes ? atomicfile::write(path, *copy.bytes) : copy.error;
+        cause = copy.bytes ? AtomicSave::write(path, *copy.bytes) : copy.error;
     }
     if (!cause.isEmpty()) {
         m_failure = QStringLiteral(

@@ -9,8 +9,6 @@
 
 namespace platform {
 
-namespace textfile {
-
 namespace {
 
 QString tooLarge(qint64 maxBytes)
@@ -20,7 +18,7 @@ QString tooLarge(qint64 maxBytes)
 
 } // namespace
 
-BytesResult readBytes(const QString &path, qint64 maxBytes)
+TextFile::BytesResult TextFile::readBytes(const QString &path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -41,15 +39,15 @@ BytesResult readBytes(const QString &path, qint64 maxBytes)
     return {std::move(bytes), {}};
 }
 
-ReadResult readCp932(const QString &path)
+TextFile::ReadResult TextFile::readCp932(const QString &path)
 {
     BytesResult read = readBytes(path, TextFileLimit);
     if (!read.bytes)
         return {std::nullopt, read.error};
-    return {cp932::decode(*read.bytes), {}};
+    return {Cp932::decode(*read.bytes), {}};
 }
 
-QStringList splitLines(const QString &text)
+QStringList TextFile::splitLines(const QString &text)
 {
     QStringList lines;
     LineCursor cursor(text);
@@ -58,7 +56,7 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-std::optional<QStringView> LineCursor::next()
+std::optional<QStringView> TextFile::LineCursor::next()
 {
     if (m_next >= m_text.size())
         return std::nullopt;
@@ -72,19 +70,17 @@ std::optional<QStringView> LineCursor::next()
     return line;
 }
 
-QString writeCp932Atomic(const QString &path, const QString &text)
+QString TextFile::writeCp932Atomic(const QString &path, const QString &text)
 {
-    return atomicfile::write(path, cp932::encode(text));
+    return AtomicSave::write(path, Cp932::encode(text));
 }
 
-QString joinCrLf(const QStringList &lines)
+QString TextFile::joinCrLf(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     return text;
 }
-
-} // namespace textfile
 
 } // namespace platform

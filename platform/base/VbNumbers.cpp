@@ -5,9 +5,7 @@
 
 namespace platform {
 
-namespace vb {
-
-double roundHalfEven(double value)
+double VbNumbers::roundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return value;
@@ -20,7 +18,7 @@ double roundHalfEven(double value)
     return std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
 }
 
-int16_t cint(double value)
+int16_t VbNumbers::cint(double value)
 {
     if (std::isnan(value))
         throw VbError("Overflow");
@@ -30,14 +28,14 @@ int16_t cint(double value)
     return static_cast<int16_t>(rounded);
 }
 
-int16_t cint(const QString &text)
+int16_t VbNumbers::cint(const QString &text)
 {
     if (!isNumeric(text))
         throw VbError("Type mismatch");
     return cint(val(text));
 }
 
-std::optional<int16_t> cintOrNothing(const QString &text)
+std::optional<int16_t> VbNumbers::cintOrNothing(const QString &text)
 {
     if (!isNumeric(text))
         return std::nullopt;
@@ -48,7 +46,7 @@ std::optional<int16_t> cintOrNothing(const QString &text)
     }
 }
 
-int32_t clng(double value)
+int32_t VbNumbers::clng(double value)
 {
     if (std::isnan(value))
         throw VbError("Overflow");
@@ -97,7 +95,7 @@ double readRadix(const QString &text, qsizetype pos, int radix)
 
 } // namespace
 
-double val(const QString &text)
+double VbNumbers::val(const QString &text)
 {
     qsizetype pos = 0;
     while (pos < text.size() && isBlank(text.at(pos)))
@@ -154,7 +152,7 @@ double val(const QString &text)
     return number.toDouble();
 }
 
-bool isNumeric(const QString &text)
+bool VbNumbers::isNumeric(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -197,28 +195,26 @@ bool isNumeric(const QString &text)
     return pos == end;
 }
 
-int16_t toInt16(long long value)
+int16_t VbNumbers::toInt16(long long value)
 {
     if (value < Int16Min || value > Int16Max)
         throw VbError("Overflow");
     return static_cast<int16_t>(value);
 }
 
-int16_t add16(int a, int b)
+int16_t VbNumbers::add16(int a, int b)
 {
     return toInt16(static_cast<long long>(a) + b);
 }
 
-int16_t sub16(int a, int b)
+int16_t VbNumbers::sub16(int a, int b)
 {
     return toInt16(static_cast<long long>(a) - b);
 }
 
-int16_t mul16(int a, int b)
+int16_t VbNumbers::mul16(int a, int b)
 {
     return toInt16(static_cast<long long>(a) * b);
 }
-
-} // namespace vb
 
 } // namespace platform

@@ -5,7 +5,6 @@
 #include <QTextStream>
 
 namespace platform {
-namespace desktop {
 
 namespace {
 
@@ -60,5 +59,4 @@ QString userDesktopFolder(const QString &homeFolder, const QString &configFolder
     return QDir(homeFolder).filePath(QStringLiteral("Desktop"));
 }
 
-} // namespace desktop
 } // namespace platform

@@ -3,7 +3,6 @@
 #include <QString>
 
 namespace platform {
-namespace desktop {
 
 // The user's desktop folder as the user's XDG settings name it: the
 // XDG_DESKTOP_DIR line of user-dirs.dirs in the configuration folder (a
@@ -15,5 +14,4 @@ QString userDesktopFolder(const QString &homeFolder, const QString &configFolder
 // of another form. `value` is the text after the "=", quotes included.
 QString xdgDirValue(const QString &value, const QString &homeFolder);
 
-} // namespace desktop
 } // namespace platform

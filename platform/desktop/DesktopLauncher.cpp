@@ -7,8 +7,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 namespace {
 
 // A value of a desktop entry: a backslash and the control characters are
@@ -75,7 +73,7 @@ bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry)
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     const QString path = QDir(folder).filePath(entry.fileName);
-    if (!atomicfile::write(path, desktopEntryText(entry).toUtf8()).isEmpty())
+    if (!AtomicSave::write(path, desktopEntryText(entry).toUtf8()).isEmpty())
         return false;
     // Desktops start only launchers that are executable.
     QFile::setPermissions(path,
@@ -83,7 +81,5 @@ bool writeDesktopLauncher(const QString &folder, const LauncherEntry &entry)
                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     return true;
 }
-
-} // namespace desktop
 
 } // namespace platform

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 // What a desktop launcher shows and starts.
 struct LauncherEntry
 {
@@ -28,7 +26,5 @@ QString desktopEntryText(const LauncherEntry &entry);
 // One argument of a launcher's Exec line: quoted so that blanks, quotes,
 // backslashes, dollars and per-cent signs stay part of the one argument.
 QString quoteExecArgument(const QString &argument);
-
-} // namespace desktop
 
 } // namespace platform

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 class ProgramStarter;
 class TextClipboard;
 class UrlOpener;
@@ -22,7 +20,5 @@ struct DesktopServices
     // The program's own executable, which the launcher starts.
     QString executablePath;
 };
-
-} // namespace desktop
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 QString SystemProgramStarter::findProgram(const QString &name) const
 {
     return QStandardPaths::findExecutable(name);
@@ -39,9 +37,7 @@ bool startFirstInstalled(ProgramStarter &starter, const QStringList &names)
     return false;
 }
 
-namespace helperprograms {
-
-const QStringList &textEditors()
+const QStringList &HelperPrograms::textEditors()
 {
     static const QStringList names{
         QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),  QStringLiteral("kwrite"),
@@ -50,7 +46,7 @@ const QStringList &textEditors()
     return names;
 }
 
-const QStringList &calculators()
+const QStringList &HelperPrograms::calculators()
 {
     static const QStringList names{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                                    QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
@@ -58,15 +54,11 @@ const QStringList &calculators()
     return names;
 }
 
-const QStringList &systemInformation()
+const QStringList &HelperPrograms::systemInformation()
 {
     static const QStringList names{QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
                                    QStringLiteral("cpu-x")};
     return names;
 }
-
-} // namespace helperprograms
-
-} // namespace desktop
 
 } // namespace platform

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 // Starts the desktop's own helper programs (a text editor, a calculator, a
 // system-information tool). Programs are looked up by name on the search
 // path and started on their own, without a shell and without arguments,
@@ -49,12 +47,14 @@ public:
 bool startFirstInstalled(ProgramStarter &starter, const QStringList &names);
 
 // The helper programs the program offers, in order of preference.
-namespace helperprograms {
-const QStringList &textEditors();
-const QStringList &calculators();
-const QStringList &systemInformation();
-} // namespace helperprograms
+class HelperPrograms
+{
+public:
+    static const QStringList &textEditors();
+    static const QStringList &calculators();
+    static const QStringList &systemInformation();
 
-} // namespace desktop
+    HelperPrograms() = delete;
+};
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text();
@@ -21,7 +19,5 @@ void SystemClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();
 }
-
-} // namespace desktop
 
 } // namespace platform

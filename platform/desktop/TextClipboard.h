@@ -4,8 +4,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 // The clipboard as plain text.
 class TextClipboard
 {
@@ -36,7 +34,5 @@ public:
 private:
     QString m_text;
 };
-
-} // namespace desktop
 
 } // namespace platform

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 bool SystemUrlOpener::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
@@ -16,7 +14,5 @@ bool RecordingUrlOpener::openUrl(const QUrl &url)
     opened.append(url);
     return result;
 }
-
-} // namespace desktop
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace desktop {
-
 // Opens a web page or a local file with the handler the user's desktop
 // has chosen for it. The result says only whether the desktop took it.
 class UrlOpener
@@ -31,7 +29,5 @@ public:
     QList<QUrl> opened;
     bool result = true;
 };
-
-} // namespace desktop
 
 } // namespace platform

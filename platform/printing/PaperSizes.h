@@ -11,19 +11,27 @@ namespace platform {
 // the common printer paper size codes (9 is A4, 256 a size of the user's own).
 namespace printing {
 
-namespace PaperCode {
-constexpr int A3 = 8;
-constexpr int A4 = 9;
-constexpr int A5 = 11;
-constexpr int B4 = 12; // JIS B4, 257 × 364 mm
-constexpr int B5 = 13; // JIS B5, 182 × 257 mm
-constexpr int User = 256;
-} // namespace PaperCode
+class PaperCode
+{
+public:
+    static constexpr int A3 = 8;
+    static constexpr int A4 = 9;
+    static constexpr int A5 = 11;
+    static constexpr int B4 = 12; // JIS B4, 257 × 364 mm
+    static constexpr int B5 = 13; // JIS B5, 182 × 257 mm
+    static constexpr int User = 256;
 
-namespace Orientation {
-constexpr int Portrait = 1;
-constexpr int Landscape = 2;
-} // namespace Orientation
+    PaperCode() = delete;
+};
+
+class Orientation
+{
+public:
+    static constexpr int Portrait = 1;
+    static constexpr int Landscape = 2;
+
+    Orientation() = delete;
+};
 
 // One of the standard papers 1 to 41: its description as the printer
 // dialog shows the paper in use, and its portrait size.

@@ -8,18 +8,22 @@ namespace platform {
 // (1 the upper tray, 7 whatever tray is the default).
 namespace printing {
 
-namespace PaperSource {
-constexpr int Unknown = 0;
-constexpr int Upper = 1;
-constexpr int Lower = 2;
-constexpr int Middle = 3;
-constexpr int Manual = 4;
-constexpr int Envelope = 5;
-constexpr int Auto = 7;
-constexpr int Tractor = 8;
-constexpr int LargeCapacity = 11;
-constexpr int Cassette = 14;
-} // namespace PaperSource
+class PaperSource
+{
+public:
+    static constexpr int Unknown = 0;
+    static constexpr int Upper = 1;
+    static constexpr int Lower = 2;
+    static constexpr int Middle = 3;
+    static constexpr int Manual = 4;
+    static constexpr int Envelope = 5;
+    static constexpr int Auto = 7;
+    static constexpr int Tractor = 8;
+    static constexpr int LargeCapacity = 11;
+    static constexpr int Cassette = 14;
+
+    PaperSource() = delete;
+};
 
 // The code of a print system's media source ("top", "by-pass-tray", a
 // driver's "Upper" or "LargeCapacity"); Unknown for anything else.

@@ -300,7 +300,7 @@ bool PdfRenderingDevice::finishDocument()
         // Qt says "Unknown error" for a full disk; the system's error number names it.
         const int cause = errno;
         fail(PrintFailure::Kind::OutputNotWritable,
-             QStringLiteral("印刷データを書き込めません。\n%1").arg(atomicfile::causeOf(cause)));
+             QStringLiteral("印刷データを書き込めません。\n%1").arg(AtomicSave::causeOf(cause)));
         return false;
     }
     const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);

@@ -23,7 +23,7 @@ QList<SupportedPaper> defaultPapers()
 
 int mmToPixels(double mm, int dpi)
 {
-    return static_cast<int>(vb::roundHalfEven(mm / 25.4 * dpi));
+    return static_cast<int>(VbNumbers::roundHalfEven(mm / 25.4 * dpi));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace printing {
 
 int mmToTwips(double mm)
 {
-    return vb::clng(mm * TwipsPerMm);
+    return VbNumbers::clng(mm * TwipsPerMm);
 }
 
 double pixelsToTwips(double pixels, double dotsPerInch)
@@ -18,7 +18,7 @@ double pixelsToTwips(double pixels, double dotsPerInch)
 
 int pixelsToWholeTwips(double pixels, double dotsPerInch)
 {
-    return vb::clng(pixelsToTwips(pixels, dotsPerInch));
+    return VbNumbers::clng(pixelsToTwips(pixels, dotsPerInch));
 }
 
 double twipsToPixels(double twips, double dotsPerInch)

@@ -26,7 +26,7 @@ int clampTwips(double twips)
 {
     if (!std::isfinite(twips) || twips < 1.0)
         return 1;
-    return static_cast<int>(vb::roundHalfEven(std::min(twips, double(MaxShownTwips))));
+    return static_cast<int>(VbNumbers::roundHalfEven(std::min(twips, double(MaxShownTwips))));
 }
 
 double scaled(int goal, int percent)
@@ -86,7 +86,7 @@ QImage fileIconImage(const QString &fileName)
                          fileName);
     }
     painter.end();
-    const int dotsPerMetre = static_cast<int>(vb::roundHalfEven(320 / 0.0254));
+    const int dotsPerMetre = static_cast<int>(VbNumbers::roundHalfEven(320 / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
@@ -113,8 +113,10 @@ QImage EmbeddedPicture::shownImage() const
     QImage shown = image.isNull() ? placeholderImage() : image;
     const double widthMetres = shownWidthTwips() / TwipsPerMetre;
     const double heightMetres = shownHeightTwips() / TwipsPerMetre;
-    shown.setDotsPerMeterX(std::max(1, static_cast<int>(vb::roundHalfEven(shown.width() / widthMetres))));
-    shown.setDotsPerMeterY(std::max(1, static_cast<int>(vb::roundHalfEven(shown.height() / heightMetres))));
+    shown.setDotsPerMeterX(
+        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(shown.width() / widthMetres))));
+    shown.setDotsPerMeterY(
+        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(shown.height() / heightMetres))));
     return shown;
 }
 
@@ -161,7 +163,7 @@ bool operator==(const EmbeddedObject &a, const EmbeddedObject &b)
 
 EmbeddedFileResult embedFileObject(const QString &path)
 {
-    const textfile::BytesResult read = textfile::readBytes(path, EmbeddedFileLimitBytes);
+    const TextFile::BytesResult read = TextFile::readBytes(path, EmbeddedFileLimitBytes);
     if (!read.bytes)
         return {nullptr, read.error};
     const QByteArray &bytes = *read.bytes;
@@ -170,7 +172,7 @@ EmbeddedFileResult embedFileObject(const QString &path)
     auto object = std::make_shared<EmbeddedObject>();
     object->kind = EmbeddedObject::Kind::OleObject;
     object->oleClass = "Package";
-    object->oleData = olepackage::packageStream(fileName, path, bytes);
+    object->oleData = OlePackage::packageStream(fileName, path, bytes);
     const QImage image = QImage::fromData(bytes);
     object->picture = EmbeddedPicture::fromImage(image.isNull() ? fileIconImage(fileName) : image);
     object->oleWidthTwips = object->picture.shownWidthTwips();

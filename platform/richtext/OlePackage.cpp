@@ -6,8 +6,6 @@
 
 namespace platform {
 
-namespace olepackage {
-
 namespace {
 
 void appendLe16(QByteArray &out, quint16 value)
@@ -33,8 +31,8 @@ void appendCString(QByteArray &out, const QByteArray &text)
 // The package's own data: label, source path, a temporary path and the bytes.
 QByteArray nativeData(const QString &fileName, const QString &sourcePath, const QByteArray &bytes)
 {
-    const QByteArray label = cp932::encode(fileName);
-    const QByteArray path = cp932::encode(sourcePath);
+    const QByteArray label = Cp932::encode(fileName);
+    const QByteArray path = Cp932::encode(sourcePath);
     QByteArray out;
     appendLe16(out, 2);
     appendCString(out, label);
@@ -50,7 +48,8 @@ QByteArray nativeData(const QString &fileName, const QString &sourcePath, const 
 
 } // namespace
 
-QByteArray packageStream(const QString &fileName, const QString &sourcePath, const QByteArray &bytes)
+QByteArray OlePackage::packageStream(const QString &fileName, const QString &sourcePath,
+                                     const QByteArray &bytes)
 {
     static const QByteArray className("Package");
     const QByteArray native = nativeData(fileName, sourcePath, bytes);
@@ -65,7 +64,5 @@ QByteArray packageStream(const QString &fileName, const QString &sourcePath, con
     out.append(native);
     return out;
 }
-
-} // namespace olepackage
 
 } // namespace platform

@@ -9,10 +9,13 @@ namespace platform {
 // class "Package"): the file's name, its source path and its bytes, wrapped
 // in an OLE 1 embedded-object header. The program only writes it; what it
 // reads it keeps as opaque bytes.
-namespace olepackage {
+class OlePackage
+{
+public:
+    static QByteArray packageStream(const QString &fileName, const QString &sourcePath,
+                                    const QByteArray &bytes);
 
-QByteArray packageStream(const QString &fileName, const QString &sourcePath, const QByteArray &bytes);
-
-} // namespace olepackage
+    OlePackage() = delete;
+};
 
 } // namespace platform

@@ -241,7 +241,7 @@ bool RichEdit::setSelFontSize(double points)
     if (!std::isfinite(points) || points > LargestFontSize)
         return false;
     // The box keeps sizes in twentieths of a point.
-    const double size = vb::roundHalfEven(points * 20.0) / 20.0;
+    const double size = VbNumbers::roundHalfEven(points * 20.0) / 20.0;
     if (size <= 0.0)
         return false;
     return changeSelectionFormat([size](CharFormat &f) { f.sizePt = size; });
@@ -318,14 +318,14 @@ RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
     return read.status;
 }
 
-textfile::BytesResult RichEdit::readFile(const QString &path)
+TextFile::BytesResult RichEdit::readFile(const QString &path)
 {
-    return textfile::readBytes(path, LargestFileBytes);
+    return TextFile::readBytes(path, LargestFileBytes);
 }
 
 RichTextStatus RichEdit::LoadFile(const QString &path)
 {
-    const textfile::BytesResult read = readFile(path);
+    const TextFile::BytesResult read = readFile(path);
     if (!read.bytes)
         return RichTextStatus::failure(read.error);
     return setTextRTF(*read.bytes);
@@ -333,7 +333,7 @@ RichTextStatus RichEdit::LoadFile(const QString &path)
 
 RichTextStatus RichEdit::SaveFile(const QString &path) const
 {
-    const QString failure = atomicfile::write(path, TextRTF());
+    const QString failure = AtomicSave::write(path, TextRTF());
     if (!failure.isEmpty())
         return RichTextStatus::failure(failure);
     return RichTextStatus::success();

@@ -99,7 +99,7 @@ public:
     static constexpr qint64 LargestFileBytes = 8 * 1024 * 1024;
     // The bytes of a file to load, refused when it is not a regular file or
     // larger than LargestFileBytes.
-    static textfile::BytesResult readFile(const QString &path);
+    static TextFile::BytesResult readFile(const QString &path);
     RichTextStatus LoadFile(const QString &path);
     RichTextStatus SaveFile(const QString &path) const;
 

@@ -126,7 +126,7 @@ QString decodeBytes(const QByteArray &bytes, int charset)
     // document's Japanese code page.
     if (charset == 0 || charset == 2)
         return QString::fromLatin1(bytes);
-    return cp932::decode(bytes);
+    return Cp932::decode(bytes);
 }
 
 int hexValue(char c)

@@ -27,12 +27,12 @@ QByteArray unicodeEscape(QChar unit)
 
 int halfPoints(double sizePt)
 {
-    return std::max(1, static_cast<int>(vb::roundHalfEven(sizePt * 2.0)));
+    return std::max(1, static_cast<int>(VbNumbers::roundHalfEven(sizePt * 2.0)));
 }
 
 int offsetHalfPoints(int twips)
 {
-    return static_cast<int>(vb::roundHalfEven(twips / 10.0));
+    return static_cast<int>(VbNumbers::roundHalfEven(twips / 10.0));
 }
 
 class RtfWriter
@@ -198,8 +198,8 @@ void RtfWriter::writeText(QStringView text, bool inFontTable)
 // character counts as CP932 only when it reads back as itself.
 void RtfWriter::writeEncoded(QStringView segment)
 {
-    const QByteArray bytes = cp932::encode(segment.toString());
-    const QString back = cp932::decode(bytes);
+    const QByteArray bytes = Cp932::encode(segment.toString());
+    const QString back = Cp932::decode(bytes);
     qsizetype byteAt = 0;
     qsizetype backAt = 0;
     for (qsizetype i = 0; i < segment.size();) {

@@ -22,7 +22,7 @@ FontLibrary::~FontLibrary()
 
 FontSelection FontLibrary::select(const QString &faceName, bool bold)
 {
-    const QString family = fonts::resolveFamily(faceName);
+    const QString family = FontSubstitutes::resolveFamily(faceName);
     const auto key = std::make_pair(family, bold);
     if (auto found = m_selections.find(key); found != m_selections.end())
         return found->second;

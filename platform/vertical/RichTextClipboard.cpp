@@ -7,8 +7,6 @@
 
 namespace platform {
 
-namespace rich_text_clipboard {
-
 namespace {
 
 const QString RtfMime = QStringLiteral("text/rtf");
@@ -17,7 +15,7 @@ const QString OtherRtfMime = QStringLiteral("application/rtf");
 
 } // namespace
 
-QMimeData *selectionMimeData(const RichEdit &box)
+QMimeData *RichTextClipboard::selectionMimeData(const RichEdit &box)
 {
     auto *data = new QMimeData;
     data->setData(RtfMime, box.SelRTF());
@@ -28,7 +26,7 @@ QMimeData *selectionMimeData(const RichEdit &box)
     return data;
 }
 
-bool paste(RichEdit &box, const QMimeData &data)
+bool RichTextClipboard::paste(RichEdit &box, const QMimeData &data)
 {
     for (const QString &format : {RtfMime, OtherRtfMime}) {
         if (data.hasFormat(format) && box.setSelRTF(data.data(format)))
@@ -39,7 +37,5 @@ bool paste(RichEdit &box, const QMimeData &data)
     box.setSelText(data.text());
     return true;
 }
-
-} // namespace rich_text_clipboard
 
 } // namespace platform

@@ -9,15 +9,17 @@ class RichEdit;
 // The clipboard forms of a rich-text box's selection: rich text as RTF
 // ("text/rtf") beside plain text, so that rich text keeps its fonts, sizes
 // and colours between the program's boxes and plain text reaches anything.
-namespace rich_text_clipboard {
+class RichTextClipboard
+{
+public:
+    // The selection as clipboard data; the caller owns it.
+    static QMimeData *selectionMimeData(const RichEdit &box);
 
-// The selection as clipboard data; the caller owns it.
-QMimeData *selectionMimeData(const RichEdit &box);
+    // Replaces the selection with clipboard data: the RTF when there is any and
+    // it reads, plain text otherwise. False when there is nothing to paste.
+    static bool paste(RichEdit &box, const QMimeData &data);
 
-// Replaces the selection with clipboard data: the RTF when there is any and
-// it reads, plain text otherwise. False when there is nothing to paste.
-bool paste(RichEdit &box, const QMimeData &data);
-
-} // namespace rich_text_clipboard
+    RichTextClipboard() = delete;
+};
 
 } // namespace platform

@@ -59,7 +59,7 @@ BoxCommand find(const Binding (&table)[N], int key, Qt::KeyboardModifiers modifi
 
 const LaidOutColumn *columnAt(const LaidOutBox &box, qsizetype position)
 {
-    const qsizetype c = vertical_caret::columnOf(box, position);
+    const qsizetype c = VerticalCaret::columnOf(box, position);
     return c < 0 ? nullptr : &box.columns[c];
 }
 
@@ -67,7 +67,7 @@ const LaidOutColumn *columnAt(const LaidOutBox &box, qsizetype position)
 // place is before its last character.
 qsizetype columnEnd(const LaidOutBox &box, qsizetype position)
 {
-    const qsizetype c = vertical_caret::columnOf(box, position);
+    const qsizetype c = VerticalCaret::columnOf(box, position);
     if (c < 0)
         return position;
     const LaidOutColumn &column = box.columns[c];
@@ -94,16 +94,15 @@ bool isCaretMove(BoxCommand command)
 
 qsizetype caretTarget(const LaidOutBox &box, qsizetype position, BoxCommand command)
 {
-    using namespace vertical_caret;
     switch (command) {
     case BoxCommand::NextCharacter:
-        return nextPosition(box, position);
+        return VerticalCaret::nextPosition(box, position);
     case BoxCommand::PreviousCharacter:
-        return previousPosition(box, position);
+        return VerticalCaret::previousPosition(box, position);
     case BoxCommand::NextColumn:
-        return positionInColumnToLeft(box, position);
+        return VerticalCaret::positionInColumnToLeft(box, position);
     case BoxCommand::PreviousColumn:
-        return positionInColumnToRight(box, position);
+        return VerticalCaret::positionInColumnToRight(box, position);
     case BoxCommand::ColumnStart: {
         const LaidOutColumn *column = columnAt(box, position);
         return column ? column->textStart : position;

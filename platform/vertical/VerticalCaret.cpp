@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace vertical_caret {
-
 namespace {
 
 double alongOf(const LaidOutColumn &column, qsizetype position)
@@ -57,7 +55,7 @@ QList<qsizetype> allPositions(const LaidOutBox &box)
 
 qsizetype positionInColumn(const LaidOutBox &box, qsizetype position, qsizetype step)
 {
-    const qsizetype from = columnOf(box, position);
+    const qsizetype from = VerticalCaret::columnOf(box, position);
     const qsizetype to = from + step;
     if (from < 0 || to < 0 || to >= box.columns.size())
         return position;
@@ -66,7 +64,7 @@ qsizetype positionInColumn(const LaidOutBox &box, qsizetype position, qsizetype 
 
 } // namespace
 
-qsizetype columnOf(const LaidOutBox &box, qsizetype position)
+qsizetype VerticalCaret::columnOf(const LaidOutBox &box, qsizetype position)
 {
     for (qsizetype c = 0; c < box.columns.size(); ++c) {
         const LaidOutColumn &column = box.columns[c];
@@ -79,7 +77,7 @@ qsizetype columnOf(const LaidOutBox &box, qsizetype position)
     return box.columns.size() - 1;
 }
 
-QLineF caretLine(const LaidOutBox &box, qsizetype position)
+QLineF VerticalCaret::caretLine(const LaidOutBox &box, qsizetype position)
 {
     const qsizetype c = columnOf(box, position);
     if (c < 0)
@@ -89,7 +87,7 @@ QLineF caretLine(const LaidOutBox &box, qsizetype position)
     return QLineF(column.leftMm(), along, column.rightMm, along);
 }
 
-qsizetype positionAt(const LaidOutBox &box, QPointF pointMm)
+qsizetype VerticalCaret::positionAt(const LaidOutBox &box, QPointF pointMm)
 {
     if (box.columns.isEmpty())
         return 0;
@@ -99,31 +97,31 @@ qsizetype positionAt(const LaidOutBox &box, QPointF pointMm)
     return nearestStop(ownStops(box, c), pointMm.y());
 }
 
-qsizetype nextPosition(const LaidOutBox &box, qsizetype position)
+qsizetype VerticalCaret::nextPosition(const LaidOutBox &box, qsizetype position)
 {
     const QList<qsizetype> positions = allPositions(box);
     const auto next = std::upper_bound(positions.begin(), positions.end(), position);
     return next == positions.end() ? (positions.isEmpty() ? position : positions.last()) : *next;
 }
 
-qsizetype previousPosition(const LaidOutBox &box, qsizetype position)
+qsizetype VerticalCaret::previousPosition(const LaidOutBox &box, qsizetype position)
 {
     const QList<qsizetype> positions = allPositions(box);
     const auto at = std::lower_bound(positions.begin(), positions.end(), position);
     return at == positions.begin() ? (positions.isEmpty() ? position : positions.first()) : *(at - 1);
 }
 
-qsizetype positionInColumnToLeft(const LaidOutBox &box, qsizetype position)
+qsizetype VerticalCaret::positionInColumnToLeft(const LaidOutBox &box, qsizetype position)
 {
     return positionInColumn(box, position, +1);
 }
 
-qsizetype positionInColumnToRight(const LaidOutBox &box, qsizetype position)
+qsizetype VerticalCaret::positionInColumnToRight(const LaidOutBox &box, qsizetype position)
 {
     return positionInColumn(box, position, -1);
 }
 
-QList<QRectF> selectionRects(const LaidOutBox &box, qsizetype start, qsizetype end)
+QList<QRectF> VerticalCaret::selectionRects(const LaidOutBox &box, qsizetype start, qsizetype end)
 {
     if (start > end)
         std::swap(start, end);
@@ -141,7 +139,5 @@ QList<QRectF> selectionRects(const LaidOutBox &box, qsizetype start, qsizetype e
     }
     return rects;
 }
-
-} // namespace vertical_caret
 
 } // namespace platform

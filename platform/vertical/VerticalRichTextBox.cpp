@@ -33,7 +33,7 @@ constexpr double CaretPixels = 2.0;
 
 int wholePixels(double millimetres, double pixelsPerMm)
 {
-    return int(vb::roundHalfEven(millimetres * pixelsPerMm));
+    return int(VbNumbers::roundHalfEven(millimetres * pixelsPerMm));
 }
 
 // The format that text typed now takes: the insertion format, or that of
@@ -310,7 +310,7 @@ qsizetype VerticalRichTextBox::displayedCaret()
 
 QRectF VerticalRichTextBox::caretRectMm()
 {
-    const QLineF line = vertical_caret::caretLine(displayedLayout(), displayedCaret());
+    const QLineF line = VerticalCaret::caretLine(displayedLayout(), displayedCaret());
     return QRectF(line.x1(), line.y1(), line.x2() - line.x1(), 0);
 }
 
@@ -377,7 +377,7 @@ void VerticalRichTextBox::ensureCaretVisible()
 
 qsizetype VerticalRichTextBox::positionAtPixel(QPointF pixels)
 {
-    return vertical_caret::positionAt(modelLayout(), toMm(pixels));
+    return VerticalCaret::positionAt(modelLayout(), toMm(pixels));
 }
 
 // ---- editing
@@ -413,7 +413,7 @@ void VerticalRichTextBox::copy()
 {
     if (!m_model || m_model->SelLength() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(rich_text_clipboard::selectionMimeData(*m_model));
+    QGuiApplication::clipboard()->setMimeData(RichTextClipboard::selectionMimeData(*m_model));
 }
 
 void VerticalRichTextBox::paste()
@@ -421,7 +421,7 @@ void VerticalRichTextBox::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!m_model || !data)
         return;
-    rich_text_clipboard::paste(*m_model, *data);
+    RichTextClipboard::paste(*m_model, *data);
     syncFromModel();
     ensureCaretVisible();
     caretMoved();
@@ -450,10 +450,11 @@ bool VerticalRichTextBox::runCommand(const QKeyEvent &event)
         insertText(QStringLiteral("\r\n"));
         return true;
     case BoxCommand::DeleteBackward:
-        selection ? insertText(QString()) : deleteFrom(vertical_caret::previousPosition(modelLayout(), m_caret));
+        selection ? insertText(QString())
+                  : deleteFrom(VerticalCaret::previousPosition(modelLayout(), m_caret));
         return true;
     case BoxCommand::DeleteForward:
-        selection ? insertText(QString()) : deleteFrom(vertical_caret::nextPosition(modelLayout(), m_caret));
+        selection ? insertText(QString()) : deleteFrom(VerticalCaret::nextPosition(modelLayout(), m_caret));
         return true;
     case BoxCommand::Undo:
         undo();
@@ -569,7 +570,7 @@ QVariant VerticalRichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     }
     case Qt::ImFont: {
         const CharFormat format = insertionFormat(*m_model);
-        QFont font(fonts::resolveFamily(format.fontName));
+        QFont font(FontSubstitutes::resolveFamily(format.fontName));
         font.setPointSizeF(std::max(1.0, format.sizePt * m_pixelsPerMm * 25.4 / logicalDpiY()));
         return font;
     }
@@ -631,7 +632,7 @@ void VerticalRichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
     // The character under the pointer: the last place at or above it.
     const LaidOutBox &box = modelLayout();
     const QPointF point = toMm(event->position());
-    const qsizetype c = vertical_caret::columnOf(box, vertical_caret::positionAt(box, point));
+    const qsizetype c = VerticalCaret::columnOf(box, VerticalCaret::positionAt(box, point));
     if (c < 0)
         return;
     const LaidOutColumn &column = box.columns[c];
@@ -716,7 +717,7 @@ void VerticalRichTextBox::drawSelection(QPainter &painter)
         return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
-    for (const QRectF &rect : vertical_caret::selectionRects(displayedLayout(), m_anchor, m_caret))
+    for (const QRectF &rect : VerticalCaret::selectionRects(displayedLayout(), m_anchor, m_caret))
         painter.fillRect(toPixels(rect), Qt::white);
     painter.restore();
 }

@@ -68,7 +68,7 @@ QLabel *label(const QString &name, const QString &text, bool enabled, QWidget *p
 
 std::optional<int> companyNameFontSize(const QString &text)
 {
-    const std::optional<int16_t> size = vb::cintOrNothing(text);
+    const std::optional<int16_t> size = VbNumbers::cintOrNothing(text);
     if (!size || *size < SmallestFontSize || *size > LargestFontSize)
         return std::nullopt;
     return *size;
@@ -271,7 +271,7 @@ void CompanyNameTab::prepareBox(Envelope envelope)
                 window());
         }
     }
-    page::namefiles::useVerticalFaces(target.edit);
+    page::NameFiles::useVerticalFaces(target.edit);
 }
 
 // ---- selection and size
@@ -285,7 +285,7 @@ void CompanyNameTab::boxClicked(bool celebration)
     if (const std::optional<double> size = edit.SelFontSize()) {
         m_fontSizeBox->setText(QString::number(*size));
         const QSignalBlocker quiet(m_fontSizeSpinner);
-        m_fontSizeSpinner->setValue(int(vb::roundHalfEven(*size)));
+        m_fontSizeSpinner->setValue(int(VbNumbers::roundHalfEven(*size)));
     }
     if (const std::optional<QString> face = edit.SelFontName())
         m_fontNameLabel->setText(*face);
@@ -352,8 +352,8 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
     if (const RichTextStatus saved = target.edit.SaveFile(*path); !saved) {
-        m_services.messages.tell(MsgIcon::Exclamation, commontexts::SaveFailedTitle,
-                                 commontexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
+        m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveFailedTitle,
+                                 CommonTexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;
     }
     if (envelope == Envelope::Celebration) {

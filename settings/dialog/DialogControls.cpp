@@ -14,9 +14,7 @@
 
 namespace settings {
 
-namespace dialogcontrols {
-
-QLabel *label(QWidget *parent, const QString &text, QWidget *buddy)
+QLabel *DialogControls::label(QWidget *parent, const QString &text, QWidget *buddy)
 {
     auto *label = new QLabel(text, parent);
     if (buddy)
@@ -38,7 +36,7 @@ QLabel *coloured(QWidget *parent, const QString &text, const QColor &colour)
 
 } // namespace
 
-QLabel *warning(QWidget *parent, const QString &name, const QString &text)
+QLabel *DialogControls::warning(QWidget *parent, const QString &name, const QString &text)
 {
     QLabel *label = coloured(parent, text, QColor(0xFF, 0, 0));
     label->setObjectName(name);
@@ -46,12 +44,12 @@ QLabel *warning(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-QLabel *hint(QWidget *parent, const QString &text)
+QLabel *DialogControls::hint(QWidget *parent, const QString &text)
 {
     return coloured(parent, text, QColor(0, 0, 0xC0));
 }
 
-QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
+QLabel *DialogControls::doneLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -63,42 +61,41 @@ QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-void keepDesignedWidth(QComboBox *box, int characters)
+void DialogControls::keepDesignedWidth(QComboBox *box, int characters)
 {
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(characters);
 }
 
-void addKeepingText(QComboBox *box, const QString &entry)
+void DialogControls::addKeepingText(QComboBox *box, const QString &entry)
 {
     const QString shown = box->currentText();
     box->addItem(entry);
     box->setEditText(shown);
 }
 
-void takeNoWidth(QWidget *widget)
+void DialogControls::takeNoWidth(QWidget *widget)
 {
     widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
 }
 
-QFont japaneseFont(const QString &faceName, double points)
+QFont DialogControls::japaneseFont(const QString &faceName, double points)
 {
-    QFont font(fonts::resolveFamily(faceName));
+    QFont font(FontSubstitutes::resolveFamily(faceName));
     font.setPointSizeF(points);
     return font;
 }
 
-void refuse(MessageBoxes &messages, const QString &text, QWidget *owner)
+void DialogControls::refuse(MessageBoxes &messages, const QString &text, QWidget *owner)
 {
-    messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle, text, owner);
+    messages.tell(MsgIcon::Critical, CommonTexts::InputCheckTitle, text, owner);
 }
 
-bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner)
+bool DialogControls::confirm(MessageBoxes &messages, const QString &title, const QString &text,
+                             QWidget *owner)
 {
     return messages.askYesNoCancel(MsgIcon::Information, title, text, owner) == MsgAnswer::Yes;
 }
-
-} // namespace dialogcontrols
 
 void centreOnScreen(QWidget *window)
 {

@@ -21,42 +21,44 @@ namespace settings {
 
 // Helpers the settings dialog's tabs build and talk with: each control
 // carries its design name as object name.
-namespace dialogcontrols {
-
-template <class W, class... Args>
-W *make(QWidget *parent, const QString &name, Args &&...args)
+class DialogControls
 {
-    auto *widget = new W(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name);
-    return widget;
-}
+public:
+    template <class W, class... Args>
+    static W *make(QWidget *parent, const QString &name, Args &&...args)
+    {
+        auto *widget = new W(std::forward<Args>(args)..., parent);
+        widget->setObjectName(name);
+        return widget;
+    }
 
-// A label whose access key moves the focus to its buddy.
-QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
-// A hidden warning in red, or a hint in dark blue.
-QLabel *warning(QWidget *parent, const QString &name, const QString &text);
-QLabel *hint(QWidget *parent, const QString &text);
-// The hidden bold label that says a registration is done.
-QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
+    // A label whose access key moves the focus to its buddy.
+    static QLabel *label(QWidget *parent, const QString &text, QWidget *buddy = nullptr);
+    // A hidden warning in red, or a hint in dark blue.
+    static QLabel *warning(QWidget *parent, const QString &name, const QString &text);
+    static QLabel *hint(QWidget *parent, const QString &text);
+    // The hidden bold label that says a registration is done.
+    static QLabel *doneLabel(QWidget *parent, const QString &name, const QString &text = {});
 
-// A list of names keeps its designed width whatever their length: a long
-// name shows cut in the box rather than widening the window off the screen.
-void keepDesignedWidth(QComboBox *box, int characters = 16);
-// Adds an entry to a list the user types into and keeps the text it shows:
-// Qt would make the first entry added the current one.
-void addKeepingText(QComboBox *box, const QString &entry);
-// A label that shows a registered name takes no width of its own.
-void takeNoWidth(QWidget *widget);
+    // A list of names keeps its designed width whatever their length: a long
+    // name shows cut in the box rather than widening the window off the screen.
+    static void keepDesignedWidth(QComboBox *box, int characters = 16);
+    // Adds an entry to a list the user types into and keeps the text it shows:
+    // Qt would make the first entry added the current one.
+    static void addKeepingText(QComboBox *box, const QString &entry);
+    // A label that shows a registered name takes no width of its own.
+    static void takeNoWidth(QWidget *widget);
 
-// A font of the program's Japanese faces at a size in points.
-QFont japaneseFont(const QString &faceName, double points);
+    // A font of the program's Japanese faces at a size in points.
+    static QFont japaneseFont(const QString &faceName, double points);
 
-// The refusal box: critical icon, title "入力事項の確認", OK.
-void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
-// A question box with Yes/No/Cancel: true only for Yes.
-bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
+    // The refusal box: critical icon, title "入力事項の確認", OK.
+    static void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
+    // A question box with Yes/No/Cancel: true only for Yes.
+    static bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
 
-} // namespace dialogcontrols
+    DialogControls() = delete;
+};
 
 // Centres a window on the screen it stands on, no larger than the screen's
 // available area.

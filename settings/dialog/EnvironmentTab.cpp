@@ -23,8 +23,6 @@
 
 namespace settings {
 
-using namespace dialogcontrols;
-
 namespace {
 
 // The colour dialog opens at pure blue, whatever the current grey ink.
@@ -32,7 +30,7 @@ const QRgb ColourDialogStart = qRgb(0, 0, 255);
 
 QRadioButton *option(QWidget *frame, QButtonGroup *group, const QString &name, const QString &caption)
 {
-    auto *button = make<QRadioButton>(frame, name, caption);
+    auto *button = DialogControls::make<QRadioButton>(frame, name, caption);
     group->addButton(button);
     frame->layout()->addWidget(button);
     return button;
@@ -83,10 +81,11 @@ QWidget *EnvironmentTab::createGrayInkFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("薄墨印刷の文字色"), this);
     auto *row = new QHBoxLayout(frame);
-    m_grayInkSwatch = make<QLineEdit>(frame, QStringLiteral("Text7"));
+    m_grayInkSwatch = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text7"));
     m_grayInkSwatch->setReadOnly(true);
     m_grayInkSwatch->setFocusPolicy(Qt::NoFocus);
-    m_grayInkButton = make<QPushButton>(frame, QStringLiteral("Command19"), QStringLiteral("色の変更(&C)"));
+    m_grayInkButton = DialogControls::make<QPushButton>(frame, QStringLiteral("Command19"),
+                                                        QStringLiteral("色の変更(&C)"));
     row->addWidget(m_grayInkSwatch, 1);
     row->addWidget(m_grayInkButton);
     return frame;
@@ -104,7 +103,8 @@ QWidget *EnvironmentTab::createSizeClassFrame(const SizeClassFrameSpec &spec)
         m_sizeClassButtons[int(control)]
             = option(frame, group, sizeClassControlName(control), OptionCaptions[i]);
     }
-    auto *bold = make<QCheckBox>(frame, sizeClassControlName(spec.bold), QStringLiteral("太字"));
+    auto *bold
+        = DialogControls::make<QCheckBox>(frame, sizeClassControlName(spec.bold), QStringLiteral("太字"));
     frame->layout()->addWidget(bold);
     m_sizeClassButtons[int(spec.bold)] = bold;
     m_sizeClassButtons[int(spec.options[0])]->setChecked(true);
@@ -115,15 +115,16 @@ QWidget *EnvironmentTab::createFolderFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("短冊ファイルの保存ディレクトリの設定(&P)"), this);
     auto *grid = new QGridLayout(frame);
-    m_folderBox = make<QLineEdit>(frame, QStringLiteral("Text17"));
-    m_driveList = make<DriveList>(frame, QStringLiteral("Drive1"));
-    m_folderList = make<FolderList>(frame, QStringLiteral("Dir1"));
-    m_fileList = make<FileList>(frame, QStringLiteral("File1"));
+    m_folderBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text17"));
+    m_driveList = DialogControls::make<DriveList>(frame, QStringLiteral("Drive1"));
+    m_folderList = DialogControls::make<FolderList>(frame, QStringLiteral("Dir1"));
+    m_fileList = DialogControls::make<FileList>(frame, QStringLiteral("File1"));
     m_registerFolderButton
-        = make<QPushButton>(frame, QStringLiteral("Command24"), QStringLiteral("登録(&I)"));
-    m_newFolderButton
-        = make<QPushButton>(frame, QStringLiteral("Command26"), QStringLiteral("新規フォルダ(&N)"));
-    m_clearFolderButton = make<QPushButton>(frame, QStringLiteral("Command25"), QStringLiteral("ｷｬﾝｾﾙ"));
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command24"), QStringLiteral("登録(&I)"));
+    m_newFolderButton = DialogControls::make<QPushButton>(frame, QStringLiteral("Command26"),
+                                                          QStringLiteral("新規フォルダ(&N)"));
+    m_clearFolderButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command25"), QStringLiteral("ｷｬﾝｾﾙ"));
     grid->addWidget(m_folderBox, 0, 0, 1, 2);
     grid->addWidget(m_driveList, 1, 0);
     grid->addWidget(m_folderList, 2, 0);
@@ -178,7 +179,7 @@ void EnvironmentTab::showGrayInk()
 {
     m_grayInkSwatch->setStyleSheet(
         QStringLiteral("QLineEdit { background-color: %1; }")
-            .arg(QColor(colorvalue::toQRgb(m_services.state.GrayInkColor)).name()));
+            .arg(QColor(ColorValue::toQRgb(m_services.state.GrayInkColor)).name()));
 }
 
 void EnvironmentTab::chooseGrayInk()
@@ -186,7 +187,7 @@ void EnvironmentTab::chooseGrayInk()
     const std::optional<QRgb> picked = m_services.dialogs.chooseColor(ColourDialogStart, this);
     if (!picked)
         return;
-    m_services.state.GrayInkColor = colorvalue::fromQRgb(*picked);
+    m_services.state.GrayInkColor = ColorValue::fromQRgb(*picked);
     showGrayInk();
 }
 
@@ -229,12 +230,12 @@ void EnvironmentTab::clearFolder()
 void EnvironmentTab::makeNewFolder()
 {
     const QString typed
-        = m_services.inputs.ask(InputBoxRequest{newfolder::Prompt, newfolder::Title, QString()}, this);
+        = m_services.inputs.ask(InputBoxRequest{NewFolder::Prompt, NewFolder::Title, QString()}, this);
     if (typed.isEmpty() || m_folderList->path().isEmpty())
         return;
-    const std::optional<QString> made = newfolder::make(m_folderList->path(), typed);
+    const std::optional<QString> made = NewFolder::make(m_folderList->path(), typed);
     if (!made) {
-        refuse(m_services.messages, newfolder::Refused, this);
+        DialogControls::refuse(m_services.messages, NewFolder::Refused, this);
         return;
     }
     m_folderList->refresh();

@@ -8,15 +8,13 @@
 
 namespace settings {
 
-namespace newfolder {
-
-bool isOneFolderName(const QString &name)
+bool NewFolder::isOneFolderName(const QString &name)
 {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-std::optional<QString> make(const QString &openFolder, const QString &typedName)
+std::optional<QString> NewFolder::make(const QString &openFolder, const QString &typedName)
 {
     const QString name = registration::trimBlanks(typedName);
     if (openFolder.isEmpty() || !isOneFolderName(name))
@@ -32,7 +30,5 @@ std::optional<QString> make(const QString &openFolder, const QString &typedName)
         return std::nullopt;
     return QDir::cleanPath(path);
 }
-
-} // namespace newfolder
 
 } // namespace settings

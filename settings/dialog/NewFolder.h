@@ -12,20 +12,22 @@ namespace settings {
 // name typed must name one folder: blanks only, "." or "..", a "/" or a
 // NUL, or a name that exists already are refused, and the folder is never
 // made anywhere but directly inside the open folder.
-namespace newfolder {
+class NewFolder
+{
+public:
+    static inline const QString Prompt
+        = QStringLiteral("新しいフォルダのディレクトリを選択して、フォルダ名を入力してください。");
+    static inline const QString Title = QStringLiteral("新しいフォルダの作成");
+    static inline const QString Refused = QStringLiteral("不正なディレクトリです。");
 
-inline const QString Prompt =
-    QStringLiteral("新しいフォルダのディレクトリを選択して、フォルダ名を入力してください。");
-inline const QString Title = QStringLiteral("新しいフォルダの作成");
-inline const QString Refused = QStringLiteral("不正なディレクトリです。");
+    // Whether the trimmed name can be one folder's name.
+    static bool isOneFolderName(const QString &name);
 
-// Whether the trimmed name can be one folder's name.
-bool isOneFolderName(const QString &name);
+    // The path of the folder made, or nothing when it was refused or could not
+    // be made (no right to write, the open folder gone).
+    static std::optional<QString> make(const QString &openFolder, const QString &typedName);
 
-// The path of the folder made, or nothing when it was refused or could not
-// be made (no right to write, the open folder gone).
-std::optional<QString> make(const QString &openFolder, const QString &typedName);
-
-} // namespace newfolder
+    NewFolder() = delete;
+};
 
 } // namespace settings

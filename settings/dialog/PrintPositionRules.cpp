@@ -14,8 +14,6 @@
 
 namespace settings {
 
-namespace printposition {
-
 namespace {
 
 constexpr double SidewaysStepMm = 1.41;
@@ -30,18 +28,18 @@ const QString ChooseSize = QStringLiteral("短冊サイズを選択して下さ�
 const QString EnterValues = QStringLiteral("調整値を入力してください。");
 const QString AskAll = QStringLiteral("既存の設定が全て更新されます。よろしいですか？");
 const QString AskSome = QStringLiteral("既存の設定が更新されます。よろしいですか？");
-const QString SizeNotFound = commontexts::SizeNotFound + QStringLiteral("確認してください。");
+const QString SizeNotFound = CommonTexts::SizeNotFound + QStringLiteral("確認してください。");
 const QString CheckSizeAndStyle = QStringLiteral("短冊サイズおよび名書スタイルを確認して下さい。");
 
 // The row names the refusal of a bad value uses: the rows' frame captions.
-QString rowName(ShiftRow row)
+QString rowName(PrintPositionRules::ShiftRow row)
 {
     switch (row) {
-    case ShiftRow::Sideways:
+    case PrintPositionRules::ShiftRow::Sideways:
         return QStringLiteral("横方向の移動");
-    case ShiftRow::Heading:
+    case PrintPositionRules::ShiftRow::Heading:
         return QStringLiteral("表書き　縦方向の移動");
-    case ShiftRow::Name:
+    case PrintPositionRules::ShiftRow::Name:
         return QStringLiteral("名書き　縦方向の移動");
     }
     return {};
@@ -62,19 +60,23 @@ struct Shifts
     int16_t name = 0;
 };
 
-std::optional<Shifts> readBoxes(const ShiftBoxes &boxes, MessageBoxes &messages, QWidget *owner)
+std::optional<Shifts> readBoxes(const PrintPositionRules::ShiftBoxes &boxes, MessageBoxes &messages,
+                                QWidget *owner)
 {
-    const std::array<std::pair<ShiftRow, const QString *>, 3> rows{
-        {{ShiftRow::Sideways, &boxes.sideways}, {ShiftRow::Heading, &boxes.heading}, {ShiftRow::Name, &boxes.name}}};
+    const std::array<std::pair<PrintPositionRules::ShiftRow, const QString *>, 3> rows{
+        {{PrintPositionRules::ShiftRow::Sideways, &boxes.sideways},
+         {PrintPositionRules::ShiftRow::Heading, &boxes.heading},
+         {PrintPositionRules::ShiftRow::Name, &boxes.name}}};
     std::array<int16_t, 3> values{};
     for (size_t i = 0; i < rows.size(); ++i) {
         // Stored as a number within 16 bits, rounded half to even.
-        const std::optional<int16_t> value = vb::cintOrNothing(*rows[i].second);
+        const std::optional<int16_t> value = VbNumbers::cintOrNothing(*rows[i].second);
         if (!value) {
-            dialogcontrols::refuse(messages,
-                                   QStringLiteral("「") + rowName(rows[i].first) +
-                                       QStringLiteral("」の調整値は、-32768から32767までの数値で入力してください。"),
-                                   owner);
+            DialogControls::refuse(
+                messages,
+                QStringLiteral("「") + rowName(rows[i].first)
+                    + QStringLiteral("」の調整値は、-32768から32767までの数値で入力してください。"),
+                owner);
             return std::nullopt;
         }
         values[i] = *value;
@@ -97,11 +99,11 @@ bool confirmed(const QString &question, MessageBoxes &messages, QWidget *owner)
 
 } // namespace
 
-std::optional<QString> shiftReadOut(ShiftRow row, const QString &text)
+std::optional<QString> PrintPositionRules::shiftReadOut(ShiftRow row, const QString &text)
 {
-    if (!vb::isNumeric(text))
+    if (!VbNumbers::isNumeric(text))
         return std::nullopt;
-    const double v = vb::val(text);
+    const double v = VbNumbers::val(text);
     if (v == 0.0)
         return QStringLiteral("標準");
     const bool sideways = row == ShiftRow::Sideways;
@@ -114,12 +116,12 @@ std::optional<QString> shiftReadOut(ShiftRow row, const QString &text)
     return direction + QString::number(n, 'g', 15) + QStringLiteral("㎜移動");
 }
 
-QStringList styleListEntries()
+QStringList PrintPositionRules::styleListEntries()
 {
     return {AllStylesEntry, QStringLiteral("1行印刷"), QStringLiteral("2行印刷"), QStringLiteral("連名印刷")};
 }
 
-std::optional<int> styleOfText(const QString &text)
+std::optional<int> PrintPositionRules::styleOfText(const QString &text)
 {
     const qsizetype entry = styleListEntries().indexOf(text);
     if (entry < 0)
@@ -127,8 +129,9 @@ std::optional<int> styleOfText(const QString &text)
     return int(entry) - 1;
 }
 
-DownShiftEnds downShiftEnds(const RegisteredSizeTable &sizes, const PaperKindCatalogue &catalogue,
-                            const QString &sizeText)
+PrintPositionRules::DownShiftEnds PrintPositionRules::downShiftEnds(const RegisteredSizeTable &sizes,
+                                                                    const PaperKindCatalogue &catalogue,
+                                                                    const QString &sizeText)
 {
     const int index = FindRegisteredSize(sizes, sizeText, 0, SizeNameMatch::Exact);
     if (index >= sizes.count())
@@ -142,20 +145,23 @@ DownShiftEnds downShiftEnds(const RegisteredSizeTable &sizes, const PaperKindCat
     return {};
 }
 
-RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeText, const QString &styleText,
-                              ShiftBoxes &boxes, MessageBoxes &messages, QWidget *owner)
+PrintPositionRules::RegisterResult PrintPositionRules::registerShifts(RegisteredSizeTable &sizes,
+                                                                      const QString &sizeText,
+                                                                      const QString &styleText,
+                                                                      ShiftBoxes &boxes,
+                                                                      MessageBoxes &messages, QWidget *owner)
 {
     const std::optional<int> style = styleOfText(styleText);
     if (!style) {
-        dialogcontrols::refuse(messages, ChooseStyle, owner);
+        DialogControls::refuse(messages, ChooseStyle, owner);
         return RegisterResult::Refused;
     }
     if (sizeText.isEmpty()) {
-        dialogcontrols::refuse(messages, ChooseSize, owner);
+        DialogControls::refuse(messages, ChooseSize, owner);
         return RegisterResult::Refused;
     }
     if (boxes.sideways.isEmpty() && boxes.heading.isEmpty() && boxes.name.isEmpty()) {
-        dialogcontrols::refuse(messages, EnterValues, owner);
+        DialogControls::refuse(messages, EnterValues, owner);
         return RegisterResult::Refused;
     }
     for (QString *box : {&boxes.sideways, &boxes.heading, &boxes.name}) {
@@ -179,7 +185,7 @@ RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeTex
     } else {
         const int index = FindRegisteredSize(sizes, sizeText, allStyles ? 0 : *style, SizeNameMatch::Exact);
         if (index >= sizes.count()) {
-            dialogcontrols::refuse(messages, allStyles ? SizeNotFound : CheckSizeAndStyle, owner);
+            DialogControls::refuse(messages, allStyles ? SizeNotFound : CheckSizeAndStyle, owner);
             return RegisterResult::Refused;
         }
         targets.push_back(index);
@@ -192,7 +198,5 @@ RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeTex
     }
     return RegisterResult::Stored;
 }
-
-} // namespace printposition
 
 } // namespace settings

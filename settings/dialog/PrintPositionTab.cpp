@@ -21,8 +21,6 @@
 
 namespace settings {
 
-namespace pp = settings::printposition;
-
 namespace {
 
 constexpr int SidewaysEnd = 100;
@@ -93,7 +91,7 @@ void PrintPositionTab::buildControls()
                                   std::pair{m_styleBox, QStringLiteral("名書きスタイル(&F)")}}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        dialogcontrols::keepDesignedWidth(combo);
+        DialogControls::keepDesignedWidth(combo);
         auto *label = new QLabel(caption, this);
         label->setBuddy(combo);
         choices->addWidget(label, line, 0);
@@ -197,10 +195,12 @@ void PrintPositionTab::connectRow(int rowIndex)
 
 void PrintPositionTab::boxChanged(int rowIndex)
 {
-    static constexpr pp::ShiftRow Rows[RowCount]
-        = {pp::ShiftRow::Sideways, pp::ShiftRow::Heading, pp::ShiftRow::Name};
+    static constexpr settings::PrintPositionRules::ShiftRow Rows[RowCount]
+        = {settings::PrintPositionRules::ShiftRow::Sideways, settings::PrintPositionRules::ShiftRow::Heading,
+           settings::PrintPositionRules::ShiftRow::Name};
     const RowControls &controls = row(rowIndex);
-    if (const std::optional<QString> readOut = pp::shiftReadOut(Rows[rowIndex], controls.input->text()))
+    if (const std::optional<QString> readOut
+        = settings::PrintPositionRules::shiftReadOut(Rows[rowIndex], controls.input->text()))
         controls.readOut->setText(*readOut);
 }
 
@@ -209,7 +209,7 @@ void PrintPositionTab::boxChanged(int rowIndex)
 void PrintPositionTab::fillNameStyleList()
 {
     m_styleBox->clear();
-    m_styleBox->addItems(pp::styleListEntries());
+    m_styleBox->addItems(settings::PrintPositionRules::styleListEntries());
     m_styleBox->setCurrentIndex(-1);
 }
 
@@ -217,7 +217,7 @@ void PrintPositionTab::refillSizeList(const QStringList &names, bool allSizesFir
 {
     m_sizeBox->clear();
     if (allSizesFirst)
-        m_sizeBox->addItem(pp::AllSizesEntry);
+        m_sizeBox->addItem(settings::PrintPositionRules::AllSizesEntry);
     m_sizeBox->addItems(names);
     m_sizeBox->setCurrentIndex(-1);
     m_sizeBox->setEditText(QString());
@@ -247,8 +247,8 @@ void PrintPositionTab::sizeChosen()
     }
     m_styleBox->setCurrentIndex(-1);
     m_styleBox->setEditText(QString());
-    const pp::DownShiftEnds ends
-        = pp::downShiftEnds(m_state.sizes, m_state.catalogue, m_sizeBox->currentText());
+    const settings::PrintPositionRules::DownShiftEnds ends = settings::PrintPositionRules::downShiftEnds(
+        m_state.sizes, m_state.catalogue, m_sizeBox->currentText());
     setRangeQuietly(*row(HeadingRow).spinner, ends.heading, DownwardEnd);
     setRangeQuietly(*row(NameRow).spinner, ends.name, DownwardEnd);
 }
@@ -259,13 +259,14 @@ void PrintPositionTab::styleChosen()
     if (styleText.isEmpty())
         return;
     emptyCurrentValues();
-    const std::optional<int> style = pp::styleOfText(styleText);
+    const std::optional<int> style = settings::PrintPositionRules::styleOfText(styleText);
     const QString sizeText = m_sizeBox->currentText();
-    if (!style || *style == pp::AllStyles || sizeText == pp::AllSizesEntry)
+    if (!style || *style == settings::PrintPositionRules::AllStyles
+        || sizeText == settings::PrintPositionRules::AllSizesEntry)
         return;
     const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
     if (index >= m_state.sizes.count()) {
-        dialogcontrols::refuse(m_messages, commontexts::SizeNotFound + QStringLiteral("確認してください。"),
+        DialogControls::refuse(m_messages, CommonTexts::SizeNotFound + QStringLiteral("確認してください。"),
                                window());
         return;
     }
@@ -279,25 +280,26 @@ void PrintPositionTab::styleChosen()
 
 void PrintPositionTab::registerShifts()
 {
-    pp::ShiftBoxes boxes{row(SidewaysRow).input->text(), row(HeadingRow).input->text(),
-                         row(NameRow).input->text()};
+    settings::PrintPositionRules::ShiftBoxes boxes{row(SidewaysRow).input->text(),
+                                                   row(HeadingRow).input->text(), row(NameRow).input->text()};
     const QString styleText = m_styleBox->currentText();
-    const pp::RegisterResult result
-        = pp::registerShifts(m_state.sizes, m_sizeBox->currentText(), styleText, boxes, m_messages, window());
+    const settings::PrintPositionRules::RegisterResult result = settings::PrintPositionRules::registerShifts(
+        m_state.sizes, m_sizeBox->currentText(), styleText, boxes, m_messages, window());
     // Empty boxes among filled ones now show the 0 they counted as.
     const QString texts[3] = {boxes.sideways, boxes.heading, boxes.name};
     for (int i = 0; i < RowCount; ++i) {
         if (row(i).input->text() != texts[i])
             row(i).input->setText(texts[i]);
     }
-    if (result != pp::RegisterResult::Stored)
+    if (result != settings::PrintPositionRules::RegisterResult::Stored)
         return;
     for (int i = 0; i < RowCount; ++i) {
         setQuietly(*row(i).spinner, 0);
         row(i).input->clear();
         row(i).current->clear();
     }
-    if (m_sizeBox->currentText() == pp::AllSizesEntry && pp::styleOfText(styleText) == pp::AllStyles
+    if (m_sizeBox->currentText() == settings::PrintPositionRules::AllSizesEntry
+        && settings::PrintPositionRules::styleOfText(styleText) == settings::PrintPositionRules::AllStyles
         && m_okButton)
         m_okButton->setFocus();
 }

@@ -18,8 +18,6 @@
 
 namespace settings {
 
-using namespace dialogcontrols;
-
 namespace {
 
 const QStringList GridHeaders{
@@ -38,27 +36,29 @@ SizeListTab::SizeListTab(SettingsDialogServices &services, QWidget *parent)
 {
     auto *frame = new QGroupBox(QStringLiteral("登録された短冊サイズ(&S)"), this);
     auto *grid = new QGridLayout(frame);
-    m_sizeGrid = make<QTableWidget>(frame, QStringLiteral("MSFlexGrid1"));
+    m_sizeGrid = DialogControls::make<QTableWidget>(frame, QStringLiteral("MSFlexGrid1"));
     m_sizeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sizeGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sizeGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sizeGrid->verticalHeader()->setVisible(false);
     grid->addWidget(m_sizeGrid, 0, 0, 1, 4);
 
-    m_nameBox = make<QLineEdit>(frame, QStringLiteral("Text3"));
-    m_widthBox = make<QLineEdit>(frame, QStringLiteral("Text6"));
-    m_heightBox = make<QLineEdit>(frame, QStringLiteral("Text9"));
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ名"), m_nameBox), 1, 0);
+    m_nameBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text3"));
+    m_widthBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text6"));
+    m_heightBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text9"));
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("短冊サイズ名"), m_nameBox), 1, 0);
     grid->addWidget(m_nameBox, 1, 1, 1, 2);
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（横）"), m_widthBox), 2, 0);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("短冊サイズ（横）"), m_widthBox), 2, 0);
     grid->addWidget(m_widthBox, 2, 1);
-    grid->addWidget(label(frame, QStringLiteral("mm")), 2, 2);
-    grid->addWidget(label(frame, QStringLiteral("短冊サイズ（縦）"), m_heightBox), 3, 0);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("mm")), 2, 2);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("短冊サイズ（縦）"), m_heightBox), 3, 0);
     grid->addWidget(m_heightBox, 3, 1);
-    grid->addWidget(label(frame, QStringLiteral("mm")), 3, 2);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("mm")), 3, 2);
 
-    m_changeButton = make<QPushButton>(frame, QStringLiteral("Command16"), QStringLiteral("変更(&C)"));
-    m_deleteButton = make<QPushButton>(frame, QStringLiteral("Command21"), QStringLiteral("削除(&K)"));
+    m_changeButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command16"), QStringLiteral("変更(&C)"));
+    m_deleteButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command21"), QStringLiteral("削除(&K)"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_changeButton);
     buttons->addWidget(m_deleteButton);
@@ -110,7 +110,7 @@ bool SizeListTab::requireName()
 {
     if (!m_nameBox->text().isEmpty())
         return true;
-    refuse(m_services.messages, QStringLiteral("短冊サイズ名を入力してください。"), this);
+    DialogControls::refuse(m_services.messages, QStringLiteral("短冊サイズ名を入力してください。"), this);
     return false;
 }
 
@@ -120,9 +120,9 @@ void SizeListTab::changeSize()
     if (!requireName())
         return;
     // Checked, compared and shown as the data file will give it back.
-    m_nameBox->setText(cp932::storedForm(m_nameBox->text()));
+    m_nameBox->setText(Cp932::storedForm(m_nameBox->text()));
     if (m_widthBox->text().isEmpty() || m_heightBox->text().isEmpty()) {
-        refuse(m_services.messages, QStringLiteral("短冊サイズを入力してください。"), this);
+        DialogControls::refuse(m_services.messages, QStringLiteral("短冊サイズを入力してください。"), this);
         return;
     }
     RegisteredSizeTable &sizes = m_services.state.sizes;
@@ -131,12 +131,12 @@ void SizeListTab::changeSize()
     if (rowCurrent) {
         if (const auto refusal = registration::refuseSizeChange(sizes, entry, m_nameBox->text(),
                                                                 m_widthBox->text(), m_heightBox->text())) {
-            refuse(m_services.messages, *refusal, this);
+            DialogControls::refuse(m_services.messages, *refusal, this);
             return;
         }
     }
-    if (!confirm(m_services.messages, ConfirmTitle, QStringLiteral("登録内容を変更します。よろしいですか？"),
-                 this))
+    if (!DialogControls::confirm(m_services.messages, ConfirmTitle,
+                                 QStringLiteral("登録内容を変更します。よろしいですか？"), this))
         return;
     if (rowCurrent)
         registration::ChangeRegisteredSize(sizes, entry, m_nameBox->text(), m_widthBox->text(),
@@ -153,12 +153,12 @@ void SizeListTab::deleteSize()
     const QString name = m_nameBox->text();
     const int entry = registration::FindSizeByName(sizes, name);
     if (entry >= sizes.count()) {
-        refuse(m_services.messages, registration::SizeDataNotFound, this);
+        DialogControls::refuse(m_services.messages, registration::SizeDataNotFound, this);
         return;
     }
-    if (!confirm(m_services.messages, ConfirmTitle,
-                 QStringLiteral("短冊サイズ：") + name + QStringLiteral("を削除します。よろしいですか？"),
-                 this))
+    if (!DialogControls::confirm(
+            m_services.messages, ConfirmTitle,
+            QStringLiteral("短冊サイズ：") + name + QStringLiteral("を削除します。よろしいですか？"), this))
         return;
     registration::RemoveRegisteredSize(sizes, entry);
     emit sizesChanged();

@@ -16,10 +16,10 @@ void tieSpinnerToBox(UpDown *spinner, QLineEdit *box, QObject *context, std::fun
         change();
     });
     QObject::connect(box, &QLineEdit::textChanged, context, [spinner](const QString &text) {
-        if (!vb::isNumeric(text))
+        if (!VbNumbers::isNumeric(text))
             return;
         const QSignalBlocker quiet(spinner);
-        spinner->setValue(static_cast<int>(vb::roundHalfEven(vb::val(text))));
+        spinner->setValue(static_cast<int>(VbNumbers::roundHalfEven(VbNumbers::val(text))));
     });
 }
 

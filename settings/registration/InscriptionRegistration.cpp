@@ -22,7 +22,7 @@ InscriptionResult refused(InscriptionOutcome outcome, const QString &text, const
 InscriptionResult RegisterInscription(InscriptionList &list, const QString &typed)
 {
     // Compared and kept as the data file will give it back.
-    const QString text = cp932::storedForm(trimBlanks(typed));
+    const QString text = Cp932::storedForm(trimBlanks(typed));
     if (text.isEmpty())
         return refused(InscriptionOutcome::Empty, text, QStringLiteral("表書きを選択して下さい。"));
     for (int index = 0; index < list.count(); ++index) {

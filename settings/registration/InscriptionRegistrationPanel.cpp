@@ -18,8 +18,6 @@
 
 namespace settings::registration {
 
-using namespace dialogcontrols;
-
 namespace {
 
 const QString BoxFace = QStringLiteral("ＭＳ Ｐゴシック");
@@ -30,11 +28,11 @@ constexpr int CopiedCharacters = 5;
 
 QComboBox *typingBox(QWidget *parent, const char *name, const QString &face)
 {
-    auto *box = make<QComboBox>(parent, QLatin1String(name));
+    auto *box = DialogControls::make<QComboBox>(parent, QLatin1String(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setFont(japaneseFont(face, BoxPoints));
-    keepDesignedWidth(box);
+    box->setFont(DialogControls::japaneseFont(face, BoxPoints));
+    DialogControls::keepDesignedWidth(box);
     return box;
 }
 
@@ -71,28 +69,32 @@ QWidget *InscriptionRegistrationPanel::createRegistrationFrame()
     auto *frame = new QGroupBox(m_options.registrationFrameTitle, this);
     auto *grid = new QGridLayout(frame);
     m_suggestionBox = typingBox(frame, m_options.suggestionBoxName, m_options.suggestionFace);
-    m_registrationBox = make<QLineEdit>(frame, QStringLiteral("Text10"));
-    m_registrationBox->setFont(japaneseFont(BoxFace, BoxPoints));
+    m_registrationBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text10"));
+    m_registrationBox->setFont(DialogControls::japaneseFont(BoxFace, BoxPoints));
     m_registrationBox->setToolTip(m_options.registrationBoxTip);
-    m_doneLabel = doneLabel(frame, QLatin1String(m_options.doneLabelName), m_options.doneText);
-    takeNoWidth(m_doneLabel);
-    m_registerButton = make<QPushButton>(frame, QStringLiteral("Command11"), m_options.registerCaption);
-    m_cancelButton = make<QPushButton>(frame, QStringLiteral("Command12"), QStringLiteral("ｷｬﾝｾﾙ"));
+    m_doneLabel
+        = DialogControls::doneLabel(frame, QLatin1String(m_options.doneLabelName), m_options.doneText);
+    DialogControls::takeNoWidth(m_doneLabel);
+    m_registerButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command11"), m_options.registerCaption);
+    m_cancelButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command12"), QStringLiteral("ｷｬﾝｾﾙ"));
 
-    grid->addWidget(
-        namedLabel(label(frame, m_options.suggestionLabel, m_suggestionBox), m_options.suggestionLabelName),
-        0, 0);
+    grid->addWidget(namedLabel(DialogControls::label(frame, m_options.suggestionLabel, m_suggestionBox),
+                               m_options.suggestionLabelName),
+                    0, 0);
     grid->addWidget(m_suggestionBox, 1, 0, 1, 4);
-    grid->addWidget(namedLabel(label(frame, QStringLiteral("登録する表書き(&A)"), m_registrationBox),
-                               m_options.registrationLabelName),
-                    2, 0);
+    grid->addWidget(
+        namedLabel(DialogControls::label(frame, QStringLiteral("登録する表書き(&A)"), m_registrationBox),
+                   m_options.registrationLabelName),
+        2, 0);
     grid->addWidget(m_registrationBox, 3, 0, 1, 4);
     grid->addWidget(m_doneLabel, 4, 0);
     grid->addWidget(m_registerButton, 4, 2);
     grid->addWidget(m_cancelButton, 4, 3);
     grid->setColumnStretch(1, 1);
     if (m_options.showsHint) {
-        QLabel *hintLabel = hint(frame, Hint);
+        QLabel *hintLabel = DialogControls::hint(frame, Hint);
         hintLabel->setObjectName(QStringLiteral("Label38"));
         grid->addWidget(hintLabel, 5, 0, 1, 4);
     }
@@ -104,7 +106,8 @@ QWidget *InscriptionRegistrationPanel::createDeletionFrame()
     auto *frame = new QGroupBox(m_options.deletionFrameTitle, this);
     auto *row = new QHBoxLayout(frame);
     m_deletionBox = typingBox(frame, m_options.deletionBoxName, BoxFace);
-    m_deleteButton = make<QPushButton>(frame, QStringLiteral("Command13"), QStringLiteral("削　除(&K)"));
+    m_deleteButton
+        = DialogControls::make<QPushButton>(frame, QStringLiteral("Command13"), QStringLiteral("削　除(&K)"));
     row->addWidget(m_deletionBox, 1);
     row->addWidget(m_deleteButton);
     return frame;
@@ -183,11 +186,11 @@ void InscriptionRegistrationPanel::registerInscription()
     const InscriptionResult result = RegisterInscription(m_state.inscriptions, m_registrationBox->text());
     m_registrationBox->setText(result.text);
     if (!result.done()) {
-        refuse(m_messages, result.message, this);
+        DialogControls::refuse(m_messages, result.message, this);
         return;
     }
     // The delete box's list grows; the text the user left in it stays.
-    addKeepingText(m_deletionBox, result.text);
+    DialogControls::addKeepingText(m_deletionBox, result.text);
     m_mainWindow.appendInscription(result.text);
     m_doneLabel->setText(result.text + InscriptionRegisteredSuffix);
     m_doneLabel->setVisible(true);
@@ -208,7 +211,7 @@ void InscriptionRegistrationPanel::deleteInscription()
     core::InscriptionList &inscriptions = m_state.inscriptions;
     const InscriptionResult result = DeleteInscription(inscriptions, m_deletionBox->currentText());
     if (!result.done()) {
-        refuse(m_messages, result.message, this);
+        DialogControls::refuse(m_messages, result.message, this);
         return;
     }
     m_mainWindow.refillInscriptionList(registeredInscriptions(inscriptions));

@@ -10,7 +10,7 @@ namespace registration {
 
 QString trimBlanks(const QString &text)
 {
-    return layouttext::trimBlanks(text, layouttext::BlankTrim::AsciiAndFullWidth);
+    return LayoutText::trimBlanks(text, LayoutText::BlankTrim::AsciiAndFullWidth);
 }
 
 namespace {
@@ -19,7 +19,7 @@ StorableText checkLine(const QString &text)
 {
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return StorableText::LineBreak;
-    if (!cp932::canEncode(text))
+    if (!Cp932::canEncode(text))
         return StorableText::NotCp932;
     return StorableText::Fine;
 }

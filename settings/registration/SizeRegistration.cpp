@@ -16,7 +16,7 @@ int FindSizeByName(const RegisteredSizeTable &table, const QString &name)
 
 std::optional<int16_t> readMillimetres(const QString &text)
 {
-    return vb::cintOrNothing(text);
+    return VbNumbers::cintOrNothing(text);
 }
 
 bool AppendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
@@ -112,12 +112,12 @@ std::optional<int> templateRow(const PaperKindCatalogue &catalogue, const QStrin
 
 bool isTooNarrow(const QString &widthText)
 {
-    return vb::val(widthText) < NarrowestWidthMm;
+    return VbNumbers::val(widthText) < NarrowestWidthMm;
 }
 
 bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString &heightText)
 {
-    return vb::val(heightText) - catalogue.row(kindRow).DefaultHeightMm < -HeightToleranceMm;
+    return VbNumbers::val(heightText) - catalogue.row(kindRow).DefaultHeightMm < -HeightToleranceMm;
 }
 
 QString kindNameQuestion(const QString &name)

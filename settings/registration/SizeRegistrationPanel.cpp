@@ -28,7 +28,6 @@ using core::RegisteredSizeTable;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::UpDown;
-using namespace dialogcontrols;
 
 namespace {
 
@@ -77,15 +76,15 @@ QWidget *SizeRegistrationPanel::createTemplateRows(QWidget *parent)
     // Fixed pitch, so that the sizes of the templates line up. A list the
     // user cannot type into: every size is registered under a kind the
     // catalogue has.
-    m_templateBox = make<QComboBox>(area, QLatin1String(m_options.templateBoxName));
-    m_templateBox->setFont(japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
+    m_templateBox = DialogControls::make<QComboBox>(area, QLatin1String(m_options.templateBoxName));
+    m_templateBox->setFont(DialogControls::japaneseFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
     m_templateBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_pickedKindBox = make<QLineEdit>(area, QStringLiteral("Text4"));
+    m_pickedKindBox = DialogControls::make<QLineEdit>(area, QStringLiteral("Text4"));
     m_pickedKindBox->setVisible(false);
-    grid->addWidget(label(area, m_options.templateLabel, m_templateBox), 0, 0);
-    grid->addWidget(label(area, m_options.templateHeading), 0, 1);
+    grid->addWidget(DialogControls::label(area, m_options.templateLabel, m_templateBox), 0, 0);
+    grid->addWidget(DialogControls::label(area, m_options.templateHeading), 0, 1);
     grid->addWidget(m_templateBox, 1, 0, 1, 2);
-    grid->addWidget(hint(area, TemplateHint), 2, 0, 1, 2);
+    grid->addWidget(DialogControls::hint(area, TemplateHint), 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return area;
 }
@@ -94,17 +93,18 @@ QWidget *SizeRegistrationPanel::createSizeFrame(QWidget *parent)
 {
     auto *frame = new QGroupBox(m_options.sizeFrameTitle, parent);
     auto *grid = new QGridLayout(frame);
-    m_widthBox = make<QLineEdit>(frame, QStringLiteral("Text20"));
-    m_widthSpinner = make<UpDown>(frame, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
-    m_heightBox = make<QLineEdit>(frame, QStringLiteral("Text21"));
-    m_heightSpinner = make<UpDown>(frame, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
-    m_widthWarning = warning(frame, QLatin1String(m_options.widthWarningName), SizeNotAccepted);
-    m_heightWarning = warning(frame, QStringLiteral("Label22"), HeightWarning);
-    grid->addWidget(label(frame, QStringLiteral("横（幅）"), m_widthBox), 0, 0);
+    m_widthBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text20"));
+    m_widthSpinner = DialogControls::make<UpDown>(frame, QStringLiteral("UpDown2"), 0, 1000, 1, 0);
+    m_heightBox = DialogControls::make<QLineEdit>(frame, QStringLiteral("Text21"));
+    m_heightSpinner = DialogControls::make<UpDown>(frame, QStringLiteral("UpDown3"), 0, 1000, 1, 0);
+    m_widthWarning
+        = DialogControls::warning(frame, QLatin1String(m_options.widthWarningName), SizeNotAccepted);
+    m_heightWarning = DialogControls::warning(frame, QStringLiteral("Label22"), HeightWarning);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("横（幅）"), m_widthBox), 0, 0);
     grid->addWidget(m_widthBox, 0, 1);
     grid->addWidget(m_widthSpinner, 0, 2);
     grid->addWidget(m_widthWarning, 0, 3);
-    grid->addWidget(label(frame, QStringLiteral("縦（高さ）"), m_heightBox), 1, 0);
+    grid->addWidget(DialogControls::label(frame, QStringLiteral("縦（高さ）"), m_heightBox), 1, 0);
     grid->addWidget(m_heightBox, 1, 1);
     grid->addWidget(m_heightSpinner, 1, 2);
     grid->addWidget(m_heightWarning, 1, 3);
@@ -117,16 +117,17 @@ QWidget *SizeRegistrationPanel::createNameRows(QWidget *parent)
     auto *area = new QWidget(parent);
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_nameBox = make<QLineEdit>(area, QStringLiteral("Text5"));
+    m_nameBox = DialogControls::make<QLineEdit>(area, QStringLiteral("Text5"));
     m_nameBox->setToolTip(QStringLiteral("オリジナル名に変更して登録できます"));
-    m_doneLabel = doneLabel(area, QLatin1String(m_options.doneLabelName), Done);
-    m_registerButton
-        = make<QPushButton>(area, QLatin1String(m_options.registerButtonName), m_options.registerCaption);
-    m_cancelButton
-        = make<QPushButton>(area, QLatin1String(m_options.cancelButtonName), QStringLiteral("ｷｬﾝｾﾙ"));
-    grid->addWidget(label(area, QStringLiteral("短冊サイズのユーザ登録名(&U)"), m_nameBox), 0, 0, 1, 4);
+    m_doneLabel = DialogControls::doneLabel(area, QLatin1String(m_options.doneLabelName), Done);
+    m_registerButton = DialogControls::make<QPushButton>(area, QLatin1String(m_options.registerButtonName),
+                                                         m_options.registerCaption);
+    m_cancelButton = DialogControls::make<QPushButton>(area, QLatin1String(m_options.cancelButtonName),
+                                                       QStringLiteral("ｷｬﾝｾﾙ"));
+    grid->addWidget(DialogControls::label(area, QStringLiteral("短冊サイズのユーザ登録名(&U)"), m_nameBox), 0,
+                    0, 1, 4);
     grid->addWidget(m_nameBox, 1, 0, 1, 4);
-    grid->addWidget(hint(area, NameHint), 2, 0, 1, 4);
+    grid->addWidget(DialogControls::hint(area, NameHint), 2, 0, 1, 4);
     grid->addWidget(m_doneLabel, 3, 0);
     grid->addWidget(m_registerButton, 3, 2);
     grid->addWidget(m_cancelButton, 3, 3);
@@ -139,12 +140,12 @@ QWidget *SizeRegistrationPanel::createDeletionFrame()
     auto *frame = new QGroupBox(QStringLiteral("短冊サイズの削除(&D)"), this);
     frame->setToolTip(QStringLiteral("登録済みののし紙サイズを削除します。"));
     auto *row = new QHBoxLayout(frame);
-    m_deletionBox = make<QComboBox>(frame, QStringLiteral("Combo10"));
+    m_deletionBox = DialogControls::make<QComboBox>(frame, QStringLiteral("Combo10"));
     m_deletionBox->setEditable(true);
     m_deletionBox->setInsertPolicy(QComboBox::NoInsert);
-    keepDesignedWidth(m_deletionBox);
-    m_deleteButton
-        = make<QPushButton>(frame, QLatin1String(m_options.deleteButtonName), QStringLiteral("削　除(&K)"));
+    DialogControls::keepDesignedWidth(m_deletionBox);
+    m_deleteButton = DialogControls::make<QPushButton>(frame, QLatin1String(m_options.deleteButtonName),
+                                                       QStringLiteral("削　除(&K)"));
     row->addWidget(m_deletionBox, 1);
     row->addWidget(m_deleteButton);
     return frame;
@@ -191,7 +192,7 @@ void SizeRegistrationPanel::pickTemplate()
     m_nameBox->clear();
     const std::optional<int> row = templateRow(m_state.catalogue, kindName);
     if (!row) {
-        refuse(m_messages, core::commontexts::SizeNotFound, this);
+        DialogControls::refuse(m_messages, core::CommonTexts::SizeNotFound, this);
         return;
     }
     m_state.job.PaperKindIndex = static_cast<int16_t>(*row);
@@ -219,27 +220,27 @@ void SizeRegistrationPanel::checkHeight()
 void SizeRegistrationPanel::registerSize()
 {
     if (m_templateBox->currentText().isEmpty()) {
-        refuse(m_messages, NoTemplateChosen, this);
+        DialogControls::refuse(m_messages, NoTemplateChosen, this);
         return;
     }
     if (m_nameBox->text().isEmpty())
         m_nameBox->setText(templateKindName(m_templateBox->currentText()));
     // Checked, compared and shown as the data file will give it back.
-    m_nameBox->setText(platform::cp932::storedForm(m_nameBox->text()));
+    m_nameBox->setText(platform::Cp932::storedForm(m_nameBox->text()));
     const QString name = m_nameBox->text();
     if (name == m_pickedKindBox->text() && !askAboutKindName(name))
         return;
 
     RegisteredSizeTable &sizes = m_state.sizes;
     if (const auto refusal = refuseNewSize(sizes, name, m_widthBox->text(), m_heightBox->text())) {
-        refuse(m_messages, *refusal, this);
+        DialogControls::refuse(m_messages, *refusal, this);
         if (*refusal == DuplicateSizeName) {
             m_nameBox->clear();
             m_nameBox->setFocus();
         }
         return;
     }
-    addKeepingText(m_deletionBox, name);
+    DialogControls::addKeepingText(m_deletionBox, name);
     AppendRegisteredSize(sizes, templateKindName(m_templateBox->currentText()), name, m_widthBox->text(),
                          m_heightBox->text());
     m_mainWindow.appendSizeName(name);
@@ -287,9 +288,9 @@ void SizeRegistrationPanel::clearEntries()
 void SizeRegistrationPanel::deleteSize()
 {
     RegisteredSizeTable &sizes = m_state.sizes;
-    const int index = FindSizeByName(sizes, platform::cp932::storedForm(m_deletionBox->currentText()));
+    const int index = FindSizeByName(sizes, platform::Cp932::storedForm(m_deletionBox->currentText()));
     if (index >= sizes.count()) {
-        refuse(m_messages, SizeDataNotFound, this);
+        DialogControls::refuse(m_messages, SizeDataNotFound, this);
         return;
     }
     RemoveRegisteredSize(sizes, index);

@@ -17,7 +17,7 @@ namespace settings {
 class RecordingMainWindowLink : public MainWindowLink
 {
 public:
-    static inline const QString &PlainInscription = commontexts::PlainInscription;
+    static inline const QString &PlainInscription = CommonTexts::PlainInscription;
 
     RecordingMainWindowLink();
 

@@ -54,7 +54,7 @@ QStringList HeadingBand::texts() const
 
 QFont HeadingBand::fontOf(const Line &line) const
 {
-    QFont font(fonts::resolveFamily(BandFace));
+    QFont font(FontSubstitutes::resolveFamily(BandFace));
     font.setPointSizeF(line.points);
     font.setBold(line.bold);
     return font;

@@ -25,7 +25,7 @@ constexpr double SamplePoints = 20;
 
 QFont faceAt(const QString &faceName, double points)
 {
-    QFont font(fonts::resolveFamily(faceName));
+    QFont font(FontSubstitutes::resolveFamily(faceName));
     font.setPointSizeF(points);
     return font;
 }
@@ -109,7 +109,7 @@ void WizardFontPage::loadStep()
     wizardFontName() = services().mainWindow.fontName();
     const QString shown = wizardFontName().isEmpty() ? DefaultFace : wizardFontName();
     m_fontNameBox->setText(shown);
-    m_sampleFontBox->setText(fonts::withoutVerticalMark(shown));
+    m_sampleFontBox->setText(FontSubstitutes::withoutVerticalMark(shown));
     setSamples();
 }
 
@@ -141,7 +141,7 @@ bool WizardFontPage::chooseFont()
         page::FontDialogValues{.fontName = m_fontNameBox->text()}, names, this);
     if (!chosen)
         return false;
-    wizardFontName() = fonts::withoutVerticalMark(chosen->fontName);
+    wizardFontName() = FontSubstitutes::withoutVerticalMark(chosen->fontName);
     m_fontNameBox->setText(wizardFontName());
     m_sampleFontBox->setText(wizardFontName());
     setSamples();
@@ -155,7 +155,7 @@ bool WizardFontPage::canMoveOn()
 {
     if (!wizardFontName().isEmpty())
         return true;
-    services().messages.tell(MsgIcon::Critical, commontexts::InputCheckTitle,
+    services().messages.tell(MsgIcon::Critical, CommonTexts::InputCheckTitle,
                              QStringLiteral("フォントを選択して下さい。"), this);
     return false;
 }

@@ -127,12 +127,12 @@ void WizardPrinterInkPage::createColorFrame()
 
 void WizardPrinterInkPage::loadStep()
 {
-    const QColor ink = QColor::fromRgb(colorvalue::toQRgb(services().state.GrayInkColor));
+    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(services().state.GrayInkColor));
     QPalette bar = m_chosenInk->palette();
     bar.setColor(QPalette::Window, ink);
     m_chosenInk->setPalette(bar);
 
-    const QString face = fonts::resolveFamily(services().state.WizardFontName);
+    const QString face = FontSubstitutes::resolveFamily(services().state.WizardFontName);
     for (const auto &[box, points] :
          {std::pair{m_sosokuyoSample, 20.25}, std::pair{m_kokorozashiSample, 27.75}}) {
         QFont font(face);
@@ -141,7 +141,7 @@ void WizardPrinterInkPage::loadStep()
     }
     setSampleColor(ink);
     for (int i = 0; i < SwatchCount; ++i)
-        m_swatches[i]->setColor(QColor::fromRgb(colorvalue::toQRgb(SwatchColors[i])));
+        m_swatches[i]->setColor(QColor::fromRgb(ColorValue::toQRgb(SwatchColors[i])));
     fillPrinterBox();
     m_paperSizeNoticeBox->setChecked(services().mainWindow.paperSizeNotice());
 }
@@ -208,7 +208,7 @@ void WizardPrinterInkPage::swatchClick(int index)
 void WizardPrinterInkPage::takeChosenInk()
 {
     const QColor chosen = m_chosenInk->palette().color(QPalette::Window);
-    services().state.GrayInkColor = colorvalue::fromQRgb(chosen.rgb());
+    services().state.GrayInkColor = ColorValue::fromQRgb(chosen.rgb());
     setSampleColor(chosen);
     nextButton()->setFocus();
 }
@@ -217,7 +217,7 @@ bool WizardPrinterInkPage::canMoveOn()
 {
     if (services().state.GrayInkColor != 0)
         return true;
-    services().messages.tell(MsgIcon::Information, commontexts::InputCheckTitle,
+    services().messages.tell(MsgIcon::Information, CommonTexts::InputCheckTitle,
                              QStringLiteral("薄墨で印刷する色が選択されていません。"), this);
     return false;
 }

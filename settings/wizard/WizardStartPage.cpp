@@ -35,7 +35,7 @@ void WizardStartPage::createControls()
     m_guidanceLabel = new QLabel(Guidance, this);
     m_guidanceLabel->setObjectName(QStringLiteral("Label1"));
     m_guidanceLabel->setWordWrap(true);
-    QFont font(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    QFont font(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(9);
     font.setBold(true);
     m_guidanceLabel->setFont(font);

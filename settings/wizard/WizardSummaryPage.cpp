@@ -53,7 +53,7 @@ void WizardSummaryPage::createControls()
     m_fontBox->setReadOnly(true);
     m_inscriptionList = new QListWidget;
     m_inscriptionList->setObjectName(QStringLiteral("List2"));
-    QFont listFont(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    QFont listFont(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     listFont.setPointSizeF(11.25);
     m_inscriptionList->setFont(listFont);
     m_inkBox = new QLineEdit;
@@ -89,7 +89,7 @@ void WizardSummaryPage::loadStep()
     fillSizeGrid();
     // The box shows the colour, not a text; its background is the grey ink.
     QPalette ink = m_inkBox->palette();
-    ink.setColor(QPalette::Base, QColor::fromRgb(colorvalue::toQRgb(state.GrayInkColor)));
+    ink.setColor(QPalette::Base, QColor::fromRgb(ColorValue::toQRgb(state.GrayInkColor)));
     m_inkBox->setPalette(ink);
     headingBand().addNote(DoneNote);
 }

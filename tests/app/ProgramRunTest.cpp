@@ -151,9 +151,9 @@ public:
     printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
-    desktop::RecordingUrlOpener urls;
-    desktop::RecordingProgramStarter programs;
-    desktop::RecordingClipboard clipboard;
+    RecordingUrlOpener urls;
+    RecordingProgramStarter programs;
+    RecordingClipboard clipboard;
     ScriptedInputBoxes inputBoxes;
     std::unique_ptr<ProgramWiring> program;
 };

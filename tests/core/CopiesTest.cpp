@@ -9,7 +9,7 @@ using namespace core;
 
 namespace {
 
-using Verdict = copies::Check::Verdict;
+using Verdict = Copies::Check::Verdict;
 
 // What a job makes of the main window's copies box before it starts.
 TEST(Copies, AJobAcceptsOneToAThousandAndAsksAboveAHundred)
@@ -35,11 +35,11 @@ TEST(Copies, AJobAcceptsOneToAThousandAndAsksAboveAHundred)
         {"40000", Verdict::Refuse, 0}, // beyond 16 bits: no number at all
     };
     for (const auto &c : cases) {
-        const copies::Check check = copies::check(QString::fromUtf8(c.text));
+        const Copies::Check check = Copies::check(QString::fromUtf8(c.text));
         EXPECT_EQ(check.verdict, c.verdict) << c.text;
         EXPECT_EQ(check.count, c.count) << c.text;
     }
-    EXPECT_EQ(copies::confirmationText(QStringLiteral("150")),
+    EXPECT_EQ(Copies::confirmationText(QStringLiteral("150")),
               QStringLiteral("印刷部数は、150枚です。印刷してもよろしいですか？"));
 }
 
@@ -64,7 +64,7 @@ TEST(Copies, TheSpinnerFollowsOnlyTextsWithinTheRange)
         {"1001", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(copies::spinnerValueFor(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(Copies::spinnerValueFor(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 } // namespace

@@ -84,10 +84,10 @@ TEST(PaperKindCatalogue, HoldsTheSeventeenBuiltInKinds)
 TEST(PaperKindCatalogue, RowsOutsideTheTableAreErrors)
 {
     const PaperKindCatalogue catalogue = builtCatalogue();
-    EXPECT_THROW(catalogue.row(-1), vb::VbError);
-    EXPECT_THROW(catalogue.row(PaperKindCatalogue::Capacity + 1), vb::VbError);
+    EXPECT_THROW(catalogue.row(-1), VbNumbers::VbError);
+    EXPECT_THROW(catalogue.row(PaperKindCatalogue::Capacity + 1), VbNumbers::VbError);
     EXPECT_THROW(FindPaperKind(catalogue, QStringLiteral("x"), 0, PaperKindCatalogue::Capacity),
-                 vb::VbError);
+                 VbNumbers::VbError);
     // Before the catalogue is built nothing is found.
     EXPECT_EQ(FindPaperKind(PaperKindCatalogue{}, QStringLiteral("熨斗袋　　　　"), 0, PaperKindLastIndex),
               17);
@@ -179,7 +179,7 @@ TEST(RegisteredSizeTable, FindsSizesByTrimmedOrExactName)
         }
     }
     EXPECT_THROW(FindRegisteredSize(table, QStringLiteral("小"), NameStyleCount, SizeNameMatch::Exact),
-                 vb::VbError);
+                 VbNumbers::VbError);
 }
 
 TEST(RegisteredSizeTable, AMissReadsAsAnAbsentEntryNeverLeftoverData)
@@ -198,9 +198,9 @@ TEST(RegisteredSizeTable, AMissReadsAsAnAbsentEntryNeverLeftoverData)
     const int miss = FindRegisteredSize(table, QStringLiteral("102"), 0, SizeNameMatch::Trimmed);
     EXPECT_EQ(miss, 101);
     EXPECT_EQ(table.entryOrAbsent(miss), RegisteredSize{});
-    EXPECT_THROW(table.at(miss), vb::VbError);
-    EXPECT_THROW(table.entryOrAbsent(miss + 1), vb::VbError);
-    EXPECT_THROW(table.at(-1), vb::VbError);
+    EXPECT_THROW(table.at(miss), VbNumbers::VbError);
+    EXPECT_THROW(table.entryOrAbsent(miss + 1), VbNumbers::VbError);
+    EXPECT_THROW(table.at(-1), VbNumbers::VbError);
 
     // A deletion moves the later entries down and leaves nothing readable behind.
     table.removeAt(0);
@@ -222,8 +222,8 @@ TEST(InscriptionList, HoldsAtMost201AndReadsMissesAsEmpty)
     list.removeAt(1);
     EXPECT_EQ(list.at(1), QStringLiteral("2"));
     EXPECT_EQ(list.entryOrAbsent(200), QString());
-    EXPECT_THROW(list.at(200), vb::VbError);
-    EXPECT_THROW(list.entryOrAbsent(202), vb::VbError);
+    EXPECT_THROW(list.at(200), VbNumbers::VbError);
+    EXPECT_THROW(list.entryOrAbsent(202), VbNumbers::VbError);
 }
 
 TEST(ProgramState, StartsWithTheProgramWideDefaults)

@@ -138,16 +138,16 @@ TEST_F(Settings, GreyInkIsStoredAsDecimalBgr)
     ProgramState state;
     MainWindowSettings window;
     LoadSettings(SettingsSection(m_store), window, state);
-    EXPECT_EQ(colorvalue::toQRgb(state.GrayInkColor), qRgb(255, 0, 0));
+    EXPECT_EQ(ColorValue::toQRgb(state.GrayInkColor), qRgb(255, 0, 0));
 
-    state.GrayInkColor = colorvalue::fromQRgb(qRgb(0x12, 0x34, 0x56));
+    state.GrayInkColor = ColorValue::fromQRgb(qRgb(0x12, 0x34, 0x56));
     SettingsSection section(m_store);
     ASSERT_TRUE(SaveSettings(section, window, state));
     EXPECT_EQ(section.get("rtfColor", {}), QString::number(0x563412));
 
     ProgramState reread;
     LoadSettings(SettingsSection(m_store), window, reread);
-    EXPECT_EQ(colorvalue::toQRgb(reread.GrayInkColor), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(ColorValue::toQRgb(reread.GrayInkColor), qRgb(0x12, 0x34, 0x56));
 
     store({{"rtfColor", ""}});
     EXPECT_EQ(load()["rtfColor"], "12632256");

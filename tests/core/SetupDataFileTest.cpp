@@ -43,12 +43,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 QByteArray encoded(const QStringList &lines)
 {
-    return cp932::encode(textfile::joinCrLf(lines));
+    return Cp932::encode(TextFile::joinCrLf(lines));
 }
 
 QStringList fixtureLines()
 {
-    return textfile::splitLines(*textfile::readCp932(FixturePath).text);
+    return TextFile::splitLines(*TextFile::readCp932(FixturePath).text);
 }
 
 SizeStyleSetting setting(const char16_t *kind, const char16_t *name, int16_t sideways, int16_t headingDown,
@@ -66,7 +66,7 @@ TEST(SetupDataFile, ReadsTheFixtureAndWritesItBackByteForByte)
     EXPECT_TRUE(read.ok);
     EXPECT_TRUE(read.message.isEmpty());
     EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Read);
-    EXPECT_EQ(state.DataFileHeader, setupdata::Header);
+    EXPECT_EQ(state.DataFileHeader, SetupDataFile::Header);
     EXPECT_EQ(fixtureLines().size(), 3 + 17 * 2 + 3);
 
     ASSERT_EQ(state.sizes.count(), 2);
@@ -85,7 +85,7 @@ TEST(SetupDataFile, ReadsTheFixtureAndWritesItBackByteForByte)
     EXPECT_EQ(state.inscriptions.at(2), QStringLiteral("御霊前"));
 
     QTemporaryDir dir;
-    const QString copy = dir.filePath(setupdata::FileName);
+    const QString copy = dir.filePath(SetupDataFile::FileName);
     EXPECT_EQ(WriteSetupDataFile(state, copy), QString());
     EXPECT_EQ(bytesOf(copy), bytesOf(FixturePath));
 }
@@ -109,7 +109,7 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
         state.inscriptions.append(text);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     ASSERT_EQ(WriteSetupDataFile(state, path), QString());
     const QByteArray golden = bytesOf(GoldenPath);
     ASSERT_FALSE(golden.isEmpty());
@@ -141,12 +141,12 @@ TEST(SetupDataFile, EachItemIsOneWholeLine)
         {QStringLiteral("　寿　"), QStringLiteral("　寿　")},
         {QString(), QString()},
     };
-    QStringList lines{setupdata::Header, QStringLiteral("0"), QStringLiteral("  +7  ")};
+    QStringList lines{SetupDataFile::Header, QStringLiteral("0"), QStringLiteral("  +7  ")};
     for (const auto &item : items)
         lines << item.line;
     RegisteredSizeTable sizes;
     InscriptionList inscriptions;
-    EXPECT_TRUE(setupdata::parse(textfile::joinCrLf(lines), sizes, inscriptions).complete);
+    EXPECT_TRUE(SetupDataFile::parse(TextFile::joinCrLf(lines), sizes, inscriptions).complete);
     ASSERT_EQ(inscriptions.count(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(inscriptions.at(i), items[i].read) << i;
@@ -159,7 +159,7 @@ TEST(SetupDataFile, TheOldFiveStripKindNameIsRenamedOnReading)
     lines[12] = QStringLiteral("短冊シートＢ５"); // style 2
     RegisteredSizeTable sizes;
     InscriptionList inscriptions;
-    setupdata::parse(textfile::joinCrLf(lines), sizes, inscriptions);
+    SetupDataFile::parse(TextFile::joinCrLf(lines), sizes, inscriptions);
     for (int style = 0; style < NameStyleCount; ++style)
         EXPECT_EQ(sizes.at(0).style(style).KindName,
                   style == 1 ? QStringLiteral("熨斗袋　　　　") : QStringLiteral("短冊Ｂ５／５Ｐ"));
@@ -174,18 +174,18 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
     tooManySizes[1] = QStringLiteral(" 150 ");
     QStringList negativeCount = whole;
     negativeCount[1] = QStringLiteral("-1 ");
-    QStringList overCapacity{setupdata::Header, setupdata::formatInteger(102)};
+    QStringList overCapacity{SetupDataFile::Header, SetupDataFile::formatInteger(102)};
     for (int i = 0; i < 102; ++i) {
         for (int s = 0; s < 3; ++s)
             overCapacity << QStringLiteral("熨斗袋　　　　") << QString::number(i) << " 0 "
                          << " 0 "
                          << " 0 ";
     }
-    overCapacity << setupdata::formatInteger(202);
+    overCapacity << SetupDataFile::formatInteger(202);
     for (int j = 0; j < 202; ++j)
         overCapacity << QStringLiteral("御祝%1").arg(j);
     for (int i = 0; i < 102; ++i)
-        overCapacity << setupdata::formatInteger(i) << setupdata::formatInteger(100 + i);
+        overCapacity << SetupDataFile::formatInteger(i) << SetupDataFile::formatInteger(100 + i);
 
     const struct
     {
@@ -208,7 +208,7 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
         {"bytes after the tables", bytesOf(FixturePath) + QByteArray(4096, '\0'), 2, 3, 250},
     };
     QTemporaryDir dir;
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes(path, c.bytes);
@@ -231,7 +231,7 @@ TEST(SetupDataFile, TheExitRewritesTheFileWheneverTheTablesWereReadOrChanged)
 {
     QTemporaryDir dir;
     const ProgramFolders folders(dir.filePath("program"), dir.filePath("data"));
-    const QString path = setupdata::filePath(folders);
+    const QString path = SetupDataFile::filePath(folders);
     EXPECT_EQ(path, dir.filePath("data/VozovevData.LOG"));
 
     // No file yet: nothing to write until something is registered, whatever it is.
@@ -265,7 +265,7 @@ TEST(SetupDataFile, TheExitRewritesTheFileWheneverTheTablesWereReadOrChanged)
 TEST(SetupDataFile, ADamagedFileStaysUntilTheUserChangesTheTablesAndIsThenKept)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     const QByteArray damaged = encoded(fixtureLines().mid(0, 24));
     writeBytes(path, damaged);
 
@@ -294,7 +294,7 @@ TEST(SetupDataFile, AFailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_NE(WriteSetupDataFile(state, dir.filePath("blocked/VozovevData.LOG")), QString());
 
     // A damaged file whose copy cannot be kept is not replaced.
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     const QByteArray damaged = encoded(fixtureLines().mid(0, 30));
     writeBytes(path, damaged);
     ProgramState fromDamaged;
@@ -318,7 +318,7 @@ TEST(SetupDataFile, AFailedWriteIsReportedAndLeavesTheOldFile)
 TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     ASSERT_TRUE(QDir().mkpath(path)); // something that exists but is no file
     ProgramState state;
     const SetupDataReadResult read = ReadSetupDataFile(state, path);
@@ -332,7 +332,7 @@ TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
 TEST(SetupDataFile, AnEarlierKeptCopyIsNeverReplaced)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     const QByteArray earlier = encoded(fixtureLines().mid(0, 20));
     writeBytes(path + ".bak", earlier);
     const QByteArray damaged = encoded(fixtureLines().mid(0, 24));
@@ -389,7 +389,7 @@ TEST_P(DataFileNode, IsNeitherCopiedNorReplaced)
     if (const QString why = makeNode(GetParam(), node); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const mode_t kind = typeOf(node);
-    const QString path = dir.filePath(setupdata::FileName);
+    const QString path = dir.filePath(SetupDataFile::FileName);
     ASSERT_TRUE(QFile::link(node, path));
 
     ProgramState state;
@@ -431,19 +431,19 @@ TEST(SetupDataFile, TextItemsComeBackAsTheyWereAfterRepeatedSaves)
     for (const QString &item : items)
         inscriptions.append(item);
 
-    QString text = setupdata::format(sizes, inscriptions);
+    QString text = SetupDataFile::format(sizes, inscriptions);
     for (int save = 0; save < 3; ++save) {
         RegisteredSizeTable readSizes;
         InscriptionList readInscriptions;
-        ASSERT_TRUE(setupdata::parse(text, readSizes, readInscriptions).complete);
+        ASSERT_TRUE(SetupDataFile::parse(text, readSizes, readInscriptions).complete);
         ASSERT_EQ(readInscriptions.count(), items.size());
         for (int i = 0; i < items.size(); ++i)
             EXPECT_EQ(readInscriptions.at(i), items.at(i)) << "save " << save << ", item " << i;
         EXPECT_EQ(readSizes.at(0).style(1).KindName, QStringLiteral(" 短冊（大）"));
         EXPECT_EQ(readSizes.at(0).style(1).SizeName, QStringLiteral("\"大\""));
-        text = setupdata::format(readSizes, readInscriptions);
+        text = SetupDataFile::format(readSizes, readInscriptions);
     }
     // Items the reader leaves alone are written bare, as the file always held them.
-    EXPECT_EQ(setupdata::formatText(QStringLiteral("御祝")), QStringLiteral("御祝"));
-    EXPECT_EQ(setupdata::formatText(QStringLiteral("  御祝")), QStringLiteral("\"  御祝\""));
+    EXPECT_EQ(SetupDataFile::formatText(QStringLiteral("御祝")), QStringLiteral("御祝"));
+    EXPECT_EQ(SetupDataFile::formatText(QStringLiteral("  御祝")), QStringLiteral("\"  御祝\""));
 }

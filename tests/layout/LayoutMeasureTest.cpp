@@ -7,8 +7,6 @@
 
 using namespace layout;
 
-using namespace layouttext;
-
 TEST(CentreSpacerCount, RoundsOnceHalfToEven)
 {
     const struct { int box; float width; float spacer; int count; } cases[] = {
@@ -36,11 +34,11 @@ TEST(CentreSpacerCount, SingleAndDoublePrecisionDifferAtATie)
 TEST(CentreSpacerCount, ZeroWidthAndOverflowAreErrors)
 {
     for (auto precision : {CentringPrecision::Double, CentringPrecision::Single}) {
-        EXPECT_THROW(centreSpacerCount(105, 10, 0, precision), vb::VbError);
-        EXPECT_THROW(centreSpacerCount(105, 0, 0.001f, precision), vb::VbError);
+        EXPECT_THROW(centreSpacerCount(105, 10, 0, precision), VbNumbers::VbError);
+        EXPECT_THROW(centreSpacerCount(105, 0, 0.001f, precision), VbNumbers::VbError);
     }
-    EXPECT_THROW(widthToSpacerLines(12, 0), vb::VbError);
-    EXPECT_THROW(widthToSpacerLines(12, 0.0003f), vb::VbError);
+    EXPECT_THROW(widthToSpacerLines(12, 0), VbNumbers::VbError);
+    EXPECT_THROW(widthToSpacerLines(12, 0.0003f), VbNumbers::VbError);
     EXPECT_EQ(widthToSpacerLines(12, 1), 12);
     EXPECT_EQ(widthToSpacerLines(3.5f, 1), 4);
     EXPECT_EQ(widthToSpacerLines(2.5f, 1), 2);
@@ -48,23 +46,30 @@ TEST(CentreSpacerCount, ZeroWidthAndOverflowAreErrors)
 
 TEST(LayoutText, CountsAndSplitsByCodePoint)
 {
-    EXPECT_EQ(characterCount(QStringLiteral("𠮷野家")), 3);
-    EXPECT_EQ(characters(QStringLiteral("𠮷祝")), (QStringList{QStringLiteral("𠮷"), QStringLiteral("祝")}));
-    EXPECT_EQ(characterCount(QString()), 0);
+    EXPECT_EQ(LayoutText::characterCount(QStringLiteral("𠮷野家")), 3);
+    EXPECT_EQ(LayoutText::characters(QStringLiteral("𠮷祝")),
+              (QStringList{QStringLiteral("𠮷"), QStringLiteral("祝")}));
+    EXPECT_EQ(LayoutText::characterCount(QString()), 0);
 }
 
 TEST(LayoutText, TrimRules)
 {
-    const struct { const char *in; BlankTrim rule; const char *trailing; const char *both; } cases[] = {
-        {" 山田　 ", BlankTrim::AsciiOnly, " 山田　", "山田　"},
-        {" 山田　 ", BlankTrim::AsciiAndFullWidth, " 山田", "山田"},
-        {"　無　地　", BlankTrim::AsciiAndFullWidth, "　無　地", "無　地"},
-        {"　 　", BlankTrim::AsciiAndFullWidth, "", ""},
-        {"", BlankTrim::AsciiOnly, "", ""},
+    const struct
+    {
+        const char *in;
+        LayoutText::BlankTrim rule;
+        const char *trailing;
+        const char *both;
+    } cases[] = {
+        {" 山田　 ", LayoutText::BlankTrim::AsciiOnly, " 山田　", "山田　"},
+        {" 山田　 ", LayoutText::BlankTrim::AsciiAndFullWidth, " 山田", "山田"},
+        {"　無　地　", LayoutText::BlankTrim::AsciiAndFullWidth, "　無　地", "無　地"},
+        {"　 　", LayoutText::BlankTrim::AsciiAndFullWidth, "", ""},
+        {"", LayoutText::BlankTrim::AsciiOnly, "", ""},
     };
     for (const auto &c : cases) {
         const QString in = QString::fromUtf8(c.in);
-        EXPECT_EQ(trimTrailingBlanks(in, c.rule), QString::fromUtf8(c.trailing)) << c.in;
-        EXPECT_EQ(trimBlanks(in, c.rule), QString::fromUtf8(c.both)) << c.in;
+        EXPECT_EQ(LayoutText::trimTrailingBlanks(in, c.rule), QString::fromUtf8(c.trailing)) << c.in;
+        EXPECT_EQ(LayoutText::trimBlanks(in, c.rule), QString::fromUtf8(c.both)) << c.in;
     }
 }

@@ -173,7 +173,7 @@ TEST(LayoutProfiles, NameRulesBySheetFamily)
     for (const KindLayoutEntry &kind : kindLayoutEntries()) {
         const bool sheet = kind.profile >= ProfileId::SheetA6;
         const NameRulesProfile &rules = layoutProfile(kind.profile).rules;
-        EXPECT_EQ(rules.nameTrim == layouttext::BlankTrim::AsciiAndFullWidth, sheet);
+        EXPECT_EQ(rules.nameTrim == LayoutText::BlankTrim::AsciiAndFullWidth, sheet);
         EXPECT_EQ(rules.nameCentring == CentringPrecision::Single, sheet);
     }
     EXPECT_EQ(profileOf("Ｂ５判　縦　　").oneLine.OneLineMeasureSizeLong, 26);

@@ -143,8 +143,8 @@ TEST_F(RichEditCompositionTest, TheFillerColumnsAreAsThickAsTheyWereMeasured)
 
 TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
 {
-    EXPECT_THROW(heading.setSelFontSize(0), vb::VbError);
-    EXPECT_THROW(heading.setSelFontSize(5000), vb::VbError);
+    EXPECT_THROW(heading.setSelFontSize(0), VbNumbers::VbError);
+    EXPECT_THROW(heading.setSelFontSize(5000), VbNumbers::VbError);
     heading.setSelFontSize(12.5);
     EXPECT_EQ(heading.selFontSize(), 12.5);
     heading.setSelText(QStringLiteral("御"));

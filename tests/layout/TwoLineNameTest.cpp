@@ -105,7 +105,7 @@ TEST(TwoLineName, GapsByRoom)
         ASSERT_TRUE(rig.compose().composed);
 
         const QString written = name.isEmpty() ? fullWidthBlanks(4) : name;
-        const QStringList chars = layouttext::characters(written);
+        const QStringList chars = LayoutText::characters(written);
         const QString expected = blanks(12) + title + u' ' + chars.join(blanks(c.gap));
         EXPECT_EQ(titleAndNameLine(rig, title), expected);
         EXPECT_EQ(rig.inputs.twoLineName.Text8, written);

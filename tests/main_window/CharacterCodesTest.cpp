@@ -5,8 +5,6 @@
 
 using namespace mainwindow;
 
-using namespace charactercodes;
-
 TEST(CharacterCodes, LinesOfTheEnlargedView)
 {
     const struct
@@ -29,8 +27,8 @@ TEST(CharacterCodes, LinesOfTheEnlargedView)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(shiftJisLine(c.text), c.shiftJis);
-        EXPECT_EQ(unicodeLine(c.text), c.unicode);
+        EXPECT_EQ(CharacterCodes::shiftJisLine(c.text), c.shiftJis);
+        EXPECT_EQ(CharacterCodes::unicodeLine(c.text), c.unicode);
     }
 }
 
@@ -38,14 +36,14 @@ TEST(CharacterCodes, EveryCharacterOfAFullNameBoxGetsItsCode)
 {
     const QString name = QStringLiteral("山田太郎山田花子山田一郎山田二郎吉野");
     ASSERT_EQ(name.size(), 18);
-    EXPECT_EQ(shiftJisCodes(name).size(), 18);
-    EXPECT_EQ(unicodeCodes(name).size(), 18);
-    EXPECT_EQ(shiftJisLine(name).split(u' ', Qt::SkipEmptyParts).size(), 3 + 18);
+    EXPECT_EQ(CharacterCodes::shiftJisCodes(name).size(), 18);
+    EXPECT_EQ(CharacterCodes::unicodeCodes(name).size(), 18);
+    EXPECT_EQ(CharacterCodes::shiftJisLine(name).split(u' ', Qt::SkipEmptyParts).size(), 3 + 18);
 
     // With a character outside the basic plane the box holds 18 characters
     // but 19 UTF-16 units, and both lines have a code for each unit.
     const QString withPair = QStringLiteral("山田太郎山田花子山田一郎山田二郎𠮷野");
     ASSERT_EQ(withPair.toUcs4().size(), 18);
-    EXPECT_EQ(shiftJisCodes(withPair).size(), 19);
-    EXPECT_EQ(unicodeCodes(withPair).size(), 19);
+    EXPECT_EQ(CharacterCodes::shiftJisCodes(withPair).size(), 19);
+    EXPECT_EQ(CharacterCodes::unicodeCodes(withPair).size(), 19);
 }

@@ -34,7 +34,7 @@ MainWindowRig::MainWindowRig()
     QDir().mkpath(desktopFolder);
 }
 
-desktop::DesktopServices MainWindowRig::desktopServices()
+DesktopServices MainWindowRig::desktopServices()
 {
     return {.urls = &urls,
             .programs = &programs,

@@ -84,12 +84,12 @@ public:
     QString dataFolder;
     // The desktop as recordings: nothing is opened, started or written
     // outside the temporary folder. The desktop folder exists.
-    desktop::RecordingUrlOpener urls;
-    desktop::RecordingProgramStarter programs;
-    desktop::RecordingClipboard clipboard;
+    RecordingUrlOpener urls;
+    RecordingProgramStarter programs;
+    RecordingClipboard clipboard;
     QString desktopFolder;
     QString executablePath = QStringLiteral("/opt/hoshifude/bin/hoshifudekan");
-    desktop::DesktopServices desktopServices();
+    DesktopServices desktopServices();
     // The picture dialog's answer.
     std::function<QString(QWidget *owner)> choosePictureFile;
 

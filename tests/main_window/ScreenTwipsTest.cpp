@@ -5,8 +5,6 @@
 
 using namespace mainwindow;
 
-using screentwips::fittedOnScreen;
-
 // A window's frame fitted on a 640 x 400 screen area that starts at (0, 20)
 // (a panel above): held to the area on a side where it is as large, kept in
 // its place (a grip of it on the area) elsewhere.
@@ -27,5 +25,5 @@ TEST(ScreenTwips, FittedOnScreen)
         {"above the panel", {10, 0, 300, 200}, {10, 20, 300, 200}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(fittedOnScreen(c.frame, screen), c.fitted) << c.what;
+        EXPECT_EQ(ScreenTwips::fittedOnScreen(c.frame, screen), c.fitted) << c.what;
 }

@@ -74,7 +74,7 @@ const QString SmallStrip = QStringLiteral("短冊小");
 std::unique_ptr<ProgramState> afterRestart(ProgramState &state)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(setupdata::FileName);
+    const QString path = folder.filePath(SetupDataFile::FileName);
     if (!WriteSetupDataFile(state, path).isEmpty())
         qFatal("the data file was not written");
     auto read = std::make_unique<ProgramState>();

@@ -51,7 +51,7 @@ QComboBox *sizeListOfTab0(SettingsDialog *dialog)
 
 MessageBoxRequest refusal(const QString &text)
 {
-    return {MsgIcon::Critical, commontexts::InputCheckTitle, text, MsgButtons::Ok};
+    return {MsgIcon::Critical, CommonTexts::InputCheckTitle, text, MsgButtons::Ok};
 }
 
 } // namespace
@@ -580,7 +580,7 @@ private slots:
             rig.inputs.script({QString::fromUtf8(c.typed)});
             tab.newFolderButton()->click();
             QCOMPARE(rig.inputs.asked().last(),
-                     (InputBoxRequest{newfolder::Prompt, newfolder::Title, QString()}));
+                     (InputBoxRequest{NewFolder::Prompt, NewFolder::Title, QString()}));
             QCOMPARE(rig.messages.asked().size(), c.refused ? 1 : 0);
             if (c.refused)
                 QCOMPARE(rig.messages.asked().first(), refusal(QStringLiteral("不正なディレクトリです。")));

@@ -12,7 +12,6 @@
 
 using namespace mainwindow;
 
-using namespace inscriptionreference;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

@@ -212,7 +212,7 @@ private slots:
         r.tabs()->setCurrentIndex(1);
         r.searchBox(0)->setText(u"御祝"_s);
         r.keywordSearch()->click();
-        const inscriptionreference::GridRows results = r.keywordResults()->rows();
+        const GridRows results = r.keywordResults()->rows();
         QCOMPARE(results.size(), 25);
 
         main->activateWindow();

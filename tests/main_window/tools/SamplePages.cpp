@@ -24,7 +24,6 @@ const QList<SamplePage> &samplePages()
 
 RichTextStatus writeSamplePage(const SamplePage &page, const QString &path)
 {
-    using namespace layouttext;
     const QString face = QStringLiteral("ＭＳ 明朝");
     RichEdit box;
     box.setVertical(true);
@@ -34,9 +33,9 @@ RichTextStatus writeSamplePage(const SamplePage &page, const QString &path)
     half.setSelColor(qRgb(0, 0, 0));
     half.setSelBold(false);
     half.setSelFontSize(page.spacerPoints);
-    half.setSelText(lineBreaks(page.spacerLines));
+    half.setSelText(LayoutText::lineBreaks(page.spacerLines));
     half.setSelFontSize(page.blankPoints);
-    half.setSelText(asciiBlanks(page.topBlanks));
+    half.setSelText(LayoutText::asciiBlanks(page.topBlanks));
     half.setSelFontSize(page.headingPoints);
     half.setSelText(page.heading);
     return box.SaveFile(path);

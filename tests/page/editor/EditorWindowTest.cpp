@@ -977,7 +977,7 @@ void EditorWindowTest::aNameFileThatFailsLeavesEverythingAsItWas()
     notRtf.close();
     QFile::copy(Fixtures + QStringLiteral("/name-richedit.nd2"), path(QStringLiteral("NORECORD.nd2")));
     QFile::copy(Fixtures + QStringLiteral("/name-richedit.nd2"), path(QStringLiteral("OTHER.nd2")));
-    QCOMPARE(page::namefiles::writeNameSizeRecord(path(QStringLiteral("OTHER.ndb")),
+    QCOMPARE(page::NameFiles::writeNameSizeRecord(path(QStringLiteral("OTHER.ndb")),
                                                   {LargeStrip, QStringLiteral("登録されていない短冊")}),
              QString());
     const struct

@@ -135,7 +135,7 @@ std::vector<Writer> allWriters()
         {"name file .nd2", "NAME.nd2", [](const QString &path) { return editorSave(path, true); }},
         {"size record .ndb", "NAME.ndb",
          [](const QString &path) {
-             const QString error = page::namefiles::writeNameSizeRecord(
+             const QString error = page::NameFiles::writeNameSizeRecord(
                  path, {QStringLiteral("短冊Ａ４"), QStringLiteral("のし紙サイズの名前")});
              return Outcome{error.isEmpty(), error};
          }},
@@ -149,7 +149,7 @@ std::vector<Writer> allWriters()
 TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
 {
     const std::vector<Writer> writers = allWriters();
-    const QString tooBig = atomicfile::causeOf(EFBIG);
+    const QString tooBig = AtomicSave::causeOf(EFBIG);
     for (const auto &w : writers) {
         SCOPED_TRACE(w.row);
         QTemporaryDir dir;
@@ -178,7 +178,7 @@ TEST(WriteFailure, EveryWriterKeepsTheOldFileAndTellsTheCause)
 TEST(WriteFailure, AFolderThatIsNotThereIsTold)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(atomicfile::write(dir.filePath("missing/file.txt"), "x"), atomicfile::causeOf(ENOENT));
+    EXPECT_EQ(AtomicSave::write(dir.filePath("missing/file.txt"), "x"), AtomicSave::causeOf(ENOENT));
 }
 
 // A target that is a FIFO, through a link, is neither opened nor replaced

@@ -10,8 +10,6 @@
 
 using namespace page;
 
-using namespace page::namefiles;
-
 namespace {
 
 const QString Fixtures = QStringLiteral(HF_FIXTURES_DIR);
@@ -49,8 +47,8 @@ TEST(NameFiles, TheRecordReplacesTheExtensionOfTheFileNameOnly)
     };
     for (const auto &c : cases) {
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_EQ(nameSizeRecordPath(name), QString::fromUtf8(c.record)) << c.name;
-        EXPECT_EQ(isRecordPath(name), c.isRecord) << c.name;
+        EXPECT_EQ(NameFiles::nameSizeRecordPath(name), QString::fromUtf8(c.record)) << c.name;
+        EXPECT_EQ(NameFiles::isRecordPath(name), c.isRecord) << c.name;
     }
 }
 
@@ -58,14 +56,14 @@ TEST(NameFiles, TheRecordIsTwoCp932LinesEndedByCrLf)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("NAME.ndb"));
-    const NameSizeRecord record{QStringLiteral("短冊（大）　　"), QStringLiteral("ふつうの短冊")};
+    const NameFiles::NameSizeRecord record{QStringLiteral("短冊（大）　　"), QStringLiteral("ふつうの短冊")};
 
-    ASSERT_EQ(writeNameSizeRecord(path, record), QString());
+    ASSERT_EQ(NameFiles::writeNameSizeRecord(path, record), QString());
 
     // Byte for byte what the program has always written.
     EXPECT_EQ(bytesOf(path), bytesOf(Fixtures + QStringLiteral("/name-richedit.ndb")));
-    EXPECT_EQ(readNameSizeRecord(path), record);
-    EXPECT_EQ(readNameSizeRecord(Fixtures + QStringLiteral("/name-richedit.ndb")), record);
+    EXPECT_EQ(NameFiles::readNameSizeRecord(path), record);
+    EXPECT_EQ(NameFiles::readNameSizeRecord(Fixtures + QStringLiteral("/name-richedit.ndb")), record);
 }
 
 TEST(NameFiles, ARecordReadsALineAnItem)
@@ -75,21 +73,21 @@ TEST(NameFiles, ARecordReadsALineAnItem)
     const struct
     {
         QByteArray bytes;
-        std::optional<NameSizeRecord> read;
+        std::optional<NameFiles::NameSizeRecord> read;
     } cases[] = {
         // A comma or a leading quote is part of the name as written.
-        {"A\r\nsmall, wide\r\n", NameSizeRecord{"A", "small, wide"}},
-        {"A\r\n\"quoted\"\r\n", NameSizeRecord{"A", "quoted"}},
-        {"  A  \r\n  B\r\nmore\r\n", NameSizeRecord{"A", "B"}},
-        {"A\nB", NameSizeRecord{"A", "B"}},
+        {"A\r\nsmall, wide\r\n", NameFiles::NameSizeRecord{"A", "small, wide"}},
+        {"A\r\n\"quoted\"\r\n", NameFiles::NameSizeRecord{"A", "quoted"}},
+        {"  A  \r\n  B\r\nmore\r\n", NameFiles::NameSizeRecord{"A", "B"}},
+        {"A\nB", NameFiles::NameSizeRecord{"A", "B"}},
         {"A\r\n", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto &c : cases) {
         writeBytes(path, c.bytes);
-        EXPECT_EQ(readNameSizeRecord(path), c.read) << c.bytes.toStdString();
+        EXPECT_EQ(NameFiles::readNameSizeRecord(path), c.read) << c.bytes.toStdString();
     }
-    EXPECT_EQ(readNameSizeRecord(dir.filePath(QStringLiteral("missing.ndb"))), std::nullopt);
+    EXPECT_EQ(NameFiles::readNameSizeRecord(dir.filePath(QStringLiteral("missing.ndb"))), std::nullopt);
 }
 
 TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
@@ -99,7 +97,7 @@ TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
     // The fixture mixes the face with its vertical face.
     ASSERT_EQ(box.formattedText().runs.first().format.fontName, QStringLiteral("ＭＳ 明朝"));
 
-    useVerticalFaces(box);
+    NameFiles::useVerticalFaces(box);
 
     for (const FormattedRun &run : box.formattedText().runs)
         EXPECT_EQ(run.format.fontName, QStringLiteral("@ＭＳ 明朝")) << run.text.toStdString();
@@ -111,7 +109,7 @@ TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
     // An empty box: the caret's font is what typing will use.
     RichEdit empty;
     empty.setDefaultFontName(QStringLiteral("ＭＳ ゴシック"));
-    useVerticalFaces(empty);
+    NameFiles::useVerticalFaces(empty);
     EXPECT_EQ(empty.SelFontName(), QStringLiteral("@ＭＳ ゴシック"));
     empty.setSelText(QStringLiteral("御祝"));
     EXPECT_EQ(empty.formattedText().runs.first().format.fontName, QStringLiteral("@ＭＳ ゴシック"));

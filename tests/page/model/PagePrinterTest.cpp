@@ -205,7 +205,7 @@ TEST_F(PagePrinterTest, OnePagePerCopyFromTheCopiesText)
         RecordingPrinter fresh(twipPrinter());
         messages.clear();
         progress.clear();
-        input.copies = copies::fromText(QString::fromUtf8(c.text)).value_or(0);
+        input.copies = Copies::fromText(QString::fromUtf8(c.text)).value_or(0);
         const PagePrintResult result = pagePrinter(&fresh).printPage(input);
         EXPECT_EQ(result.outcome, c.outcome) << c.text;
         EXPECT_EQ(result.pagesPrinted, c.pages) << c.text;

@@ -13,8 +13,6 @@
 
 using namespace page;
 
-using namespace page::paperinfo;
-
 TEST(PaperInfo, CodeNames)
 {
     const std::pair<int, const char *> cases[] = {
@@ -23,35 +21,36 @@ TEST(PaperInfo, CodeNames)
         {-5, "UNKNOWN(-5)"}, {65535, "UNKNOWN(-1)"},
     };
     for (const auto &[code, name] : cases)
-        EXPECT_EQ(paperCodeName(code).toStdString(), name) << code;
+        EXPECT_EQ(PaperInfo::paperCodeName(code).toStdString(), name) << code;
 }
 
 TEST(PaperInfo, SourceAndOrientationTexts)
 {
-    EXPECT_EQ(paperSourceText(1), QStringLiteral("上段のトレーの用紙を使います。"));
-    EXPECT_EQ(paperSourceText(7), QStringLiteral("現在の既定値のトレーの用紙を使います。"));
-    EXPECT_EQ(paperSourceText(14), QStringLiteral("カセットカートリッジの用紙を使います。"));
+    EXPECT_EQ(PaperInfo::paperSourceText(1), QStringLiteral("上段のトレーの用紙を使います。"));
+    EXPECT_EQ(PaperInfo::paperSourceText(7), QStringLiteral("現在の既定値のトレーの用紙を使います。"));
+    EXPECT_EQ(PaperInfo::paperSourceText(14), QStringLiteral("カセットカートリッジの用紙を使います。"));
     for (int none : {0, 12, 13, 15})
-        EXPECT_EQ(paperSourceText(none), QString()) << none;
+        EXPECT_EQ(PaperInfo::paperSourceText(none), QString()) << none;
 
-    EXPECT_EQ(orientationText(1), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
-    EXPECT_EQ(orientationText(2), QStringLiteral("用紙幅の広い側を上にして印刷されます\uFF61"));
-    EXPECT_EQ(orientationText(0), QString());
-    EXPECT_EQ(maxCopiesText(999), QStringLiteral("このプリンターの最大印刷部数は　999枚です。"));
+    EXPECT_EQ(PaperInfo::orientationText(1), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
+    EXPECT_EQ(PaperInfo::orientationText(2), QStringLiteral("用紙幅の広い側を上にして印刷されます\uFF61"));
+    EXPECT_EQ(PaperInfo::orientationText(0), QString());
+    EXPECT_EQ(PaperInfo::maxCopiesText(999), QStringLiteral("このプリンターの最大印刷部数は　999枚です。"));
 }
 
 TEST(PaperInfo, ThePaperInUse)
 {
-    EXPECT_EQ(currentPaperText(9, 210, 297), QStringLiteral("A4、210 x 297 mm"));
-    EXPECT_EQ(currentPaperText(256, 60, 300), QStringLiteral("ユーザー定義サイズ  H 300 × W 60㎜"));
-    EXPECT_EQ(currentPaperText(70, 105, 148), QStringLiteral("User Size  H 148 × W 105㎜"));
+    EXPECT_EQ(PaperInfo::currentPaperText(9, 210, 297), QStringLiteral("A4、210 x 297 mm"));
+    EXPECT_EQ(PaperInfo::currentPaperText(256, 60, 300),
+              QStringLiteral("ユーザー定義サイズ  H 300 × W 60㎜"));
+    EXPECT_EQ(PaperInfo::currentPaperText(70, 105, 148), QStringLiteral("User Size  H 148 × W 105㎜"));
 
     // The recording printer's user size of 60 × 300 mm, read back whole.
     printing::RecordingPrinter printer;
     ASSERT_TRUE(printer.setPaperSize(256));
     ASSERT_TRUE(printer.setUserPaperSize(3402, 17010));
-    const QSize mm = physicalPageMm(printer);
-    EXPECT_EQ(currentPaperText(printer.paperSize(), mm.width(), mm.height()),
+    const QSize mm = PaperInfo::physicalPageMm(printer);
+    EXPECT_EQ(PaperInfo::currentPaperText(printer.paperSize(), mm.width(), mm.height()),
               QStringLiteral("ユーザー定義サイズ  H 300 × W 60㎜"));
 }
 

@@ -113,7 +113,7 @@ StripSheetPrintInput sheetInput(const QString &first, const QString &last, const
 // page less the sheet, on the axis of the given sheet size.
 int moved(int tablePlace, double correctionMm, double pageTwips, double sheetMm)
 {
-    return vb::clng(tablePlace + correctionMm * 56.7 + vb::clng(pageTwips) - sheetMm * 56.7);
+    return VbNumbers::clng(tablePlace + correctionMm * 56.7 + VbNumbers::clng(pageTwips) - sheetMm * 56.7);
 }
 
 } // namespace
@@ -143,7 +143,7 @@ TEST(StripSheetPrinter, EveryStripOfEverySheetAtItsTablePlace)
         const bool ownBoxes = row.correction == StripSheetRow::Correction::OwnBoxes;
         const double pageW = printer.pageWidthTwips();
         const double pageH = printer.pageHeightTwips();
-        const int right = vb::clng(ownBoxes ? pageH : pageW);
+        const int right = VbNumbers::clng(ownBoxes ? pageH : pageW);
         for (const auto &page : pages) {
             EXPECT_EQ(page.texts, QStringList{" "});
             EXPECT_EQ(page.paper.code, printing::PaperCode::B5);
@@ -158,8 +158,9 @@ TEST(StripSheetPrinter, EveryStripOfEverySheetAtItsTablePlace)
                 EXPECT_EQ(rc.top, moved(y0, 0, pageH, row.sheetHeightMm) - printer.physicalOffsetYTwips())
                     << "band " << i;
                 EXPECT_EQ(rc.right, right);
-                EXPECT_EQ(rc.bottom, vb::clng(pageH));
-                EXPECT_EQ(page.bands[i].rcPage, (printing::TwipsRect{0, 0, vb::clng(pageW), vb::clng(pageH)}));
+                EXPECT_EQ(rc.bottom, VbNumbers::clng(pageH));
+                EXPECT_EQ(page.bands[i].rcPage,
+                          (printing::TwipsRect{0, 0, VbNumbers::clng(pageW), VbNumbers::clng(pageH)}));
             }
         }
     }
@@ -204,7 +205,8 @@ TEST(StripSheetPrinter, ARangeOfStripsOpensThePageBeforeItsFirstStrip)
     const auto &page = printer.documents().at(0).pages.at(0);
     ASSERT_EQ(page.bands.size(), 6u);
     const TablePlaces &places = placesOf(StripSheetKind::Five);
-    const int diffX = vb::clng(printer.pageWidthTwips()) - vb::clng(257 * 56.7) + printer.physicalOffsetXTwips();
+    const int diffX = VbNumbers::clng(printer.pageWidthTwips()) - VbNumbers::clng(257 * 56.7)
+        + printer.physicalOffsetXTwips();
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(page.bands[i].rc.left - diffX, places.x0[1 + i % 3], 1) << i;
     EXPECT_EQ(printer.events.first(), QStringLiteral("text"));
@@ -262,8 +264,8 @@ TEST(StripSheetPrinter, ALargerPageMovesEveryStripByTheDifference)
     ASSERT_TRUE(printSheet(printer, StripSheetKind::Six, sheetInput("1", "6")).result.printed());
     const auto &page = printer.documents().at(0).pages.at(0);
     EXPECT_EQ(page.paper.code, printing::PaperCode::A4);
-    const int shiftX = vb::clng(printer.pageWidthTwips()) - vb::clng(257 * 56.7);
-    const int shiftY = vb::clng(printer.pageHeightTwips()) - vb::clng(182 * 56.7);
+    const int shiftX = VbNumbers::clng(printer.pageWidthTwips()) - VbNumbers::clng(257 * 56.7);
+    const int shiftY = VbNumbers::clng(printer.pageHeightTwips()) - VbNumbers::clng(182 * 56.7);
     EXPECT_NEAR(shiftX, (297 - 257) * 56.7, 2);
     EXPECT_NEAR(shiftY, (210 - 182) * 56.7, 2);
     EXPECT_NEAR(page.bands[0].rc.left, 737 + shiftX + printer.physicalOffsetXTwips(), 1);

@@ -74,7 +74,7 @@ TEST_P(AtomicFileKinds, RefusesAnythingButARegularFileAndLeavesItAlone)
         ASSERT_TRUE(QFile::link(node, target));
     }
 
-    const QString failure = atomicfile::write(target, QByteArrayLiteral("new\r\n"));
+    const QString failure = AtomicSave::write(target, QByteArrayLiteral("new\r\n"));
 
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_EQ(typeOf(node), before);
@@ -106,10 +106,10 @@ TEST(AtomicFile, ALinkToARegularFileReplacesTheFileAndKeepsTheLink)
     }
     ASSERT_TRUE(QFile::link(real, link));
 
-    EXPECT_EQ(atomicfile::write(link, QByteArrayLiteral("new")), QString());
+    EXPECT_EQ(AtomicSave::write(link, QByteArrayLiteral("new")), QString());
 
     EXPECT_EQ(typeOf(link), mode_t(S_IFLNK));
-    const textfile::BytesResult read = textfile::readBytes(real, 100);
+    const TextFile::BytesResult read = TextFile::readBytes(real, 100);
     ASSERT_TRUE(read.bytes);
     EXPECT_EQ(*read.bytes, QByteArrayLiteral("new"));
 }
@@ -122,7 +122,7 @@ TEST(AtomicFile, ALinkThatLoopsIsRefused)
     ASSERT_TRUE(QFile::link(b, a));
     ASSERT_TRUE(QFile::link(a, b));
 
-    EXPECT_FALSE(atomicfile::write(a, QByteArrayLiteral("new")).isEmpty());
+    EXPECT_FALSE(AtomicSave::write(a, QByteArrayLiteral("new")).isEmpty());
     EXPECT_EQ(typeOf(a), mode_t(S_IFLNK));
     EXPECT_EQ(typeOf(b), mode_t(S_IFLNK));
 }

@@ -74,11 +74,11 @@ TEST(FontSubstitutes, WindowsFacesResolveToInstalledIpaFonts)
     };
     const QStringList installed = QFontDatabase::families();
     for (const auto &c : cases) {
-        const QString family = fonts::resolveFamily(QString::fromUtf8(c.face));
+        const QString family = FontSubstitutes::resolveFamily(QString::fromUtf8(c.face));
         EXPECT_EQ(family, QString::fromUtf8(c.family)) << c.face;
         if (family.startsWith("IPA")) {
             EXPECT_TRUE(installed.contains(family)) << family.toStdString() << " is not installed";
         }
     }
-    EXPECT_EQ(fonts::withoutVerticalMark("@ＭＳ 明朝"), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(FontSubstitutes::withoutVerticalMark("@ＭＳ 明朝"), QStringLiteral("ＭＳ 明朝"));
 }

@@ -58,7 +58,7 @@ TEST(SettingsSave, AFullDiskLeavesTheOldFileWholeAndSaysWhy)
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->done);
     EXPECT_TRUE(outcome->message.contains(QStringLiteral("設定ファイル"))) << outcome->message.toStdString();
-    EXPECT_TRUE(outcome->message.contains(atomicfile::causeOf(EFBIG))) << outcome->message.toStdString();
+    EXPECT_TRUE(outcome->message.contains(AtomicSave::causeOf(EFBIG))) << outcome->message.toStdString();
     EXPECT_EQ(bytesOf(path), old);
 
     // Room enough for the copy, not for the whole file: still the old one.

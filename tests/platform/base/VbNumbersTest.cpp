@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-using namespace vb;
-
 TEST(VbNumbers, CIntRoundsHalfToEven)
 {
     const struct { double in; int out; } cases[] = {
@@ -16,26 +14,26 @@ TEST(VbNumbers, CIntRoundsHalfToEven)
         {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(cint(c.in), c.out) << c.in;
+        EXPECT_EQ(VbNumbers::cint(c.in), c.out) << c.in;
 }
 
 TEST(VbNumbers, CIntRaisesOutsideTheRange)
 {
     for (double bad : {32767.5, 32768.0, -32768.51, -40000.0, std::nan(""), double(INFINITY)})
-        EXPECT_THROW(cint(bad), VbError) << bad;
+        EXPECT_THROW(VbNumbers::cint(bad), VbNumbers::VbError) << bad;
 }
 
 TEST(VbNumbers, CIntOfText)
 {
-    EXPECT_EQ(cint(QStringLiteral("3")), 3);
-    EXPECT_EQ(cint(QStringLiteral(" 2.5 ")), 2);
-    EXPECT_EQ(cint(QStringLiteral("3.5")), 4);
-    EXPECT_THROW(cint(QStringLiteral("abc")), VbError);
-    EXPECT_THROW(cint(QStringLiteral("")), VbError);
-    EXPECT_THROW(cint(QStringLiteral("40000")), VbError);
-    EXPECT_EQ(cintOrNothing(QStringLiteral(" 2.5 ")), 2);
+    EXPECT_EQ(VbNumbers::cint(QStringLiteral("3")), 3);
+    EXPECT_EQ(VbNumbers::cint(QStringLiteral(" 2.5 ")), 2);
+    EXPECT_EQ(VbNumbers::cint(QStringLiteral("3.5")), 4);
+    EXPECT_THROW(VbNumbers::cint(QStringLiteral("abc")), VbNumbers::VbError);
+    EXPECT_THROW(VbNumbers::cint(QStringLiteral("")), VbNumbers::VbError);
+    EXPECT_THROW(VbNumbers::cint(QStringLiteral("40000")), VbNumbers::VbError);
+    EXPECT_EQ(VbNumbers::cintOrNothing(QStringLiteral(" 2.5 ")), 2);
     for (const char *bad : {"abc", "", "40000", "-32769"})
-        EXPECT_EQ(cintOrNothing(QString::fromLatin1(bad)), std::nullopt) << bad;
+        EXPECT_EQ(VbNumbers::cintOrNothing(QString::fromLatin1(bad)), std::nullopt) << bad;
 }
 
 TEST(VbNumbers, ValReadsTheLeadingNumber)
@@ -46,32 +44,32 @@ TEST(VbNumbers, ValReadsTheLeadingNumber)
         {"&O17", 15}, {"1.2.3", 1.2}, {"-", 0},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.in)), c.out) << c.in;
+        EXPECT_DOUBLE_EQ(VbNumbers::val(QString::fromUtf8(c.in)), c.out) << c.in;
 }
 
 TEST(VbNumbers, IsNumericTakesWholeNumbersOnly)
 {
     for (const char *yes : {"1", " 12 ", "-3", "+4.5", ".5", "5.", "1e5", "1E-2"})
-        EXPECT_TRUE(isNumeric(QString::fromUtf8(yes))) << yes;
+        EXPECT_TRUE(VbNumbers::isNumeric(QString::fromUtf8(yes))) << yes;
     for (const char *no : {"", " ", "abc", "1a", "1 2", ".", "-", "1e", "1.2.3"})
-        EXPECT_FALSE(isNumeric(QString::fromUtf8(no))) << no;
+        EXPECT_FALSE(VbNumbers::isNumeric(QString::fromUtf8(no))) << no;
 }
 
 TEST(VbNumbers, CheckedArithmeticRaisesInsteadOfWrapping)
 {
-    EXPECT_EQ(add16(32766, 1), 32767);
-    EXPECT_THROW(add16(32767, 1), VbError);
-    EXPECT_EQ(sub16(-32767, 1), -32768);
-    EXPECT_THROW(sub16(-32768, 1), VbError);
-    EXPECT_THROW(mul16(200, 200), VbError);
-    EXPECT_EQ(mul16(-181, 181), -32761);
-    EXPECT_THROW(toInt16(40000), VbError);
+    EXPECT_EQ(VbNumbers::add16(32766, 1), 32767);
+    EXPECT_THROW(VbNumbers::add16(32767, 1), VbNumbers::VbError);
+    EXPECT_EQ(VbNumbers::sub16(-32767, 1), -32768);
+    EXPECT_THROW(VbNumbers::sub16(-32768, 1), VbNumbers::VbError);
+    EXPECT_THROW(VbNumbers::mul16(200, 200), VbNumbers::VbError);
+    EXPECT_EQ(VbNumbers::mul16(-181, 181), -32761);
+    EXPECT_THROW(VbNumbers::toInt16(40000), VbNumbers::VbError);
 }
 
 TEST(VbNumbers, ClngRoundsAndChecks)
 {
-    EXPECT_EQ(clng(191 * 56.7 / 2 + 0.0), 5415);
-    EXPECT_EQ(clng(0.5), 0);
-    EXPECT_EQ(clng(1.5), 2);
-    EXPECT_THROW(clng(3e10), VbError);
+    EXPECT_EQ(VbNumbers::clng(191 * 56.7 / 2 + 0.0), 5415);
+    EXPECT_EQ(VbNumbers::clng(0.5), 0);
+    EXPECT_EQ(VbNumbers::clng(1.5), 2);
+    EXPECT_THROW(VbNumbers::clng(3e10), VbNumbers::VbError);
 }

@@ -12,8 +12,6 @@
 
 using namespace platform;
 
-using namespace desktop;
-
 namespace {
 
 QString readAll(const QString &path)
@@ -116,19 +114,19 @@ TEST(ProgramStarter, TheFirstInstalledHelperOfTheListStarts)
 {
     RecordingProgramStarter starter;
     // Nothing installed: nothing starts, and that is no error to report.
-    EXPECT_FALSE(startFirstInstalled(starter, helperprograms::textEditors()));
-    EXPECT_FALSE(startFirstInstalled(starter, helperprograms::calculators()));
-    EXPECT_FALSE(startFirstInstalled(starter, helperprograms::systemInformation()));
+    EXPECT_FALSE(startFirstInstalled(starter, HelperPrograms::textEditors()));
+    EXPECT_FALSE(startFirstInstalled(starter, HelperPrograms::calculators()));
+    EXPECT_FALSE(startFirstInstalled(starter, HelperPrograms::systemInformation()));
     EXPECT_TRUE(starter.started.isEmpty());
 
     starter.installed = {{QStringLiteral("kcalc"), QStringLiteral("/usr/bin/kcalc")},
                          {QStringLiteral("xcalc"), QStringLiteral("/usr/bin/xcalc")}};
-    EXPECT_TRUE(startFirstInstalled(starter, helperprograms::calculators()));
+    EXPECT_TRUE(startFirstInstalled(starter, HelperPrograms::calculators()));
     EXPECT_EQ(starter.started, QStringList{QStringLiteral("/usr/bin/kcalc")});
 
     // One that is there but fails is not replaced by the next.
     starter.startResult = false;
     starter.started.clear();
-    EXPECT_FALSE(startFirstInstalled(starter, helperprograms::calculators()));
+    EXPECT_FALSE(startFirstInstalled(starter, HelperPrograms::calculators()));
     EXPECT_EQ(starter.started, QStringList{QStringLiteral("/usr/bin/kcalc")});
 }

@@ -10,7 +10,6 @@
 using namespace platform;
 
 using namespace vertical_test;
-using namespace vertical_caret;
 
 namespace {
 
@@ -50,8 +49,8 @@ TEST_F(VerticalCaretTest, CaretIsALineAcrossItsColumn)
         {11, 2, 2 * Em},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(columnOf(box, c.position), c.column) << c.position;
-        const QLineF line = caretLine(box, c.position);
+        EXPECT_EQ(VerticalCaret::columnOf(box, c.position), c.column) << c.position;
+        const QLineF line = VerticalCaret::caretLine(box, c.position);
         const LaidOutColumn &column = box.columns[c.column];
         EXPECT_NEAR(line.y1(), c.along, 1e-9) << c.position;
         EXPECT_DOUBLE_EQ(line.y2(), line.y1());
@@ -62,43 +61,44 @@ TEST_F(VerticalCaretTest, CaretIsALineAcrossItsColumn)
 
 TEST_F(VerticalCaretTest, ArrowsMoveAlongAndAcrossColumns)
 {
-    EXPECT_EQ(nextPosition(box, 1), 2);
-    EXPECT_EQ(nextPosition(box, 2), 4) << "the paragraph mark is one step";
-    EXPECT_EQ(previousPosition(box, 4), 2);
-    EXPECT_EQ(nextPosition(box, 8), 9);
-    EXPECT_EQ(nextPosition(box, 9), 10);
-    EXPECT_EQ(nextPosition(box, 11), 11);
-    EXPECT_EQ(previousPosition(box, 0), 0);
+    EXPECT_EQ(VerticalCaret::nextPosition(box, 1), 2);
+    EXPECT_EQ(VerticalCaret::nextPosition(box, 2), 4) << "the paragraph mark is one step";
+    EXPECT_EQ(VerticalCaret::previousPosition(box, 4), 2);
+    EXPECT_EQ(VerticalCaret::nextPosition(box, 8), 9);
+    EXPECT_EQ(VerticalCaret::nextPosition(box, 9), 10);
+    EXPECT_EQ(VerticalCaret::nextPosition(box, 11), 11);
+    EXPECT_EQ(VerticalCaret::previousPosition(box, 0), 0);
 
-    EXPECT_EQ(positionInColumnToLeft(box, 1), 5);
-    EXPECT_EQ(positionInColumnToLeft(box, 8), 11) << "beyond the next column's end: its end";
-    EXPECT_EQ(positionInColumnToRight(box, 10), 5);
-    EXPECT_EQ(positionInColumnToRight(box, 6), 2);
-    EXPECT_EQ(positionInColumnToRight(box, 1), 1) << "the first column has none to its right";
-    EXPECT_EQ(positionInColumnToLeft(box, 10), 10);
+    EXPECT_EQ(VerticalCaret::positionInColumnToLeft(box, 1), 5);
+    EXPECT_EQ(VerticalCaret::positionInColumnToLeft(box, 8), 11) << "beyond the next column's end: its end";
+    EXPECT_EQ(VerticalCaret::positionInColumnToRight(box, 10), 5);
+    EXPECT_EQ(VerticalCaret::positionInColumnToRight(box, 6), 2);
+    EXPECT_EQ(VerticalCaret::positionInColumnToRight(box, 1), 1) << "the first column has none to its right";
+    EXPECT_EQ(VerticalCaret::positionInColumnToLeft(box, 10), 10);
 }
 
 TEST_F(VerticalCaretTest, PointFindsTheNearestPositionInTheColumnUnderIt)
 {
     const double x0 = box.columns[0].centerMm();
     const double x2 = box.columns[2].centerMm();
-    EXPECT_EQ(positionAt(box, {x0, 0.4 * Em}), 0);
-    EXPECT_EQ(positionAt(box, {x0, 0.6 * Em}), 1);
-    EXPECT_EQ(positionAt(box, {x0, 40}), 2);
-    EXPECT_EQ(positionAt(box, {box.columns[1].centerMm(), 40}), 8) << "a wrapped column's end belongs to the next";
-    EXPECT_EQ(positionAt(box, {x2, 1.4 * Em}), 10);
-    EXPECT_EQ(positionAt(box, {100, 0}), 0) << "right of the box: the first column";
-    EXPECT_EQ(positionAt(box, {-100, 40}), 11) << "left of the last column: the last";
+    EXPECT_EQ(VerticalCaret::positionAt(box, {x0, 0.4 * Em}), 0);
+    EXPECT_EQ(VerticalCaret::positionAt(box, {x0, 0.6 * Em}), 1);
+    EXPECT_EQ(VerticalCaret::positionAt(box, {x0, 40}), 2);
+    EXPECT_EQ(VerticalCaret::positionAt(box, {box.columns[1].centerMm(), 40}), 8)
+        << "a wrapped column's end belongs to the next";
+    EXPECT_EQ(VerticalCaret::positionAt(box, {x2, 1.4 * Em}), 10);
+    EXPECT_EQ(VerticalCaret::positionAt(box, {100, 0}), 0) << "right of the box: the first column";
+    EXPECT_EQ(VerticalCaret::positionAt(box, {-100, 40}), 11) << "left of the last column: the last";
 }
 
 TEST_F(VerticalCaretTest, SelectionCoversEachColumnItTouches)
 {
-    const QList<QRectF> rects = selectionRects(box, 6, 1);
+    const QList<QRectF> rects = VerticalCaret::selectionRects(box, 6, 1);
     ASSERT_EQ(rects.size(), 2);
     EXPECT_NEAR(rects[0].top(), Em, 1e-9);
     EXPECT_GT(rects[0].bottom(), 2 * Em) << "the selected mark shows";
     EXPECT_DOUBLE_EQ(rects[0].left(), box.columns[0].leftMm());
     EXPECT_NEAR(rects[1].top(), 0, 1e-9);
     EXPECT_NEAR(rects[1].bottom(), 2 * Em, 1e-9);
-    EXPECT_TRUE(selectionRects(box, 3, 3).isEmpty());
+    EXPECT_TRUE(VerticalCaret::selectionRects(box, 3, 3).isEmpty());
 }

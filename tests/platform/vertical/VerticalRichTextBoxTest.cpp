@@ -91,8 +91,8 @@ private:
     QPoint pixelAt(qsizetype position, double belowMm = 0)
     {
         const LaidOutBox &laidOut = box->displayedLayout();
-        const LaidOutColumn &column = laidOut.columns[vertical_caret::columnOf(laidOut, position)];
-        const QPointF mm(column.centerMm(), vertical_caret::caretLine(laidOut, position).y1() + belowMm);
+        const LaidOutColumn &column = laidOut.columns[VerticalCaret::columnOf(laidOut, position)];
+        const QPointF mm(column.centerMm(), VerticalCaret::caretLine(laidOut, position).y1() + belowMm);
         return ((mm - box->scrollPositionMm()) * PixelsPerMm).toPoint();
     }
 
@@ -143,7 +143,7 @@ private slots:
         press(box.get(), QStringLiteral("Return"));
         QCOMPARE(model->Text(), QStringLiteral("ab御祝\r\n"));
         QCOMPARE(model->SelStart(), 6);
-        QCOMPARE(vertical_caret::columnOf(box->displayedLayout(), 6), 1);
+        QCOMPARE(VerticalCaret::columnOf(box->displayedLayout(), 6), 1);
 
         press(box.get(), QStringLiteral("Backspace"));
         QCOMPARE(model->Text(), QStringLiteral("ab御祝")); // the paragraph mark goes as one

@@ -368,7 +368,7 @@ void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
     QCOMPARE(m_messages.asked().at(2),
              (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
                                 QStringLiteral("ファイルに保存できませんでした。\n") + target + u'\n'
-                                    + atomicfile::causeOf(geteuid() == 0 ? ENOTDIR : EACCES),
+                                    + AtomicSave::causeOf(geteuid() == 0 ? ENOTDIR : EACCES),
                                 MsgButtons::Ok}));
     QCOMPARE(m_state->CondolenceCompanyNameFile, old);
     QVERIFY(tab->condolenceNameChanged());

@@ -11,8 +11,6 @@
 
 using namespace settings;
 
-using namespace settings::printposition;
-
 namespace {
 
 const QString Small = QStringLiteral("短冊小　　　　");
@@ -59,37 +57,37 @@ TEST(PrintPositionReadOut, ShowsMillimetresOrKeepsTheOldText)
 {
     struct Case
     {
-        ShiftRow row;
+        PrintPositionRules::ShiftRow row;
         QString text;
         std::optional<QString> shown;
     };
     const Case cases[] = {
-        {ShiftRow::Sideways, QStringLiteral("3"), QStringLiteral("左へ4.23㎜移動")},
-        {ShiftRow::Sideways, QStringLiteral("-1"), QStringLiteral("右へ1.41㎜移動")},
-        {ShiftRow::Sideways, QStringLiteral("1.5"), QStringLiteral("左へ2.115㎜移動")},
-        {ShiftRow::Sideways, QStringLiteral("10"), QStringLiteral("左へ14.1㎜移動")},
-        {ShiftRow::Heading, QStringLiteral("2"), QStringLiteral("下へ3.5㎜移動")},
-        {ShiftRow::Name, QStringLiteral("-1"), QStringLiteral("上へ1.75㎜移動")},
-        {ShiftRow::Sideways, QStringLiteral("0"), QStringLiteral("標準")},
-        {ShiftRow::Heading, QStringLiteral("0"), QStringLiteral("標準")},
-        {ShiftRow::Name, QStringLiteral("-0.0"), QStringLiteral("標準")},
-        {ShiftRow::Sideways, QString(), std::nullopt},
-        {ShiftRow::Heading, QStringLiteral("abc"), std::nullopt},
-        {ShiftRow::Name, QStringLiteral("-"), std::nullopt},
+        {PrintPositionRules::ShiftRow::Sideways, QStringLiteral("3"), QStringLiteral("左へ4.23㎜移動")},
+        {PrintPositionRules::ShiftRow::Sideways, QStringLiteral("-1"), QStringLiteral("右へ1.41㎜移動")},
+        {PrintPositionRules::ShiftRow::Sideways, QStringLiteral("1.5"), QStringLiteral("左へ2.115㎜移動")},
+        {PrintPositionRules::ShiftRow::Sideways, QStringLiteral("10"), QStringLiteral("左へ14.1㎜移動")},
+        {PrintPositionRules::ShiftRow::Heading, QStringLiteral("2"), QStringLiteral("下へ3.5㎜移動")},
+        {PrintPositionRules::ShiftRow::Name, QStringLiteral("-1"), QStringLiteral("上へ1.75㎜移動")},
+        {PrintPositionRules::ShiftRow::Sideways, QStringLiteral("0"), QStringLiteral("標準")},
+        {PrintPositionRules::ShiftRow::Heading, QStringLiteral("0"), QStringLiteral("標準")},
+        {PrintPositionRules::ShiftRow::Name, QStringLiteral("-0.0"), QStringLiteral("標準")},
+        {PrintPositionRules::ShiftRow::Sideways, QString(), std::nullopt},
+        {PrintPositionRules::ShiftRow::Heading, QStringLiteral("abc"), std::nullopt},
+        {PrintPositionRules::ShiftRow::Name, QStringLiteral("-"), std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(shiftReadOut(c.row, c.text), c.shown) << c.text.toStdString();
+        EXPECT_EQ(PrintPositionRules::shiftReadOut(c.row, c.text), c.shown) << c.text.toStdString();
 }
 
 TEST(PrintPositionStyles, EntriesAndWhatTheyName)
 {
-    EXPECT_EQ(styleListEntries(), (QStringList{AllStylesText, OneLine, TwoLine, Joint}));
-    EXPECT_EQ(styleOfText(AllStylesText), settings::printposition::AllStyles);
-    EXPECT_EQ(styleOfText(OneLine), 0);
-    EXPECT_EQ(styleOfText(Joint), 2);
+    EXPECT_EQ(PrintPositionRules::styleListEntries(), (QStringList{AllStylesText, OneLine, TwoLine, Joint}));
+    EXPECT_EQ(PrintPositionRules::styleOfText(AllStylesText), settings::PrintPositionRules::AllStyles);
+    EXPECT_EQ(PrintPositionRules::styleOfText(OneLine), 0);
+    EXPECT_EQ(PrintPositionRules::styleOfText(Joint), 2);
     // The main window's full-width digits and typed texts name no style.
-    EXPECT_EQ(styleOfText(QStringLiteral("１行印刷")), std::nullopt);
-    EXPECT_EQ(styleOfText(QString()), std::nullopt);
+    EXPECT_EQ(PrintPositionRules::styleOfText(QStringLiteral("１行印刷")), std::nullopt);
+    EXPECT_EQ(PrintPositionRules::styleOfText(QString()), std::nullopt);
 }
 
 TEST(PrintPositionSpinners, UpArrowEndsFollowTheSizesKind)
@@ -101,12 +99,16 @@ TEST(PrintPositionSpinners, UpArrowEndsFollowTheSizesKind)
     sizes.append(RegisteredSize::make(SheetOfThree, QStringLiteral("三枚"), 0, 0));
     sizes.append(RegisteredSize::make(QStringLiteral("無い種類　　　"), QStringLiteral("迷子"), 0, 0));
 
-    EXPECT_EQ(downShiftEnds(sizes, catalogue, QStringLiteral("小")), (DownShiftEnds{-6, -16}));
-    EXPECT_EQ(downShiftEnds(sizes, catalogue, QStringLiteral("三枚")).name, -3);
-    EXPECT_EQ(downShiftEnds(sizes, catalogue, AllSizesText), DownShiftEnds{});
-    EXPECT_EQ(downShiftEnds(sizes, catalogue, QStringLiteral("迷子")), DownShiftEnds{});
+    EXPECT_EQ(PrintPositionRules::downShiftEnds(sizes, catalogue, QStringLiteral("小")),
+              (PrintPositionRules::DownShiftEnds{-6, -16}));
+    EXPECT_EQ(PrintPositionRules::downShiftEnds(sizes, catalogue, QStringLiteral("三枚")).name, -3);
+    EXPECT_EQ(PrintPositionRules::downShiftEnds(sizes, catalogue, AllSizesText),
+              PrintPositionRules::DownShiftEnds{});
+    EXPECT_EQ(PrintPositionRules::downShiftEnds(sizes, catalogue, QStringLiteral("迷子")),
+              PrintPositionRules::DownShiftEnds{});
     // Size names are compared as they stand.
-    EXPECT_EQ(downShiftEnds(sizes, catalogue, QStringLiteral(" 小")), DownShiftEnds{});
+    EXPECT_EQ(PrintPositionRules::downShiftEnds(sizes, catalogue, QStringLiteral(" 小")),
+              PrintPositionRules::DownShiftEnds{});
 }
 
 // Each case: the two boxes, the boxes' texts, the answers; then the boxes
@@ -118,65 +120,154 @@ TEST(PrintPositionRegister, FourCasesQuestionsAndMessages)
         const char *what;
         QString size;
         QString style;
-        ShiftBoxes boxes;
+        PrintPositionRules::ShiftBoxes boxes;
         QList<MsgAnswer> answers;
         QList<MessageBoxRequest> asked;
-        RegisterResult result;
+        PrintPositionRules::RegisterResult result;
         std::array<std::array<Triple, 3>, 2> after;
     };
     const Triple seven{7, 7, 7};
     const Triple stored{1, -2, 2};
     const std::array<Triple, 3> untouched{seven, seven, seven};
     const std::array<Triple, 3> everyStyle{stored, stored, stored};
-    const ShiftBoxes values{QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("2.5")};
+    const PrintPositionRules::ShiftBoxes values{QStringLiteral("1"), QStringLiteral("-2"),
+                                                QStringLiteral("2.5")};
     const MessageBoxRequest askAll{MsgIcon::Information, ChangeTitle, AskAll, MsgButtons::YesNo};
     const MessageBoxRequest askSome{MsgIcon::Information, ChangeTitle, AskSome, MsgButtons::YesNo};
     auto refusal = [&](const QString &text) { return MessageBoxRequest{MsgIcon::Critical, CheckTitle, text}; };
     const QString small = QStringLiteral("御祝小");
 
     const Case cases[] = {
-        {"all sizes, all styles, Yes", AllSizesText, AllStylesText, values, {MsgAnswer::Yes}, {askAll},
-         RegisterResult::Stored, {everyStyle, everyStyle}},
-        {"all sizes, all styles, No", AllSizesText, AllStylesText, values, {MsgAnswer::No}, {askAll},
-         RegisterResult::Declined, {untouched, untouched}},
-        {"all sizes, one style, Yes", AllSizesText, TwoLine, values, {MsgAnswer::Yes}, {askSome},
-         RegisterResult::Stored, {{{seven, stored, seven}, {seven, stored, seven}}}},
-        {"all sizes, one style, No", AllSizesText, TwoLine, values, {MsgAnswer::No}, {askSome},
-         RegisterResult::Declined, {untouched, untouched}},
-        {"one size, all styles, Yes", small, AllStylesText, values, {MsgAnswer::Yes}, {askSome},
-         RegisterResult::Stored, {everyStyle, untouched}},
-        {"one size, all styles, No", small, AllStylesText, values, {MsgAnswer::No}, {askSome},
-         RegisterResult::Declined, {untouched, untouched}},
-        {"one size, one style, no question", small, Joint, values, {}, {}, RegisterResult::Stored,
-         {{{seven, seven, stored}, untouched}}},
-        {"unknown size, all styles: asked, then not found", QStringLiteral("無い"), AllStylesText, values,
-         {MsgAnswer::Yes}, {askSome, refusal(SizeNotFound)}, RegisterResult::Refused, {untouched, untouched}},
-        {"unknown size, one style", QStringLiteral("無い"), OneLine, values, {}, {refusal(CheckBoth)},
-         RegisterResult::Refused, {untouched, untouched}},
-        {"no style and no size: the style is named first", QString(), QString(), values, {},
-         {refusal(ChooseStyle)}, RegisterResult::Refused, {untouched, untouched}},
-        {"a typed style that is no entry", small, QStringLiteral("3行印刷"), values, {}, {refusal(ChooseStyle)},
-         RegisterResult::Refused, {untouched, untouched}},
-        {"no size", QString(), OneLine, values, {}, {refusal(ChooseSize)}, RegisterResult::Refused,
+        {"all sizes, all styles, Yes",
+         AllSizesText,
+         AllStylesText,
+         values,
+         {MsgAnswer::Yes},
+         {askAll},
+         PrintPositionRules::RegisterResult::Stored,
+         {everyStyle, everyStyle}},
+        {"all sizes, all styles, No",
+         AllSizesText,
+         AllStylesText,
+         values,
+         {MsgAnswer::No},
+         {askAll},
+         PrintPositionRules::RegisterResult::Declined,
          {untouched, untouched}},
-        {"three empty boxes: a second press right after a registration", small, OneLine, ShiftBoxes{}, {},
-         {refusal(EnterValues)}, RegisterResult::Refused, {untouched, untouched}},
-        {"a box beyond 16 bits is named", small, OneLine,
-         {QStringLiteral("1"), QStringLiteral("40000"), QStringLiteral("0")}, {},
-         {refusal(QStringLiteral("「表書き　縦方向の移動」の調整値は、-32768から32767までの数値で入力してください。"))},
-         RegisterResult::Refused, {untouched, untouched}},
-        {"letters are refused before any question", AllSizesText, AllStylesText,
-         {QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0")}, {},
-         {refusal(QStringLiteral("「横方向の移動」の調整値は、-32768から32767までの数値で入力してください。"))},
-         RegisterResult::Refused, {untouched, untouched}},
+        {"all sizes, one style, Yes",
+         AllSizesText,
+         TwoLine,
+         values,
+         {MsgAnswer::Yes},
+         {askSome},
+         PrintPositionRules::RegisterResult::Stored,
+         {{{seven, stored, seven}, {seven, stored, seven}}}},
+        {"all sizes, one style, No",
+         AllSizesText,
+         TwoLine,
+         values,
+         {MsgAnswer::No},
+         {askSome},
+         PrintPositionRules::RegisterResult::Declined,
+         {untouched, untouched}},
+        {"one size, all styles, Yes",
+         small,
+         AllStylesText,
+         values,
+         {MsgAnswer::Yes},
+         {askSome},
+         PrintPositionRules::RegisterResult::Stored,
+         {everyStyle, untouched}},
+        {"one size, all styles, No",
+         small,
+         AllStylesText,
+         values,
+         {MsgAnswer::No},
+         {askSome},
+         PrintPositionRules::RegisterResult::Declined,
+         {untouched, untouched}},
+        {"one size, one style, no question",
+         small,
+         Joint,
+         values,
+         {},
+         {},
+         PrintPositionRules::RegisterResult::Stored,
+         {{{seven, seven, stored}, untouched}}},
+        {"unknown size, all styles: asked, then not found",
+         QStringLiteral("無い"),
+         AllStylesText,
+         values,
+         {MsgAnswer::Yes},
+         {askSome, refusal(SizeNotFound)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"unknown size, one style",
+         QStringLiteral("無い"),
+         OneLine,
+         values,
+         {},
+         {refusal(CheckBoth)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"no style and no size: the style is named first",
+         QString(),
+         QString(),
+         values,
+         {},
+         {refusal(ChooseStyle)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"a typed style that is no entry",
+         small,
+         QStringLiteral("3行印刷"),
+         values,
+         {},
+         {refusal(ChooseStyle)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"no size",
+         QString(),
+         OneLine,
+         values,
+         {},
+         {refusal(ChooseSize)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"three empty boxes: a second press right after a registration",
+         small,
+         OneLine,
+         PrintPositionRules::ShiftBoxes{},
+         {},
+         {refusal(EnterValues)},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"a box beyond 16 bits is named",
+         small,
+         OneLine,
+         {QStringLiteral("1"), QStringLiteral("40000"), QStringLiteral("0")},
+         {},
+         {refusal(QStringLiteral(
+             "「表書き　縦方向の移動」の調整値は、-32768から32767までの数値で入力してください。"))},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
+        {"letters are refused before any question",
+         AllSizesText,
+         AllStylesText,
+         {QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("0")},
+         {},
+         {refusal(
+             QStringLiteral("「横方向の移動」の調整値は、-32768から32767までの数値で入力してください。"))},
+         PrintPositionRules::RegisterResult::Refused,
+         {untouched, untouched}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         RegisteredSizeTable sizes = twoSizes();
         ScriptedMessageBoxes messages;
         messages.script(c.answers);
-        ShiftBoxes boxes = c.boxes;
-        EXPECT_EQ(registerShifts(sizes, c.size, c.style, boxes, messages), c.result);
+        PrintPositionRules::ShiftBoxes boxes = c.boxes;
+        EXPECT_EQ(PrintPositionRules::registerShifts(sizes, c.size, c.style, boxes, messages), c.result);
         EXPECT_EQ(messages.asked(), c.asked);
         for (int i = 0; i < 2; ++i)
             for (int s = 0; s < 3; ++s)
@@ -188,14 +279,18 @@ TEST(PrintPositionRegister, HalvesRoundToEvenAndEmptyBoxesCountAsZero)
 {
     RegisteredSizeTable sizes = twoSizes();
     ScriptedMessageBoxes messages;
-    ShiftBoxes boxes{QStringLiteral("1.5"), QString(), QStringLiteral("2.5")};
-    EXPECT_EQ(registerShifts(sizes, QStringLiteral("賞状"), OneLine, boxes, messages), RegisterResult::Stored);
+    PrintPositionRules::ShiftBoxes boxes{QStringLiteral("1.5"), QString(), QStringLiteral("2.5")};
+    EXPECT_EQ(PrintPositionRules::registerShifts(sizes, QStringLiteral("賞状"), OneLine, boxes, messages),
+              PrintPositionRules::RegisterResult::Stored);
     EXPECT_EQ(shiftsOf(sizes, 1, 0), (Triple{2, 0, 2}));
     EXPECT_EQ(boxes.heading, QStringLiteral("0"));
 
     // Declined: the empty box shows the 0 it would have stored.
     boxes = {QString(), QStringLiteral("3"), QString()};
     messages.script({MsgAnswer::No});
-    EXPECT_EQ(registerShifts(sizes, AllSizesText, AllStylesText, boxes, messages), RegisterResult::Declined);
-    EXPECT_EQ(boxes, (ShiftBoxes{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0")}));
+    EXPECT_EQ(PrintPositionRules::registerShifts(sizes, AllSizesText, AllStylesText, boxes, messages),
+              PrintPositionRules::RegisterResult::Declined);
+    EXPECT_EQ(
+        boxes,
+        (PrintPositionRules::ShiftBoxes{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0")}));
 }

@@ -306,7 +306,7 @@ void SetupWizardTest::samplesArePaintedInTheChosenInk()
     WizardRig rig;
     const WizardPrinterInkPageDriver page(*rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk));
     QTest::mouseClick(page.swatch(5), Qt::LeftButton);
-    const QColor ink = QColor::fromRgb(colorvalue::toQRgb(rig.state.GrayInkColor));
+    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(rig.state.GrayInkColor));
     QCOMPARE(ink, QColor(0x7F, 0x7F, 0x7F));
     for (QLabel *sample : {page.sosokuyoSample(), page.kokorozashiSample()}) {
         const QImage painted = sample->grab(sample->contentsRect()).toImage();
@@ -330,7 +330,7 @@ void SetupWizardTest::swatches()
         auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
         QTest::mouseClick(swatch, Qt::LeftButton);
         QCOMPARE(rig.state.GrayInkColor, expected[i]);
-        const QColor shown = QColor::fromRgb(colorvalue::toQRgb(expected[i]));
+        const QColor shown = QColor::fromRgb(ColorValue::toQRgb(expected[i]));
         QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), shown);
         QCOMPARE(ink().sosokuyoSample()->palette().color(QPalette::WindowText), shown);
         QCOMPARE(ink().kokorozashiSample()->palette().color(QPalette::WindowText), shown);
@@ -525,7 +525,7 @@ void SetupWizardTest::headingNotesShowWhole()
     int needed = 0;
     for (const settings::HeadingBand::Line &line : band->lines()) {
         QFont font(band->font());
-        font.setFamily(fonts::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+        font.setFamily(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
         font.setPointSizeF(line.points);
         font.setBold(line.bold);
         const QFontMetrics metrics(font);
