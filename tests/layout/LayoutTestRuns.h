@@ -16,7 +16,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 }
 
 // Builders and readers of recorded runs for the layout tests.
-namespace layouttest {
+namespace testsupport {
 
 inline const QString SpacerFont = QStringLiteral("ＭＳ 明朝");
 inline const QString FontBox = LayoutRig::FontBoxName;
@@ -112,4 +112,4 @@ inline double fontBoxSize(const QList<RecordedRun> &runs)
     return 0;
 }
 
-} // namespace layouttest
+} // namespace testsupport

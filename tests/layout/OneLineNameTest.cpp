@@ -7,7 +7,7 @@
 
 using namespace layout;
 
-using namespace layouttest;
+using namespace testsupport;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 using namespace layout;
 
-using namespace layouttest;
+using namespace testsupport;
 
 // The two on-screen previews, composed headless: one table a preview, each
 // row the entries and forms as the window holds them and the runs its box

@@ -9,7 +9,7 @@
 
 using namespace layout;
 
-using namespace layouttest;
+using namespace testsupport;
 
 namespace {
 

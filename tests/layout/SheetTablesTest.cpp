@@ -9,7 +9,7 @@
 
 using namespace layout;
 
-using namespace layouttest;
+using namespace testsupport;
 
 // The constant tables of the sheet layouts, one column per layout in the
 // order A6, A5, B5, A4, B4/A3, each value read back from what a composed

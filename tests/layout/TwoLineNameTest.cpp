@@ -5,7 +5,7 @@
 
 using namespace layout;
 
-using namespace layouttest;
+using namespace testsupport;
 
 namespace {
 

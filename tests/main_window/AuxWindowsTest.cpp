@@ -18,7 +18,7 @@
 #include <QTest>
 
 using namespace mainwindow;
-using namespace testdrivers;
+using namespace testsupport;
 
 namespace {
 

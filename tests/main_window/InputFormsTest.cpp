@@ -28,7 +28,7 @@
 #include <QTest>
 
 using namespace mainwindow;
-using namespace testdrivers;
+using namespace testsupport;
 
 class InputFormsTest : public QObject
 {

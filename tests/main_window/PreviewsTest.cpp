@@ -108,7 +108,7 @@ private slots:
         writeFormControl(rig->windows, LayoutControl::TitleRight, "代表取締役社長");
         auto *twoLineForm = rig->windows.touch<TwoLineNameDialog>();
         QVERIFY(twoLineForm);
-        const testdrivers::TwoLineNameDriver twoLine{{*twoLineForm}};
+        const testsupport::TwoLineNameDriver twoLine{{*twoLineForm}};
         twoLine.company()->setText(" ほしふで商事株式会社本店 ");
         pick(twoLine.title(), "代表取締役");
         twoLine.name()->setText("星野一郎");
@@ -236,7 +236,7 @@ private slots:
             QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
                 auto *window = qobject_cast<JointNamesDialog *>(modal);
                 QVERIFY(window);
-                const testdrivers::JointNamesDriver form{{*window}};
+                const testsupport::JointNamesDriver form{{*window}};
                 for (int i = 1; i <= 7; ++i)
                     form.name(i)->setText(i <= count ? QStringLiteral("山田") : QString());
                 form.ok()->click();

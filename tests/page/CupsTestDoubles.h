@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-namespace hf_test {
+namespace testsupport {
 
 // The built-in PDF printer's save dialog, always cancelled.
 class NoSaveDialog : public platform::printing::SaveFileChooser
@@ -70,4 +70,4 @@ protected:
     NoSaveDialog chooser;
 };
 
-} // namespace hf_test
+} // namespace testsupport

@@ -17,7 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace hf_test {
+namespace testsupport {
 
 namespace {
 
@@ -291,4 +291,4 @@ void CupsTestServer::stop()
     }
 }
 
-} // namespace hf_test
+} // namespace testsupport

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace hf_test {
+namespace testsupport {
 
 // A CUPS scheduler of the test's own: its configuration, spool and logs in
 // a temporary folder, listening on a socket there, with queues whose output
@@ -57,4 +57,4 @@ private:
     QString m_reason;
 };
 
-} // namespace hf_test
+} // namespace testsupport

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The about box's controls, by their design names.
 struct AboutDialogDriver
@@ -21,4 +21,4 @@ struct AboutDialogDriver
     QPushButton *systemInfo() const { return &testsupport::findControl<QPushButton>(dialog, "cmdSysInfo"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QList>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The editing hints' drawn lines, "Line1" onwards, top to bottom.
 struct EditingHintsDriver
@@ -23,4 +23,4 @@ struct EditingHintsDriver
     }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

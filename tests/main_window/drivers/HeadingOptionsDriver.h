@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The heading options form's controls, by their design names.
 struct HeadingOptionsDriver : InputFormDriver
@@ -18,4 +18,4 @@ struct HeadingOptionsDriver : InputFormDriver
     QLineEdit *headingLeft() const { return &testsupport::findControl<QLineEdit>(form, "Text2"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

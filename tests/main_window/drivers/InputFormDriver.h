@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace testdrivers {
+namespace testsupport {
 
 // What the four input forms share: "OK" and "ｷｬﾝｾﾙ".
 struct InputFormDriver
@@ -16,4 +16,4 @@ struct InputFormDriver
     QPushButton *cancel() const { return &testsupport::findControl<QPushButton>(form, "Command2"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

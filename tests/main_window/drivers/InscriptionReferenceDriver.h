@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The inscription reference window's controls, by their design names. The
 // search tabs' boxes and prompts are index 0 (keyword) and 1 (word); the
@@ -54,4 +54,4 @@ struct InscriptionReferenceDriver
     }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The joint-names form's controls, by their design names; names are
 // numbered 1 to 7 as the form numbers them.
@@ -28,4 +28,4 @@ struct JointNamesDriver : InputFormDriver
     QRadioButton *narrowSpacing() const { return &testsupport::findControl<QRadioButton>(form, "Option4"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The name options form's controls, by their design names.
 struct NameOptionsDriver : InputFormDriver
@@ -24,4 +24,4 @@ struct NameOptionsDriver : InputFormDriver
     QPushButton *browse() const { return &testsupport::findControl<QPushButton>(form, "Command3"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The two-line name form's controls, by their design names.
 struct TwoLineNameDriver : InputFormDriver
@@ -28,4 +28,4 @@ struct TwoLineNameDriver : InputFormDriver
     QLabel *nameLimitHint() const { return &testsupport::findControl<QLabel>(form, "Label7"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

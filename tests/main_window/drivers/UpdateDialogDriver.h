@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace testdrivers {
+namespace testsupport {
 
 // The update dialog's controls, by their design names.
 struct UpdateDialogDriver
@@ -19,4 +19,4 @@ struct UpdateDialogDriver
     QPushButton *cancel() const { return &testsupport::findControl<QPushButton>(dialog, "CancelButton"); }
 };
 
-} // namespace testdrivers
+} // namespace testsupport

@@ -18,7 +18,7 @@
 #include <QTest>
 
 using namespace mainwindow;
-using testdrivers::InscriptionReferenceDriver;
+using testsupport::InscriptionReferenceDriver;
 
 using namespace Qt::Literals::StringLiterals;
 

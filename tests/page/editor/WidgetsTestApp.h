@@ -10,11 +10,11 @@
 
 using namespace page;
 
-namespace hf_test {
+namespace testsupport {
 
 // Dialogs and message boxes need a widgets application: one for the whole
 // GoogleTest program. Register it once per executable:
-//   const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
+//   const auto *app = ::testing::AddGlobalTestEnvironment(new testsupport::WidgetsTestApp);
 class WidgetsTestApp : public ::testing::Environment
 {
 public:
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 
-} // namespace hf_test
+} // namespace testsupport

@@ -36,7 +36,7 @@ using testsupport::runWithFileSizeLimit;
 
 namespace {
 
-const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
+const auto *app = ::testing::AddGlobalTestEnvironment(new testsupport::WidgetsTestApp);
 
 class NoDialogs : public page::EditorDialogs
 {

@@ -22,13 +22,13 @@ using namespace page;
 
 namespace {
 
-const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+const auto *guiApp = ::testing::AddGlobalTestEnvironment(new testsupport::GuiTestApp);
 
 // Prints one strip on A5 through the chosen printer; messages collects what
 // the user is told.
 PagePrintResult printStrip(printing::CurrentPrinter &current, int copies, QStringList &messages)
 {
-    hf_test::TextHalves halves;
+    testsupport::TextHalves halves;
     PagePrintInput input;
     input.paperWidthMm = 60;
     input.paperHeightMm = 191; // an A5 sheet
@@ -39,10 +39,10 @@ PagePrintResult printStrip(printing::CurrentPrinter &current, int copies, QStrin
     return printer.printPage(input);
 }
 
-class PageCupsTest : public hf_test::CupsSuite<PageCupsTest>
+class PageCupsTest : public testsupport::CupsSuite<PageCupsTest>
 {
 public:
-    static void addQueues(hf_test::CupsTestServer &server)
+    static void addQueues(testsupport::CupsTestServer &server)
     {
         if (server.addFileQueue("hf_strip", server.outputPath("strip.pdf"))
             && server.addFileQueue("hf_refusing", server.outputPath("refused.pdf"))
@@ -90,7 +90,7 @@ TEST_F(PageCupsTest, EveryJobIsOneSided)
     ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
     ASSERT_TRUE(server->waitUntilDone("hf_duplex")) << server->log().toStdString();
     EXPECT_EQ(server->newestJobAttribute("hf_duplex", "sides"), "one-sided");
-    EXPECT_EQ(hf_test::inspectPdf(server->outputPath("duplex.pdf")).pages, 2);
+    EXPECT_EQ(testsupport::inspectPdf(server->outputPath("duplex.pdf")).pages, 2);
 }
 
 TEST_F(PageCupsTest, TheQueueSpeaksInPaperCodes)
@@ -122,18 +122,18 @@ TEST_F(PageCupsTest, ThreeCopiesOfATwoHalfPageArrive)
     ASSERT_TRUE(server->waitUntilDone("hf_strip")) << server->log().toStdString();
 
     const QString arrived = server->outputPath("strip.pdf");
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(arrived);
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(arrived);
     ASSERT_TRUE(facts.readable) << server->log().toStdString();
     EXPECT_EQ(facts.pages, 3);
     for (const QSizeF &size : facts.pageSizesMm) {
         EXPECT_NEAR(size.width(), 148, 1);
         EXPECT_NEAR(size.height(), 210, 1);
     }
-    const QString firstPage = hf_test::pdfPageText(arrived, 1);
+    const QString firstPage = testsupport::pdfPageText(arrived, 1);
     EXPECT_TRUE(firstPage.contains("御祝")) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains("山田太郎")) << firstPage.toStdString();
     // The copies are added to the drawn page in the one job: they read as it does.
-    EXPECT_EQ(hf_test::pdfPageText(arrived, 3), firstPage);
+    EXPECT_EQ(testsupport::pdfPageText(arrived, 3), firstPage);
 }
 
 TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)
@@ -150,10 +150,10 @@ namespace {
 
 // A scheduler that stops after the queue was chosen, as when the print
 // system goes down while the program runs.
-class StoppedSpoolerTest : public hf_test::CupsSuite<StoppedSpoolerTest>
+class StoppedSpoolerTest : public testsupport::CupsSuite<StoppedSpoolerTest>
 {
 public:
-    static void addQueues(hf_test::CupsTestServer &server)
+    static void addQueues(testsupport::CupsTestServer &server)
     {
         server.addFileQueue("hf_gone", server.outputPath("gone.pdf"));
     }

@@ -32,7 +32,7 @@ using printing::TwipsRect;
 
 namespace {
 
-const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+const auto *guiApp = ::testing::AddGlobalTestEnvironment(new testsupport::GuiTestApp);
 
 constexpr double PixelsPerMm = 10;
 constexpr double MmPerInch = 25.4;
@@ -181,7 +181,7 @@ TEST_F(PageHalfRendererTest, PrintsARealPageToPdf)
     printing::PdfFileDevice pdf(chooser);
 
     ASSERT_TRUE(print(pdf, 2).printed()) << messages.join('\n').toStdString();
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(path);
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(path);
     ASSERT_TRUE(facts.readable);
     EXPECT_EQ(facts.pages, 2);
 
@@ -191,7 +191,7 @@ TEST_F(PageHalfRendererTest, PrintsARealPageToPdf)
     // The PDF's page is printable to its edges: the strip lies at 88 mm to
     // the page's right edge.
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    hf_test::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(PixelsPerMm * MmPerInch),
+    testsupport::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(PixelsPerMm * MmPerInch),
                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                   QStringLiteral("1"), QStringLiteral("-gray"),
                                                   QStringLiteral("-singlefile"), path, prefix});
@@ -243,5 +243,5 @@ TEST_F(PageHalfRendererTest, CopiesShareTheirContentAndKeepTheTextTyped)
     EXPECT_EQ(contents.size(), 1u);
 
     for (int copy = 1; copy <= 3; ++copy)
-        EXPECT_EQ(hf_test::pdfPageDrawnText(path, copy), QStringLiteral("御祝") + name) << "copy " << copy;
+        EXPECT_EQ(testsupport::pdfPageDrawnText(path, copy), QStringLiteral("御祝") + name) << "copy " << copy;
 }

@@ -21,7 +21,7 @@ using Outcome = PagePrintResult::Outcome;
 
 namespace {
 
-const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+const auto *guiApp = ::testing::AddGlobalTestEnvironment(new testsupport::GuiTestApp);
 
 // Stands in for the rich-text halves: draws a mark and keeps what it was asked.
 class StandInHalves : public HalfRenderer

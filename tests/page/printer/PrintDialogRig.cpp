@@ -5,7 +5,7 @@
 
 using namespace page;
 
-namespace hf_test {
+namespace testsupport {
 
 std::unique_ptr<printing::PrinterDevice> RecorderPrinters::open(const QString &deviceName)
 {
@@ -120,4 +120,4 @@ const std::vector<printing::RecordingPrinter::Document> &PrintDialogRig::documen
     return current()->documents();
 }
 
-} // namespace hf_test
+} // namespace testsupport

@@ -25,7 +25,7 @@
 
 using namespace page;
 
-namespace hf_test {
+namespace testsupport {
 
 // Installed printers by name, each opening as a recording printer with the
 // configuration given for it; the last device opened of each is kept.
@@ -97,4 +97,4 @@ public:
 
 FontLibrary &testFonts();
 
-} // namespace hf_test
+} // namespace testsupport

@@ -26,7 +26,7 @@ using namespace page;
 
 namespace {
 
-const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new hf_test::WidgetsTestApp);
+const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new testsupport::WidgetsTestApp);
 
 QString lpoptions(const QString &queue)
 {
@@ -39,10 +39,10 @@ QString lpoptions(const QString &queue)
     return QString::fromLocal8Bit(run.readAllStandardOutput());
 }
 
-class PrintDialogsCupsTest : public hf_test::CupsSuite<PrintDialogsCupsTest>
+class PrintDialogsCupsTest : public testsupport::CupsSuite<PrintDialogsCupsTest>
 {
 public:
-    static void addQueues(hf_test::CupsTestServer &server)
+    static void addQueues(testsupport::CupsTestServer &server)
     {
         server.addFileQueue("hf_sheet", server.outputPath("sheet.pdf"));
     }
@@ -55,7 +55,7 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     printing::SystemPrinters printers(chooser);
     printing::CurrentPrinter current(printers);
     ASSERT_TRUE(current.select("hf_sheet"));
-    hf_test::TextHalves halves;
+    testsupport::TextHalves halves;
     QStringList messages;
     StripSheetPrintInput input;
     input.copiesText = "1";
@@ -70,13 +70,13 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     ASSERT_TRUE(server->waitUntilDone("hf_sheet")) << server->log().toStdString();
 
     const QString arrived = server->outputPath("sheet.pdf");
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(arrived);
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(arrived);
     ASSERT_TRUE(facts.readable) << server->log().toStdString();
     ASSERT_EQ(facts.pages, 1);
     const QSizeF size = facts.pageSizesMm.at(0);
     EXPECT_NEAR(std::max(size.width(), size.height()), 257, 1);
     EXPECT_NEAR(std::min(size.width(), size.height()), 182, 1);
-    const QString text = hf_test::pdfPageText(arrived, 1);
+    const QString text = testsupport::pdfPageText(arrived, 1);
     EXPECT_EQ(text.count(QStringLiteral("御祝")), 5) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("山田太郎")), 5) << text.toStdString();
 }
@@ -85,7 +85,7 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
 // it the program's paper on the queue and writes nothing to the print system.
 TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
 {
-    hf_test::PrintDialogRig rig;
+    testsupport::PrintDialogRig rig;
     printing::SystemPrinters printers(chooser);
     printing::CurrentPrinter current(printers);
     current.setPaperChoices(rig.papers.get());
@@ -94,7 +94,7 @@ TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
     page::definePrinterDialog(rig.windows, {rig.state, current, *rig.papers, rig.main});
     auto *window = rig.windows.touch<PrinterSettingsDialog>();
     ASSERT_NE(window, nullptr);
-    hf_test::PrinterSettingsDialogDriver dialog(window);
+    testsupport::PrinterSettingsDialogDriver dialog(window);
 
     int b5 = -1;
     for (int i = 0; i < dialog.Combo1->count(); ++i) {

@@ -20,8 +20,8 @@
 
 using namespace page;
 
-using hf_test::PrintDialogRig;
-using hf_test::PrinterSettingsDialogDriver;
+using testsupport::PrintDialogRig;
+using testsupport::PrinterSettingsDialogDriver;
 using page::StripPlacement;
 
 namespace {
@@ -290,7 +290,7 @@ private slots:
     // The built-in PDF printer has no driver settings to show.
     void thePdfPrinterHasNoDriverSettings()
     {
-        hf_test::NoSaveDialog chooser;
+        testsupport::NoSaveDialog chooser;
         printing::PdfFileDevice pdf(chooser);
         QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome,
                  printing::PageSetupResult::Outcome::NotAvailable);

@@ -15,8 +15,8 @@
 
 using namespace page;
 
-using hf_test::PrintDialogRig;
-using hf_test::StripSheetDialogDriver;
+using testsupport::PrintDialogRig;
+using testsupport::StripSheetDialogDriver;
 using page::StripSheetDialog;
 
 namespace {

@@ -10,11 +10,11 @@
 
 using namespace platform;
 
-namespace hf_test {
+namespace testsupport {
 
 // Painting into PDF and pictures needs a Qt application: one for the whole
 // test program. Register it once per executable:
-//   const auto *app = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+//   const auto *app = ::testing::AddGlobalTestEnvironment(new testsupport::GuiTestApp);
 class GuiTestApp : public ::testing::Environment
 {
 public:
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<QGuiApplication> m_app;
 };
 
-} // namespace hf_test
+} // namespace testsupport

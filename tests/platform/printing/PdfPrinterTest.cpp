@@ -32,7 +32,7 @@ using namespace printing;
 
 namespace {
 
-const auto *guiApp = ::testing::AddGlobalTestEnvironment(new hf_test::GuiTestApp);
+const auto *guiApp = ::testing::AddGlobalTestEnvironment(new testsupport::GuiTestApp);
 
 // Answers the save dialog with a fixed path, or cancels when it has none.
 class ScriptedChooser : public SaveFileChooser
@@ -69,7 +69,7 @@ bool drawPage(PrinterDevice &printer, int secondBandTwips = 3000)
 // Each page of a PDF as a small grey image.
 std::vector<QImage> renderPages(const QString &path, int pages, const QString &prefix)
 {
-    hf_test::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+    testsupport::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
                                                   path, prefix});
     std::vector<QImage> images;
     for (int page = 1; page <= pages; ++page)
@@ -106,7 +106,7 @@ TEST_F(PdfPrinterTest, AsksWhereToSaveWhenTheDocumentStarts)
     EXPECT_EQ(chooser.suggestedName, "Hoshifude Brushworks.pdf");
     EXPECT_EQ(pdf.lastFile(), path("out.pdf"));
 
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("out.pdf"));
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(path("out.pdf"));
     ASSERT_TRUE(facts.readable);
     EXPECT_EQ(facts.pages, 3); // the page ended after the last copy adds none
     for (const QSizeF &size : facts.pageSizesMm) {
@@ -160,7 +160,7 @@ TEST_F(PdfPrinterTest, TheOpeningBlankLineEmbedsNoFont)
     chooser.answer = path("blank.pdf");
     ASSERT_TRUE(drawPage(pdf));
     ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
-    const QString fonts = hf_test::runTool(QStringLiteral("pdffonts"), {path("blank.pdf")});
+    const QString fonts = testsupport::runTool(QStringLiteral("pdffonts"), {path("blank.pdf")});
     ASSERT_FALSE(fonts.isEmpty());
     EXPECT_EQ(fonts.trimmed().split(u'\n').size(), 2) << fonts.toStdString(); // the column headings only
 }
@@ -218,7 +218,7 @@ TEST_F(PdfPrinterTest, PaperChangedBetweenPagesTakesEffectOnTheNextPage)
     pdf.newPage();
     ASSERT_TRUE(pdf.endDoc());
 
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("mixed.pdf"));
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(path("mixed.pdf"));
     ASSERT_EQ(facts.pageSizesMm.size(), 2u);
     EXPECT_NEAR(facts.pageSizesMm[0].width(), 148, 0.5);
     EXPECT_NEAR(facts.pageSizesMm[0].height(), 210, 0.5);
@@ -247,7 +247,7 @@ TEST_F(PdfPrinterTest, CopiesDrawTheirOriginalAndOtherPagesKeepTheirOwn)
     }
     ASSERT_TRUE(pdf.endDoc());
 
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("copies.pdf"));
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(path("copies.pdf"));
     ASSERT_EQ(facts.pageSizesMm.size(), drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i)
         EXPECT_NEAR(facts.pageSizesMm[i].height(), drawn[i].paper == PaperCode::B5 ? 257 : 210, 0.5) << i;
@@ -301,9 +301,9 @@ TEST_F(PdfPrinterTest, RepeatedPagesReadAndRenderAsTheirOriginal)
     ASSERT_TRUE(pdf.repeatPage());
     ASSERT_TRUE(pdf.endDoc()) << pdf.lastFailure().detail.toStdString();
 
-    EXPECT_FALSE(hf_test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path("repeated.pdf")})
+    EXPECT_FALSE(testsupport::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path("repeated.pdf")})
                      .isEmpty());
-    const hf_test::PdfFacts facts = hf_test::inspectPdf(path("repeated.pdf"));
+    const testsupport::PdfFacts facts = testsupport::inspectPdf(path("repeated.pdf"));
     ASSERT_EQ(facts.pages, 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(facts.pageSizesMm[size_t(i)].height(), i < 4 ? 210 : 257, 0.5) << i;
@@ -326,10 +326,10 @@ TEST_F(PdfPrinterTest, RepeatedPagesReadAndRenderAsTheirOriginal)
     EXPECT_EQ(contents[5], contents[4]);
     EXPECT_NE(contents[4], contents[0]);
 
-    const QString first = hf_test::pdfPageDrawnText(path("repeated.pdf"), 1);
+    const QString first = testsupport::pdfPageDrawnText(path("repeated.pdf"), 1);
     EXPECT_EQ(first, QStringLiteral("Hoshifude"));
-    EXPECT_EQ(hf_test::pdfPageDrawnText(path("repeated.pdf"), 4), first);
-    EXPECT_EQ(hf_test::pdfPageDrawnText(path("repeated.pdf"), 6), QStringLiteral("Brushworks"));
+    EXPECT_EQ(testsupport::pdfPageDrawnText(path("repeated.pdf"), 4), first);
+    EXPECT_EQ(testsupport::pdfPageDrawnText(path("repeated.pdf"), 6), QStringLiteral("Brushworks"));
 
     const std::vector<QImage> pages = renderPages(path("repeated.pdf"), 6, path("page"));
     ASSERT_FALSE(pages[0].isNull());
@@ -437,7 +437,7 @@ TEST_F(PdfPrinterTest, ALongPrintKeepsEveryPage)
     }
     ASSERT_TRUE(pdf.endDoc());
 
-    EXPECT_EQ(hf_test::inspectPdf(path("long.pdf")).pages, Pages);
+    EXPECT_EQ(testsupport::inspectPdf(path("long.pdf")).pages, Pages);
     QPDF read;
     read.processFile(QFile::encodeName(path("long.pdf")).constData());
     std::set<QPDFObjGen> contents;

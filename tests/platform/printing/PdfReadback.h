@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace hf_test {
+namespace testsupport {
 
 // What poppler's tools read from a PDF file.
 struct PdfFacts
@@ -72,4 +72,4 @@ inline QString pdfPageDrawnText(const QString &path, int page)
     return text;
 }
 
-} // namespace hf_test
+} // namespace testsupport

@@ -14,7 +14,7 @@
 
 using namespace platform;
 
-using namespace vertical_test;
+using namespace testsupport;
 
 namespace {
 

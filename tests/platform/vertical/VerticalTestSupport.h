@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace vertical_test {
+namespace testsupport {
 
 constexpr double MmPerPoint = 25.4 / 72.0;
 
@@ -30,4 +30,4 @@ inline FormattedText formatted(std::initializer_list<std::pair<QString, CharForm
     return text;
 }
 
-} // namespace vertical_test
+} // namespace testsupport

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace hf_test {
+namespace testsupport {
 
 // The printer settings dialog's controls, found by their design names as a
 // user's tools find them.
@@ -57,4 +57,4 @@ struct PrinterSettingsDialogDriver
     QPushButton *Command5 = find<QPushButton>("Command5"); // ｷｬﾝｾﾙ
 };
 
-} // namespace hf_test
+} // namespace testsupport

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace hf_test {
+namespace testsupport {
 
 // A strip-sheet dialog's controls, found by their design names as a user's
 // tools find them.
@@ -50,4 +50,4 @@ struct StripSheetDialogDriver
     QLineEdit *Text5 = window->findChild<QLineEdit *>(QStringLiteral("Text5"));
 };
 
-} // namespace hf_test
+} // namespace testsupport
