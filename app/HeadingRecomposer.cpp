@@ -1,7 +1,5 @@
 #include "app/HeadingRecomposer.h"
 
-#include "app/AppNamespace.h"
-
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
@@ -16,6 +14,20 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <stdexcept>
+
+using platform::RichEdit;
+using core::CurrentJobState;
+using core::FindPaperKind;
+using core::NameStyleCount;
+using core::PaperKindLastIndex;
+using core::PrintRouteOf;
+using core::ProgramState;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
+using layout::LayoutContext;
+using layout::LayoutInputs;
+using layout::LayoutJob;
+using layout::LayoutWriteBack;
 
 namespace app {
 

@@ -1,6 +1,5 @@
 #include "app/Program.h"
 
-#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/ProgramState.h"
 #include "main_window/MainWindow.h"
@@ -21,6 +20,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+using platform::DesktopServices;
+using platform::MsgIcon;
+using platform::ProgramFolders;
+using platform::QtInputBoxes;
+using platform::QtMessageBoxes;
+using platform::SingleInstanceGuard;
+using platform::SystemClipboard;
+using platform::SystemProgramStarter;
+using platform::SystemUrlOpener;
+using platform::bringWindowToFront;
+namespace printing = platform::printing;
+using platform::userDesktopFolder;
+using core::ProgramState;
+using mainwindow::chooseObjectFileWithDialog;
+using mainwindow::choosePictureFileWithDialog;
 
 namespace app {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/AppNamespace.h"
-
 #include <QString>
 
 namespace app {

@@ -1,6 +1,5 @@
 #include "app/ProgramWiring.h"
 
-#include "app/AppNamespace.h"
 #include "app/HeadingRecomposer.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
@@ -23,6 +22,36 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+
+using platform::WindowRegistry;
+using platform::userDocumentsFolder;
+using core::SettingsSection;
+using layout::LayoutControl;
+using layout::LayoutInputs;
+using layout::LayoutJob;
+using page::EditorWindow;
+using settings::SettingsDialog;
+using settings::SettingsDialogServices;
+using settings::defineSetupWizard;
+using settings::openSettingsDialog;
+using mainwindow::InputFormServices;
+using mainwindow::JobDispatcherHooks;
+using mainwindow::JobDispatcherServices;
+using mainwindow::MainWindow;
+using mainwindow::MainWindowHooks;
+using mainwindow::MainWindowServices;
+using mainwindow::OpenEnlargedView;
+using mainwindow::ShowAboutBox;
+using mainwindow::ShowEditingHints;
+using mainwindow::ShowHelpFile;
+using mainwindow::defineInputForms;
+using mainwindow::defineInscriptionReference;
+using mainwindow::defineUpdateDialog;
+using mainwindow::insertedObjectFile;
+using mainwindow::readInputForms;
+using mainwindow::showInscriptionReference;
+using mainwindow::wireInputFormHooks;
+using mainwindow::writeFormControl;
 
 namespace app {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppNamespace.h"
 #include "app/LoadedMainWindowLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -48,17 +47,17 @@ struct ProgramEnvironment
 {
     // The settings store's folder; empty for the user's configuration folder.
     QString settingsFolder;
-    ProgramFolders folders;
-    printing::PrinterCatalogue &printers;
-    MessageBoxes &messages;
+    platform::ProgramFolders folders;
+    platform::printing::PrinterCatalogue &printers;
+    platform::MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
     // The settings dialog's input box (the name of a new folder).
-    InputBoxes &inputBoxes;
+    platform::InputBoxes &inputBoxes;
     // The name options form's open dialog for the file to embed.
     std::function<QString(QWidget *owner)> chooseObjectFile;
     // The desktop: help page, support site, helper programs, clipboard,
     // launcher folder and the program's executable.
-    DesktopServices desktop = {};
+    platform::DesktopServices desktop = {};
     // The open dialog for a new preview picture.
     std::function<QString(QWidget *owner)> choosePictureFile = {};
 };
@@ -77,9 +76,9 @@ public:
 
     // Makes the main window (its load step runs), shows it and makes it the
     // active window.
-    MainWindow *start();
+    mainwindow::MainWindow *start();
     // The main window while it is loaded, else null.
-    MainWindow *mainWindow() const;
+    mainwindow::MainWindow *mainWindow() const;
     // The settings menu's commands: "詳細設定" on a tab (0..5).
     void openSettingsDialog(int tab);
 
@@ -87,26 +86,26 @@ public:
     // menu, the editor, the sheet dialogs, the settings dialog).
     void showPrinterSetup(QWidget *owner = nullptr);
 
-    ProgramState &state() { return m_state; }
-    WindowRegistry &windows() { return m_windows; }
-    printing::CurrentPrinter &printer() { return m_printer; }
+    core::ProgramState &state() { return m_state; }
+    platform::WindowRegistry &windows() { return m_windows; }
+    platform::printing::CurrentPrinter &printer() { return m_printer; }
 
 private:
     page::EditorHooks editorHooks();
-    JobDispatcherHooks jobHooks();
-    MainWindowHooks mainHooks();
+    mainwindow::JobDispatcherHooks jobHooks();
+    mainwindow::MainWindowHooks mainHooks();
     void defineWindows();
     void defineSetupWizard();
 
     ProgramEnvironment m_env;
-    ProgramState m_state;
-    WindowRegistry m_windows;
-    SettingsStore m_store;
-    SettingsSection m_settings;
-    printing::PrinterPaperChoices m_paperChoices;
-    printing::CurrentPrinter m_printer;
-    FontLibrary m_fonts;
-    JobDispatcher m_dispatcher;
+    core::ProgramState m_state;
+    platform::WindowRegistry m_windows;
+    platform::SettingsStore m_store;
+    core::SettingsSection m_settings;
+    platform::printing::PrinterPaperChoices m_paperChoices;
+    platform::printing::CurrentPrinter m_printer;
+    platform::FontLibrary m_fonts;
+    mainwindow::JobDispatcher m_dispatcher;
     LoadedMainWindowLink m_mainLink;
 };
 

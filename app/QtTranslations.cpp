@@ -1,5 +1,4 @@
 #include "app/QtTranslations.h"
-#include "app/AppNamespace.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,3 @@
-#include "app/AppNamespace.h"
 #include "app/Program.h"
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
@@ -7,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+
+using platform::SingleInstanceGuard;
+using platform::keepLargeBuffersOnHeap;
 
 using namespace app;
 

@@ -1,9 +1,8 @@
-#include "app/AppNamespace.h"
 #include "platform/base/Cp932.h"
 
 #include <benchmark/benchmark.h>
 
-using namespace app;
+using platform::Cp932;
 
 // Encoding and decoding a data file's worth of Japanese text.
 static void BM_Cp932RoundTrip(benchmark::State &state)

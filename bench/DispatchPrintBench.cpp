@@ -1,6 +1,5 @@
 #include "PrintBenchSupport.h"
 
-#include "app/AppNamespace.h"
 #include "core/MainSettings.h"
 #include "core/MainWindowSettings.h"
 #include "core/PaperKindCatalogue.h"
@@ -33,7 +32,27 @@
 
 #include <memory>
 
-using namespace app;
+using platform::FontLibrary;
+using platform::MsgAnswer;
+using platform::OsInfo;
+using platform::ProgramFolders;
+using platform::ScriptedMessageBoxes;
+using platform::SettingsStore;
+using platform::WindowRegistry;
+namespace printing = platform::printing;
+using core::BuildPaperKindCatalogue;
+using core::MainWindowSettings;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::SettingsSection;
+using core::nameStyleText;
+using mainwindow::JobDispatcher;
+using mainwindow::JobDispatcherHooks;
+using mainwindow::JobRequest;
+using mainwindow::JobWindow;
+using mainwindow::MainWindow;
+using mainwindow::MainWindowHooks;
+using mainwindow::MainWindowServices;
 
 // A whole job from the main window's "印　　刷" to the last page of 1,000
 // copies of a strip on the built-in PDF printer: the entries checked and

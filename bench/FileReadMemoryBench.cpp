@@ -7,7 +7,6 @@
 
 #include "ResidentMemory.h"
 
-#include "app/AppNamespace.h"
 #include "core/ProgramState.h"
 #include "core/SetupDataFile.h"
 #include "platform/base/Cp932.h"
@@ -27,7 +26,11 @@
 
 #include <functional>
 
-using namespace app;
+using platform::Cp932;
+using platform::RichEdit;
+using platform::keepLargeBuffersOnHeap;
+using core::ProgramState;
+using core::ReadSetupDataFile;
 
 namespace {
 

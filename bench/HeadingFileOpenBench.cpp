@@ -1,4 +1,3 @@
-#include "app/AppNamespace.h"
 #include "page/model/NameFiles.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -6,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-using namespace app;
+using platform::RichEdit;
 
 namespace {
 

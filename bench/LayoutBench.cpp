@@ -1,10 +1,12 @@
-#include "app/AppNamespace.h"
 #include "core/PaperKindCatalogue.h"
 #include "layout/testsupport/LayoutRig.h"
 
 #include <benchmark/benchmark.h>
 
-using namespace app;
+using core::BuildPaperKindCatalogue;
+using core::PaperKindCatalogue;
+using layout::LayoutInputs;
+using layout::LayoutRig;
 
 // Composing one job (an inscription with a title) on one paper kind, layout
 // only, into recording page halves. The argument is the catalogue row.

@@ -1,15 +1,13 @@
 #include "PrintBenchSupport.h"
 
 #include <QByteArray>
-#include "app/AppNamespace.h"
 #include "platform/printing/PdfFileDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 
-using namespace app;
-
+namespace printing = platform::printing;
 
 namespace benchsupport {
 

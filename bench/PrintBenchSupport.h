@@ -4,7 +4,6 @@
 
 #include "platform/printing/HeapTuning.h"
 
-#include "app/AppNamespace.h"
 #include "page/model/PagePrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 
@@ -16,8 +15,6 @@
 
 #include <optional>
 
-using namespace app;
-
 // What the printing benchmarks share: a save dialog that always answers the
 // same file, and the process's peak resident memory.
 namespace platform::printing {
@@ -26,7 +23,7 @@ class PdfFileDevice;
 
 namespace benchsupport {
 
-class FixedFile : public printing::SaveFileChooser
+class FixedFile : public platform::printing::SaveFileChooser
 {
 public:
     explicit FixedFile(QString path)
@@ -43,14 +40,14 @@ private:
 class StandInHalves : public page::HalfRenderer
 {
 public:
-    void drawHalf(QPainter &painter, page::PageHalf half, const printing::BandTarget &target) override;
+    void drawHalf(QPainter &painter, page::PageHalf half, const platform::printing::BandTarget &target) override;
 };
 
 // Runs a print of state.range(0) copies to the built-in PDF printer, which
 // saves to file, once per iteration, and reports the copies, the file's size
 // and the peak resident memory of a run. print returns false when it failed.
 void measureCopiesToPdf(benchmark::State &state, const QString &file,
-                        const std::function<bool(printing::PdfFileDevice &)> &print);
+                        const std::function<bool(platform::printing::PdfFileDevice &)> &print);
 
 // The main of a print benchmark: the heap set as the program sets it, the
 // offscreen platform unless another is asked for, an application of the
@@ -58,7 +55,7 @@ void measureCopiesToPdf(benchmark::State &state, const QString &file,
 template <class Application>
 int runPrintBenchmarks(int argc, char **argv)
 {
-    keepLargeBuffersOnHeap();
+    platform::keepLargeBuffersOnHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);

@@ -1,12 +1,9 @@
-#include "app/AppNamespace.h"
 #include "ResidentMemory.h"
 
 #include <QByteArray>
 #include <QFile>
 
 #include <cstdio>
-
-using namespace app;
 
 namespace benchsupport {
 

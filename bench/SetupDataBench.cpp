@@ -1,11 +1,13 @@
-#include "app/AppNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/RegisteredSizeTable.h"
 #include "core/SetupDataFile.h"
 
 #include <benchmark/benchmark.h>
 
-using namespace app;
+using core::InscriptionList;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SetupDataFile;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "PrintBenchSupport.h"
 
-#include "app/AppNamespace.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
@@ -9,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace app;
+namespace printing = platform::printing;
 
 // Copies of a six-strip B5 sheet printed to the built-in PDF printer: the
 // time per run, the file size and the peak memory of the run, which should

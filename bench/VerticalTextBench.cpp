@@ -1,4 +1,3 @@
-#include "app/AppNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
@@ -10,7 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-using namespace app;
+using platform::FontLibrary;
+using platform::FormattedText;
+using platform::RichTextBlockRenderer;
+using platform::VerticalLayoutEngine;
 
 namespace {
 

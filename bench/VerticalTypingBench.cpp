@@ -1,4 +1,3 @@
-#include "app/AppNamespace.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -9,7 +8,9 @@
 #include <QImage>
 #include <QKeyEvent>
 
-using namespace app;
+using platform::FontLibrary;
+using platform::RichEdit;
+using platform::VerticalRichTextBox;
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "core/AsciiBlanks.h"
-#include "core/CoreNamespace.h"
 
 namespace core {
 

@@ -1,5 +1,4 @@
 #include "core/ColorValue.h"
-#include "core/CoreNamespace.h"
 
 namespace core {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/CoreNamespace.h"
-
 #include <QString>
 
 namespace core {

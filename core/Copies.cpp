@@ -1,7 +1,8 @@
 #include "core/Copies.h"
 
-#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
+
+using platform::VbNumbers;
 
 namespace core {
 

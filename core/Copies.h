@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CommonTexts.h"
-#include "core/CoreNamespace.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 #include "core/InscriptionList.h"
 
-#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
 #include "core/MainSettings.h"
 
-#include "core/CoreNamespace.h"
 #include "core/MainWindowSettings.h"
 #include "core/ProgramState.h"
 #include "core/SettingsValues.h"
 #include "platform/base/SettingsStore.h"
+
+using platform::SettingsStore;
 
 namespace core {
 

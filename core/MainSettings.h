@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/CoreNamespace.h"
-
 #include <QString>
 
 namespace platform {
@@ -19,7 +17,7 @@ struct MainWindowSettings;
 class SettingsSection
 {
 public:
-    explicit SettingsSection(SettingsStore &store, QString appName = defaultAppName());
+    explicit SettingsSection(platform::SettingsStore &store, QString appName = defaultAppName());
 
     QString get(const QString &key, const QString &defaultValue) const;
     void save(const QString &key, const QString &value);
@@ -32,7 +30,7 @@ public:
     static inline const QString Section = QStringLiteral("Settings");
 
 private:
-    SettingsStore &m_store;
+    platform::SettingsStore &m_store;
     QString m_appName;
 };
 

@@ -1,5 +1,4 @@
 #include "core/MainWindowLink.h"
-#include "core/CoreNamespace.h"
 
 namespace core {
 

@@ -1,6 +1,5 @@
 #include "core/MainWindowSettings.h"
 
-#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 namespace core {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CommonTexts.h"
-#include "core/CoreNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
@@ -46,7 +45,7 @@ public:
 
     // The operating-system family ("NT/XP" or "98/Me", read by every routine
     // that measures text) and the version text, decided at start-up.
-    OsInfo os = OsInfo::nt();
+    platform::OsInfo os = platform::OsInfo::nt();
 
     // Printer position corrections in whole millimetres, to the left and
     // downward. The horizontal default (5 on "NT/XP", else 0) is set when the

@@ -1,7 +1,6 @@
 #include "core/RegisteredSizeTable.h"
 
 #include "core/AsciiBlanks.h"
-#include "core/CoreNamespace.h"
 #include "core/TableIndex.h"
 
 #include <algorithm>

@@ -2,10 +2,11 @@
 
 #include "core/AsciiBlanks.h"
 #include "core/ColorValue.h"
-#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <cmath>
+
+using platform::VbNumbers;
 
 namespace core {
 

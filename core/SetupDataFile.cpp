@@ -1,7 +1,6 @@
 #include "core/SetupDataFile.h"
 
 #include "core/AsciiBlanks.h"
-#include "core/CoreNamespace.h"
 #include "core/InscriptionList.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
@@ -18,6 +17,10 @@
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+using platform::AtomicSave;
+using platform::ProgramFolders;
+using platform::TextFile;
 
 namespace core {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/CoreNamespace.h"
-
 #include <QString>
 
 namespace platform {
@@ -29,7 +27,7 @@ public:
     static inline const QString B5FiveKindName = QStringLiteral("短冊Ｂ５／５Ｐ");
 
     // The file in the per-user data folder.
-    static QString filePath(const ProgramFolders &folders);
+    static QString filePath(const platform::ProgramFolders &folders);
 
     // An Integer item as the file has always held it: a sign place (blank or
     // "-"), the digits, one blank: " 5 ", "-2 ", " 0 ".

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/CoreNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 namespace core {
@@ -11,7 +10,7 @@ namespace core {
 class TableIndex
 {
 public:
-    [[noreturn]] static void outOfRange() { throw VbNumbers::VbError("Subscript out of range"); }
+    [[noreturn]] static void outOfRange() { throw platform::VbNumbers::VbError("Subscript out of range"); }
 
     static void check(int index, int lowest, int highest)
     {

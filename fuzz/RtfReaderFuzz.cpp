@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the RTF reader. Besides crashes and hangs, it
 // checks that whatever the reader accepts, the writer writes out in a form
 // that reads back to the same content.
-#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -9,7 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace platform;
+using platform::RichDocument;
+using platform::RtfReadResult;
+using platform::RtfScope;
+using platform::readRtf;
+using platform::writeRtf;
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "layout/AddressAndTailLines.h"
 
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+using platform::VbNumbers;
 
 namespace layout {
 

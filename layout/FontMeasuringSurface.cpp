@@ -1,5 +1,6 @@
 #include "layout/FontMeasuringSurface.h"
-#include "layout/LayoutNamespace.h"
+
+using platform::FontLibrary;
 
 namespace layout {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
 #include "layout/MeasuringSurface.h"
 #include "platform/vertical/TextMeasurer.h"
 
@@ -18,7 +17,7 @@ namespace layout {
 class FontMeasuringSurface : public MeasuringSurface
 {
 public:
-    explicit FontMeasuringSurface(FontLibrary &fonts);
+    explicit FontMeasuringSurface(platform::FontLibrary &fonts);
 
     void setFontName(const QString &name) override;
     void setFontSize(float points) override;
@@ -29,7 +28,7 @@ public:
     float fontSize() const { return static_cast<float>(m_measurer.fontSize()); }
 
 private:
-    TextMeasurer m_measurer;
+    platform::TextMeasurer m_measurer;
 };
 
 } // namespace layout

@@ -2,9 +2,12 @@
 
 #include "core/CommonTexts.h"
 #include "core/StepFailures.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+using platform::VbNumbers;
+using core::CommonTexts;
+using core::skipOnFailure;
 
 namespace layout {
 

@@ -5,7 +5,6 @@
 #include "layout/AddressAndTailLines.h"
 #include "layout/JointNames.h"
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "layout/OneLineName.h"
@@ -15,6 +14,13 @@
 
 #include <algorithm>
 #include <string>
+
+using platform::VbNumbers;
+using core::CommonTexts;
+using core::NameStyle;
+using core::PaperKind;
+using core::PaperKindCatalogue;
+using core::nameStyleText;
 
 namespace layout {
 

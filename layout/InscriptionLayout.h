@@ -2,7 +2,6 @@
 
 #include "layout/LayoutContext.h"
 #include "layout/LayoutInputs.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfile.h"
 
 #include <cstdint>

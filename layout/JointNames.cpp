@@ -1,13 +1,14 @@
 #include "layout/JointNames.h"
 
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+using platform::VbNumbers;
 
 namespace layout {
 

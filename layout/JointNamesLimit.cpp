@@ -1,8 +1,13 @@
 #include "layout/JointNamesLimit.h"
 
 #include "layout/LayoutEntries.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
+
+using core::FindPaperKind;
+using core::NameStyle;
+using core::PaperKindCatalogue;
+using core::PaperKindLastIndex;
+using core::RegisteredSize;
 
 namespace layout {
 

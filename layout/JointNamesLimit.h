@@ -2,7 +2,6 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 
@@ -11,6 +10,6 @@ namespace layout {
 // strip sheets) and on any size registered narrower than 100 mm. A width of
 // 0 is a registration of its own and counts as narrow, whatever the kind's
 // default width.
-bool LimitsJointNamesToThree(const PaperKindCatalogue &catalogue, const RegisteredSize &size);
+bool LimitsJointNamesToThree(const core::PaperKindCatalogue &catalogue, const core::RegisteredSize &size);
 
 } // namespace layout

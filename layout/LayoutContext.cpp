@@ -1,5 +1,4 @@
 #include "layout/LayoutContext.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 

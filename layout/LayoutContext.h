@@ -7,7 +7,6 @@
 #include "layout/PageHalfWriter.h"
 
 #include "core/PaperKindCatalogue.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 
@@ -19,7 +18,7 @@ struct LayoutContext
 {
     LayoutJob &job;
     LayoutInputs &inputs;
-    const PaperKindCatalogue &catalogue;
+    const core::PaperKindCatalogue &catalogue;
     MeasuringSurface &surface;
     PageHalfWriter &headingHalf; // RichTextBox1
     PageHalfWriter &nameHalf;    // RichTextBox2

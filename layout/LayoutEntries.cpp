@@ -1,10 +1,13 @@
 #include "layout/LayoutEntries.h"
 
 #include "layout/InscriptionLayout.h"
-#include "layout/LayoutNamespace.h"
 
 #include <exception>
 #include <iterator>
+
+using core::PaperKind;
+using core::PaperKindCatalogue;
+using core::PaperKindLastIndex;
 
 namespace layout {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
 
 #include <QString>
@@ -45,9 +44,9 @@ std::span<const KindLayoutEntry> kindLayoutEntries();
 // The entry of the kind whose catalogue name (seven characters, padded with
 // U+3000) equals `kindName` exactly; none for any other text, and none while
 // the catalogue is empty.
-const KindLayoutEntry *findKindLayoutEntry(const PaperKindCatalogue &catalogue,
+const KindLayoutEntry *findKindLayoutEntry(const core::PaperKindCatalogue &catalogue,
                                            const QString &kindName);
-LayoutEntry findLayoutEntry(const PaperKindCatalogue &catalogue, const QString &kindName);
+LayoutEntry findLayoutEntry(const core::PaperKindCatalogue &catalogue, const QString &kindName);
 
 // How a composition ended.
 struct LayoutOutcome

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CommonTexts.h"
-#include "layout/LayoutNamespace.h"
 
 #include <QString>
 
@@ -106,7 +105,7 @@ struct LayoutInputs : JobEntries
 {
     JobPaper paper;
     QString OsFamily = QStringLiteral("NT/XP");
-    QString SpacerFontName = CommonTexts::DefaultSpacerFontName;
+    QString SpacerFontName = core::CommonTexts::DefaultSpacerFontName;
 };
 
 } // namespace layout

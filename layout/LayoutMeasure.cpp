@@ -1,7 +1,8 @@
 #include "layout/LayoutMeasure.h"
 
-#include "layout/LayoutNamespace.h"
 #include "platform/base/VbNumbers.h"
+
+using platform::VbNumbers;
 
 namespace layout {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
-#include "layout/LayoutNamespace.h"
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 
 #include <array>

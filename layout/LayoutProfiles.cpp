@@ -1,5 +1,4 @@
 #include "layout/LayoutProfiles.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 

@@ -1,6 +1,5 @@
 #include "layout/LayoutRuns.h"
 
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 
 namespace layout {

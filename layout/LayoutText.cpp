@@ -1,5 +1,4 @@
 #include "layout/LayoutText.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 

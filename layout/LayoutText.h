@@ -1,7 +1,5 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
-
 #include <QString>
 #include <QStringList>
 

@@ -3,12 +3,16 @@
 #include "core/RegisteredSizeTable.h"
 #include "core/StepFailures.h"
 #include "layout/JointNames.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <limits>
+
+using platform::VbNumbers;
+using core::NameStyle;
+using core::nameStyleText;
+using core::skipOnFailure;
 
 namespace layout {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutInputs.h"
-#include "layout/LayoutNamespace.h"
 
 #include <QRgb>
 

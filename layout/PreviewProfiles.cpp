@@ -1,7 +1,8 @@
 #include "layout/PreviewProfiles.h"
 
 #include "core/PaperKindCatalogue.h"
-#include "layout/LayoutNamespace.h"
+
+using core::PaperKindCatalogue;
 
 namespace layout {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
 #include "layout/PreviewProfile.h"
 
 namespace core {
@@ -14,6 +13,6 @@ const PreviewProfile &previewProfile();
 
 // The column length of both preview boxes in millimetres: half the default
 // height of the profile's catalogue row, rounded toward zero (91 mm).
-int previewColumnLengthMm(const PaperKindCatalogue &catalogue, const PreviewProfile &profile = previewProfile());
+int previewColumnLengthMm(const core::PaperKindCatalogue &catalogue, const PreviewProfile &profile = previewProfile());
 
 } // namespace layout

@@ -1,5 +1,4 @@
 #include "layout/PreviewWriter.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 

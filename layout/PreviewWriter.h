@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutJob.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutWriteBack.h"
 #include "layout/PageHalfWriter.h"
 #include "layout/PreviewInputs.h"

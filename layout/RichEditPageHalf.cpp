@@ -1,8 +1,10 @@
 #include "layout/RichEditPageHalf.h"
 
-#include "layout/LayoutNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
+
+using platform::RichEdit;
+using platform::VbNumbers;
 
 namespace layout {
 

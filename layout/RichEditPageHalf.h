@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
 #include "layout/PageHalfWriter.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ namespace layout {
 class RichEditPageHalf : public PageHalfWriter
 {
 public:
-    explicit RichEditPageHalf(RichEdit &box);
+    explicit RichEditPageHalf(platform::RichEdit &box);
 
     void setSelFontName(const QString &name) override;
     void setSelFontSize(double points) override;
@@ -30,7 +29,7 @@ public:
     void refresh() override;
 
 private:
-    RichEdit &m_box;
+    platform::RichEdit &m_box;
 };
 
 } // namespace layout

@@ -1,9 +1,10 @@
 #include "layout/TitleAndTwoLineHeading.h"
 
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
+
+using platform::VbNumbers;
 
 namespace layout {
 

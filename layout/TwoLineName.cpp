@@ -1,12 +1,13 @@
 #include "layout/TwoLineName.h"
 
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutRuns.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
+
+using platform::VbNumbers;
 
 namespace layout {
 

@@ -1,7 +1,6 @@
 #include "main_window/InputForms.h"
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/forms/HeadingOptionsDialog.h"
 #include "main_window/forms/JointNamesDialog.h"
@@ -14,6 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+using platform::ProgramFolders;
+using platform::WindowRegistry;
+using layout::HeadingOptionsForm;
+using layout::JointNamesForm;
+using layout::LayoutControl;
+using layout::LayoutInputs;
+using layout::NameOptionsForm;
+using layout::TwoLineNameForm;
 
 namespace mainwindow {
 

@@ -16,7 +16,6 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,6 +26,20 @@
 #include <QStatusBar>
 
 #include <utility>
+
+using platform::EnterAsTab;
+using platform::MsgIcon;
+namespace printing = platform::printing;
+using core::BuildPaperKindCatalogue;
+using core::LoadSettingsFirstPart;
+using core::LoadSettingsPrinterOffsets;
+using core::LoadSettingsSizeClasses;
+using core::MainWindowSettings;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::SetupDataFile;
+using core::SetupDataReadResult;
+using core::skipOnFailure;
 
 namespace mainwindow {
 

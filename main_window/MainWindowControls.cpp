@@ -2,7 +2,6 @@
 
 #include "core/Copies.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/PictureBox.h"
 #include "main_window/ScreenTwips.h"
@@ -27,6 +26,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+
+using platform::FontSubstitutes;
+using platform::RichEdit;
+using platform::UpDown;
+using platform::VerticalRichTextBox;
+using core::Copies;
 
 namespace mainwindow {
 

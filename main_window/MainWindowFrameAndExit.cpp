@@ -12,7 +12,6 @@
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +26,16 @@
 
 #include <cmath>
 #include <utility>
+
+using platform::MsgIcon;
+using platform::VbNumbers;
+using core::MainWindowSettings;
+using core::ProgramState;
+using core::SaveSettings;
+using core::SetupDataFile;
+using core::SetupDataFileNeedsWriting;
+using core::WriteSetupDataFile;
+using core::skipOnFailure;
 
 namespace mainwindow {
 

@@ -20,7 +20,6 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +33,20 @@
 #include <QToolButton>
 
 #include <utility>
+
+using platform::MsgIcon;
+using platform::UpDown;
+namespace printing = platform::printing;
+using core::CommonTexts;
+using core::Copies;
+using core::FindRegisteredSize;
+using core::JobMode;
+using core::NameStyleCount;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::SizeNameMatch;
+using core::skipOnFailure;
+using layout::LimitsJointNamesToThree;
 
 namespace mainwindow {
 

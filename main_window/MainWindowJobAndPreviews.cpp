@@ -4,7 +4,6 @@
 // previews go through these rather than through the controls.
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 
 #include "main_window/PictureBox.h"
@@ -18,6 +17,11 @@
 
 #include <initializer_list>
 #include <optional>
+
+using platform::RichEdit;
+using layout::LayoutControl;
+using layout::LayoutInputs;
+using layout::SizeClass;
 
 namespace mainwindow {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/OsInfo.h"
 #include "platform/desktop/DesktopServices.h"
 
@@ -72,22 +71,22 @@ struct MainWindowHooks
 // Everything the main window works with, owned by the application.
 struct MainWindowServices
 {
-    ProgramState &state;
-    SettingsSection &settings;
-    const ProgramFolders &folders;
-    printing::CurrentPrinter &printer;
-    MessageBoxes &messages;
-    WindowRegistry &windows;
+    core::ProgramState &state;
+    core::SettingsSection &settings;
+    const platform::ProgramFolders &folders;
+    platform::printing::CurrentPrinter &printer;
+    platform::MessageBoxes &messages;
+    platform::WindowRegistry &windows;
     // The fonts the preview boxes lay out and draw with.
-    FontLibrary &fonts;
+    platform::FontLibrary &fonts;
     // The operating system, decided at start-up.
-    std::function<OsInfo()> detectOs = &OsInfo::detect;
+    std::function<platform::OsInfo()> detectOs = &platform::OsInfo::detect;
     // The fonts the current printer offers.
-    std::function<QStringList(const printing::PrinterDevice *)> printerFonts = {};
+    std::function<QStringList(const platform::printing::PrinterDevice *)> printerFonts = {};
     MainWindowHooks hooks = {};
     // The help page, the support site, the helper programs, the clipboard
     // and the desktop launcher.
-    DesktopServices desktop = {};
+    platform::DesktopServices desktop = {};
     // The open dialog for a new preview picture: the chosen path, or empty
     // when the user cancelled.
     std::function<QString(QWidget *owner)> choosePictureFile = {};

@@ -3,7 +3,6 @@
 // and bold boxes, the font and the printing options.
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 
 #include <QCheckBox>

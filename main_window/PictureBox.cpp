@@ -1,6 +1,5 @@
 #include "main_window/PictureBox.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/TextFile.h"
 
 #include <QPainter>
@@ -8,6 +7,8 @@
 
 #include <memory>
 #include <vector>
+
+using platform::TextFile;
 
 namespace mainwindow {
 

@@ -1,5 +1,4 @@
 #include "main_window/ProgressThrottle.h"
-#include "main_window/MainWindowNamespace.h"
 
 namespace mainwindow {
 

@@ -1,10 +1,11 @@
 #include "main_window/ScreenTwips.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+using platform::VbNumbers;
 
 namespace mainwindow {
 

@@ -2,8 +2,14 @@
 
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
-#include "main_window/MainWindowNamespace.h"
 #include "page/printer/PaperPrintersOnlyNote.h"
+
+using core::FindRegisteredSize;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeNameMatch;
+using core::SizeStyleSetting;
 
 namespace mainwindow {
 

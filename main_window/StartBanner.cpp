@@ -1,11 +1,15 @@
 #include "main_window/StartBanner.h"
 
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/OsInfo.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/Twips.h"
+
+using platform::OsInfo;
+using platform::VbNumbers;
+namespace printing = platform::printing;
+using core::ProgramState;
 
 namespace mainwindow {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QStringList>
 
 namespace platform::printing {
@@ -26,6 +24,6 @@ struct ProgramVersion
 // The lines of the start banner: the running system's name, the program and its version,
 // the current printer and its page size. Without a printer the printer's
 // name and page size lines are left out.
-QStringList startBannerLines(const OsInfo &os, const printing::PrinterDevice *printer);
+QStringList startBannerLines(const platform::OsInfo &os, const platform::printing::PrinterDevice *printer);
 
 } // namespace mainwindow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 namespace settings {
 
 // The detailed-settings dialog and the set-up wizard.

@@ -1,6 +1,5 @@
 #include "layout/testsupport/FakeMeasuringSurface.h"
 
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 
 namespace layout {

@@ -1,9 +1,13 @@
 #include "layout/testsupport/LayoutRig.h"
 
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 
 #include <algorithm>
+
+using core::BuildPaperKindCatalogue;
+using core::FindPaperKind;
+using core::PaperKind;
+using core::PaperKindLastIndex;
 
 namespace layout {
 

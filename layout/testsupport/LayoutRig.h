@@ -2,7 +2,6 @@
 
 #include "layout/LayoutContext.h"
 #include "layout/LayoutEntries.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/testsupport/FakeMeasuringSurface.h"
 #include "layout/testsupport/RecordingPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
@@ -29,7 +28,7 @@ public:
 
     LayoutJob job;
     LayoutInputs inputs;
-    PaperKindCatalogue catalogue;
+    core::PaperKindCatalogue catalogue;
     FakeMeasuringSurface surface;
     RecordingPageHalf headingHalf;
     RecordingPageHalf nameHalf;

@@ -1,5 +1,4 @@
 #include "layout/testsupport/RecordingPageHalf.h"
-#include "layout/LayoutNamespace.h"
 
 namespace layout {
 

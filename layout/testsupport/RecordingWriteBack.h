@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutWriteBack.h"
 
 #include <QList>

@@ -1,7 +1,6 @@
 #include "main_window/aux/AboutDialog.h"
 
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/StartBanner.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/desktop/ProgramStarter.h"
@@ -12,6 +11,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::HelperPrograms;
+using platform::MessageBoxes;
+using platform::MsgIcon;
+using platform::ProgramStarter;
+using platform::startFirstInstalled;
+using core::ProgramState;
 
 namespace mainwindow {
 

@@ -1,7 +1,8 @@
 #include "main_window/aux/CharacterCodes.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/Cp932.h"
+
+using platform::Cp932;
 
 namespace mainwindow {
 

@@ -3,10 +3,11 @@
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/FontSubstitutes.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
 
 namespace mainwindow {
 

@@ -1,6 +1,5 @@
 #include "main_window/aux/EnlargedView.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 #include "main_window/aux/CharacterCodes.h"
 #include "main_window/aux/FixedDialog.h"
@@ -10,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
 
 namespace mainwindow {
 

@@ -1,7 +1,6 @@
 #include "main_window/aux/UpdateDialog.h"
 
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/aux/FixedDialog.h"
 #include "platform/base/ProgramFolders.h"
@@ -18,6 +17,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+using platform::DesktopServices;
+using platform::MessageBoxes;
+using platform::ProgramFolders;
+using platform::WindowRegistry;
+using core::ProgramState;
 
 namespace mainwindow {
 

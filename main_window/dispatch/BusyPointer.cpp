@@ -1,5 +1,4 @@
 #include "main_window/dispatch/BusyPointer.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QApplication>
 

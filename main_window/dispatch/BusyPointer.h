@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 namespace mainwindow {
 
 // The hourglass over the program while a job works; back to the normal

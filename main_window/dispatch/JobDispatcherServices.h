@@ -2,7 +2,6 @@
 
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutWriteBack.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QString>
 
@@ -38,9 +37,9 @@ struct JobDispatcherHooks
     // Copies the input forms' boxes as they stand now into the inputs
     // (design contents for a form that is not loaded); read once, into the
     // job's request.
-    std::function<void(LayoutInputs &)> readInputForms;
+    std::function<void(layout::LayoutInputs &)> readInputForms;
     // Writes a text into a box of an input form.
-    std::function<void(LayoutControl, const QString &)> writeFormControl;
+    std::function<void(layout::LayoutControl, const QString &)> writeFormControl;
     // The file the name options form embeds into the name half; empty for none.
     std::function<QString()> insertedObjectFile;
 
@@ -58,11 +57,11 @@ struct JobDispatcherHooks
 // Everything the job dispatcher works with, owned by the application.
 struct JobDispatcherServices
 {
-    ProgramState &state;
-    printing::CurrentPrinter &printer;
-    MessageBoxes &messages;
-    const ProgramFolders &folders;
-    FontLibrary &fonts;
+    core::ProgramState &state;
+    platform::printing::CurrentPrinter &printer;
+    platform::MessageBoxes &messages;
+    const platform::ProgramFolders &folders;
+    platform::FontLibrary &fonts;
     JobDispatcherHooks hooks = {};
 };
 

@@ -6,7 +6,6 @@
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/LayoutEntries.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/ProgressThrottle.h"
 #include "main_window/dispatch/EditorPageTexts.h"
 #include "main_window/dispatch/JobFailure.h"
@@ -20,6 +19,28 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <algorithm>
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using core::CommonTexts;
+using core::Copies;
+using core::JobMode;
+using core::NameStyle;
+using core::PrintRoute;
+using core::fitsLargestPaper;
+using core::nameStyleText;
+using layout::JobEntries;
+using layout::JobPaper;
+using layout::LayoutContext;
+using layout::LayoutControl;
+using layout::LayoutJob;
+using layout::LayoutOutcome;
+using layout::MeasuringSurface;
+using layout::RichEditPageHalf;
+using layout::TwoLineNameForm;
+using layout::composeInscription;
 
 namespace mainwindow {
 

@@ -2,7 +2,6 @@
 
 #include "layout/LayoutContext.h"
 #include "layout/RichEditPageHalf.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/dispatch/BusyPointer.h"
 #include "main_window/dispatch/ControlWriteBack.h"
 #include "main_window/dispatch/JobDispatcherServices.h"
@@ -32,7 +31,7 @@ class JobRun
 public:
     // The job composes in the record it is handed, which keeps the measured
     // spacer width and the layout's last values after the job.
-    JobRun(JobDispatcherServices &services, MeasuringSurface &surface, JobRequest request,
+    JobRun(JobDispatcherServices &services, layout::MeasuringSurface &surface, JobRequest request,
            layout::LayoutJob &record, JobWindow &window, std::unique_ptr<PrintPage> &printedPage);
     ~JobRun();
     JobRun(const JobRun &) = delete;
@@ -71,13 +70,13 @@ private:
     void replaceHeadingBySamplePage();
     // The endings.
     Ending printDirect();
-    PrintRoute printRoute() const;
+    core::PrintRoute printRoute() const;
     page::PagePrintResult printPage();
     Ending showStripSheetDialog();
     void endCancelled();
     void openEditor();
     QString nameForCaption() const;
-    QString enteredText(LayoutControl control, const QString &entered) const;
+    QString enteredText(layout::LayoutControl control, const QString &entered) const;
     QStringList namesAsEntered() const;
     void embedObjectFile(const QString &path);
     void cleanUp();
@@ -89,11 +88,11 @@ private:
     page::PageModel &makePrintPage();
 
     JobDispatcherServices &m_services;
-    MeasuringSurface &m_surface;
+    layout::MeasuringSurface &m_surface;
     JobRequest m_request;
     JobWindow &m_window;
-    ProgramState &m_state;
-    LayoutJob &m_job;
+    core::ProgramState &m_state;
+    layout::LayoutJob &m_job;
     BusyPointer m_pointer;
 
     int m_copies = 0;
@@ -105,11 +104,11 @@ private:
     std::unique_ptr<PrintPage> &m_printedPage;
     // The page this job composes into: the editor's or the print's own.
     page::PageModel *m_page = nullptr;
-    std::unique_ptr<RichEditPageHalf> m_headingHalf;
-    std::unique_ptr<RichEditPageHalf> m_nameHalf;
-    LayoutInputs m_inputs;
+    std::unique_ptr<layout::RichEditPageHalf> m_headingHalf;
+    std::unique_ptr<layout::RichEditPageHalf> m_nameHalf;
+    layout::LayoutInputs m_inputs;
     ControlWriteBack m_writeBack;
-    std::unique_ptr<LayoutContext> m_context;
+    std::unique_ptr<layout::LayoutContext> m_context;
 };
 
 } // namespace mainwindow

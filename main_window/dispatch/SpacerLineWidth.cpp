@@ -1,7 +1,9 @@
 #include "main_window/dispatch/SpacerLineWidth.h"
 
 #include "layout/LayoutMeasure.h"
-#include "main_window/MainWindowNamespace.h"
+
+using layout::LayoutContext;
+using layout::MeasureCharExtent;
 
 namespace mainwindow {
 

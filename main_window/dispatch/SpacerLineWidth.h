@@ -1,7 +1,6 @@
 #pragma once
 
 #include "layout/LayoutContext.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QString>
 
@@ -18,6 +17,6 @@ inline const float FixedSpacerLineWidth = std::bit_cast<float>(uint32_t{0x3FCB33
 // measuring character in the spacer font at the spacer size, measured on
 // the context's surface (which keeps that font), or the fixed width on
 // version "5.0".
-float spacerLineWidth(LayoutContext &context, const QString &osVersionText);
+float spacerLineWidth(layout::LayoutContext &context, const QString &osVersionText);
 
 } // namespace mainwindow

@@ -1,12 +1,13 @@
 #include "main_window/forms/FormControls.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/FontSubstitutes.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
 #include <algorithm>
+
+using platform::FontSubstitutes;
 
 namespace mainwindow {
 

@@ -1,7 +1,6 @@
 #include "main_window/forms/HeadingOptionsDialog.h"
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 
 #include <QCheckBox>
@@ -12,6 +11,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+
+using layout::HeadingOptionsForm;
+using layout::LayoutControl;
 
 namespace mainwindow {
 

@@ -1,6 +1,5 @@
 #include "main_window/forms/InputFormDialog.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 #include "platform/ui/EnterAsTab.h"
 
@@ -14,6 +13,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+using platform::EnterAsTab;
 
 namespace mainwindow {
 

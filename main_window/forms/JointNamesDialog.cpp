@@ -1,7 +1,6 @@
 #include "main_window/forms/JointNamesDialog.h"
 
 #include "layout/LayoutText.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/forms/TextBox.h"
 
@@ -11,6 +10,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+
+using layout::JointNamesForm;
+using layout::LayoutText;
 
 namespace mainwindow {
 

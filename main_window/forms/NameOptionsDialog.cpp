@@ -1,7 +1,6 @@
 #include "main_window/forms/NameOptionsDialog.h"
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 
 #include <QCheckBox>
@@ -9,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using layout::NameOptionsForm;
 
 namespace mainwindow {
 

@@ -1,9 +1,10 @@
 #include "main_window/forms/TextBox.h"
 
 #include "layout/LayoutText.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QValidator>
+
+using layout::LayoutText;
 
 namespace mainwindow {
 

@@ -1,7 +1,6 @@
 #include "main_window/forms/TwoLineNameDialog.h"
 
 #include "layout/LayoutText.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/forms/TextBox.h"
 
@@ -11,6 +10,10 @@
 #include <QPalette>
 #include <QStyle>
 #include <QToolButton>
+
+using layout::LayoutControl;
+using layout::LayoutText;
+using layout::TwoLineNameForm;
 
 namespace mainwindow {
 

@@ -1,10 +1,14 @@
 #include "main_window/menus/HelpAndWebPages.h"
 
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/desktop/UrlOpener.h"
 #include "platform/ui/MessageBoxes.h"
+
+using platform::MsgIcon;
+using platform::ProgramFolders;
+using platform::UrlOpener;
+using core::ProgramState;
 
 namespace mainwindow {
 

@@ -1,5 +1,4 @@
 #include "main_window/menus/MainMenuBar.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QKeySequence>

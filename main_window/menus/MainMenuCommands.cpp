@@ -2,7 +2,6 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/PictureBox.h"
 #include "main_window/aux/AboutDialog.h"
@@ -21,6 +20,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+
+using platform::DesktopServices;
+using platform::HelperPrograms;
+using platform::LauncherEntry;
+using platform::MsgIcon;
+using platform::WindowRegistry;
+using platform::startFirstInstalled;
+using platform::writeDesktopLauncher;
+using core::CommonTexts;
+using core::ProgramState;
 
 namespace mainwindow {
 

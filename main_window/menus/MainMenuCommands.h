@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/MainMenuBar.h"
 
 #include <QObject>

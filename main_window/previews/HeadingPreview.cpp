@@ -2,10 +2,15 @@
 
 #include "core/StepFailures.h"
 #include "layout/HeadingPreviewLayout.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
+
+using platform::ProgramFolders;
+using platform::RichEdit;
+using platform::WindowRegistry;
+using core::skipOnFailure;
+using layout::HeadingPreviewLayout;
 
 namespace mainwindow {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/base/ProgramFolders.h"
 
 #include <QString>
@@ -28,7 +27,7 @@ public:
     static inline const QString TowelSamplePage = QStringLiteral("SampleT1.nd2");
     static inline const QString HandTowelSamplePage = QStringLiteral("SampleT2.nd2");
 
-    HeadingPreview(WindowRegistry &windows, ProgramFolders folders);
+    HeadingPreview(platform::WindowRegistry &windows, platform::ProgramFolders folders);
 
     void operator()(MainWindow &main) const;
 
@@ -36,8 +35,8 @@ public:
     static QString samplePageFor(const QString &inscription);
 
 private:
-    WindowRegistry *m_windows;
-    ProgramFolders m_folders;
+    platform::WindowRegistry *m_windows;
+    platform::ProgramFolders m_folders;
 };
 
 } // namespace mainwindow

@@ -3,10 +3,17 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "layout/NamePreviewLayout.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/previews/PreviewCommon.h"
 #include "platform/richtext/RichEdit.h"
+
+using platform::WindowRegistry;
+using core::NameStyleCount;
+using core::PrintRoute;
+using core::PrintRouteOf;
+using core::ProgramState;
+using core::skipOnFailure;
+using layout::NamePreviewLayout;
 
 namespace mainwindow {
 

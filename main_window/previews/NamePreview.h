@@ -1,7 +1,5 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
-
 #include <QString>
 
 namespace core {
@@ -27,17 +25,17 @@ class MainWindow;
 class NamePreview
 {
 public:
-    explicit NamePreview(WindowRegistry &windows);
+    explicit NamePreview(platform::WindowRegistry &windows);
 
     void operator()(MainWindow &main) const;
 
     // Whether the current size, under the current name style, is of the
     // kind "短冊（特殊）　". An index that names no registered size (none
     // matched the size box) is no such size; nothing outside the table is read.
-    static bool currentSizeIsSpecialStrip(const ProgramState &state);
+    static bool currentSizeIsSpecialStrip(const core::ProgramState &state);
 
 private:
-    WindowRegistry *m_windows;
+    platform::WindowRegistry *m_windows;
 };
 
 } // namespace mainwindow

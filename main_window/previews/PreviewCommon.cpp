@@ -4,10 +4,16 @@
 #include "core/ProgramState.h"
 #include "layout/PreviewProfiles.h"
 #include "main_window/InputForms.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/previews/NamePreview.h"
 #include "platform/richtext/RichEdit.h"
+
+using platform::RichEdit;
+using platform::WindowRegistry;
+using core::ColorValue;
+using layout::LayoutControl;
+using layout::PreviewInputs;
+using layout::previewColumnLengthMm;
 
 namespace mainwindow {
 

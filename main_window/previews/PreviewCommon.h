@@ -3,7 +3,6 @@
 #include "layout/LayoutWriteBack.h"
 #include "layout/PreviewInputs.h"
 #include "layout/RichEditPageHalf.h"
-#include "main_window/MainWindowNamespace.h"
 
 namespace platform {
 class RichEdit;
@@ -22,7 +21,7 @@ public:
     // The main window's entries, the input forms as they stand, the shared
     // values, the previews' own ink (the grey-ink colour while grey ink is
     // checked, else black; never the job's) and the name box's drawn width.
-    static PreviewInputs snapshot(MainWindow &main, WindowRegistry &windows);
+    static layout::PreviewInputs snapshot(MainWindow &main, platform::WindowRegistry &windows);
 
     // Clears what is drawn on the preview surface (the start banner goes, the
     // picture stays) and leaves its text position 28 lines down and its text
@@ -31,18 +30,18 @@ public:
 
     // Empties a preview box and sets the spacer font for what follows and the
     // previews' column length.
-    static void prepareBox(MainWindow &main, RichEdit &box);
+    static void prepareBox(MainWindow &main, platform::RichEdit &box);
 
     // Writes the previews' fills straight into the input forms: a preview runs
     // outside any job, so there is nothing to hold them for.
-    class FormWriteBack : public LayoutWriteBack
+    class FormWriteBack : public layout::LayoutWriteBack
     {
     public:
-        explicit FormWriteBack(WindowRegistry &windows);
-        void write(LayoutControl control, const QString &text) override;
+        explicit FormWriteBack(platform::WindowRegistry &windows);
+        void write(layout::LayoutControl control, const QString &text) override;
 
     private:
-        WindowRegistry &m_windows;
+        platform::WindowRegistry &m_windows;
     };
 
     // Hides the calendar, as every run does; false when no size is chosen and
@@ -53,11 +52,11 @@ public:
     // its fills.
     struct PreviewRun
     {
-        PreviewRun(MainWindow &main, WindowRegistry &windows, RichEdit &box);
+        PreviewRun(MainWindow &main, platform::WindowRegistry &windows, platform::RichEdit &box);
 
-        const PreviewInputs inputs;
-        RichEdit &box;
-        RichEditPageHalf half;
+        const layout::PreviewInputs inputs;
+        platform::RichEdit &box;
+        layout::RichEditPageHalf half;
         FormWriteBack writeBack;
     };
 

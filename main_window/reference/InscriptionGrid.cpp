@@ -1,7 +1,6 @@
 #include "main_window/reference/InscriptionGrid.h"
 
 #include "main_window/forms/FormControls.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>

@@ -1,7 +1,6 @@
 #include "main_window/reference/InscriptionReferenceWindow.h"
 
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/MainWindow.h"
 #include "main_window/forms/FormControls.h"
 #include "main_window/reference/InscriptionGrid.h"
@@ -21,6 +20,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+
+using platform::EnterAsTab;
+using platform::WindowRegistry;
+using platform::bringWindowToFront;
 
 namespace mainwindow {
 

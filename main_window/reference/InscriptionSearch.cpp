@@ -1,5 +1,4 @@
 #include "main_window/reference/InscriptionSearch.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "main_window/reference/InscriptionTable.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,6 @@
 #include "page/editor/EditorDialogs.h"
 
 #include "page/editor/EditorFontDialog.h"
-#include "page/PageNamespace.h"
 
 #include <QColorDialog>
 #include <QDir>

@@ -5,7 +5,6 @@
 #include "core/ProgramState.h"
 #include "page/model/NameFiles.h"
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -14,6 +13,21 @@
 #include <QFileInfo>
 
 #include <algorithm>
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using platform::TextFile;
+using platform::userDocumentsFolder;
+using core::AsciiBlanks;
+using core::CommonTexts;
+using core::FindPaperKind;
+using core::FindRegisteredSize;
+using core::PaperKindLastIndex;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::SizeNameMatch;
 
 namespace page {
 

@@ -2,7 +2,6 @@
 
 #include "page/editor/EditorDialogs.h"
 #include "page/model/HalfShift.h"
-#include "page/PageNamespace.h"
 
 #include <QString>
 
@@ -37,10 +36,10 @@ class EditorFileCommands
 public:
     struct Context
     {
-        ProgramState &state;
+        core::ProgramState &state;
         PageModel &page;
         EditorDialogs &dialogs;
-        MessageBoxes &messages;
+        platform::MessageBoxes &messages;
         // The user's documents folder: where the dialogs start when no
         // folder is registered (made when missing; else the home folder).
         QString documentsFolder;

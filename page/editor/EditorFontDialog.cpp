@@ -1,5 +1,4 @@
 #include "page/editor/EditorFontDialog.h"
-#include "page/PageNamespace.h"
 
 #include <QColorDialog>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "page/editor/EditorDialogs.h"
-#include "page/PageNamespace.h"
 
 #include <QDialog>
 

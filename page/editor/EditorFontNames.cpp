@@ -1,9 +1,10 @@
 #include "page/editor/EditorFontNames.h"
-#include "page/PageNamespace.h"
 
 #include <QFontDatabase>
 
 #include <algorithm>
+
+namespace printing = platform::printing;
 
 namespace page {
 

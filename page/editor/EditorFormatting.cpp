@@ -1,9 +1,10 @@
 #include "page/editor/EditorFormatting.h"
 
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 
 #include <functional>
+
+using platform::RichEdit;
 
 namespace page {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "page/model/PageGeometry.h"
-#include "page/PageNamespace.h"
 
 #include <QRgb>
 #include <QString>

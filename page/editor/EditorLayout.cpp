@@ -1,10 +1,11 @@
 #include "page/editor/EditorLayout.h"
 
 #include "page/model/PageGeometry.h"
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 
 #include <cmath>
+
+using platform::VbNumbers;
 
 namespace page {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrintPlan.h"
 
 #include <QString>
@@ -69,16 +68,16 @@ struct EditorHooks
 // Everything the editor window works with, owned by the application.
 struct EditorServices
 {
-    ProgramState &state;
-    printing::CurrentPrinter &printer;
-    FontLibrary &fonts;
-    MessageBoxes &messages;
+    core::ProgramState &state;
+    platform::printing::CurrentPrinter &printer;
+    platform::FontLibrary &fonts;
+    platform::MessageBoxes &messages;
     EditorDialogs &dialogs;
     // The user's documents folder, where the file dialogs start when no
     // folder is registered.
     QString documentsFolder;
     // The fonts the current printer offers; the system's fonts if empty.
-    std::function<QStringList(const printing::PrinterDevice *)> printerFonts = {};
+    std::function<QStringList(const platform::printing::PrinterDevice *)> printerFonts = {};
     // The beep of a refused size; the system's beep if empty.
     std::function<void()> beep = {};
     EditorHooks hooks = {};

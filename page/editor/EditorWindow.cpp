@@ -4,7 +4,6 @@
 #include "core/Copies.h"
 #include "core/LargestPaper.h"
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 #include "page/editor/EditorLayout.h"
 #include "page/editor/PageSurface.h"
 #include "page/editor/UserMessageBox.h"
@@ -32,6 +31,19 @@
 #include <QWindow>
 
 #include <algorithm>
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::WindowRegistry;
+using core::CommonTexts;
+using core::Copies;
+using core::CurrentJobState;
+using core::JobMode;
+using core::NameStyleCount;
+using core::PrintRoute;
+using core::PrintRouteOf;
+using core::ProgramState;
+using core::RegisteredSizeTable;
 
 namespace page {
 

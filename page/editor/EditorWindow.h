@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/editor/EditorDialogs.h"
 #include "page/editor/EditorFileCommands.h"
 #include "page/editor/EditorServices.h"

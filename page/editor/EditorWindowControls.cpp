@@ -2,7 +2,6 @@
 #include "page/editor/EditorWindow.h"
 
 #include "core/Copies.h"
-#include "page/PageNamespace.h"
 #include "page/editor/PageSurface.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
@@ -17,6 +16,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+using platform::UpDown;
+using platform::VerticalRichTextBox;
+using core::Copies;
 
 namespace page {
 

@@ -5,7 +5,6 @@
 #include "core/ColorValue.h"
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 #include "page/editor/EditorFontNames.h"
 #include "page/editor/EditorFormatting.h"
 #include "page/editor/PageSurface.h"
@@ -18,6 +17,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::VbNumbers;
+using platform::VerticalRichTextBox;
+namespace printing = platform::printing;
+using core::ColorValue;
+using core::CommonTexts;
 
 namespace page {
 

@@ -1,11 +1,14 @@
 #include "page/editor/PageSurface.h"
 
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QLineEdit>
+
+using platform::FontLibrary;
+using platform::VbNumbers;
+using platform::VerticalRichTextBox;
 
 namespace page {
 

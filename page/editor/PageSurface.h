@@ -1,7 +1,6 @@
 #pragma once
 
 #include "page/model/PageGeometry.h"
-#include "page/PageNamespace.h"
 
 #include <QWidget>
 
@@ -26,13 +25,13 @@ class PageSurface : public QWidget
 public:
     static constexpr double CentreMarkHeightMm = 4.0;
 
-    PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent = nullptr);
+    PageSurface(PageModel &page, platform::FontLibrary &fonts, QWidget *parent = nullptr);
 
     double pixelsPerMm() const { return m_pixelsPerMm; }
     int pixels(double mm) const;
     double millimetres(int pixels) const;
 
-    VerticalRichTextBox *view(PageHalf half) const;
+    platform::VerticalRichTextBox *view(PageHalf half) const;
     QLineEdit *topMark() const { return m_text2; }
     QLineEdit *bottomMark() const { return m_text6; }
 
@@ -48,8 +47,8 @@ private:
 
     PageModel &m_page;
     double m_pixelsPerMm;
-    VerticalRichTextBox *m_heading = nullptr;
-    VerticalRichTextBox *m_name = nullptr;
+    platform::VerticalRichTextBox *m_heading = nullptr;
+    platform::VerticalRichTextBox *m_name = nullptr;
     QLineEdit *m_text2 = nullptr;
     QLineEdit *m_text6 = nullptr;
     double m_marksLeft = 0;

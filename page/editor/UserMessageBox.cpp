@@ -1,7 +1,9 @@
 #include "page/editor/UserMessageBox.h"
 
-#include "page/PageNamespace.h"
 #include "platform/ui/MessageBoxes.h"
+
+using platform::MessageBoxes;
+using platform::MsgIcon;
 
 namespace page {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrinter.h"
 
 class QWidget;
@@ -12,6 +11,6 @@ class MessageBoxes;
 namespace page {
 
 // Shows a print's message in the program's message box.
-void tellUser(MessageBoxes &boxes, const UserMessage &message, QWidget *owner);
+void tellUser(platform::MessageBoxes &boxes, const UserMessage &message, QWidget *owner);
 
 } // namespace page

@@ -1,6 +1,5 @@
 #include "page/model/HalfShift.h"
 
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/TextMeasurer.h"
@@ -8,6 +7,14 @@
 
 #include <algorithm>
 #include <optional>
+
+using platform::FontLibrary;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::RichEdit;
+using platform::TextMeasurer;
+using platform::VbNumbers;
+using platform::VerticalLayoutEngine;
 
 namespace page {
 

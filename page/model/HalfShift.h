@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QString>
 
 namespace platform {
@@ -24,21 +22,21 @@ struct SpacerLines
 
 // The spacer lines of a font at a size, measured as the vertical layout
 // gives a column its thickness.
-SpacerLines measuredSpacerLines(FontLibrary &fonts, const QString &fontName, double points);
+SpacerLines measuredSpacerLines(platform::FontLibrary &fonts, const QString &fontName, double points);
 
 // Moves what a half holds across its box by about shiftMm, to the left
 // when positive: spacer lines are added at its start, or empty lines taken
 // from its start (never more than there are). Returns the lines added,
 // negative when taken.
-int shiftAcross(RichEdit &half, double shiftMm, const SpacerLines &spacer);
+int shiftAcross(platform::RichEdit &half, double shiftMm, const SpacerLines &spacer);
 
 // What a half holds, composed or written for a box fromWidthMm wide, is
 // moved so that it stands where it would in a box toWidthMm wide.
-int recentreForBoxWidth(RichEdit &half, double fromWidthMm, double toWidthMm, const SpacerLines &spacer);
+int recentreForBoxWidth(platform::RichEdit &half, double fromWidthMm, double toWidthMm, const SpacerLines &spacer);
 
 // Moves what a half holds so that the columns that leave ink stand in the
 // middle of a box boxWidthMm wide (a page written for another box).
-int centreInBox(RichEdit &half, double boxWidthMm, double columnLengthMm, FontLibrary &fonts,
+int centreInBox(platform::RichEdit &half, double boxWidthMm, double columnLengthMm, platform::FontLibrary &fonts,
                 const SpacerLines &spacer);
 
 } // namespace page

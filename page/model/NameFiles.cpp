@@ -1,12 +1,15 @@
 #include "page/model/NameFiles.h"
 
 #include "core/AsciiBlanks.h"
-#include "page/PageNamespace.h"
 #include "platform/base/TextFile.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QFileInfo>
 #include <QStringList>
+
+using platform::RichEdit;
+using platform::TextFile;
+using core::AsciiBlanks;
 
 namespace page {
 

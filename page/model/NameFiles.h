@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QString>
 
 #include <optional>
@@ -61,7 +59,7 @@ public:
     // name), for every character and at the caret behind the text, as one
     // undo step; faces that already begin with "@" stay. The caret ends behind
     // the text.
-    static void useVerticalFaces(RichEdit &box);
+    static void useVerticalFaces(platform::RichEdit &box);
 
     NameFiles() = delete;
 };

@@ -1,5 +1,6 @@
 #include "page/model/PageGeometry.h"
-#include "page/PageNamespace.h"
+
+using core::PrintRoute;
 
 namespace page {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/PaperKindCatalogue.h"
-#include "page/PageNamespace.h"
 
 namespace page {
 
@@ -31,7 +30,7 @@ struct ColumnLengths
 // whole-number division (297 gives 148, not 148.5); the special strip
 // splits its paper 0.4 to 0.6, computed in double precision and kept in
 // single precision unrounded.
-ColumnLengths pageColumnLengths(PrintRoute route, int paperHeightMm);
+ColumnLengths pageColumnLengths(core::PrintRoute route, int paperHeightMm);
 
 // The name half's Top: the heading half's Top and Height, and the gap.
 float nameHalfTop(float headingTop, float headingHeight);

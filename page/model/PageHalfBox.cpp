@@ -1,5 +1,6 @@
 #include "page/model/PageHalfBox.h"
-#include "page/PageNamespace.h"
+
+using platform::RichEdit;
 
 namespace page {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QObject>
@@ -10,7 +9,7 @@ namespace page {
 // Switches a rich-text box to vertical writing: its lines become columns,
 // the first at the right, the others to its left. Other options of the box
 // stay; clearing or loading the box keeps it vertical.
-void SetVerticalRichText(RichEdit &box);
+void SetVerticalRichText(platform::RichEdit &box);
 
 // One half of the page: its rich-text box and where it stands on the
 // editor's page surface, in millimetres held in single precision. Width is
@@ -22,8 +21,8 @@ class PageHalfBox : public QObject
 public:
     explicit PageHalfBox(QObject *parent = nullptr);
 
-    RichEdit &edit() { return m_edit; }
-    const RichEdit &edit() const { return m_edit; }
+    platform::RichEdit &edit() { return m_edit; }
+    const platform::RichEdit &edit() const { return m_edit; }
 
     float Left() const { return m_left; }
     float Top() const { return m_top; }
@@ -44,7 +43,7 @@ signals:
 private:
     void change(float &member, float value);
 
-    RichEdit m_edit;
+    platform::RichEdit m_edit;
     float m_left = 0;
     float m_top = 0;
     float m_width = 0;

@@ -1,9 +1,11 @@
 #include "page/model/PageHalfRenderer.h"
 
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 
 #include <QPainter>
+
+using platform::FontLibrary;
+namespace printing = platform::printing;
 
 namespace page {
 

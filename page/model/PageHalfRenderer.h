@@ -2,7 +2,6 @@
 
 #include "page/model/PagePrinter.h"
 
-#include "page/PageNamespace.h"
 #include "platform/vertical/RichTextBlockRenderer.h"
 
 namespace platform {
@@ -21,14 +20,14 @@ class PageModel;
 class PageHalfRenderer : public HalfRenderer
 {
 public:
-    PageHalfRenderer(const PageModel &page, FontLibrary &fonts);
+    PageHalfRenderer(const PageModel &page, platform::FontLibrary &fonts);
 
-    void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) override;
+    void drawHalf(QPainter &painter, PageHalf half, const platform::printing::BandTarget &target) override;
     void releaseFormatting(PageHalf half) override;
 
 private:
     const PageModel &m_page;
-    RichTextBlockRenderer m_renderer;
+    platform::RichTextBlockRenderer m_renderer;
 };
 
 } // namespace page

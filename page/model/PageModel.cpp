@@ -1,10 +1,17 @@
 #include "page/model/PageModel.h"
 
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 
 #include <QRegularExpression>
 #include <QSignalBlocker>
+
+using platform::RichEdit;
+using platform::RichTextStatus;
+using core::NameStyleCount;
+using core::PrintRouteOf;
+using core::ProgramState;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
 
 namespace page {
 

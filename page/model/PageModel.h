@@ -2,7 +2,6 @@
 
 #include "page/model/PageGeometry.h"
 #include "page/model/PageHalfBox.h"
-#include "page/PageNamespace.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +31,7 @@ class PageModel : public QObject
 public:
     static inline const QString DesignCopiesText = QStringLiteral("1");
 
-    explicit PageModel(ProgramState &state, QObject *parent = nullptr);
+    explicit PageModel(core::ProgramState &state, QObject *parent = nullptr);
     ~PageModel() override;
 
     // The editor's unload: the page's kind and size name and Text4 are
@@ -72,9 +71,9 @@ public:
     // Both take the column lengths of a page prepared for that kind. When
     // the file cannot be read the name half stays empty; the page is resized
     // and shown all the same, and the failure is returned.
-    RichTextStatus preparePageForNameFile(const QString &nameFilePath);
+    platform::RichTextStatus preparePageForNameFile(const QString &nameFilePath);
     // The same with the file's rich text already read.
-    RichTextStatus preparePageForNameFile(const QByteArray &rtf);
+    platform::RichTextStatus preparePageForNameFile(const QByteArray &rtf);
 
     // --- where the halves stand on the editor's page surface
 
@@ -133,12 +132,12 @@ signals:
 
 private:
     void takeKindAndSizeOfCurrentJob();
-    RichTextStatus prepareForNameFile(const std::function<RichTextStatus(RichEdit &)> &load);
+    platform::RichTextStatus prepareForNameFile(const std::function<platform::RichTextStatus(platform::RichEdit &)> &load);
     void resizeHalf(PageHalfBox &box, float columnLengthMm);
     void setState(QString &member, const QString &value);
     void setFlag(bool &member, bool value);
 
-    ProgramState &m_state;
+    core::ProgramState &m_state;
     PageHalfBox m_heading;
     PageHalfBox m_name;
     float m_centreMarkWidth = 0;

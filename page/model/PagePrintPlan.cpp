@@ -2,12 +2,16 @@
 
 #include "core/ProgramState.h"
 
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/Twips.h"
 
 #include <array>
+
+using platform::VbNumbers;
+namespace printing = platform::printing;
+using core::PrintRoute;
+using core::ProgramState;
 
 namespace page {
 

@@ -3,7 +3,6 @@
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
 #include "page/model/PageGeometry.h"
-#include "page/PageNamespace.h"
 
 #include <QString>
 
@@ -51,7 +50,7 @@ struct PagePrintInput
     int boxWidthMm = 0;
     int printerOffsetXMm = 0; // to the right: x grows by it
     int printerOffsetYMm = 0; // downward
-    JobMode jobMode = JobMode::PrintDirect;
+    core::JobMode jobMode = core::JobMode::PrintDirect;
     PageLayoutKind layout = PageLayoutKind::Halves;
     // Read by the caller from its copies box by the copies rule (core's
     // copies); a count outside the rule's range is refused with a message.
@@ -66,8 +65,8 @@ struct PagePrintInput
 // The print of the page as the job stands: the job's paper and mode, the
 // printer offsets, the options, the copies, and the page of the kind's
 // print route (a strip sheet's route never reaches the page printer).
-PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
-                              PrintRoute route);
+PagePrintInput pagePrintInput(const core::ProgramState &state, const PrintOptions &options, int copies,
+                              core::PrintRoute route);
 
 class PagePrintPlan
 {

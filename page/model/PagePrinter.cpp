@@ -1,11 +1,15 @@
 #include "page/model/PagePrinter.h"
 
 #include "core/Copies.h"
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 
 #include <exception>
+
+using platform::VbNumbers;
+namespace printing = platform::printing;
+using core::Copies;
+using core::JobMode;
 
 namespace page {
 

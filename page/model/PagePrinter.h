@@ -2,7 +2,6 @@
 
 #include "page/model/PagePrintPlan.h"
 
-#include "page/PageNamespace.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <QString>
@@ -22,7 +21,7 @@ public:
 
     // Draws the half as one band into target.rect (device pixels); what
     // does not fit into the band is not printed.
-    virtual void drawHalf(QPainter &painter, PageHalf half, const printing::BandTarget &target) = 0;
+    virtual void drawHalf(QPainter &painter, PageHalf half, const platform::printing::BandTarget &target) = 0;
     // Frees whatever drawing kept for the printer; called for the heading
     // half and then the name half when a print ends, however it ends.
     virtual void releaseFormatting(PageHalf half);
@@ -48,7 +47,7 @@ struct PrintFeedback
 // failed print (none for one the user cancelled).
 UserMessage copiesRefusedMessage();
 UserMessage noPrinterMessage();
-std::optional<UserMessage> printFailureMessage(const printing::PrintFailure &failure);
+std::optional<UserMessage> printFailureMessage(const platform::printing::PrintFailure &failure);
 
 struct PagePrintResult
 {
@@ -75,20 +74,20 @@ class HalvesPrintRun
 {
 public:
     // printer may be null (no printer installed).
-    HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
+    HalvesPrintRun(platform::printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
 
-    printing::PrinterDevice *printer() const { return m_printer; }
+    platform::printing::PrinterDevice *printer() const { return m_printer; }
     void progress(int value) const;
     void tell(const UserMessage &message) const;
     // A half that fails to draw is missing from its band only; false when
     // the output failed.
-    bool drawHalf(PageHalf half, const printing::TwipsRect &band, const printing::TwipsRect &page);
+    bool drawHalf(PageHalf half, const platform::printing::TwipsRect &band, const platform::printing::TwipsRect &page);
     // Drops the open document and reports why (quietly when cancelled).
     PagePrintResult fail(int copyCounter);
     PagePrintResult finish(PagePrintResult result);
 
 private:
-    printing::PrinterDevice *m_printer;
+    platform::printing::PrinterDevice *m_printer;
     HalfRenderer &m_halves;
     PrintFeedback m_feedback;
 };
@@ -106,7 +105,7 @@ class PagePrinter
 public:
     // printer may be null (no printer installed): the print is then
     // reported as failed.
-    PagePrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
+    PagePrinter(platform::printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
 
     // The halves where the input's page layout puts them: the special
     // strip's name half starts at 0.4 of the paper height.
@@ -118,7 +117,7 @@ private:
     void choosePaper(const PagePrintInput &input);
     PageFrame readFrame() const;
     bool printHalf(PageHalf half, const PagePrintInput &input, const PageFrame &frame);
-    printing::PrinterDevice *m_printer;
+    platform::printing::PrinterDevice *m_printer;
     HalvesPrintRun m_run;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrintPlan.h"
 
 namespace page {

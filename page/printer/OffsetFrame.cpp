@@ -2,11 +2,12 @@
 
 #include "platform/ui/UpDown.h"
 #include "page/printer/NamedControl.h"
-#include "page/PageNamespace.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+using platform::UpDown;
 
 namespace page {
 

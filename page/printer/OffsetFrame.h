@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QGroupBox>
 
 class QLabel;
@@ -40,11 +38,11 @@ public:
 
     QLabel *Label25 = nullptr;
     QLineEdit *across = nullptr;
-    UpDown *acrossSpinner = nullptr;
+    platform::UpDown *acrossSpinner = nullptr;
     QLabel *Label27 = nullptr;
     QLabel *Label26 = nullptr;
     QLineEdit *down = nullptr;
-    UpDown *downSpinner = nullptr;
+    platform::UpDown *downSpinner = nullptr;
     QLabel *Label28 = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "page/printer/PaperInfo.h"
 
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PrinterDevice.h"
@@ -10,6 +9,9 @@
 #include <cstdint>
 
 #include <QSet>
+
+using platform::VbNumbers;
+namespace printing = platform::printing;
 
 namespace page {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include "platform/printing/PrinterDevice.h"
 
 #include <QList>
@@ -36,10 +34,10 @@ public:
     // The papers a driver lists, each once: a driver may list one paper under
     // several codes (a plain and a "small" A4), and the user sees one name.
     // The first entry of a name is kept, in the driver's order.
-    static QList<printing::SupportedPaper> distinctPapers(const QList<printing::SupportedPaper> &papers);
+    static QList<platform::printing::SupportedPaper> distinctPapers(const QList<platform::printing::SupportedPaper> &papers);
 
     // The whole sheet in whole millimetres (a half to even).
-    static QSize physicalPageMm(const printing::PrinterDevice &device);
+    static QSize physicalPageMm(const platform::printing::PrinterDevice &device);
 
     PaperInfo() = delete;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "platform/base/OsInfo.h"
 #include "platform/printing/PageSetup.h"
 
@@ -29,25 +28,25 @@ class MainPrintControls;
 // What the printer dialog works on, owned by the application.
 struct PrinterDialogServices
 {
-    ProgramState &state; // the printer offsets
-    printing::CurrentPrinter &printer;
-    printing::PrinterPaperChoices &papers;
+    core::ProgramState &state; // the printer offsets
+    platform::printing::CurrentPrinter &printer;
+    platform::printing::PrinterPaperChoices &papers;
     MainPrintControls &main;
     // The running system, named where the dialog sends the user to the
     // system's own printer settings.
     platform::OsInfo os = platform::OsInfo::detect();
     // The driver's settings of a printer; the toolkit's page setup unless
     // replaced.
-    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *owner)> driverSettings
-        = printing::runPageSetup;
+    std::function<platform::printing::PageSetupResult(const platform::printing::PrinterDevice &, QWidget *owner)> driverSettings
+        = platform::printing::runPageSetup;
 };
 
 // Makes the printer dialog frmPrinterP a window class of the registry.
-void definePrinterDialog(WindowRegistry &windows, PrinterDialogServices services);
+void definePrinterDialog(platform::WindowRegistry &windows, PrinterDialogServices services);
 
 // The one way to open the printer dialog, from every window that offers
 // it: the hourglass until it shows, then the dialog modal, loaded afresh;
 // returns when it has closed, with the normal pointer.
-void showPrinterDialog(WindowRegistry &windows, QWidget *owner = nullptr);
+void showPrinterDialog(platform::WindowRegistry &windows, QWidget *owner = nullptr);
 
 } // namespace page

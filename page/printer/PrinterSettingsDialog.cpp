@@ -1,7 +1,6 @@
 #include "page/printer/PrinterSettingsDialog.h"
 
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
@@ -27,6 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+using platform::EnterAsTab;
+using platform::VbNumbers;
+using platform::WindowRegistry;
+namespace printing = platform::printing;
+using core::ProgramState;
 
 namespace page {
 

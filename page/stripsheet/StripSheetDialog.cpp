@@ -2,7 +2,6 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 #include "page/editor/UserMessageBox.h"
 #include "page/model/PageHalfRenderer.h"
 #include "page/model/PageModel.h"
@@ -27,6 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
+using platform::UpDown;
+using platform::VbNumbers;
+using platform::WindowRegistry;
+namespace printing = platform::printing;
 
 namespace page {
 

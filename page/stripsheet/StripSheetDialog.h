@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/stripsheet/StripSheetGeometry.h"
 
 #include <QDialog>

@@ -1,7 +1,8 @@
 #include "page/stripsheet/StripSheetGeometry.h"
 
-#include "page/PageNamespace.h"
 #include "platform/printing/PaperSizes.h"
+
+namespace printing = platform::printing;
 
 namespace page {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QString>
 
 #include <array>

@@ -3,9 +3,13 @@
 #include "core/Copies.h"
 
 #include "core/CommonTexts.h"
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
+
+using platform::VbNumbers;
+namespace printing = platform::printing;
+using core::CommonTexts;
+using core::Copies;
 
 namespace page {
 

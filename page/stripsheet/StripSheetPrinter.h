@@ -1,6 +1,5 @@
 #pragma once
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrinter.h"
 #include "page/stripsheet/StripSheetGeometry.h"
 
@@ -35,7 +34,7 @@ class StripSheetPrinter
 {
 public:
     // printer may be null (no printer installed): the print then fails.
-    StripSheetPrinter(printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
+    StripSheetPrinter(platform::printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
 
     PagePrintResult print(const StripSheetRow &row, const StripSheetPrintInput &input);
 
@@ -56,7 +55,7 @@ private:
     bool printStrip(const StripSheetRow &row, const StripSheetPrintInput &input, const Sheet &sheet,
                     PageHalf half, int strip, bool opensPage);
 
-    printing::PrinterDevice *m_printer;
+    platform::printing::PrinterDevice *m_printer;
     HalvesPrintRun m_run;
 };
 

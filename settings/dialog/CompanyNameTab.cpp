@@ -10,7 +10,6 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SpinnerBox.h"
 
 #include <QDir>
@@ -23,6 +22,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using platform::UpDown;
+using platform::VbNumbers;
+using platform::VerticalRichTextBox;
+using core::CommonTexts;
+using page::FileFilter;
 
 namespace settings {
 

@@ -3,7 +3,6 @@
 #include "core/CommonTexts.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +10,12 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+
+using platform::FontSubstitutes;
+using platform::MessageBoxes;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using core::CommonTexts;
 
 namespace settings {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -53,9 +51,9 @@ public:
     static QFont japaneseFont(const QString &faceName, double points);
 
     // The refusal box: critical icon, title "入力事項の確認", OK.
-    static void refuse(MessageBoxes &messages, const QString &text, QWidget *owner);
+    static void refuse(platform::MessageBoxes &messages, const QString &text, QWidget *owner);
     // A question box with Yes/No/Cancel: true only for Yes.
-    static bool confirm(MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
+    static bool confirm(platform::MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
 
     DialogControls() = delete;
 };

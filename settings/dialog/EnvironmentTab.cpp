@@ -4,7 +4,6 @@
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/NewFolder.h"
@@ -20,6 +19,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+using platform::InputBoxRequest;
+using core::ColorValue;
+using core::SizeClassControl;
+using core::SizeClassControls;
+using core::sizeClassControlName;
 
 namespace settings {
 

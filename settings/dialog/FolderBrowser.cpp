@@ -1,5 +1,4 @@
 #include "settings/dialog/FolderBrowser.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "settings/dialog/NewFolder.h"
 
 #include "settings/registration/RegistrationTexts.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>

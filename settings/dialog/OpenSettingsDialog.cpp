@@ -1,10 +1,11 @@
 #include "settings/dialog/OpenSettingsDialog.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialog.h"
 
 #include <QApplication>
+
+using platform::WindowRegistry;
 
 namespace settings {
 

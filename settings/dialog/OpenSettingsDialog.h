@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 namespace platform {
 class WindowRegistry;
 } // namespace platform
@@ -13,6 +11,6 @@ namespace settings {
 // it is open) and brings the tab (0..5) to the front. Tabs 0, 1 and 2 show
 // the hourglass while the dialog opens; the pointer is the default again
 // at the end.
-void openSettingsDialog(WindowRegistry &windows, int tab);
+void openSettingsDialog(platform::WindowRegistry &windows, int tab);
 
 } // namespace settings

@@ -6,11 +6,24 @@
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/dialog/DialogControls.h"
-#include "settings/SettingsNamespace.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
+
+using platform::MessageBoxes;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::VbNumbers;
+using core::CommonTexts;
+using core::FindRegisteredSize;
+using core::NameStyleCount;
+using core::PaperKind;
+using core::PaperKindCatalogue;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeNameMatch;
+using core::SizeStyleSetting;
 
 namespace settings {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -56,7 +54,7 @@ public:
 
         friend bool operator==(const DownShiftEnds &, const DownShiftEnds &) = default;
     };
-    static DownShiftEnds downShiftEnds(const RegisteredSizeTable &sizes, const PaperKindCatalogue &catalogue,
+    static DownShiftEnds downShiftEnds(const core::RegisteredSizeTable &sizes, const core::PaperKindCatalogue &catalogue,
                                        const QString &sizeText);
 
     // The texts of the three input boxes.
@@ -80,8 +78,8 @@ public:
     // half to even, into every size and style the two boxes name. Empty boxes
     // among filled ones count as 0 and are set to "0" in boxes; three empty
     // boxes are refused, so a second press cannot wipe what was just stored.
-    static RegisterResult registerShifts(RegisteredSizeTable &sizes, const QString &sizeText,
-                                         const QString &styleText, ShiftBoxes &boxes, MessageBoxes &messages,
+    static RegisterResult registerShifts(core::RegisteredSizeTable &sizes, const QString &sizeText,
+                                         const QString &styleText, ShiftBoxes &boxes, platform::MessageBoxes &messages,
                                          QWidget *owner = nullptr);
 
     PrintPositionRules() = delete;

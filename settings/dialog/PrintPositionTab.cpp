@@ -3,7 +3,6 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "platform/ui/UpDown.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
 #include "settings/dialog/SpinnerBox.h"
@@ -18,6 +17,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+using platform::MessageBoxes;
+using platform::UpDown;
+using core::CommonTexts;
+using core::FindRegisteredSize;
+using core::ProgramState;
+using core::SizeNameMatch;
+using core::SizeStyleSetting;
 
 namespace settings {
 

@@ -4,7 +4,6 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
@@ -24,6 +23,12 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using platform::EnterAsTab;
+using core::MainWindowLink;
+using core::SizeClassControl;
+using core::SizeClassControls;
+using core::skipOnFailure;
 
 namespace settings {
 

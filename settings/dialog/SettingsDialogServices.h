@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QString>
 
 #include <functional>
@@ -31,16 +29,16 @@ namespace settings {
 // Everything the settings dialog works with, owned by the application.
 struct SettingsDialogServices
 {
-    ProgramState &state;
-    MainWindowLink &mainWindow;
-    MessageBoxes &messages;
+    core::ProgramState &state;
+    core::MainWindowLink &mainWindow;
+    platform::MessageBoxes &messages;
     // The colour dialog of the grey-ink colour and the save dialog of the
     // company names.
     page::EditorDialogs &dialogs;
     // The input box of "新規フォルダ(&N)".
-    InputBoxes &inputs;
+    platform::InputBoxes &inputs;
     // The fonts of the company-name boxes.
-    FontLibrary &fonts;
+    platform::FontLibrary &fonts;
     // "ﾍﾙﾌﾟ(&H)": the program's help, over the dialog. Empty does nothing.
     std::function<void(QWidget *owner)> showHelp = {};
     // "プリンタの設定(&U)": the printer settings dialog, modal over the

@@ -3,7 +3,6 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"
 
@@ -15,6 +14,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+using platform::Cp932;
+using core::NameStyle;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
 
 namespace settings {
 

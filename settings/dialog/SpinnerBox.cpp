@@ -2,10 +2,12 @@
 
 #include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+using platform::UpDown;
+using platform::VbNumbers;
 
 namespace settings {
 

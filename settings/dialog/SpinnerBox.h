@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QObject>
 
 #include <functional>
@@ -18,6 +16,6 @@ namespace settings {
 // into the box and then runs the change handler, which reads the box. A
 // number typed into the box becomes the spinner's value, so the next step
 // goes on from it.
-void tieSpinnerToBox(UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change);
+void tieSpinnerToBox(platform::UpDown *spinner, QLineEdit *box, QObject *context, std::function<void()> change);
 
 } // namespace settings

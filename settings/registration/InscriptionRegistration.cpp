@@ -1,8 +1,10 @@
 #include "settings/registration/InscriptionRegistration.h"
 
 #include "platform/base/Cp932.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/registration/RegistrationTexts.h"
+
+using platform::Cp932;
+using core::InscriptionList;
 
 namespace settings {
 

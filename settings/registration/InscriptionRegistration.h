@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/InscriptionList.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,10 +43,10 @@ inline const QString InscriptionDeletedText = QStringLiteral("　　　削除し
 
 // Registers the text trimmed of the blanks at both ends, appended at the end
 // of the list. Duplicates are judged by exact comparison.
-InscriptionResult RegisterInscription(InscriptionList &list, const QString &typed);
+InscriptionResult RegisterInscription(core::InscriptionList &list, const QString &typed);
 // Deletes the first inscription equal to the text as it stands, untrimmed;
 // the later ones move down by one.
-InscriptionResult DeleteInscription(InscriptionList &list, const QString &text);
+InscriptionResult DeleteInscription(core::InscriptionList &list, const QString &text);
 
 // The 95 built-in suggestions as they are kept: U+3000, the inscription,
 // then U+3000 up to six characters. "粗供養" stands twice.
@@ -56,7 +55,7 @@ const QStringList &InscriptionSuggestions();
 void FillSuggestionList(QStringList &list);
 
 // Every registered inscription, in order.
-QStringList registeredInscriptions(const InscriptionList &list);
+QStringList registeredInscriptions(const core::InscriptionList &list);
 
 } // namespace registration
 

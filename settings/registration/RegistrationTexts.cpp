@@ -2,7 +2,9 @@
 
 #include "layout/LayoutText.h"
 #include "platform/base/Cp932.h"
-#include "settings/SettingsNamespace.h"
+
+using platform::Cp932;
+using layout::LayoutText;
 
 namespace settings {
 

@@ -2,8 +2,18 @@
 
 #include "core/LargestPaper.h"
 #include "platform/base/VbNumbers.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/registration/RegistrationTexts.h"
+
+using platform::VbNumbers;
+using core::FindPaperKind;
+using core::FindRegisteredSize;
+using core::NameStyle;
+using core::NameStyleCount;
+using core::PaperKindCatalogue;
+using core::PaperKindLastIndex;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeNameMatch;
 
 namespace settings {
 

@@ -20,6 +20,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::UpDown;
+using core::PaperKind;
+using core::PaperKindCatalogue;
+using core::RegisteredSizeTable;
+
 namespace settings::registration {
 
 using core::PaperKind;

@@ -1,5 +1,8 @@
 #include "settings/testsupport/RecordingMainWindowLink.h"
-#include "settings/SettingsNamespace.h"
+
+using core::SizeClassControl;
+using core::SizeClassControls;
+using core::sizeClassControlName;
 
 namespace settings {
 

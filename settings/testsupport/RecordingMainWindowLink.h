@@ -2,7 +2,6 @@
 
 #include "core/CommonTexts.h"
 #include "core/MainWindowLink.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,10 +13,10 @@ namespace settings {
 // group chosen, Check3 and Check4 exclusive, "無　地" first in the
 // inscription list) and records each write and each preview it runs, in
 // order, in log().
-class RecordingMainWindowLink : public MainWindowLink
+class RecordingMainWindowLink : public core::MainWindowLink
 {
 public:
-    static inline const QString &PlainInscription = CommonTexts::PlainInscription;
+    static inline const QString &PlainInscription = core::CommonTexts::PlainInscription;
 
     RecordingMainWindowLink();
 
@@ -32,7 +31,7 @@ public:
     bool paperSizeNoticeOn = false;
     bool driverDependentOn = false;
     QString status;
-    QHash<SizeClassControl, bool> sizeClasses;
+    QHash<core::SizeClassControl, bool> sizeClasses;
 
     // Entries such as "appendSizeName:名", "refillSizeList", "headingPreview",
     // "namePreview", "setSizeClassControl:Option22=1".
@@ -51,8 +50,8 @@ public:
     void appendInscription(const QString &inscription) override;
     void refillInscriptionList(const QStringList &inscriptions) override;
 
-    bool sizeClassControl(SizeClassControl control) const override;
-    void setSizeClassControl(SizeClassControl control, bool value) override;
+    bool sizeClassControl(core::SizeClassControl control) const override;
+    void setSizeClassControl(core::SizeClassControl control, bool value) override;
 
     QString fontName() const override;
     void setFontName(const QString &fontName) override;
@@ -66,7 +65,7 @@ public:
     void setStatusText(const QString &text) override;
 
 private:
-    void preview(SizeClassControl control);
+    void preview(core::SizeClassControl control);
 };
 
 } // namespace settings

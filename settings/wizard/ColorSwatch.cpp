@@ -1,5 +1,4 @@
 #include "settings/wizard/ColorSwatch.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QMouseEvent>
 

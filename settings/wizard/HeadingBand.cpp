@@ -1,10 +1,11 @@
 #include "settings/wizard/HeadingBand.h"
 
 #include "platform/base/FontSubstitutes.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+using platform::FontSubstitutes;
 
 namespace settings {
 

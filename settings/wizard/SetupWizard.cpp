@@ -1,13 +1,14 @@
 #include "settings/wizard/SetupWizard.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardFontPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardStartPage.h"
 #include "settings/wizard/WizardSummaryPage.h"
+
+using platform::WindowRegistry;
 
 namespace settings {
 

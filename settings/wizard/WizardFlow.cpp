@@ -1,12 +1,13 @@
 #include "settings/wizard/WizardFlow.h"
 
 #include "platform/ui/WindowRegistry.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QWidget>
 
 #include <array>
 #include <stdexcept>
+
+using platform::WindowRegistry;
 
 namespace settings {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QString>
 
 class QWidget;
@@ -39,6 +37,6 @@ const WizardPageEntry &wizardPageEntry(WizardPage page);
 
 // Shows a page modeless, made first when it is not open; a page already
 // open comes forward. Null when the page cannot be made.
-QWidget *openWizardPage(WindowRegistry &windows, WizardPage page);
+QWidget *openWizardPage(platform::WindowRegistry &windows, WizardPage page);
 
 } // namespace settings

@@ -6,7 +6,6 @@
 #include "page/editor/EditorDialogs.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardText.h"
 
@@ -16,6 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using platform::FontSubstitutes;
+using platform::MsgIcon;
+using core::CommonTexts;
 
 namespace settings {
 

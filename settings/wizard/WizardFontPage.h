@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardPageFrame.h"
 
 class QGroupBox;

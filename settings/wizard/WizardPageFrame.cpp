@@ -2,7 +2,6 @@
 
 #include "core/MainWindowLink.h"
 #include "platform/ui/EnterAsTab.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"
 
@@ -14,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+using platform::EnterAsTab;
 
 namespace settings {
 

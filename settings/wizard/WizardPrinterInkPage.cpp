@@ -7,7 +7,6 @@
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
 #include "core/MainWindowLink.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/WizardText.h"
 
@@ -19,6 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
+using platform::MsgIcon;
+using core::ColorValue;
+using core::CommonTexts;
 
 namespace settings {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -37,13 +35,13 @@ namespace settings {
 // main window only through the link.
 struct WizardServices
 {
-    ProgramState &state;
-    printing::CurrentPrinter &printer;
-    MessageBoxes &messages;
-    WindowRegistry &windows;
+    core::ProgramState &state;
+    platform::printing::CurrentPrinter &printer;
+    platform::MessageBoxes &messages;
+    platform::WindowRegistry &windows;
     // The font dialog of the font page.
     page::EditorDialogs &dialogs;
-    MainWindowLink &mainWindow;
+    core::MainWindowLink &mainWindow;
     // The fonts the font dialog lists: the printer's and the screen's.
     std::function<QStringList()> fontNames;
     // "ﾍﾙﾌﾟ(&H)": opens the program's help; empty does nothing.

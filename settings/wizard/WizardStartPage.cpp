@@ -2,7 +2,6 @@
 
 #include "platform/base/FontSubstitutes.h"
 #include "core/MainWindowLink.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardPageFrame.h"
@@ -13,6 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
+using platform::WindowRegistry;
 
 namespace settings {
 

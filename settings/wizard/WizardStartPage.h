@@ -1,6 +1,5 @@
 #pragma once
 
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/WizardServices.h"
 
 #include <QDialog>

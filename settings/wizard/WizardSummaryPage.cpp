@@ -3,7 +3,6 @@
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
 #include "platform/base/FontSubstitutes.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/HeadingBand.h"
 
 #include <QGridLayout>
@@ -13,6 +12,14 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+using platform::FontSubstitutes;
+using core::ColorValue;
+using core::NameStyle;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
 
 namespace settings {
 

@@ -1,5 +1,4 @@
 #include "settings/wizard/WizardText.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QStringList>
 

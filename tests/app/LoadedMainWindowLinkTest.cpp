@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using mainwindow::MainWindow;
+
 class LoadedMainWindowLinkTest : public QObject
 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include "tests/main_window/MainWindowRig.h"
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
-#include "app/AppNamespace.h"
 #include "app/ProgramWiring.h"
 #include "core/SetupDataFile.h"
 #include "main_window/menus/HelpAndWebPages.h"
@@ -51,6 +50,31 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+using platform::FontLibrary;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MsgAnswer;
+using platform::ProgramFolders;
+using platform::RecordingClipboard;
+using platform::RecordingProgramStarter;
+using platform::RecordingUrlOpener;
+using platform::RichEdit;
+using platform::ScriptedInputBoxes;
+using platform::ScriptedMessageBoxes;
+using platform::SettingsStore;
+using platform::VerticalLayoutEngine;
+using platform::VerticalRichTextBox;
+namespace printing = platform::printing;
+using core::CurrentJobState;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::RegisteredSize;
+using core::SettingsSection;
+using page::EditorWindow;
+using settings::SettingsDialog;
+using mainwindow::HelpFileName;
+using mainwindow::MainWindow;
 
 using namespace app;
 

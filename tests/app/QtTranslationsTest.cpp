@@ -1,7 +1,6 @@
 // Qt's standard texts come out in Japanese once the program's translations
 // are installed, and a folder without catalogues is no error.
 
-#include "app/AppNamespace.h"
 #include "app/QtTranslations.h"
 
 #include <QApplication>

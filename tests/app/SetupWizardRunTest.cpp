@@ -18,7 +18,6 @@
 #include "settings/wizard/WizardSummaryPage.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardStartPage.h"
-#include "app/AppNamespace.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/settings/drivers/WizardPrinterInkPageDriver.h"
@@ -36,6 +35,18 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+using platform::ProgramFolders;
+using platform::ScriptedInputBoxes;
+using platform::ScriptedMessageBoxes;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using settings::WizardInscriptionsPage;
+using settings::WizardPrinterInkPage;
+using settings::WizardSizesPage;
+using settings::WizardStartPage;
+using settings::WizardSummaryPage;
+using mainwindow::MainWindow;
 
 using namespace app;
 

@@ -1,6 +1,5 @@
 #include "core/Copies.h"
 
-#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,11 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/VbNumbers.h"
 
-#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using platform::VbNumbers;
 
 using namespace core;
 

@@ -7,10 +7,12 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-#include "core/CoreNamespace.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using platform::OsInfo;
+using platform::SettingsStore;
 
 using namespace core;
 

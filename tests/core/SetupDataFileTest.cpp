@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
-#include "core/CoreNamespace.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+using platform::Cp932;
+using platform::ProgramFolders;
+using platform::TextFile;
 
 using namespace core;
 

@@ -1,7 +1,6 @@
 #include "LayoutTestRuns.h"
 
 #include "layout/JointNames.h"
-#include "layout/LayoutNamespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutText.h"
 #include "platform/base/VbNumbers.h"
 
 #include <gtest/gtest.h>
+
+using platform::VbNumbers;
 
 using namespace layout;
 

@@ -2,12 +2,15 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "layout/LayoutEntries.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/LayoutProfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using core::BuildPaperKindCatalogue;
+using core::PaperKindCatalogue;
+using core::PaperKindLastIndex;
 
 using namespace layout;
 

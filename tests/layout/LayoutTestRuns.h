@@ -1,13 +1,10 @@
 #pragma once
 
-#include "layout/LayoutNamespace.h"
 #include "layout/testsupport/LayoutRig.h"
 
 #include <QList>
 
 #include <ostream>
-
-using namespace layout;
 
 // Readable QString in test failures.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -19,10 +16,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace testsupport {
 
 inline const QString SpacerFont = QStringLiteral("ＭＳ 明朝");
-inline const QString FontBox = LayoutRig::FontBoxName;
+inline const QString FontBox = layout::LayoutRig::FontBoxName;
 inline const QRgb Black = qRgb(0, 0, 0);
 
-inline RecordedRun run(const QString &text, const QString &font, double size, QRgb color = Black,
+inline layout::RecordedRun run(const QString &text, const QString &font, double size, QRgb color = Black,
                        bool bold = false)
 {
     return {text, font, size, color & 0xFFFFFF, bold};
@@ -49,26 +46,26 @@ inline QString nameOfLength(int count)
     return QStringLiteral("一二三四五六七八九十壱弐参肆伍陸漆捌").left(count);
 }
 
-inline bool isSpacerLines(const RecordedRun &run)
+inline bool isSpacerLines(const layout::RecordedRun &run)
 {
     return run.fontName == SpacerFont && run.sizePt == 4;
 }
 
 // The address block opens with a 5-point break in the spacer font.
-inline bool opensAddressBlock(const RecordedRun &run)
+inline bool opensAddressBlock(const layout::RecordedRun &run)
 {
     return run.fontName == SpacerFont && run.sizePt == 5;
 }
 
 // The spacer lines at the start of a half; 0 when there are none.
-inline qsizetype spacerLinesOf(const QList<RecordedRun> &runs)
+inline qsizetype spacerLinesOf(const QList<layout::RecordedRun> &runs)
 {
     return !runs.isEmpty() && isSpacerLines(runs.first()) ? runs.first().text.count(u'\n') : 0;
 }
 
 // The runs of the name half between its spacer lines and the address
 // block: the name's own columns.
-inline QList<RecordedRun> nameColumns(const QList<RecordedRun> &runs)
+inline QList<layout::RecordedRun> nameColumns(const QList<layout::RecordedRun> &runs)
 {
     qsizetype begin = !runs.isEmpty() && isSpacerLines(runs.first()) ? 1 : 0;
     qsizetype end = begin;
@@ -86,15 +83,15 @@ struct HeadingColumn
     double size = 0;
 };
 
-inline HeadingColumn headingColumn(const QList<RecordedRun> &runs, bool endsWithTail = true)
+inline HeadingColumn headingColumn(const QList<layout::RecordedRun> &runs, bool endsWithTail = true)
 {
     const qsizetype at = runs.size() - (endsWithTail ? 2 : 1);
     HeadingColumn column;
-    const RecordedRun &inscription = runs.at(at);
+    const layout::RecordedRun &inscription = runs.at(at);
     column.text = inscription.text.chopped(2);
     column.size = inscription.sizePt;
     if (at > 0) {
-        const RecordedRun &before = runs.at(at - 1);
+        const layout::RecordedRun &before = runs.at(at - 1);
         if (before.sizePt == 10 && !before.text.isEmpty() && before.text.count(u' ') == before.text.size())
             column.blanks = before.text.size();
     }
@@ -103,9 +100,9 @@ inline HeadingColumn headingColumn(const QList<RecordedRun> &runs, bool endsWith
 
 // The size of the first run in the font box's face: the first text that
 // the name columns write.
-inline double fontBoxSize(const QList<RecordedRun> &runs)
+inline double fontBoxSize(const QList<layout::RecordedRun> &runs)
 {
-    for (const RecordedRun &run : runs) {
+    for (const layout::RecordedRun &run : runs) {
         if (run.fontName == FontBox)
             return run.sizePt;
     }

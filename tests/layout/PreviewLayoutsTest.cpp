@@ -3,7 +3,6 @@
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
 #include "layout/HeadingPreviewLayout.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/NamePreviewLayout.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,11 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+
+using core::BuildPaperKindCatalogue;
+using core::NameStyle;
+using core::PaperKindCatalogue;
+using core::nameStyleText;
 
 using namespace layout;
 

@@ -3,7 +3,6 @@
 #include "layout/FontMeasuringSurface.h"
 #include "layout/LayoutEntries.h"
 #include "layout/LayoutMeasure.h"
-#include "layout/LayoutNamespace.h"
 #include "layout/RichEditPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
 #include "platform/base/VbNumbers.h"
@@ -12,6 +11,20 @@
 #include "platform/vertical/VerticalLayoutEngine.h"
 
 #include <gtest/gtest.h>
+
+using platform::FontLibrary;
+using platform::FormattedRun;
+using platform::GlyphOrientation;
+using platform::GlyphRun;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::RichEdit;
+using platform::VbNumbers;
+using platform::VerticalLayoutEngine;
+using core::BuildPaperKindCatalogue;
+using core::FindPaperKind;
+using core::PaperKindCatalogue;
+using core::PaperKindLastIndex;
 
 using namespace layout;
 

@@ -1,11 +1,14 @@
 #include "LayoutTestRuns.h"
 
 #include "layout/JointNamesLimit.h"
-#include "layout/LayoutNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using core::BuildPaperKindCatalogue;
+using core::PaperKindCatalogue;
+using core::RegisteredSize;
 
 using namespace layout;
 

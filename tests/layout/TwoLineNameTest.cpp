@@ -1,4 +1,3 @@
-#include "layout/LayoutNamespace.h"
 #include "LayoutTestRuns.h"
 
 #include <gtest/gtest.h>

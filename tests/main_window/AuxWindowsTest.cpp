@@ -3,7 +3,6 @@
 
 #include "MainWindowRig.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "tests/main_window/drivers/AboutDialogDriver.h"
 #include "tests/main_window/drivers/EditingHintsDriver.h"
@@ -16,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using platform::MessageBoxRequest;
+using platform::MsgIcon;
 
 using namespace mainwindow;
 using namespace testsupport;

@@ -1,5 +1,4 @@
 #include "main_window/aux/CharacterCodes.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "DispatchRig.h"
 
 #include "drivers/MainWindowDriver.h"
-#include "main_window/MainWindowNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 
 #include <QPaintDevice>
@@ -9,6 +8,13 @@
 #include <QPainter>
 
 #include <climits>
+
+using platform::FontLibrary;
+using platform::MessageBoxRequest;
+namespace printing = platform::printing;
+using core::RegisteredSize;
+using layout::LayoutControl;
+using layout::LayoutInputs;
 
 using namespace mainwindow;
 

@@ -4,7 +4,6 @@
 
 #include "layout/LayoutInputs.h"
 #include "main_window/dispatch/JobDispatcher.h"
-#include "main_window/MainWindowNamespace.h"
 #include "page/model/PageModel.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -13,8 +12,6 @@
 
 #include <memory>
 #include <utility>
-
-using namespace mainwindow;
 
 namespace platform { class FontLibrary; }
 
@@ -35,11 +32,11 @@ public:
 
     // Makes the main window (its load step runs), unseen, and the
     // dispatcher behind it. Set what the dispatcher is handed first.
-    MainWindow *load();
-    MainWindow *main() const { return rig.main(); }
+    mainwindow::MainWindow *load();
+    mainwindow::MainWindow *main() const { return rig.main(); }
 
     // Registers a size and lists it in the size box.
-    void registerSize(const RegisteredSize &size);
+    void registerSize(const core::RegisteredSize &size);
     void registerSize(const QString &kindName, const QString &sizeName, int widthMm = 0, int heightMm = 0);
 
     // The entries of a job, as a user makes them: size, inscription, name
@@ -52,21 +49,21 @@ public:
     void edit();  // "編　　集(&W)"
 
     // The current printer, which records what it prints.
-    printing::RecordingPrinter &recorder() const;
+    platform::printing::RecordingPrinter &recorder() const;
     // Pages printed, over every document sent.
     int pagesPrinted() const;
     // The messages shown, by their texts.
     QStringList messageTexts() const;
 
     MainWindowRig rig;
-    FontLibrary &fonts;
+    platform::FontLibrary &fonts;
 
     // The input forms' boxes, read by a job and written back by it.
-    HeadingOptionsForm headingOptions;
-    NameOptionsForm nameOptions;
-    TwoLineNameForm twoLineName;
-    JointNamesForm jointNames;
-    QList<std::pair<LayoutControl, QString>> formWrites;
+    layout::HeadingOptionsForm headingOptions;
+    layout::NameOptionsForm nameOptions;
+    layout::TwoLineNameForm twoLineName;
+    layout::JointNamesForm jointNames;
+    QList<std::pair<layout::LayoutControl, QString>> formWrites;
 
     // The editor: its page, whether it is loaded and shown, how often it was
     // made, and whether it holds unsaved changes.
@@ -83,10 +80,10 @@ public:
     // The strip-sheet dialogs shown, "kind copies".
     QStringList stripDialogs;
 
-    std::unique_ptr<JobDispatcher> dispatcher;
+    std::unique_ptr<mainwindow::JobDispatcher> dispatcher;
 
 private:
-    JobDispatcherHooks hooks();
+    mainwindow::JobDispatcherHooks hooks();
 
     bool m_printedOwnPage = false;
 };

@@ -6,7 +6,6 @@
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/InputForms.h"
-#include "main_window/MainWindowNamespace.h"
 #include "tests/main_window/drivers/HeadingOptionsDriver.h"
 #include "tests/main_window/drivers/JointNamesDriver.h"
 #include "tests/main_window/drivers/NameOptionsDriver.h"
@@ -26,6 +25,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using core::RegisteredSize;
+using layout::HeadingOptionsForm;
+using layout::LayoutControl;
+using layout::LayoutInputs;
 
 using namespace mainwindow;
 using namespace testsupport;

@@ -5,7 +5,6 @@
 #include "DispatchRig.h"
 #include "drivers/MainWindowDriver.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/EmbeddedObject.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
@@ -26,6 +25,22 @@
 #include <cstdint>
 
 #include <sys/stat.h>
+
+using platform::EmbeddedFileLimitBytes;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::OsInfo;
+using platform::RichEdit;
+using platform::VerticalLayoutEngine;
+namespace printing = platform::printing;
+using core::CurrentJobState;
+using core::FindPaperKind;
+using core::JobMode;
+using core::RegisteredSize;
 
 using namespace mainwindow;
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using core::JobMode;
+
 using namespace mainwindow;
 using core::JobMode;
 

@@ -12,7 +12,6 @@
 #include "layout/RichEditPageHalf.h"
 #include "layout/testsupport/RecordingWriteBack.h"
 #include "main_window/DropDownComboBox.h"
-#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QCheckBox>
@@ -20,6 +19,35 @@
 #include <QTest>
 
 #include <iterator>
+
+using platform::RichEdit;
+using core::FindPaperKind;
+using core::PaperKind;
+using core::PaperKindLastIndex;
+using core::ProgramState;
+using layout::FontMeasuringSurface;
+using layout::LayoutContext;
+using layout::LayoutEntry;
+using layout::LayoutInputs;
+using layout::LayoutJob;
+using layout::MeasureCharExtent;
+using layout::RecordingWriteBack;
+using layout::RichEditPageHalf;
+using layout::SizeClass;
+using layout::LayoutNoshiEnvelope;
+using layout::LayoutSheetA4;
+using layout::LayoutSheetA5;
+using layout::LayoutSheetA6;
+using layout::LayoutSheetB4A3;
+using layout::LayoutSheetB5;
+using layout::LayoutSheetB6;
+using layout::LayoutVozovevB5FiveSix;
+using layout::LayoutVozovevB5Three;
+using layout::LayoutVozovevExtraLarge;
+using layout::LayoutVozovevLarge;
+using layout::LayoutVozovevMini;
+using layout::LayoutVozovevSmall;
+using layout::LayoutVozovevSpecial;
 
 using namespace mainwindow;
 

@@ -8,7 +8,6 @@
 #include "main_window/PictureBox.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/menus/MainMenuCommands.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +24,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+
+using platform::MessageBoxRequest;
+using platform::MsgIcon;
 
 using namespace mainwindow;
 

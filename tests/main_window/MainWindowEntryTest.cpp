@@ -3,7 +3,6 @@
 #include "MainWindowRig.h"
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
 #include "platform/ui/UpDown.h"
 
@@ -26,6 +25,11 @@
 #include <QToolButton>
 
 #include <cmath>
+
+using platform::MessageBoxRequest;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using core::RegisteredSize;
 
 using namespace mainwindow;
 

@@ -5,7 +5,6 @@
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "core/SetupDataFile.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,6 +17,14 @@
 
 #include <functional>
 #include <sys/stat.h>
+
+using platform::MessageBoxRequest;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::RegisteredSize;
+using core::SetupDataLoad;
 
 using namespace mainwindow;
 

@@ -5,7 +5,6 @@
 #include "MainWindowRig.h"
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/PictureBox.h"
 
 #include <QCheckBox>
@@ -15,6 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+
+using platform::OsInfo;
 
 using namespace mainwindow;
 

@@ -3,7 +3,6 @@
 #include "main_window/InputForms.h"
 #include "main_window/aux/UpdateDialog.h"
 #include "platform/printing/RecordingPrinter.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
+
+using platform::DesktopServices;
+using platform::ProgramFolders;
+using platform::SettingsStore;
+namespace printing = platform::printing;
+using core::SettingsSection;
 
 using namespace mainwindow;
 

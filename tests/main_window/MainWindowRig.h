@@ -18,7 +18,6 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QColor>
 #include <QMap>
@@ -28,10 +27,8 @@
 #include <functional>
 #include <memory>
 
-using namespace mainwindow;
-
 // Installed printers by name; each opens as a recording printer on A4.
-class FakePrinters : public printing::PrinterCatalogue
+class FakePrinters : public platform::printing::PrinterCatalogue
 {
 public:
     QStringList names;
@@ -39,7 +36,7 @@ public:
 
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return defaultName; }
-    std::unique_ptr<printing::PrinterDevice> open(const QString &deviceName) override;
+    std::unique_ptr<platform::printing::PrinterDevice> open(const QString &deviceName) override;
 };
 
 // One main window with everything it is handed, all in a temporary folder:
@@ -62,43 +59,43 @@ public:
 
     // Makes the main window through the registry (its load step runs),
     // shows it and lets it become active (its activation runs).
-    MainWindow *open();
+    mainwindow::MainWindow *open();
     // Makes the main window without showing it.
-    MainWindow *load();
-    MainWindow *main() const { return windows.loaded<MainWindow>(); }
+    mainwindow::MainWindow *load();
+    mainwindow::MainWindow *main() const { return windows.loaded<mainwindow::MainWindow>(); }
 
     QTemporaryDir dir;
-    ProgramState state;
+    core::ProgramState state;
     FakePrinters printers;
-    ScriptedMessageBoxes messages;
-    OsInfo os = OsInfo::nt(QStringLiteral("6.1"));
+    platform::ScriptedMessageBoxes messages;
+    platform::OsInfo os = platform::OsInfo::nt(QStringLiteral("6.1"));
     QStringList printerFonts;
-    FontLibrary fonts;
-    MainWindowHooks hooks;
+    platform::FontLibrary fonts;
+    mainwindow::MainWindowHooks hooks;
     // Set before open(): the input forms and the two previews are the real
     // ones (the hooks they take are wired over those set above), and the
     // forms get these services.
     bool withInputForms = false;
-    InputFormServices formServices;
+    mainwindow::InputFormServices formServices;
     // Where the data file lives; a test may point it elsewhere before open().
     QString dataFolder;
     // The desktop as recordings: nothing is opened, started or written
     // outside the temporary folder. The desktop folder exists.
-    RecordingUrlOpener urls;
-    RecordingProgramStarter programs;
-    RecordingClipboard clipboard;
+    platform::RecordingUrlOpener urls;
+    platform::RecordingProgramStarter programs;
+    platform::RecordingClipboard clipboard;
     QString desktopFolder;
     QString executablePath = QStringLiteral("/opt/hoshifude/bin/hoshifudekan");
-    DesktopServices desktopServices();
+    platform::DesktopServices desktopServices();
     // The picture dialog's answer.
     std::function<QString(QWidget *owner)> choosePictureFile;
 
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<SettingsSection> settings;
-    std::unique_ptr<ProgramFolders> folders;
-    std::unique_ptr<printing::CurrentPrinter> printer;
+    std::unique_ptr<platform::SettingsStore> store;
+    std::unique_ptr<core::SettingsSection> settings;
+    std::unique_ptr<platform::ProgramFolders> folders;
+    std::unique_ptr<platform::printing::CurrentPrinter> printer;
     // Last, so that its windows go before what they were handed.
-    WindowRegistry windows;
+    platform::WindowRegistry windows;
 };
 
 // Runs `trigger`, which shows a window modal, and `inside` on that window

@@ -1,7 +1,6 @@
 #include "MainWindowRig.h"
 
 #include "app/Program.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QApplication>
 #include <QDir>

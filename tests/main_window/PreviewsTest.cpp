@@ -12,7 +12,6 @@
 #include "tests/main_window/drivers/TwoLineNameDriver.h"
 #include "main_window/previews/HeadingPreview.h"
 #include "main_window/previews/NamePreview.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -23,6 +22,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using platform::FormattedRun;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::OsInfo;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using core::BuildPaperKindCatalogue;
+using core::ProgramState;
+using core::RegisteredSize;
+using layout::LayoutControl;
 
 using namespace mainwindow;
 

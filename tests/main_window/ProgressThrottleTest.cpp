@@ -1,5 +1,4 @@
 // The progress bar during a print: few repaints, the last value always shown.
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/ProgressThrottle.h"
 
 #include <QList>

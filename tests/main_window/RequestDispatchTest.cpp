@@ -9,7 +9,6 @@
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
 #include "layout/LayoutJob.h"
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/dispatch/JobDispatcher.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
@@ -24,6 +23,13 @@
 #include <QTest>
 
 #include <memory>
+
+using platform::FontLibrary;
+using platform::MessageBoxRequest;
+using platform::OsInfo;
+using platform::ProgramFolders;
+using platform::ScriptedMessageBoxes;
+namespace printing = platform::printing;
 
 using namespace mainwindow;
 

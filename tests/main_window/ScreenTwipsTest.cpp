@@ -1,4 +1,3 @@
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/ScreenTwips.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #include "main_window/SettingsSummary.h"
 #include "core/ProgramState.h"
-#include "main_window/MainWindowNamespace.h"
 
 #include <gtest/gtest.h>
+
+using core::ProgramState;
 
 using namespace mainwindow;
 

@@ -14,6 +14,12 @@
 
 #include <memory>
 
+using platform::ScriptedMessageBoxes;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::SetupDataFile;
+using core::WriteSetupDataFile;
+
 using namespace settings;
 
 namespace {

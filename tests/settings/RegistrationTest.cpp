@@ -3,11 +3,16 @@
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
 #include "settings/registration/SizeRegistration.h"
-#include "settings/SettingsNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+namespace printing = platform::printing;
+using core::InscriptionList;
+using core::NameStyleCount;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
 
 using namespace settings;
 

@@ -1,7 +1,8 @@
 #include "SettingsDialogRig.h"
 
-#include "settings/SettingsNamespace.h"
 #include "settings/registration/SizeRegistration.h"
+
+using core::BuildPaperKindCatalogue;
 
 using namespace settings;
 

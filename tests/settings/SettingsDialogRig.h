@@ -6,7 +6,6 @@
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/SettingsDialog.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 
@@ -15,8 +14,6 @@
 #include <functional>
 
 #include <optional>
-
-using namespace settings;
 
 // The colour and file dialogs answered by a script: each call takes the
 // next answer (nothing for Cancel, also when none is left) and records what
@@ -55,19 +52,19 @@ struct SettingsDialogRig
     ~SettingsDialogRig();
 
     // The dialog, made and loaded on first use.
-    SettingsDialog *dialog();
-    SettingsDialog *loadedDialog() const { return windows.loaded<SettingsDialog>(); }
+    settings::SettingsDialog *dialog();
+    settings::SettingsDialog *loadedDialog() const { return windows.loaded<settings::SettingsDialog>(); }
     // Registers sizes straight into the table, before the dialog loads.
     void addSizes(const QStringList &names);
 
-    ProgramState state;
-    RecordingMainWindowLink mainWindow;
-    ScriptedMessageBoxes messages;
+    core::ProgramState state;
+    settings::RecordingMainWindowLink mainWindow;
+    platform::ScriptedMessageBoxes messages;
     ScriptedSettingsDialogs dialogs;
-    ScriptedInputBoxes inputs;
-    FontLibrary fonts;
+    platform::ScriptedInputBoxes inputs;
+    platform::FontLibrary fonts;
     QString documentsFolder;
     // Runs as the dialog is made, before its load; empty does nothing.
     std::function<void()> whileMaking;
-    WindowRegistry windows;
+    platform::WindowRegistry windows;
 };

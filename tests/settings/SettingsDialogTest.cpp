@@ -14,7 +14,6 @@
 #include "core/CommonTexts.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/UpDown.h"
-#include "settings/SettingsNamespace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +28,18 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+using platform::InputBoxRequest;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::UpDown;
+using core::CommonTexts;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeClassControl;
 
 using namespace settings;
 

@@ -1,7 +1,6 @@
 // The inscription reference as data: the table's cell forms, the two
 // searches and the choice rule.
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionSearch.h"
 #include "main_window/reference/InscriptionTable.h"
 

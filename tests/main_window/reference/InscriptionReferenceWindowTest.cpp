@@ -4,7 +4,6 @@
 #include "../MainWindowRig.h"
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
-#include "main_window/MainWindowNamespace.h"
 #include "main_window/reference/InscriptionGrid.h"
 #include "main_window/reference/InscriptionReferenceWindow.h"
 #include "tests/main_window/drivers/InscriptionReferenceDriver.h"

@@ -1,14 +1,14 @@
 // Writes the shipped sample heading pages into a folder (the source tree's
 // resources/ when they change): make_sample_pages <folder>
 
-#include "main_window/MainWindowNamespace.h"
 #include "SamplePages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
-using namespace mainwindow;
+using platform::RichTextStatus;
+
 
 int main(int argc, char *argv[])
 {

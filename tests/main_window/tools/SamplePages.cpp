@@ -2,10 +2,13 @@
 
 #include "layout/LayoutText.h"
 #include "layout/RichEditPageHalf.h"
-#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
-using namespace mainwindow;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using layout::LayoutText;
+using layout::RichEditPageHalf;
+
 
 const QList<SamplePage> &samplePages()
 {

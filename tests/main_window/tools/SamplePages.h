@@ -1,12 +1,9 @@
 #pragma once
 
-#include "main_window/MainWindowNamespace.h"
 #include "platform/richtext/RichTextStatus.h"
 
 #include <QList>
 #include <QString>
-
-using namespace mainwindow;
 
 // The heading pages the program ships for the inscriptions "タオル" and
 // "お手拭": one heading column set by filler lines and blanks, as a shop
@@ -29,4 +26,4 @@ struct SamplePage
 const QList<SamplePage> &samplePages();
 
 // Writes one page into a file as rich text.
-RichTextStatus writeSamplePage(const SamplePage &page, const QString &path);
+platform::RichTextStatus writeSamplePage(const SamplePage &page, const QString &path);

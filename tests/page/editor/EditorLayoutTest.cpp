@@ -1,5 +1,4 @@
 #include "page/editor/EditorLayout.h"
-#include "page/PageNamespace.h"
 
 #include <gtest/gtest.h>
 

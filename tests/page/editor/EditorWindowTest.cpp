@@ -13,7 +13,6 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "page/PageNamespace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +29,28 @@
 #include <QTest>
 
 #include <cmath>
+
+using platform::FontLibrary;
+using platform::FormattedRun;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::ScriptedMessageBoxes;
+using platform::UpDown;
+using platform::VerticalLayoutEngine;
+using platform::VerticalRichTextBox;
+using platform::WindowRegistry;
+namespace printing = platform::printing;
+using core::BuildPaperKindCatalogue;
+using core::FindPaperKind;
+using core::JobMode;
+using core::PaperKind;
+using core::ProgramState;
+using core::RegisteredSize;
 
 using namespace page;
 

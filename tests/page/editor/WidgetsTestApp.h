@@ -1,14 +1,10 @@
 #pragma once
 
-#include "page/PageNamespace.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-using namespace page;
 
 namespace testsupport {
 

@@ -10,7 +10,6 @@
 #include "page/editor/EditorFileCommands.h"
 #include "page/model/NameFiles.h"
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -29,6 +28,13 @@
 #include <functional>
 #include <sys/stat.h>
 #include <vector>
+
+using platform::AtomicSave;
+using platform::MsgAnswer;
+using platform::ScriptedMessageBoxes;
+namespace printing = platform::printing;
+using core::ProgramState;
+using core::WriteSetupDataFile;
 
 using namespace page;
 using testsupport::Outcome;

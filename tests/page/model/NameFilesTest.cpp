@@ -1,12 +1,14 @@
 #include "page/model/NameFiles.h"
 
-#include "page/PageNamespace.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using platform::FormattedRun;
+using platform::RichEdit;
 
 using namespace page;
 

@@ -4,7 +4,6 @@
 #include "tests/platform/printing/GuiTestApp.h"
 #include "tests/platform/printing/PdfReadback.h"
 
-#include "page/PageNamespace.h"
 #include "page/model/PagePrinter.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrinterCatalogue.h"
@@ -15,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+namespace printing = platform::printing;
 
 using namespace page;
 

@@ -5,7 +5,6 @@
 #include "core/ProgramState.h"
 #include "page/model/PageHalfRenderer.h"
 #include "page/model/PageModel.h"
-#include "page/PageNamespace.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -23,6 +22,11 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <set>
+
+using platform::FontLibrary;
+using platform::RichEdit;
+namespace printing = platform::printing;
+using core::ProgramState;
 
 using namespace page;
 

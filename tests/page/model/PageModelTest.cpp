@@ -1,13 +1,19 @@
 #include "page/model/PageModel.h"
 
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using platform::RichEdit;
+using platform::RichTextStatus;
+using core::BuildPaperKindCatalogue;
+using core::NameStyle;
+using core::ProgramState;
+using core::RegisteredSize;
 
 using namespace page;
 

@@ -1,7 +1,6 @@
 #include "tests/platform/printing/GuiTestApp.h"
 
 #include "core/Copies.h"
-#include "page/PageNamespace.h"
 #include "page/model/PagePrinter.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -10,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+namespace printing = platform::printing;
+using core::Copies;
+using core::JobMode;
 
 using namespace page;
 

@@ -1,6 +1,5 @@
 // The texts of the printer dialog's paper frame, the paper source codes and
 // the program's own paper per printer.
-#include "page/PageNamespace.h"
 #include "page/printer/PaperInfo.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/PaperSource.h"
@@ -10,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using platform::SettingsStore;
+namespace printing = platform::printing;
 
 using namespace page;
 

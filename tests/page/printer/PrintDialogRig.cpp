@@ -1,7 +1,10 @@
 #include "PrintDialogRig.h"
-#include "page/PageNamespace.h"
 
 #include "platform/printing/PdfFileDevice.h"
+
+using platform::FontLibrary;
+namespace printing = platform::printing;
+using core::SettingsSection;
 
 using namespace page;
 

@@ -2,7 +2,6 @@
 
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "page/PageNamespace.h"
 #include "page/model/PageModel.h"
 #include "page/printer/MainPrintControls.h"
 #include "page/printer/PrinterDialog.h"
@@ -23,18 +22,16 @@
 
 #include <memory>
 
-using namespace page;
-
 namespace testsupport {
 
 // Installed printers by name, each opening as a recording printer with the
 // configuration given for it; the last device opened of each is kept.
-class RecorderPrinters : public printing::PrinterCatalogue
+class RecorderPrinters : public platform::printing::PrinterCatalogue
 {
 public:
     QStringList names{QStringLiteral("Alpha"), QStringLiteral("Beta")};
-    QMap<QString, printing::RecordingPrinter::Config> configs;
-    QMap<QString, printing::RecordingPrinter *> opened;
+    QMap<QString, platform::printing::RecordingPrinter::Config> configs;
+    QMap<QString, platform::printing::RecordingPrinter *> opened;
     // Names listed but gone when opened (removed since the list was read).
     QStringList removed;
     // The built-in "PDF" opens as itself when listed; it saves nothing.
@@ -42,7 +39,7 @@ public:
 
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return names.value(0); }
-    std::unique_ptr<printing::PrinterDevice> open(const QString &deviceName) override;
+    std::unique_ptr<platform::printing::PrinterDevice> open(const QString &deviceName) override;
 };
 
 // The main window's printing options, recording every write.
@@ -70,31 +67,31 @@ public:
     PrintDialogRig();
     ~PrintDialogRig();
 
-    printing::RecordingPrinter *current() const;
+    platform::printing::RecordingPrinter *current() const;
     // The sheets printed on the current printer, in order.
-    const std::vector<printing::RecordingPrinter::Document> &documents() const;
+    const std::vector<platform::printing::RecordingPrinter::Document> &documents() const;
 
     QTemporaryDir folder;
-    ProgramState state;
+    core::ProgramState state;
     // Not the machine's system: what the printer dialog names.
     platform::OsInfo os{QStringLiteral("NT/XP"), QStringLiteral("6.1"),
                         QStringLiteral("Debian GNU/Linux 12 (bookworm)")};
-    SettingsStore store;
-    SettingsSection settings;
+    platform::SettingsStore store;
+    core::SettingsSection settings;
     RecorderPrinters printers;
-    std::unique_ptr<printing::CurrentPrinter> printer;
-    std::unique_ptr<printing::PrinterPaperChoices> papers;
+    std::unique_ptr<platform::printing::CurrentPrinter> printer;
+    std::unique_ptr<platform::printing::PrinterPaperChoices> papers;
     RecordingMainControls main;
-    ScriptedMessageBoxes messages;
+    platform::ScriptedMessageBoxes messages;
     page::PageModel page;
-    WindowRegistry windows;
+    platform::WindowRegistry windows;
     // What the printer button of a sheet dialog does (the printer dialog
     // itself is modal; the tests act out its effect).
     std::function<void()> printerSetup;
     int printerSetups = 0;
-    std::function<printing::PageSetupResult(const printing::PrinterDevice &, QWidget *)> driverSettings;
+    std::function<platform::printing::PageSetupResult(const platform::printing::PrinterDevice &, QWidget *)> driverSettings;
 };
 
-FontLibrary &testFonts();
+platform::FontLibrary &testFonts();
 
 } // namespace testsupport

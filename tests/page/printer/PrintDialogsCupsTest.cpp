@@ -8,7 +8,6 @@
 #include "tests/page/CupsTestServer.h"
 #include "tests/platform/printing/PdfReadback.h"
 
-#include "page/PageNamespace.h"
 #include "page/printer/PrinterSettingsDialog.h"
 #include "page/stripsheet/StripSheetPrinter.h"
 #include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
@@ -19,6 +18,8 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+namespace printing = platform::printing;
 
 using namespace page;
 

@@ -1,7 +1,6 @@
 // The printer settings dialog driven through its controls.
 #include "PrintDialogRig.h"
 
-#include "page/PageNamespace.h"
 #include "page/printer/PrinterSettingsDialog.h"
 #include "platform/printing/PdfFileDevice.h"
 #include "platform/ui/UpDown.h"
@@ -17,6 +16,9 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+
+namespace printing = platform::printing;
+using core::SettingsSection;
 
 using namespace page;
 

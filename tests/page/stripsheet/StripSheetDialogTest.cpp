@@ -2,7 +2,6 @@
 #include "tests/page/printer/PrintDialogRig.h"
 #include "tests/page/stripsheet/drivers/StripSheetDialogDriver.h"
 
-#include "page/PageNamespace.h"
 #include "platform/ui/UpDown.h"
 
 #include <QLabel>

@@ -2,7 +2,6 @@
 // lands, in which order, on what paper, and what is refused.
 #include "page/stripsheet/StripSheetPrinter.h"
 
-#include "page/PageNamespace.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/RecordingPrinter.h"
@@ -10,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using platform::VbNumbers;
+namespace printing = platform::printing;
 
 using namespace page;
 

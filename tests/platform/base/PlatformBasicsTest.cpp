@@ -2,7 +2,6 @@
 #include "platform/base/OsInfo.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
-#include "platform/PlatformNamespace.h"
 
 #include <QFile>
 #include <QFontDatabase>

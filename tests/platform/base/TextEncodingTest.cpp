@@ -1,6 +1,5 @@
 #include "platform/base/Cp932.h"
 #include "platform/base/TextFile.h"
-#include "platform/PlatformNamespace.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,4 @@
 #include "platform/base/VbNumbers.h"
-#include "platform/PlatformNamespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopFolder.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/ProgramStarter.h"
-#include "platform/PlatformNamespace.h"
 
 #include <QDir>
 #include <QFile>

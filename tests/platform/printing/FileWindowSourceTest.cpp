@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/printing/FileWindowSource.h"
 
 #include <QByteArray>

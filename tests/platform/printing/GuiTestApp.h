@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/PlatformNamespace.h"
-
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-using namespace platform;
 
 namespace testsupport {
 

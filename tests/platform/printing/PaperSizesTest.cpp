@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/QtPaperSizes.h"
 #include "platform/printing/Twips.h"

@@ -1,7 +1,6 @@
 #include "GuiTestApp.h"
 #include "PdfReadback.h"
 
-#include "platform/PlatformNamespace.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"

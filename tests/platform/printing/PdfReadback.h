@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/PlatformNamespace.h"
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -9,8 +7,6 @@
 #include <QStringList>
 
 #include <vector>
-
-using namespace platform;
 
 namespace testsupport {
 

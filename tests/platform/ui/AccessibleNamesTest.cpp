@@ -1,7 +1,6 @@
 // What a screen reader is told: input controls named by the caption on
 // their row, and the vertical rich-text box's text and caret.
 
-#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/AccessibleNames.h"
 #include "platform/vertical/FontLibrary.h"

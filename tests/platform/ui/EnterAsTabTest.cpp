@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/ui/EnterAsTab.h"
 
 #include <QApplication>

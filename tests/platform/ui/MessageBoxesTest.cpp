@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 

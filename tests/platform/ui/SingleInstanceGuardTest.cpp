@@ -1,5 +1,4 @@
 #include "platform/ui/SingleInstanceGuard.h"
-#include "platform/PlatformNamespace.h"
 #include "platform/ui/BringToFront.h"
 
 #include <QApplication>

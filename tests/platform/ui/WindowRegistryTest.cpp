@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCloseEvent>

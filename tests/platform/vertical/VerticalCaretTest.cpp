@@ -1,6 +1,5 @@
 #include "VerticalTestSupport.h"
 
-#include "platform/PlatformNamespace.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalCaret.h"
 #include "platform/vertical/VerticalLayoutEngine.h"

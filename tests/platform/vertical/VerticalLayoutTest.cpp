@@ -6,7 +6,6 @@
 #include "platform/vertical/TextMeasurer.h"
 #include "platform/vertical/Orientation.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
-#include "platform/PlatformNamespace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "platform/PlatformNamespace.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/RichTextBlockRenderer.h"

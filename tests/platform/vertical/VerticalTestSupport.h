@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/PlatformNamespace.h"
 #include "platform/richtext/CharFormat.h"
 
 #include <initializer_list>
 #include <utility>
-
-using namespace platform;
 
 namespace testsupport {
 
@@ -20,10 +17,10 @@ inline CharFormat format(double sizePt, const QString &fontName = QStringLiteral
     return f;
 }
 
-inline FormattedText formatted(std::initializer_list<std::pair<QString, CharFormat>> runs,
+inline platform::FormattedText formatted(std::initializer_list<std::pair<QString, CharFormat>> runs,
                                const CharFormat &endMark = format(10))
 {
-    FormattedText text;
+    platform::FormattedText text;
     for (const auto &[content, runFormat] : runs)
         text.runs.append({content, runFormat, {}});
     text.endMarkFormat = endMark;

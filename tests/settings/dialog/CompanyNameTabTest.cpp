@@ -10,7 +10,6 @@
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "tests/settings/drivers/CompanyNameTabDriver.h"
 
@@ -27,8 +26,18 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-using namespace settings;
+using platform::AtomicSave;
+using platform::FontLibrary;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::ScriptedMessageBoxes;
+using platform::UpDown;
+using core::ProgramState;
 
+using namespace settings;
 
 namespace {
 
@@ -44,7 +53,6 @@ FontLibrary &fonts()
     static FontLibrary library;
     return library;
 }
-
 
 MessageBoxRequest question(const QString &text)
 {

@@ -3,11 +3,21 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionRules.h"
-#include "settings/SettingsNamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::ScriptedMessageBoxes;
+using core::BuildPaperKindCatalogue;
+using core::PaperKindCatalogue;
+using core::RegisteredSize;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
 
 using namespace settings;
 

@@ -3,7 +3,6 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "settings/dialog/PrintPositionTab.h"
-#include "settings/SettingsNamespace.h"
 #include "tests/support/ControlLookup.h"
 
 #include <QApplication>
@@ -14,8 +13,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace settings;
+using platform::MsgAnswer;
+using platform::ScriptedMessageBoxes;
+using platform::UpDown;
+using core::BuildPaperKindCatalogue;
+using core::ProgramState;
+using core::RegisteredSize;
+using core::SizeStyleSetting;
 
+using namespace settings;
 
 namespace {
 

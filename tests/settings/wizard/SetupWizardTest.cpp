@@ -6,7 +6,6 @@
 
 #include "core/ColorValue.h"
 #include "platform/base/FontSubstitutes.h"
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardFontPage.h"
@@ -33,6 +32,16 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+using platform::FontSubstitutes;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using core::ColorValue;
+using core::PaperKindLastIndex;
+using core::ProgramState;
+using core::RegisteredSize;
 
 using namespace settings;
 

@@ -1,10 +1,12 @@
 #include "tests/settings/wizard/WizardRig.h"
 
-#include "settings/SettingsNamespace.h"
 #include "settings/wizard/SetupWizard.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+
+namespace printing = platform::printing;
+using core::BuildPaperKindCatalogue;
 
 using namespace settings;
 

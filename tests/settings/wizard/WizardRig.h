@@ -10,12 +10,9 @@
 #include "settings/wizard/WizardFlow.h"
 #include "settings/testsupport/RecordingMainWindowLink.h"
 #include "settings/wizard/WizardServices.h"
-#include "settings/SettingsNamespace.h"
 
 #include <memory>
 #include <optional>
-
-using namespace settings;
 
 // The font dialog answers with the face scripted (nothing: cancelled) and
 // keeps the list it was offered.
@@ -53,12 +50,12 @@ public:
     // Presses a button of an open page by its name.
     void press(QWidget *page, const char *button);
 
-    ProgramState state;
+    core::ProgramState state;
     FakePrinters printers;
-    std::unique_ptr<printing::CurrentPrinter> printer;
-    ScriptedMessageBoxes messages;
-    RecordingMainWindowLink link;
+    std::unique_ptr<platform::printing::CurrentPrinter> printer;
+    platform::ScriptedMessageBoxes messages;
+    settings::RecordingMainWindowLink link;
     ScriptedFontDialog dialogs;
     int helpShown = 0;
-    WindowRegistry windows;
+    platform::WindowRegistry windows;
 };
