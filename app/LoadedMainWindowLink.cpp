@@ -1,6 +1,7 @@
 #include "app/LoadedMainWindowLink.h"
 
 #include "main_window/MainWindow.h"
+#include "page/model/PagePrintPlan.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace app {
@@ -35,6 +36,10 @@ public:
     void setPaperSizeNotice(bool) override { }
     bool driverDependent() const override { return false; }
     void setDriverDependent(bool) override { }
+
+    // The place a fresh print starts with.
+    core::StripPlacement placement() const override { return page::PrintOptions{}.placement; }
+    void setPlacement(core::StripPlacement) override { }
 
     QString statusText() const override { return {}; }
     void setStatusText(const QString &) override { }
@@ -139,33 +144,13 @@ void LoadedMainWindowLink::setDriverDependent(bool checked)
     link().setDriverDependent(checked);
 }
 
-// The printing dialogs' names for the same options; with no main window
-// the placement is the one a fresh print starts with.
-page::StripPlacement LoadedMainWindowLink::placement() const
+core::StripPlacement LoadedMainWindowLink::placement() const
 {
-    const mainwindow::MainWindow *main = loadedMainWindow();
-    return main ? main->placement() : page::PrintOptions{}.placement;
+    return link().placement();
 }
-void LoadedMainWindowLink::setPlacement(page::StripPlacement placement)
+void LoadedMainWindowLink::setPlacement(core::StripPlacement placement)
 {
-    if (mainwindow::MainWindow *main = loadedMainWindow())
-        main->setPlacement(placement);
-}
-bool LoadedMainWindowLink::tellPaperSize() const
-{
-    return paperSizeNotice();
-}
-void LoadedMainWindowLink::setTellPaperSize(bool on)
-{
-    setPaperSizeNotice(on);
-}
-bool LoadedMainWindowLink::leaveDriverPaper() const
-{
-    return driverDependent();
-}
-void LoadedMainWindowLink::setLeaveDriverPaper(bool on)
-{
-    setDriverDependent(on);
+    link().setPlacement(placement);
 }
 
 QString LoadedMainWindowLink::statusText() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/MainWindowLink.h"
-#include "page/printer/MainPrintControls.h"
 
 namespace mainwindow {
 class MainWindow;
@@ -17,9 +16,7 @@ namespace app {
 // window: the main window itself while it is loaded. The link never makes
 // it, so once it is gone it is not made again; while it is not loaded every
 // write does nothing and every read gives the empty value.
-class LoadedMainWindowLink
-    : public core::MainWindowLink
-    , public page::MainPrintControls
+class LoadedMainWindowLink : public core::MainWindowLink
 {
 public:
     explicit LoadedMainWindowLink(platform::WindowRegistry &windows);
@@ -48,12 +45,8 @@ public:
     bool driverDependent() const override;
     void setDriverDependent(bool checked) override;
 
-    page::StripPlacement placement() const override;
-    void setPlacement(page::StripPlacement placement) override;
-    bool tellPaperSize() const override;
-    void setTellPaperSize(bool on) override;
-    bool leaveDriverPaper() const override;
-    void setLeaveDriverPaper(bool on) override;
+    core::StripPlacement placement() const override;
+    void setPlacement(core::StripPlacement placement) override;
 
     QString statusText() const override;
     void setStatusText(const QString &text) override;

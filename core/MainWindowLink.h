@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StripPlacement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +30,11 @@ inline constexpr SizeClassControl SizeClassControls[] = {
 // The control's design name, as the windows name their own copies.
 QString sizeClassControlName(SizeClassControl control);
 
-// What the settings dialog and the set-up wizard read of, and write into,
-// the main window. The application implements it over the main window;
-// while the main window is not loaded every write does nothing and every
-// read gives the empty value, and the main window is never made again.
+// What the settings dialog, the set-up wizard and the printing dialogs read
+// of, and write into, the main window. The main window implements it; the
+// application hands the dialogs a link to the loaded main window, so that
+// while it is not loaded every write does nothing and every read gives the
+// empty value, and the main window is never made again.
 // Each write runs the control's own handler, as the user's action would,
 // unless said otherwise.
 class MainWindowLink
@@ -74,6 +77,11 @@ public:
     virtual void setPaperSizeNotice(bool checked) = 0;
     virtual bool driverDependent() const = 0;
     virtual void setDriverDependent(bool checked) = 0;
+
+    // The strip's place in the paper tray; None changes nothing. With no
+    // main window it is the place a fresh print starts with.
+    virtual StripPlacement placement() const = 0;
+    virtual void setPlacement(StripPlacement placement) = 0;
 
     // Panel 1 of the status bar.
     virtual QString statusText() const = 0;

@@ -195,8 +195,8 @@ public:
     bool driverDependent() const override { return printOptions().leaveDriverPaper; }
     void setDriverDependent(bool checked) override;
     // The strip's place in the paper tray; None changes nothing.
-    page::StripPlacement placement() const { return printOptions().placement; }
-    void setPlacement(page::StripPlacement placement);
+    core::StripPlacement placement() const override { return printOptions().placement; }
+    void setPlacement(core::StripPlacement placement) override;
 
     // ---- What the input forms, the inscription reference and the menu
     // commands ask of the main window.

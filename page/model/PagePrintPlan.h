@@ -2,6 +2,7 @@
 
 #include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
+#include "core/StripPlacement.h"
 #include "page/model/PageGeometry.h"
 
 #include <QString>
@@ -22,13 +23,8 @@ namespace page {
 // bar.
 using core::JobMode;
 
-// Where the strip lies in the paper tray (one option group).
-enum class StripPlacement {
-    None,
-    TrayCentre, // Option4 "用紙トレイの中央"
-    GuideRight, // Option5 "用紙ガイドの右側"
-    GuideLeft,  // Option6 "用紙ガイドの左側"
-};
+// Where the strip lies in the paper tray (core's StripPlacement).
+using core::StripPlacement;
 
 // The ordinary page has its name half at half the paper height; the
 // special strip has it at 0.4 of the height.

@@ -14,6 +14,7 @@ class PrinterPaperChoices;
 } // namespace platform::printing
 
 namespace core {
+class MainWindowLink;
 class ProgramState;
 } // namespace core
 
@@ -23,15 +24,13 @@ class WindowRegistry;
 
 namespace page {
 
-class MainPrintControls;
-
 // What the printer dialog works on, owned by the application.
 struct PrinterDialogServices
 {
     core::ProgramState &state; // the printer offsets
     platform::printing::CurrentPrinter &printer;
     platform::printing::PrinterPaperChoices &papers;
-    MainPrintControls &main;
+    core::MainWindowLink &main; // its tray position and paper boxes
     // The running system, named where the dialog sends the user to the
     // system's own printer settings.
     platform::OsInfo os = platform::OsInfo::detect();

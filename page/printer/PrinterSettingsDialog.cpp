@@ -1,7 +1,7 @@
 #include "page/printer/PrinterSettingsDialog.h"
 
 #include "core/ProgramState.h"
-#include "page/printer/MainPrintControls.h"
+#include "core/MainWindowLink.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/printer/PaperInfo.h"
@@ -35,7 +35,7 @@ using core::ProgramState;
 
 namespace page {
 
-using page::StripPlacement;
+using core::StripPlacement;
 
 namespace {
 
@@ -279,8 +279,8 @@ void PrinterSettingsDialog::loadStep()
         m_guideRightOption->setChecked(placement == StripPlacement::GuideRight);
         m_guideLeftOption->setChecked(placement == StripPlacement::GuideLeft);
     }
-    m_tellPaperSizeBox->setChecked(m_services.main.tellPaperSize());
-    m_leaveDriverPaperBox->setChecked(m_services.main.leaveDriverPaper());
+    m_tellPaperSizeBox->setChecked(m_services.main.paperSizeNotice());
+    m_leaveDriverPaperBox->setChecked(m_services.main.driverDependent());
 
     fillPrinterBox();
     showPrinterPaperInfo();
@@ -432,22 +432,22 @@ void PrinterSettingsDialog::offsetChanged()
 
 void PrinterSettingsDialog::tellPaperSizeClicked(bool checked)
 {
-    m_services.main.setTellPaperSize(checked);
+    m_services.main.setPaperSizeNotice(checked);
     if (checked)
         m_leaveDriverPaperBox->setChecked(false);
 }
 
 void PrinterSettingsDialog::leaveDriverPaperClicked(bool checked)
 {
-    m_services.main.setLeaveDriverPaper(checked);
+    m_services.main.setDriverDependent(checked);
     if (checked)
         m_tellPaperSizeBox->setChecked(false);
 }
 
 void PrinterSettingsDialog::okCommand()
 {
-    m_services.main.setTellPaperSize(m_tellPaperSizeBox->isChecked());
-    m_services.main.setLeaveDriverPaper(m_leaveDriverPaperBox->isChecked());
+    m_services.main.setPaperSizeNotice(m_tellPaperSizeBox->isChecked());
+    m_services.main.setDriverDependent(m_leaveDriverPaperBox->isChecked());
     close();
 }
 
@@ -479,7 +479,6 @@ void PrinterSettingsDialog::changeEvent(QEvent *event)
 
 // ---- opening
 
-MainPrintControls::~MainPrintControls() = default;
 
 void definePrinterDialog(WindowRegistry &windows, PrinterDialogServices services)
 {

@@ -5,7 +5,7 @@
 #include "page/editor/UserMessageBox.h"
 #include "page/model/PageHalfRenderer.h"
 #include "page/model/PageModel.h"
-#include "page/printer/MainPrintControls.h"
+#include "core/MainWindowLink.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/stripsheet/StripSheetPrinter.h"
@@ -293,7 +293,7 @@ void StripSheetDialog::printStripSheet()
         input.correctionXMm = m_services.state.PrinterOffsetXMm;
         input.correctionYMm = m_services.state.PrinterOffsetYMm;
     }
-    input.tellPaperSize = m_services.main.tellPaperSize();
+    input.tellPaperSize = m_services.main.paperSizeNotice();
 
     PrintFeedback feedback;
     feedback.message = [this](const UserMessage &message) { tellUser(m_services.messages, message, this); };

@@ -25,13 +25,13 @@ class UpDown;
 } // namespace platform
 
 namespace core {
+class MainWindowLink;
 class ProgramState;
 class SettingsSection;
 } // namespace core
 
 namespace page {
 
-class MainPrintControls;
 class PageModel;
 
 // What the sheet dialogs work with, owned by the application.
@@ -42,7 +42,7 @@ struct StripSheetServices
     platform::FontLibrary &fonts;
     platform::MessageBoxes &messages;
     core::SettingsSection &settings; // the three-strip dialog's own corrections
-    page::MainPrintControls &main;
+    core::MainWindowLink &main; // the paper-size box of the main window
     // The page of one strip, as the editor holds it; null when there is none.
     std::function<const page::PageModel *()> page;
     // The printer dialog, modal over the sheet dialog.

@@ -29,6 +29,7 @@ public:
     QString inscriptionBoxText;
     QString font;
     bool paperSizeNoticeOn = false;
+    core::StripPlacement placementValue = core::StripPlacement::None;
     bool driverDependentOn = false;
     QString status;
     QHash<core::SizeClassControl, bool> sizeClasses;
@@ -60,6 +61,9 @@ public:
     void setPaperSizeNotice(bool checked) override;
     bool driverDependent() const override;
     void setDriverDependent(bool checked) override;
+
+    core::StripPlacement placement() const override { return placementValue; }
+    void setPlacement(core::StripPlacement placement) override { placementValue = placement; }
 
     QString statusText() const override;
     void setStatusText(const QString &text) override;

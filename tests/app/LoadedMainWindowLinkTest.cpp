@@ -23,7 +23,7 @@ private slots:
         link.appendSizeName(QStringLiteral("新しい短冊"));
         link.appendInscription(QStringLiteral("御祝"));
         link.setFontName(QStringLiteral("ＭＳ 明朝"));
-        link.setTellPaperSize(true);
+        link.setPaperSizeNotice(true);
         link.setPlacement(page::StripPlacement::TrayCentre);
         link.setStatusText(QStringLiteral("status"));
         QVERIFY(!rig.main());
@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(link.inscriptionListItems(), QStringList());
         QCOMPARE(link.fontName(), QString());
         QVERIFY(!link.sizeClassControl(core::SizeClassControl::Option11));
-        QVERIFY(!link.tellPaperSize());
+        QVERIFY(!link.paperSizeNotice());
         QVERIFY(!link.paperSizeNotice());
         QCOMPARE(link.placement(), page::StripPlacement::GuideRight);
         QCOMPARE(link.statusText(), QString());
@@ -54,13 +54,13 @@ private slots:
         QCOMPARE(controls.sizeBox().itemText(controls.sizeBox().count() - 1), QStringLiteral("新しい短冊"));
 
         // The printing dialogs' names and the settings windows' reach the same boxes.
-        link.setTellPaperSize(true);
+        link.setPaperSizeNotice(true);
         QVERIFY(controls.tellPaperSizeBox().isChecked());
         QVERIFY(link.paperSizeNotice());
         link.setDriverDependent(true);
         QVERIFY(controls.leaveDriverPaperBox().isChecked());
         QVERIFY(!controls.tellPaperSizeBox().isChecked());
-        QVERIFY(link.leaveDriverPaper());
+        QVERIFY(link.driverDependent());
 
         link.setPlacement(page::StripPlacement::TrayCentre);
         QVERIFY(controls.trayCentreOption().isChecked());

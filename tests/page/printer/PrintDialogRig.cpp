@@ -30,7 +30,7 @@ void RecordingMainControls::setPlacement(page::StripPlacement placement)
 }
 
 // As the main window's own boxes: checking one clears the other.
-void RecordingMainControls::setTellPaperSize(bool on)
+void RecordingMainControls::setPaperSizeNotice(bool on)
 {
     writes << QStringLiteral("Check3 %1").arg(on);
     check3 = on;
@@ -38,7 +38,7 @@ void RecordingMainControls::setTellPaperSize(bool on)
         check4 = false;
 }
 
-void RecordingMainControls::setLeaveDriverPaper(bool on)
+void RecordingMainControls::setDriverDependent(bool on)
 {
     writes << QStringLiteral("Check4 %1").arg(on);
     check4 = on;

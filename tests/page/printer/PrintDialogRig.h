@@ -3,7 +3,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "page/model/PageModel.h"
-#include "page/printer/MainPrintControls.h"
+#include "core/MainWindowLink.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/SettingsStore.h"
@@ -42,8 +42,9 @@ public:
     std::unique_ptr<platform::printing::PrinterDevice> open(const QString &deviceName) override;
 };
 
-// The main window's printing options, recording every write.
-class RecordingMainControls : public page::MainPrintControls
+// The main window's printing options, recording every write; the rest of
+// the main window is empty.
+class RecordingMainControls : public core::MainWindowLink
 {
 public:
     page::StripPlacement placementValue = page::StripPlacement::GuideRight;
@@ -53,10 +54,27 @@ public:
 
     page::StripPlacement placement() const override { return placementValue; }
     void setPlacement(page::StripPlacement placement) override;
-    bool tellPaperSize() const override { return check3; }
-    void setTellPaperSize(bool on) override;
-    bool leaveDriverPaper() const override { return check4; }
-    void setLeaveDriverPaper(bool on) override;
+    bool paperSizeNotice() const override { return check3; }
+    void setPaperSizeNotice(bool on) override;
+    bool driverDependent() const override { return check4; }
+    void setDriverDependent(bool on) override;
+
+    bool isMainWindowLoaded() const override { return true; }
+    QStringList sizeListItems() const override { return {}; }
+    QString sizeText() const override { return {}; }
+    int sizeSelection() const override { return -1; }
+    void appendSizeName(const QString &) override { }
+    void refillSizeList(const QStringList &) override { }
+    QStringList inscriptionListItems() const override { return {}; }
+    QString inscriptionText() const override { return {}; }
+    void appendInscription(const QString &) override { }
+    void refillInscriptionList(const QStringList &) override { }
+    bool sizeClassControl(core::SizeClassControl) const override { return false; }
+    void setSizeClassControl(core::SizeClassControl, bool) override { }
+    QString fontName() const override { return {}; }
+    void setFontName(const QString &) override { }
+    QString statusText() const override { return {}; }
+    void setStatusText(const QString &) override { }
 };
 
 // Everything the printer dialog and the sheet dialogs are handed, in a
