@@ -37,19 +37,20 @@ UpDown *makeSpinner(const QString &name, QLineEdit *box, QWidget *parent)
 OffsetFrame::OffsetFrame(const Names &names, QWidget *parent)
     : QGroupBox(QStringLiteral("出力位置の調整"), parent)
 {
-    Label25 = namedControl<QLabel>(QStringLiteral("Label25"), QStringLiteral("横方向 右へ"), this);
-    across = makeBox(names.across, this);
-    acrossSpinner = makeSpinner(names.acrossSpinner, across, this);
-    Label27 = namedControl<QLabel>(QStringLiteral("Label27"), QStringLiteral("㎜"), this);
-    Label26 = namedControl<QLabel>(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), this);
-    down = makeBox(names.down, this);
-    downSpinner = makeSpinner(names.downSpinner, down, this);
-    Label28 = namedControl<QLabel>(QStringLiteral("Label28"), QStringLiteral("㎜"), this);
-    Label25->setBuddy(across);
-    Label26->setBuddy(down);
+    auto *acrossLabel = namedControl<QLabel>(QStringLiteral("Label25"), QStringLiteral("横方向 右へ"), this);
+    m_acrossBox = makeBox(names.across, this);
+    auto *acrossSpinner = makeSpinner(names.acrossSpinner, m_acrossBox, this);
+    auto *acrossUnit = namedControl<QLabel>(QStringLiteral("Label27"), QStringLiteral("㎜"), this);
+    auto *downLabel = namedControl<QLabel>(QStringLiteral("Label26"), QStringLiteral("縦方向 下へ"), this);
+    m_downBox = makeBox(names.down, this);
+    auto *downSpinner = makeSpinner(names.downSpinner, m_downBox, this);
+    auto *downUnit = namedControl<QLabel>(QStringLiteral("Label28"), QStringLiteral("㎜"), this);
+    acrossLabel->setBuddy(m_acrossBox);
+    downLabel->setBuddy(m_downBox);
 
     auto *grid = new QGridLayout(this);
-    const QList<QWidget *> rows[2] = {{Label25, across, acrossSpinner, Label27}, {Label26, down, downSpinner, Label28}};
+    const QList<QWidget *> rows[2] = {{acrossLabel, m_acrossBox, acrossSpinner, acrossUnit},
+                                      {downLabel, m_downBox, downSpinner, downUnit}};
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column)
             grid->addWidget(rows[row][column], row + 1, column);

@@ -36,14 +36,14 @@ public:
     // A note below the rows.
     void addNoteBelow(QLabel *note);
 
-    QLabel *Label25 = nullptr;
-    QLineEdit *across = nullptr;
-    platform::UpDown *acrossSpinner = nullptr;
-    QLabel *Label27 = nullptr;
-    QLabel *Label26 = nullptr;
-    QLineEdit *down = nullptr;
-    platform::UpDown *downSpinner = nullptr;
-    QLabel *Label28 = nullptr;
+    // The two boxes of millimetres, which the dialog holding the frame reads
+    // and writes.
+    QLineEdit *acrossBox() const { return m_acrossBox; }
+    QLineEdit *downBox() const { return m_downBox; }
+
+private:
+    QLineEdit *m_acrossBox = nullptr;
+    QLineEdit *m_downBox = nullptr;
 };
 
 } // namespace page

@@ -184,8 +184,8 @@ QGroupBox *PrinterSettingsDialog::buildOffsetFrame()
     m_paperPrintersOnlyNote->setWordWrap(true);
     m_paperPrintersOnlyNote->setVisible(false);
     frame->addNoteBelow(m_paperPrintersOnlyNote);
-    m_acrossOffsetBox = frame->across;
-    m_downOffsetBox = frame->down;
+    m_acrossOffsetBox = frame->acrossBox();
+    m_downOffsetBox = frame->downBox();
     return m_offsetFrame;
 }
 

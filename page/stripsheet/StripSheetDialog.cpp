@@ -210,8 +210,8 @@ QGroupBox *StripSheetDialog::buildCorrectionFrame()
                                   this);
     frame->setObjectName(QStringLiteral("Frame3"));
     m_correctionFrame = frame;
-    m_correctionAcrossBox = frame->across;
-    m_correctionDownBox = frame->down;
+    m_correctionAcrossBox = frame->acrossBox();
+    m_correctionDownBox = frame->downBox();
     m_correctionAcrossBox->setText(QStringLiteral("0"));
     m_correctionDownBox->setText(QStringLiteral("0"));
     return m_correctionFrame;
