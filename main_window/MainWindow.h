@@ -221,10 +221,9 @@ public:
     // The calendar shown on today's date, or hidden.
     void showCalendar(bool shown);
 
-    // Previews held while a job runs: a control write that would rebuild a
-    // preview only marks it, so the job's record and ink stay as the job set
-    // them; when the last hold is released each marked preview runs once,
-    // the heading's first.
+    // Previews held while a job's outcome is written into the controls: a
+    // write that would rebuild a preview only marks it; when the last hold is
+    // released each marked preview runs once, the heading's first.
     void holdPreviews();
     void releasePreviews();
     bool previewsHeld() const { return m_previewHolds > 0; }
