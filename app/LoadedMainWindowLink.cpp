@@ -1,51 +1,13 @@
 #include "app/LoadedMainWindowLink.h"
 
 #include "main_window/MainWindow.h"
-#include "page/model/PagePrintPlan.h"
 #include "platform/ui/WindowRegistry.h"
 
 namespace app {
 
 namespace {
 
-// The main window while none is loaded: every write does nothing, every
-// read gives the empty value (no selection is row -1).
-class AbsentMainWindow final : public core::MainWindowLink
-{
-public:
-    bool isMainWindowLoaded() const override { return false; }
-
-    QStringList sizeListItems() const override { return {}; }
-    QString sizeText() const override { return {}; }
-    int sizeSelection() const override { return -1; }
-    void appendSizeName(const QString &) override { }
-    void refillSizeList(const QStringList &) override { }
-
-    QStringList inscriptionListItems() const override { return {}; }
-    QString inscriptionText() const override { return {}; }
-    void appendInscription(const QString &) override { }
-    void refillInscriptionList(const QStringList &) override { }
-
-    bool sizeClassControl(core::SizeClassControl) const override { return false; }
-    void setSizeClassControl(core::SizeClassControl, bool) override { }
-
-    QString fontName() const override { return {}; }
-    void setFontName(const QString &) override { }
-
-    bool paperSizeNotice() const override { return false; }
-    void setPaperSizeNotice(bool) override { }
-    bool driverDependent() const override { return false; }
-    void setDriverDependent(bool) override { }
-
-    // The place a fresh print starts with.
-    core::StripPlacement placement() const override { return page::PrintOptions{}.placement; }
-    void setPlacement(core::StripPlacement) override { }
-
-    QString statusText() const override { return {}; }
-    void setStatusText(const QString &) override { }
-};
-
-AbsentMainWindow absentMainWindow;
+core::AbsentMainWindowLink absentMainWindow;
 
 } // namespace
 

@@ -88,4 +88,42 @@ public:
     virtual void setStatusText(const QString &text) = 0;
 };
 
+// The main window while none is loaded: every write does nothing, every read
+// gives the empty value (no selection is row -1, the placement the one a
+// fresh print starts with). Doubles that stand in for part of the main
+// window start from it too.
+class AbsentMainWindowLink : public MainWindowLink
+{
+public:
+    bool isMainWindowLoaded() const override { return false; }
+
+    QStringList sizeListItems() const override { return {}; }
+    QString sizeText() const override { return {}; }
+    int sizeSelection() const override { return -1; }
+    void appendSizeName(const QString &) override { }
+    void refillSizeList(const QStringList &) override { }
+
+    QStringList inscriptionListItems() const override { return {}; }
+    QString inscriptionText() const override { return {}; }
+    void appendInscription(const QString &) override { }
+    void refillInscriptionList(const QStringList &) override { }
+
+    bool sizeClassControl(SizeClassControl) const override { return false; }
+    void setSizeClassControl(SizeClassControl, bool) override { }
+
+    QString fontName() const override { return {}; }
+    void setFontName(const QString &) override { }
+
+    bool paperSizeNotice() const override { return false; }
+    void setPaperSizeNotice(bool) override { }
+    bool driverDependent() const override { return false; }
+    void setDriverDependent(bool) override { }
+
+    StripPlacement placement() const override { return DefaultStripPlacement; }
+    void setPlacement(StripPlacement) override { }
+
+    QString statusText() const override { return {}; }
+    void setStatusText(const QString &) override { }
+};
+
 } // namespace core

@@ -11,4 +11,7 @@ enum class StripPlacement {
     GuideLeft,  // Option6 "用紙ガイドの左側"
 };
 
+// Where a fresh print puts the strip.
+inline constexpr StripPlacement DefaultStripPlacement = StripPlacement::GuideRight;
+
 } // namespace core

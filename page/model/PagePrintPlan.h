@@ -35,7 +35,7 @@ struct PrintOptions
 {
     bool leaveDriverPaper = false; // Check4 "プリンタドライバに依存する"
     bool tellPaperSize = false;    // Check3 "プリンタへ用紙（のし紙）サイズを通知"
-    StripPlacement placement = StripPlacement::GuideRight;
+    StripPlacement placement = core::DefaultStripPlacement;
 };
 
 // Everything the page printer reads when it runs.
@@ -53,7 +53,7 @@ struct PagePrintInput
     int copies = 1;
     bool leaveDriverPaper = false;
     bool tellPaperSize = false;
-    StripPlacement placement = StripPlacement::GuideRight;
+    StripPlacement placement = core::DefaultStripPlacement;
     // The print queue's title for the job; the printer's own when empty.
     QString documentName;
 };

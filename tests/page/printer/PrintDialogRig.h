@@ -44,7 +44,7 @@ public:
 
 // The main window's printing options, recording every write; the rest of
 // the main window is empty.
-class RecordingMainControls : public core::MainWindowLink
+class RecordingMainControls : public core::AbsentMainWindowLink
 {
 public:
     page::StripPlacement placementValue = page::StripPlacement::GuideRight;
@@ -52,29 +52,13 @@ public:
     bool check4 = false;
     QStringList writes;
 
+    bool isMainWindowLoaded() const override { return true; }
     page::StripPlacement placement() const override { return placementValue; }
     void setPlacement(page::StripPlacement placement) override;
     bool paperSizeNotice() const override { return check3; }
     void setPaperSizeNotice(bool on) override;
     bool driverDependent() const override { return check4; }
     void setDriverDependent(bool on) override;
-
-    bool isMainWindowLoaded() const override { return true; }
-    QStringList sizeListItems() const override { return {}; }
-    QString sizeText() const override { return {}; }
-    int sizeSelection() const override { return -1; }
-    void appendSizeName(const QString &) override { }
-    void refillSizeList(const QStringList &) override { }
-    QStringList inscriptionListItems() const override { return {}; }
-    QString inscriptionText() const override { return {}; }
-    void appendInscription(const QString &) override { }
-    void refillInscriptionList(const QStringList &) override { }
-    bool sizeClassControl(core::SizeClassControl) const override { return false; }
-    void setSizeClassControl(core::SizeClassControl, bool) override { }
-    QString fontName() const override { return {}; }
-    void setFontName(const QString &) override { }
-    QString statusText() const override { return {}; }
-    void setStatusText(const QString &) override { }
 };
 
 // Everything the printer dialog and the sheet dialogs are handed, in a
