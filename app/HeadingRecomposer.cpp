@@ -31,13 +31,6 @@ using layout::LayoutWriteBack;
 
 namespace app {
 
-using core::ProgramState;
-using layout::LayoutContext;
-using layout::LayoutInputs;
-using layout::LayoutJob;
-using layout::LayoutWriteBack;
-using platform::RichEdit;
-
 namespace {
 
 // The characters a heading shows: its spacer lines, top blanks and the

@@ -479,7 +479,6 @@ void PrinterSettingsDialog::changeEvent(QEvent *event)
 
 // ---- opening
 
-
 void definePrinterDialog(WindowRegistry &windows, PrinterDialogServices services)
 {
     windows.define<PrinterSettingsDialog>([services] { return new PrinterSettingsDialog(services); });

@@ -35,8 +35,6 @@ using page::FileFilter;
 
 namespace settings {
 
-using page::FileFilter;
-
 namespace {
 
 constexpr double MmPerInch = 25.4;

@@ -29,13 +29,6 @@ using core::RegisteredSizeTable;
 
 namespace settings::registration {
 
-using core::PaperKind;
-using core::PaperKindCatalogue;
-using core::RegisteredSizeTable;
-using platform::MsgAnswer;
-using platform::MsgIcon;
-using platform::UpDown;
-
 namespace {
 
 const QString HeightWarning

@@ -13,7 +13,6 @@
 using core::JobMode;
 
 using namespace mainwindow;
-using core::JobMode;
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 using platform::RichTextStatus;
 
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

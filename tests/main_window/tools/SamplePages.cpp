@@ -9,7 +9,6 @@ using platform::RichTextStatus;
 using layout::LayoutText;
 using layout::RichEditPageHalf;
 
-
 const QList<SamplePage> &samplePages()
 {
     const QString towel = QStringLiteral("粗　品");
