@@ -2,6 +2,7 @@
 
 #include "platform/base/TextFile.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -97,11 +98,19 @@ PictureBox::PrintedText PictureBox::layOutText() const
         for (const QString &printed : m_lines) {
             auto layout = std::make_unique<QTextLayout>(printed, text.font);
             layout->setTextOption(wrapping);
+            // A wrapped line goes on under the text, not under its leading blanks.
+            qsizetype blanks = 0;
+            while (blanks < printed.size() && printed.at(blanks).isSpace())
+                ++blanks;
+            const qreal indent = QFontMetricsF(text.font).horizontalAdvance(printed.left(blanks));
             layout->beginLayout();
+            bool first = true;
             for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                const qreal x = first ? 0 : indent;
+                first = false;
                 line.setLeadingIncluded(true);
-                line.setLineWidth(area.width());
-                line.setPosition(QPointF(0, y));
+                line.setLineWidth(area.width() - x);
+                line.setPosition(QPointF(x, y));
                 if (!printed.trimmed().isEmpty())
                     inked |= line.naturalTextRect();
                 y += line.height();
