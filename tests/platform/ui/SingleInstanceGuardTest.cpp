@@ -200,9 +200,10 @@ private slots:
         const QString lock = SingleInstanceGuard::lockFilePath(name);
         QProcess other;
         // --close: the lock stays with flock itself, so killing it frees it.
+        // It waits for the lock rather than giving up, since the probe below
+        // holds the lock for a moment each time it looks.
         other.start(QStringLiteral("flock"),
-                    {QStringLiteral("--nonblock"), QStringLiteral("--close"), lock, QStringLiteral("sleep"),
-                     QStringLiteral("60")});
+                    {QStringLiteral("--close"), lock, QStringLiteral("sleep"), QStringLiteral("60")});
         if (!other.waitForStarted())
             QSKIP("the flock tool is not installed");
         QTRY_VERIFY_WITH_TIMEOUT(!lockIsFree(lock), 10000);
