@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +55,53 @@ bool leaveStaleSocket(const QString &path)
     ::close(fd);
     return bound && QFileInfo::exists(path);
 }
+
+// Another process that takes the lock and keeps it until killed, like a copy
+// that is still starting or has hung before it listens. The child only makes
+// system calls, so forking from the test's threads is safe.
+class LockHolder
+{
+public:
+    ~LockHolder() { stop(); }
+
+    // Returns once the child holds the lock, or false if it could not.
+    bool start(const QString &path)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0)
+            return false;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(file.constData(), O_RDWR | O_CREAT, 0600);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            const char held = 1;
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        char held = 0;
+        const bool ok = m_pid > 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &held, 1) == 1;
+        ::close(ready[0]);
+        return ok;
+    }
+
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+};
 
 } // namespace
 
@@ -198,22 +250,15 @@ private slots:
     {
         const QString name = serverName("held");
         const QString lock = SingleInstanceGuard::lockFilePath(name);
-        QProcess other;
-        // --close: the lock stays with flock itself, so killing it frees it.
-        // It waits for the lock rather than giving up, since the probe below
-        // holds the lock for a moment each time it looks.
-        other.start(QStringLiteral("flock"),
-                    {QStringLiteral("--close"), lock, QStringLiteral("sleep"), QStringLiteral("60")});
-        if (!other.waitForStarted())
-            QSKIP("the flock tool is not installed");
-        QTRY_VERIFY_WITH_TIMEOUT(!lockIsFree(lock), 10000);
+        LockHolder other;
+        QVERIFY(other.start(lock));
+        QVERIFY(!lockIsFree(lock));
         for (int attempt = 0; attempt < 3; ++attempt) {
             SingleInstanceGuard later(name);
             QCOMPARE(later.claim(), Claim::OtherCopyNotReady);
             QVERIFY(!later.isListening());
         }
-        other.kill();
-        other.waitForFinished();
+        other.stop();
 
         // Once that copy is gone, however it ended, the next one runs.
         SingleInstanceGuard next(name);
