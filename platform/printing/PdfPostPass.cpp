@@ -383,19 +383,34 @@ private:
     std::map<std::string, QPDFObjectHandle> m_mediaBoxes;
 };
 
-// The page objects of the copies that follow a page: each a page of its own
-// on the page's paper, drawing the page's content with its resources. An
-// annotation belongs to one page, so each copy has its own; an empty list of
-// them says nothing and is left out.
-std::vector<QPDFObjectHandle> copiesOf(QPDF &pdf, QPDFObjectHandle page, int copies)
+// The attributes a page may take from its page tree node.
+bool isInheritable(const std::string &key)
 {
-    QPDFObjectHandle model = page.shallowCopy();
-    QPDFObjectHandle annotations = model.getKey("/Annots");
-    model.removeKey("/Annots");
+    return key == "/Resources" || key == "/MediaBox" || key == "/CropBox" || key == "/Rotate";
+}
+
+// The copies that follow a page, under a page tree node of their own: each
+// copy is a page object of its own, drawing the page's content, and takes
+// the page's paper and resources from the node, so a copy is only a few
+// bytes and quick to write. An annotation belongs to one page, so each copy
+// has its own; an empty list of them says nothing and is left out.
+QPDFObjectHandle copiesOf(QPDF &pdf, QPDFObjectHandle page, int copies, QPDFObjectHandle tree)
+{
+    QPDFObjectHandle node = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    node.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+    node.replaceKey("/Parent", tree);
+    QPDFObjectHandle model = QPDFObjectHandle::newDictionary();
+    for (const auto &[key, value] : page.getDictAsMap()) {
+        if (isInheritable(key))
+            node.replaceKey(key, value);
+        else if (key != "/Annots" && key != "/Parent")
+            model.replaceKey(key, value);
+    }
+    model.replaceKey("/Parent", node);
+    QPDFObjectHandle annotations = page.getKey("/Annots");
     const std::vector<QPDFObjectHandle> originals
         = annotations.isArray() ? annotations.getArrayAsVector() : std::vector<QPDFObjectHandle>();
-    std::vector<QPDFObjectHandle> made;
-    made.reserve(size_t(copies));
+    QPDFObjectHandle kids = QPDFObjectHandle::newArray();
     for (int copy = 0; copy < copies; ++copy) {
         QPDFObjectHandle copyPage = pdf.makeIndirectObject(model.shallowCopy());
         if (!originals.empty()) {
@@ -410,13 +425,16 @@ std::vector<QPDFObjectHandle> copiesOf(QPDF &pdf, QPDFObjectHandle page, int cop
             }
             copyPage.replaceKey("/Annots", own);
         }
-        made.push_back(copyPage);
+        kids.appendItem(copyPage);
     }
-    return made;
+    node.replaceKey("/Kids", kids);
+    node.replaceKey("/Count", QPDFObjectHandle::newInteger(copies));
+    return node;
 }
 
-// Puts each page's copies after it: the page tree becomes one list of pages
-// (the attributes pages inherited from the tree written into each page).
+// Puts each page's copies after it: the drawn pages become one list in the
+// page tree, each followed by the node of its copies (the attributes pages
+// inherited from the tree written into each page).
 void addRepeats(QPDF &pdf, const PageRepeats &repeats)
 {
     if (std::all_of(repeats.begin(), repeats.end(), [](int copies) { return copies <= 0; }))
@@ -425,17 +443,19 @@ void addRepeats(QPDF &pdf, const PageRepeats &repeats)
     QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
     const std::vector<QPDFObjectHandle> drawn = pdf.getAllPages();
     QPDFObjectHandle kids = QPDFObjectHandle::newArray();
+    int count = 0;
     for (size_t index = 0; index < drawn.size(); ++index) {
         QPDFObjectHandle page = drawn[index];
         page.replaceKey("/Parent", tree);
         kids.appendItem(page);
+        ++count;
         if (index >= repeats.size() || repeats[index] <= 0)
             continue;
-        for (QPDFObjectHandle copy : copiesOf(pdf, page, repeats[index]))
-            kids.appendItem(copy);
+        kids.appendItem(copiesOf(pdf, page, repeats[index], tree));
+        count += repeats[index];
     }
     tree.replaceKey("/Kids", kids);
-    tree.replaceKey("/Count", QPDFObjectHandle::newInteger(kids.getArrayNItems()));
+    tree.replaceKey("/Count", QPDFObjectHandle::newInteger(count));
     pdf.updateAllPagesCache();
 }
 

@@ -315,7 +315,8 @@ TEST_F(PdfPrinterTest, RepeatedPagesReadAndRenderAsTheirOriginal)
     for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(read).getAllPages()) {
         pageObjects.insert(page.getObjectHandle().getObjGen());
         contents.push_back(page.getObjectHandle().getKey("/Contents").getObjGen());
-        resources.push_back(page.getObjectHandle().getKey("/Resources").getObjGen());
+        // A copy takes its resources from its page tree node, as a reader does.
+        resources.push_back(page.getAttribute("/Resources", false).getObjGen());
     }
     EXPECT_EQ(pageObjects.size(), 6u); // one page object each
     for (size_t i : {1, 2, 3}) {
