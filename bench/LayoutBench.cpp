@@ -16,7 +16,7 @@ static void BM_ComposeJob(benchmark::State &state)
     BuildPaperKindCatalogue(catalogue);
     const QString kindName = catalogue.row(int(state.range(0))).kindName();
     LayoutRig rig(kindName);
-    rig.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
+    rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
     const LayoutInputs inputs = rig.inputs;
     for (auto _ : state) {
         rig.inputs = inputs;
@@ -39,15 +39,15 @@ void arrangeFullJob(LayoutRig &rig, int style)
 {
     rig.inputs.nameStyle = NameStyles[style];
     rig.inputs.name = QStringLiteral("山田太郎");
-    rig.inputs.nameOptions.Text6 = QStringLiteral("やまだたろう");
+    rig.inputs.nameOptions.furigana = QStringLiteral("やまだたろう");
     rig.inputs.twoLineName = {QStringLiteral("株式会社ほしふで"), QStringLiteral("代表取締役"),
                               QStringLiteral("山田太郎"), 6};
-    rig.inputs.jointNames.txtName.fill(QStringLiteral("山田 一"));
+    rig.inputs.jointNames.names.fill(QStringLiteral("山田 一"));
     rig.inputs.jointNameCount = QStringLiteral("7");
-    rig.inputs.nameOptions.Text2 = QStringLiteral("〒123-4567");
-    rig.inputs.nameOptions.Text5 = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
-    rig.inputs.nameOptions.Text1 = QStringLiteral("ＴＥＬ 03-1234-5678");
-    rig.inputs.nameOptions.Text9 = QStringLiteral("ＦＡＸ 03-1234-5679");
+    rig.inputs.nameOptions.postalCode = QStringLiteral("〒123-4567");
+    rig.inputs.nameOptions.addressLines = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
+    rig.inputs.nameOptions.telephone = QStringLiteral("ＴＥＬ 03-1234-5678");
+    rig.inputs.nameOptions.fax = QStringLiteral("ＦＡＸ 03-1234-5679");
 }
 
 void composeRepeatedly(benchmark::State &state, LayoutRig &rig)

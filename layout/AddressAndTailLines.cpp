@@ -43,11 +43,11 @@ void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile
     half.setSelFontSize(IndentSize);
     half.setSelText(LayoutText::CrLf);
 
-    writeAddressLine(context, indent, profile.AddressPostalCodeSize, form.Text2);
-    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.Text5[0]);
-    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.Text5[1]);
-    writeAddressLineIfSet(context, indent, profile.AddressPhoneSize, form.Text1);
-    writeAddressLineIfSet(context, indent, profile.AddressFaxSize, form.Text9);
+    writeAddressLine(context, indent, profile.AddressPostalCodeSize, form.postalCode);
+    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.addressLines[0]);
+    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.addressLines[1]);
+    writeAddressLineIfSet(context, indent, profile.AddressPhoneSize, form.telephone);
+    writeAddressLineIfSet(context, indent, profile.AddressFaxSize, form.fax);
     // Takes the format of the last line written.
     half.setSelText(LayoutText::CrLf);
     half.refresh();

@@ -26,9 +26,9 @@ void HeadingPreviewLayout::write()
         if (isLargeClass(m_inputs.entries.headingSizeClass))
             m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, m_profile.LargeSpacerCut);
     });
-    if (!m_form.Text4.isEmpty() || !m_form.Text5.isEmpty())
+    if (!m_form.titleRight.isEmpty() || !m_form.titleLeft.isEmpty())
         skipOnFailure([this] { writeTitle(); });
-    if (!m_form.Text1.isEmpty() || !m_form.Text2.isEmpty())
+    if (!m_form.headingRight.isEmpty() || !m_form.headingLeft.isEmpty())
         skipOnFailure([this] { writeTwoLineHeading(); });
     else
         skipOnFailure([this] { writeInscription(); });
@@ -69,12 +69,12 @@ void HeadingPreviewLayout::writeTitle()
     m_job.TitleFontSize = VbNumbers::add16(m_job.HeadingSizeOffset / 2, m_profile.TitleBaseSize);
     m_job.TitleBlankCount = m_profile.TitleBlanks;
     setVisibleFormat(m_inputs.entries.headingBold);
-    fillEmpty(m_form.Text4, LayoutControl::TitleRight);
-    fillEmpty(m_form.Text5, LayoutControl::TitleLeft);
-    writeTitleColumn(m_form.Text4);
+    fillEmpty(m_form.titleRight, LayoutControl::TitleRight);
+    fillEmpty(m_form.titleLeft, LayoutControl::TitleLeft);
+    writeTitleColumn(m_form.titleRight);
     m_box.setSelFontSize(m_profile.TitleGapPoints);
     m_box.setSelText(LayoutText::CrLf);
-    writeTitleColumn(m_form.Text5);
+    writeTitleColumn(m_form.titleLeft);
     m_job.SpacerLineCount = 0;
 }
 
@@ -98,10 +98,10 @@ void HeadingPreviewLayout::writeTwoLineHeading()
     m_job.TwoLineHeadingFontSize
         = VbNumbers::add16(m_job.HeadingSizeOffset, m_profile.TwoLineHeadingBaseSize);
     m_job.TitleBlankCount = m_profile.TwoLineHeadingBlanks;
-    fillEmpty(m_form.Text1, LayoutControl::TwoLineHeadingRight);
-    fillEmpty(m_form.Text2, LayoutControl::TwoLineHeadingLeft);
-    writeHeadingLine(m_form.Text1 + LayoutText::CrLf, m_form.Text1);
-    writeHeadingLine(m_form.Text2, m_form.Text2);
+    fillEmpty(m_form.headingRight, LayoutControl::TwoLineHeadingRight);
+    fillEmpty(m_form.headingLeft, LayoutControl::TwoLineHeadingLeft);
+    writeHeadingLine(m_form.headingRight + LayoutText::CrLf, m_form.headingRight);
+    writeHeadingLine(m_form.headingLeft, m_form.headingLeft);
 }
 
 void HeadingPreviewLayout::writeHeadingLine(const QString &written, const QString &line)

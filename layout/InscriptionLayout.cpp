@@ -41,7 +41,7 @@ InscriptionLayout::InscriptionLayout(LayoutContext &context, const LayoutProfile
 void InscriptionLayout::run()
 {
     WriteHeadingHalf();
-    if (!m_context.inputs.nameOptions.Text3.isEmpty())
+    if (!m_context.inputs.nameOptions.embeddedFilePath.isEmpty())
         return; // the name half stays empty for the embedded file
 
     const QString style = m_context.inputs.nameStyle;

@@ -51,7 +51,7 @@ void JointNames::write()
     writeSpacerLines(m_context, m_half, VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
     settleTopBlankCount();
     for (int i = 0; i < m_count; ++i)
-        writeColumn(inputs.jointNames.txtName[i]);
+        writeColumn(inputs.jointNames.names[i]);
     m_half.setSelText(LayoutText::CrLf);
     m_half.refresh();
 }
@@ -77,7 +77,7 @@ void JointNames::measureBlock()
     job.MeasuredBlockWidth = 0.0f;
     for (int i = 0; i < m_count; ++i) {
         job.MeasuredCharWidth =
-            MeasureCharExtent(m_context, nameSize(m_context.inputs.jointNames.txtName[i]));
+            MeasureCharExtent(m_context, nameSize(m_context.inputs.jointNames.names[i]));
         job.MeasuredBlockWidth += job.MeasuredCharWidth;
     }
     for (int i = 1; i < m_count; ++i) {

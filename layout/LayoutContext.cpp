@@ -12,22 +12,22 @@ void LayoutContext::writeBackText(LayoutControl control, const QString &text)
         inputs.name = text;
         break;
     case LayoutControl::TitleRight:
-        inputs.headingOptions.Text4 = text;
+        inputs.headingOptions.titleRight = text;
         break;
     case LayoutControl::TitleLeft:
-        inputs.headingOptions.Text5 = text;
+        inputs.headingOptions.titleLeft = text;
         break;
     case LayoutControl::TwoLineHeadingRight:
-        inputs.headingOptions.Text1 = text;
+        inputs.headingOptions.headingRight = text;
         break;
     case LayoutControl::TwoLineHeadingLeft:
-        inputs.headingOptions.Text2 = text;
+        inputs.headingOptions.headingLeft = text;
         break;
     case LayoutControl::CompanyName:
-        inputs.twoLineName.Text7 = text;
+        inputs.twoLineName.company = text;
         break;
     case LayoutControl::TwoLinePersonalName:
-        inputs.twoLineName.Text8 = text;
+        inputs.twoLineName.personalName = text;
         break;
     }
     writeBack.write(control, text);
@@ -42,12 +42,12 @@ QRgb LayoutContext::inkRgb() const
 
 bool LayoutContext::isTitleSet() const
 {
-    return !inputs.headingOptions.Text4.isEmpty() || !inputs.headingOptions.Text5.isEmpty();
+    return !inputs.headingOptions.titleRight.isEmpty() || !inputs.headingOptions.titleLeft.isEmpty();
 }
 
 bool LayoutContext::isTwoLineHeadingSet() const
 {
-    return !inputs.headingOptions.Text1.isEmpty() || !inputs.headingOptions.Text2.isEmpty();
+    return !inputs.headingOptions.headingRight.isEmpty() || !inputs.headingOptions.headingLeft.isEmpty();
 }
 
 SizeClass LayoutContext::nameSizeClass() const

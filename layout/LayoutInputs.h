@@ -34,37 +34,37 @@ constexpr bool isLargeClass(SizeClass sizeClass)
 // frmTextSub0: title and two-line heading.
 struct HeadingOptionsForm
 {
-    QString Text4; // "肩書（右）"
-    QString Text5; // "肩書（左）"
-    QString Text1; // "表書き（右）"
-    QString Text2; // "表書き（左）"
+    QString titleRight;   // Text4 "肩書（右）"
+    QString titleLeft;    // Text5 "肩書（左）"
+    QString headingRight; // Text1 "表書き（右）"
+    QString headingLeft;  // Text2 "表書き（左）"
 };
 
 // frmTextSub1: furigana, address block and the embedded file.
 struct NameOptionsForm
 {
-    QString Text6;                // furigana
-    QString Text2;                // postal code
-    std::array<QString, 2> Text5; // address lines
-    QString Text1;                // TEL
-    QString Text9;                // FAX
-    QString Text3;                // path of the file to embed into the name half
+    QString furigana;                    // Text6
+    QString postalCode;                  // Text2
+    std::array<QString, 2> addressLines; // Text5(0), Text5(1)
+    QString telephone;                   // Text1 "TEL"
+    QString fax;                         // Text9 "FAX"
+    QString embeddedFilePath;            // Text3: the file to embed into the name half
 };
 
 // frmTextSub2: company, title and name.
 struct TwoLineNameForm
 {
-    QString Text7;           // company
-    QString Combo2;          // title
-    QString Text8;           // personal name
-    int Text8MaxLength = 10; // the name box's current limit, set by the title
+    QString company;                // Text7
+    QString title;                  // Combo2
+    QString personalName;           // Text8
+    int personalNameMaxLength = 10; // Text8's current limit, set by the title
 };
 
 // frmTextSub3: joint names.
 struct JointNamesForm
 {
-    std::array<QString, 7> txtName; // names 1 to 7
-    bool narrowSpacing = false;     // "狭い" selected, else "標　準"
+    std::array<QString, 7> names; // txtName(0) to txtName(6)
+    bool narrowSpacing = false;   // "狭い" selected, else "標　準"
 };
 
 // What a job reads of the main window's entries and its input forms, taken

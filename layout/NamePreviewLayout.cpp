@@ -18,7 +18,7 @@ namespace layout {
 
 bool NamePreviewLayout::write()
 {
-    const QString &objectFile = m_inputs.entries.nameOptions.Text3;
+    const QString &objectFile = m_inputs.entries.nameOptions.embeddedFilePath;
     if (!objectFile.isEmpty()) {
         skipOnFailure([&] {
             m_box.setSelFontSize(m_profile.ObjectPathPoints);
@@ -106,7 +106,7 @@ void NamePreviewLayout::writeOneLineName()
     const OneLineNamePreviewProfile &p = m_profile.oneLine;
     const QString &name = m_inputs.entries.name;
     const qsizetype length = LayoutText::characterCount(name);
-    const QString &furigana = m_inputs.entries.nameOptions.Text6;
+    const QString &furigana = m_inputs.entries.nameOptions.furigana;
     m_job.LaidOutName = name;
     m_job.NameSizeOffset = oneLineOffset(length);
     m_job.SpacerLineCount = oneLineSpacerLines(length, !furigana.isEmpty());
@@ -174,8 +174,8 @@ void NamePreviewLayout::writeTwoLineName()
     writeSpacerBlanks(m_job.TopBlankCount);
 
     TwoLineNameForm form = m_inputs.entries.twoLineName;
-    const QString company = LayoutText::trimBlanks(form.Text7, LayoutText::BlankTrim::AsciiOnly);
-    if (company != form.Text7)
+    const QString company = LayoutText::trimBlanks(form.company, LayoutText::BlankTrim::AsciiOnly);
+    if (company != form.company)
         m_writeBack.write(LayoutControl::CompanyName, company);
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(companySize(LayoutText::characterCount(company)));
@@ -192,9 +192,9 @@ void NamePreviewLayout::writeTwoLinePersonalName(const TwoLineNameForm &form)
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(p.TitlePoints);
-    m_box.setSelText(form.Combo2 + u' ');
-    const QStringList chars = LayoutText::characters(form.Text8);
-    const int gap = byLength(p.Gaps, form.Text8MaxLength - chars.size());
+    m_box.setSelText(form.title + u' ');
+    const QStringList chars = LayoutText::characters(form.personalName);
+    const int gap = byLength(p.Gaps, form.personalNameMaxLength - chars.size());
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_box.setSelFontSize(p.NameCharacterPoints);
         m_box.setSelText(chars[i]);
@@ -240,7 +240,7 @@ void NamePreviewLayout::writeJointNames()
     const int count = jointNameCount(m_inputs.entries.jointNameCount);
     const double fitting = fittingJointSize(count);
     for (int i = 0; i < count; ++i) {
-        const QString &name = m_inputs.entries.jointNames.txtName[i];
+        const QString &name = m_inputs.entries.jointNames.names[i];
         m_box.setSelFontName(m_inputs.entries.SpacerFontName);
         m_box.setSelBold(false);
         m_box.setSelFontSize(m_profile.BlankPoints);
@@ -258,14 +258,14 @@ void NamePreviewLayout::writeAddressLines()
 {
     const NameOptionsForm &options = m_inputs.entries.nameOptions;
     const AddressPreviewProfile &p = m_profile.address;
-    if (!options.Text2.isEmpty())
-        writeAddressLine(options.Text2, p.PostalCodePoints);
-    for (const QString &line : options.Text5) {
+    if (!options.postalCode.isEmpty())
+        writeAddressLine(options.postalCode, p.PostalCodePoints);
+    for (const QString &line : options.addressLines) {
         if (!line.isEmpty())
             writeAddressLine(line, p.LinePoints);
     }
-    writeAddressLine(options.Text1, p.LinePoints);
-    writeAddressLine(options.Text9, p.LinePoints);
+    writeAddressLine(options.telephone, p.LinePoints);
+    writeAddressLine(options.fax, p.LinePoints);
 }
 
 void NamePreviewLayout::writeAddressLine(const QString &text, double points)

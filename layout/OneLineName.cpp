@@ -39,7 +39,7 @@ void OneLineName::write()
     m_context.job.NameSizeOffset = nameSizeOffset();
     measureAndCentre();
     writeSpacerLines();
-    if (!m_context.inputs.nameOptions.Text6.isEmpty())
+    if (!m_context.inputs.nameOptions.furigana.isEmpty())
         writeFurigana();
     writeTopBlanks();
     writeShortNameBlanks();
@@ -104,7 +104,7 @@ void OneLineName::writeSpacerLines()
 {
     LayoutJob &job = m_context.job;
     m_half.setSelColor(m_context.inkRgb());
-    if (!m_context.inputs.nameOptions.Text6.isEmpty())
+    if (!m_context.inputs.nameOptions.furigana.isEmpty())
         job.SpacerLineCount = VbNumbers::sub16(job.SpacerLineCount, m_profile.OneLineFuriganaSpacerCut);
     layout::writeSpacerLines(m_context, m_half, VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
 }
@@ -115,7 +115,7 @@ void OneLineName::writeFurigana()
     m_half.setSelFontSize(m_profile.OneLineFuriganaSize);
     m_half.setSelText(LayoutText::asciiBlanks(blanks));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
-    m_half.setSelText(m_context.inputs.nameOptions.Text6 + LayoutText::CrLf);
+    m_half.setSelText(m_context.inputs.nameOptions.furigana + LayoutText::CrLf);
     m_half.setSelFontSize(m_profile.OneLineFuriganaGapSize);
     m_half.setSelText(LayoutText::CrLf);
 }

@@ -74,9 +74,9 @@ void MeasureTitleBlock(LayoutContext &context)
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     LayoutJob &job = context.job;
     job.MeasuredBlockWidth = 0.0f;
-    addExtent(context, columnSizeByLength(job.TitleFontSize, form.Text4));
+    addExtent(context, columnSizeByLength(job.TitleFontSize, form.titleRight));
     addExtent(context, job.SpacerFontSize);
-    addExtent(context, columnSizeByLength(job.TitleFontSize, form.Text5));
+    addExtent(context, columnSizeByLength(job.TitleFontSize, form.titleLeft));
     addExtent(context, job.SpacerFontSize);
 }
 
@@ -85,32 +85,32 @@ void MeasureTwoLineHeading(LayoutContext &context)
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     LayoutJob &job = context.job;
     job.MeasuredBlockWidth = 0.0f;
-    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.Text1));
+    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.headingRight));
     addExtent(context, 12.0f);
-    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.Text2));
+    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.headingLeft));
 }
 
 void WriteTitleColumns(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
-    fillEmptyBox(context, LayoutControl::TitleRight, form.Text4);
-    fillEmptyBox(context, LayoutControl::TitleLeft, form.Text5);
-    writeTitleColumn(context, form.Text4);
-    writeTitleColumn(context, form.Text5);
+    fillEmptyBox(context, LayoutControl::TitleRight, form.titleRight);
+    fillEmptyBox(context, LayoutControl::TitleLeft, form.titleLeft);
+    writeTitleColumn(context, form.titleRight);
+    writeTitleColumn(context, form.titleLeft);
 }
 
 void WriteTwoLineHeading(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
-    fillEmptyBox(context, LayoutControl::TwoLineHeadingRight, form.Text1);
-    fillEmptyBox(context, LayoutControl::TwoLineHeadingLeft, form.Text2);
+    fillEmptyBox(context, LayoutControl::TwoLineHeadingRight, form.headingRight);
+    fillEmptyBox(context, LayoutControl::TwoLineHeadingLeft, form.headingLeft);
 
-    writeTwoLineColumn(context, form.Text1);
+    writeTwoLineColumn(context, form.headingRight);
     PageHalfWriter &half = context.headingHalf;
     half.setSelFontName(context.inputs.SpacerFontName);
     half.setSelFontSize(12);
     half.setSelText(LayoutText::CrLf);
-    writeTwoLineColumn(context, form.Text2);
+    writeTwoLineColumn(context, form.headingLeft);
 
     context.writeBackText(LayoutControl::InscriptionBox, LayoutText::ThreeFullWidthBlanks);
 }

@@ -49,7 +49,7 @@ void TwoLineName::write()
 
 void TwoLineName::fillEmptyName()
 {
-    if (m_context.inputs.twoLineName.Text8.isEmpty())
+    if (m_context.inputs.twoLineName.personalName.isEmpty())
         m_context.writeBackText(LayoutControl::TwoLinePersonalName, FourFullWidthBlanks);
 }
 
@@ -72,9 +72,9 @@ void TwoLineName::writeTopBlanks()
 
 void TwoLineName::writeCompanyColumn()
 {
-    const QString trimmed = LayoutText::trimBlanks(m_context.inputs.twoLineName.Text7, m_rules.nameTrim);
+    const QString trimmed = LayoutText::trimBlanks(m_context.inputs.twoLineName.company, m_rules.nameTrim);
     m_context.writeBackText(LayoutControl::CompanyName, trimmed);
-    const QString company = m_context.inputs.twoLineName.Text7;
+    const QString company = m_context.inputs.twoLineName.company;
     m_half.setSelFontSize(companySize(LayoutText::characterCount(company)));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
     m_half.setSelText(company + LayoutText::CrLf);
@@ -95,7 +95,7 @@ void TwoLineName::writeTitle()
                       VbNumbers::add16(m_context.job.TopBlankCount, TitleIndentExtra));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
     m_half.setSelFontSize(m_profile.TwoLineTitleSize);
-    m_half.setSelText(m_context.inputs.twoLineName.Combo2 + QStringLiteral(" "));
+    m_half.setSelText(m_context.inputs.twoLineName.title + QStringLiteral(" "));
 }
 
 // The room left in the name box picks the blanks between two characters; a
@@ -103,7 +103,7 @@ void TwoLineName::writeTitle()
 int16_t TwoLineName::characterGap() const
 {
     const TwoLineNameForm &form = m_context.inputs.twoLineName;
-    const qsizetype room = form.Text8MaxLength - LayoutText::characterCount(form.Text8);
+    const qsizetype room = form.personalNameMaxLength - LayoutText::characterCount(form.personalName);
     if (room < 0)
         return 0;
     return m_profile.TwoLineCharGaps[std::min<qsizetype>(room, 5)];
@@ -112,7 +112,7 @@ int16_t TwoLineName::characterGap() const
 void TwoLineName::writeName()
 {
     const int16_t gap = characterGap();
-    const QStringList chars = LayoutText::characters(m_context.inputs.twoLineName.Text8);
+    const QStringList chars = LayoutText::characters(m_context.inputs.twoLineName.personalName);
     for (qsizetype i = 0; i < chars.size(); ++i) {
         m_half.setSelFontSize(m_profile.TwoLineNameCharSize);
         m_half.setSelText(chars.at(i));

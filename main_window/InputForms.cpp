@@ -128,7 +128,7 @@ TwoLineNameForm readTwoLineName(WindowRegistry &windows)
         return form->entries();
     // A fresh form has the empty title chosen, whose rule sets the name's limit.
     TwoLineNameForm fresh;
-    fresh.Text8MaxLength = TwoLineNameDialog::nameLimitForTitle(QString()).maxCharacters;
+    fresh.personalNameMaxLength = TwoLineNameDialog::nameLimitForTitle(QString()).maxCharacters;
     return fresh;
 }
 
@@ -169,7 +169,7 @@ void writeFormControl(WindowRegistry &windows, LayoutControl control, const QStr
 
 QString insertedObjectFile(WindowRegistry &windows)
 {
-    return readNameOptions(windows).Text3;
+    return readNameOptions(windows).embeddedFilePath;
 }
 
 void showHeadingOptionsForm(WindowRegistry &windows)

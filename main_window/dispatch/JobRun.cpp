@@ -411,8 +411,8 @@ void JobRun::openEditor()
     const QString &sizeName = m_plan->sizeName();
     m_page->setText4(sizeName);
     m_page->setStatusText(EditorPageTexts::editorStatusText(sizeName));
-    if (!m_inputs.nameOptions.Text3.isEmpty())
-        embedObjectFile(m_inputs.nameOptions.Text3);
+    if (!m_inputs.nameOptions.embeddedFilePath.isEmpty())
+        embedObjectFile(m_inputs.nameOptions.embeddedFilePath);
     if (m_services.hooks.showEditor)
         m_services.hooks.showEditor();
     else
@@ -427,9 +427,9 @@ QString JobRun::nameForCaption() const
     if (style == OneLineStyle)
         return enteredText(LayoutControl::NameBox, m_inputs.name);
     if (style == TwoLineStyle)
-        return m_inputs.twoLineName.Text7;
+        return m_inputs.twoLineName.company;
     if (style == JointNamesStyle)
-        return m_inputs.jointNames.txtName[0];
+        return m_inputs.jointNames.names[0];
     return {};
 }
 
@@ -447,10 +447,10 @@ QStringList JobRun::namesAsEntered() const
     const QString &style = m_inputs.nameStyle;
     if (style == TwoLineStyle) {
         const TwoLineNameForm &form = m_inputs.twoLineName;
-        return {form.Text7, form.Combo2, form.Text8};
+        return {form.company, form.title, form.personalName};
     }
     if (style == JointNamesStyle)
-        return QStringList(m_inputs.jointNames.txtName.begin(), m_inputs.jointNames.txtName.end());
+        return QStringList(m_inputs.jointNames.names.begin(), m_inputs.jointNames.names.end());
     return {m_inputs.name};
 }
 

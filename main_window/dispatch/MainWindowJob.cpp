@@ -23,7 +23,7 @@ JobRequest MainWindowJob::readRequest() const
     if (m_hooks.readInputForms)
         m_hooks.readInputForms(entries);
     if (m_hooks.insertedObjectFile)
-        entries.nameOptions.Text3 = m_hooks.insertedObjectFile();
+        entries.nameOptions.embeddedFilePath = m_hooks.insertedObjectFile();
     request.entries = entries;
     request.printOptions = m_main.printOptions();
     return request;

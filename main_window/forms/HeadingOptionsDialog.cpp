@@ -169,10 +169,10 @@ void HeadingOptionsDialog::fillHelpText()
 
 HeadingOptionsForm HeadingOptionsDialog::entries() const
 {
-    return {.Text4 = m_titleRightBox->text(),
-            .Text5 = m_titleLeftBox->text(),
-            .Text1 = m_headingRightBox->text(),
-            .Text2 = m_headingLeftBox->text()};
+    return {.titleRight = m_titleRightBox->text(),
+            .titleLeft = m_titleLeftBox->text(),
+            .headingRight = m_headingRightBox->text(),
+            .headingLeft = m_headingLeftBox->text()};
 }
 
 bool HeadingOptionsDialog::writeBack(LayoutControl control, const QString &text)

@@ -113,7 +113,7 @@ JointNamesForm JointNamesDialog::entries() const
 {
     JointNamesForm read;
     for (int i = 0; i < NameCount; ++i)
-        read.txtName[i] = m_nameBoxes[i]->text();
+        read.names[i] = m_nameBoxes[i]->text();
     read.narrowSpacing = m_narrowSpacing->isChecked();
     return read;
 }

@@ -112,12 +112,12 @@ void NameOptionsDialog::chooseObjectFile()
 
 NameOptionsForm NameOptionsDialog::entries() const
 {
-    return {.Text6 = m_furiganaBox->text(),
-            .Text2 = m_postalCodeBox->text(),
-            .Text5 = {m_addressBoxes[0]->text(), m_addressBoxes[1]->text()},
-            .Text1 = m_telBox->text(),
-            .Text9 = m_faxBox->text(),
-            .Text3 = m_objectFileBox->text()};
+    return {.furigana = m_furiganaBox->text(),
+            .postalCode = m_postalCodeBox->text(),
+            .addressLines = {m_addressBoxes[0]->text(), m_addressBoxes[1]->text()},
+            .telephone = m_telBox->text(),
+            .fax = m_faxBox->text(),
+            .embeddedFilePath = m_objectFileBox->text()};
 }
 
 void NameOptionsDialog::setFuriganaApplies(bool applies)

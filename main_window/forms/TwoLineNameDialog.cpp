@@ -119,10 +119,10 @@ void TwoLineNameDialog::createControls()
 
 TwoLineNameForm TwoLineNameDialog::entries() const
 {
-    return {.Text7 = m_companyBox->text(),
-            .Combo2 = m_titleBox->currentText(),
-            .Text8 = m_nameBox->text(),
-            .Text8MaxLength = m_nameBox->maxCharacters()};
+    return {.company = m_companyBox->text(),
+            .title = m_titleBox->currentText(),
+            .personalName = m_nameBox->text(),
+            .personalNameMaxLength = m_nameBox->maxCharacters()};
 }
 
 bool TwoLineNameDialog::writeBack(LayoutControl control, const QString &text)

@@ -62,9 +62,9 @@ TEST(AddressBlock, OnlySomeLinesFilled)
         rig.inputs.nameBold = true;
         rig.inputs.nameStyle.clear();
         rig.job.NameDownShift = static_cast<int16_t>(c.nameDownShift);
-        rig.inputs.nameOptions.Text2 = QString::fromUtf8(c.postalCode);
-        rig.inputs.nameOptions.Text5[1] = QString::fromUtf8(c.secondAddressLine);
-        rig.inputs.nameOptions.Text9 = QString::fromUtf8(c.fax);
+        rig.inputs.nameOptions.postalCode = QString::fromUtf8(c.postalCode);
+        rig.inputs.nameOptions.addressLines[1] = QString::fromUtf8(c.secondAddressLine);
+        rig.inputs.nameOptions.fax = QString::fromUtf8(c.fax);
         ASSERT_TRUE(rig.compose().composed) << c.what;
         EXPECT_EQ(addressBlock(rig.nameHalf.runs()), c.block) << c.what;
     }
@@ -78,10 +78,10 @@ TEST(AddressBlock, AllLinesAndTailOnB5FiveSix)
     LayoutRig rig(QStringLiteral("短冊Ｂ５／５Ｐ"));
     rig.inputs.name = QStringLiteral("山田");
     NameOptionsForm &form = rig.inputs.nameOptions;
-    form.Text2 = QStringLiteral("〒100");
-    form.Text5 = {QStringLiteral("東京都"), QStringLiteral("一丁目")};
-    form.Text1 = QStringLiteral("ＴＥＬ 03");
-    form.Text9 = QStringLiteral("ＦＡＸ 04");
+    form.postalCode = QStringLiteral("〒100");
+    form.addressLines = {QStringLiteral("東京都"), QStringLiteral("一丁目")};
+    form.telephone = QStringLiteral("ＴＥＬ 03");
+    form.fax = QStringLiteral("ＦＡＸ 04");
     ASSERT_TRUE(rig.compose().composed);
 
     const QString indent = fullWidthBlanks(9);

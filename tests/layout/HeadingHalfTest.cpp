@@ -210,7 +210,7 @@ TEST(HeadingHalf, TitleBlock)
     rig.inputs.headingBold = true;
     rig.job.InkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
-    rig.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
+    rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
 
     ASSERT_TRUE(rig.compose().composed);
 
@@ -233,7 +233,7 @@ TEST(HeadingHalf, TitleBlock)
     EXPECT_EQ(rig.headingHalf.runs(), heading);
     const QList<RecordingWriteBack::Write> writes{{LayoutControl::TitleLeft, QStringLiteral("　　　")}};
     EXPECT_EQ(rig.writeBack.writes(), writes);
-    EXPECT_EQ(rig.inputs.headingOptions.Text5, QStringLiteral("　　　"));
+    EXPECT_EQ(rig.inputs.headingOptions.titleLeft, QStringLiteral("　　　"));
 }
 
 // Each title column is sized by its own length, measured and written alike.
@@ -247,8 +247,8 @@ TEST(HeadingHalf, TitleColumnSizeByLength)
     };
     for (const auto &c : cases) {
         HeadingRig rig(Noshi);
-        rig.inputs.headingOptions.Text4 = QString::fromUtf8(c.right);
-        rig.inputs.headingOptions.Text5 = QString::fromUtf8(c.left);
+        rig.inputs.headingOptions.titleRight = QString::fromUtf8(c.right);
+        rig.inputs.headingOptions.titleLeft = QString::fromUtf8(c.left);
         ASSERT_TRUE(rig.compose().composed);
         EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{52, c.rightSize, 4, c.leftSize, 4}))
             << c.right;
@@ -264,8 +264,8 @@ TEST(HeadingHalf, TitleBaseSizeFollowsTheHeadingClass)
 {
     HeadingRig rig(SheetB6);
     rig.inputs.headingSizeClass = SizeClass::Larger;
-    rig.inputs.headingOptions.Text4 = QStringLiteral("代表");
-    rig.inputs.headingOptions.Text5 = QStringLiteral("取締役");
+    rig.inputs.headingOptions.titleRight = QStringLiteral("代表");
+    rig.inputs.headingOptions.titleLeft = QStringLiteral("取締役");
     ASSERT_TRUE(rig.compose().composed);
     const QList<RecordedRun> &runs = rig.headingHalf.runs();
     EXPECT_EQ(runs.at(1), run(blanks(2), FontBox, 10));
@@ -283,7 +283,7 @@ TEST(HeadingHalf, TwoLineHeading)
     HeadingRig rig(Noshi);
     rig.job.InkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
-    rig.inputs.headingOptions.Text1 = QStringLiteral("御結婚");
+    rig.inputs.headingOptions.headingRight = QStringLiteral("御結婚");
 
     ASSERT_TRUE(rig.compose().composed);
 
@@ -314,8 +314,8 @@ TEST(HeadingHalf, TwoLineHeading)
 TEST(HeadingHalf, TwoLineHeadingMeasuredAndWrittenApartOnA4)
 {
     HeadingRig rig(QStringLiteral("Ａ４判　縦　　"));
-    rig.inputs.headingOptions.Text1 = QStringLiteral("御結婚");
-    rig.inputs.headingOptions.Text2 = QStringLiteral("御祝");
+    rig.inputs.headingOptions.headingRight = QStringLiteral("御結婚");
+    rig.inputs.headingOptions.headingLeft = QStringLiteral("御祝");
     ASSERT_TRUE(rig.compose().composed);
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{42, 12, 42}));
     EXPECT_EQ(rig.job.SpacerLineCount, 40); // (105 - 24) / 2 = 40.5
@@ -331,7 +331,7 @@ TEST(HeadingHalf, TwoLineHeadingMeasuredAndWrittenApartOnA4)
 TEST(HeadingHalf, RunEndsEarlyWithAnObjectFile)
 {
     LayoutRig withObject(Noshi);
-    withObject.inputs.nameOptions.Text3 = QStringLiteral("/home/user/挨拶状.doc");
+    withObject.inputs.nameOptions.embeddedFilePath = QStringLiteral("/home/user/挨拶状.doc");
     ASSERT_TRUE(withObject.compose().composed);
     EXPECT_EQ(withObject.headingHalf.runs().last(), run(QStringLiteral("御 祝\r\n"), FontBox, 52));
     EXPECT_TRUE(withObject.nameHalf.runs().isEmpty());
@@ -365,7 +365,7 @@ TEST(HeadingHalf, TailLinesByKind)
         LayoutRig rig(QString::fromUtf8(c.kind));
         // The block's closing break takes the FAX size, which differs from
         // the tail's, so the tail stands as a run of its own.
-        rig.inputs.nameOptions.Text9 = QStringLiteral("ＦＡＸ 0");
+        rig.inputs.nameOptions.fax = QStringLiteral("ＦＡＸ 0");
         ASSERT_TRUE(rig.compose().composed) << c.kind;
         EXPECT_EQ(rig.headingHalf.runs().last(), run(lines(c.heading), FontBox, c.size)) << c.kind;
         EXPECT_EQ(rig.nameHalf.runs().last(), run(lines(c.name), FontBox, c.size)) << c.kind;
@@ -389,7 +389,7 @@ TEST(HeadingHalf, FailuresEndTheJob)
         // The centring count still fits; the 12-mm title block in spacer
         // lines does not.
         {"title width beyond 16 bits", [](LayoutRig &rig) {
-             rig.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
+             rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
              rig.job.SpacerLineWidth = 0.0003f;
              rig.inputs.paper.BoxWidthMm = 0; }, 0},
     };

@@ -23,7 +23,7 @@ LayoutRig jointRig(const QString &kind, std::initializer_list<const char *> name
     rig.inputs.nameSizeClass = sizeClass;
     int i = 0;
     for (const char *name : names)
-        rig.inputs.jointNames.txtName[i++] = QString::fromUtf8(name);
+        rig.inputs.jointNames.names[i++] = QString::fromUtf8(name);
     rig.inputs.jointNameCount = QString::number(names.size());
     return rig;
 }

@@ -187,7 +187,7 @@ TEST(OneLineName, FuriganaColumn)
     };
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);
-        rig.inputs.nameOptions.Text6 = QStringLiteral("やまだ");
+        rig.inputs.nameOptions.furigana = QStringLiteral("やまだ");
         rig.job.SidewaysShift = static_cast<int16_t>(c.sideways);
         compose(rig, {QStringLiteral("山田"), SizeClass::Standard, ShortInscription,
                       c.nameDownShift});
@@ -229,8 +229,8 @@ TEST(NameSizeClass, NoneSelectedLaysOutAsStandard)
         rig.job.NameSizeOffset = 12;
         rig.inputs.nameStyle = QString::fromUtf8(c.style);
         rig.inputs.name = QStringLiteral("山田");
-        rig.inputs.twoLineName.Text7 = QStringLiteral("株式会社");
-        rig.inputs.jointNames.txtName[0] = QStringLiteral("山 田");
+        rig.inputs.twoLineName.company = QStringLiteral("株式会社");
+        rig.inputs.jointNames.names[0] = QStringLiteral("山 田");
         rig.inputs.nameSizeClass.reset();
         ASSERT_TRUE(rig.compose().composed) << c.kind << c.style;
         EXPECT_EQ(rig.job.NameSizeOffset, 0) << c.kind << c.style;

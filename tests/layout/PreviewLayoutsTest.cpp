@@ -173,7 +173,7 @@ TEST(HeadingPreviewLayout, WorkingValues)
     PreviewRig rig(Os::Nt);
     rig.inputs.entries.inscription = QStringLiteral("御祝");
     rig.inputs.entries.headingSizeClass = SizeClass::Larger;
-    rig.inputs.entries.headingOptions.Text4 = QStringLiteral("社長");
+    rig.inputs.entries.headingOptions.titleRight = QStringLiteral("社長");
     composeHeading(rig);
     EXPECT_EQ(rig.job.HeadingSizeOffset, 1);
     EXPECT_EQ(rig.job.TopBlankCount, 8);
@@ -247,11 +247,11 @@ QList<RecordedRun> composeName(PreviewRig &rig, bool *showsName = nullptr)
 void setOptions(PreviewInputs &inputs, const NameOptions &options)
 {
     NameOptionsForm &form = inputs.entries.nameOptions;
-    form.Text6 = utf8(options.furigana);
-    form.Text2 = utf8(options.postalCode);
-    form.Text5[0] = utf8(options.address);
-    form.Text1 = utf8(options.tel);
-    form.Text3 = utf8(options.objectFile);
+    form.furigana = utf8(options.furigana);
+    form.postalCode = utf8(options.postalCode);
+    form.addressLines[0] = utf8(options.address);
+    form.telephone = utf8(options.tel);
+    form.embeddedFilePath = utf8(options.objectFile);
 }
 
 std::vector<NameRow> oneLineRows()
@@ -491,7 +491,7 @@ TEST(NamePreviewLayout, JointNamesTable)
         rig.inputs.entries.jointNameCount = QStringLiteral("3");
         rig.inputs.specialStrip = row.special;
         for (int i = 0; i < 3; ++i)
-            rig.inputs.entries.jointNames.txtName[i] = utf8(row.names[i]);
+            rig.inputs.entries.jointNames.names[i] = utf8(row.names[i]);
         QList<RecordedRun> expected{run(lines(row.spacerLines), SpacerFont, 4)};
         for (int i = 0; i < 3; ++i) {
             if (row.topBlanks > 0)
@@ -511,8 +511,8 @@ TEST(NamePreviewLayout, JointNamesShrinkToTheBox)
     rig.inputs.entries.nameStyle = nameStyleText(int(NameStyle::JointNames));
     rig.inputs.entries.nameSizeClass = SizeClass::Larger;
     rig.inputs.entries.jointNameCount = QStringLiteral("2");
-    rig.inputs.entries.jointNames.txtName[0] = QStringLiteral("山田");
-    rig.inputs.entries.jointNames.txtName[1] = QStringLiteral("花子");
+    rig.inputs.entries.jointNames.names[0] = QStringLiteral("山田");
+    rig.inputs.entries.jointNames.names[1] = QStringLiteral("花子");
     rig.inputs.nameBoxWidthMm = 34 * MmPerPoint;
     const QList<RecordedRun> runs = composeName(rig);
     int names = 0;

@@ -171,7 +171,7 @@ TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
 TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)
 {
     inputs.name = QStringLiteral("山田太郎");
-    inputs.nameOptions.Text2 = QStringLiteral("〒123-4567");
+    inputs.nameOptions.postalCode = QStringLiteral("〒123-4567");
     const LayoutOutcome outcome = composeInscription(context);
     ASSERT_TRUE(outcome.composed) << outcome.failure.value_or(QString()).toStdString();
     ASSERT_TRUE(nameBox.Text().contains(QStringLiteral("〒123-4567")));

@@ -61,14 +61,14 @@ void arrangeOneLine(LayoutRig &rig)
     in.nameStyle = QStringLiteral("１行印刷");
     in.inscription = QStringLiteral("御祝");
     in.headingSizeClass = SizeClass::ExtraLarge;
-    in.headingOptions.Text4 = QStringLiteral("株式会社");
+    in.headingOptions.titleRight = QStringLiteral("株式会社");
     in.name = QStringLiteral("山田花子　 ");
     in.nameSizeClass = SizeClass::ExtraLarge;
     in.nameBold = true;
-    in.nameOptions.Text6 = QStringLiteral("やまだ");
-    in.nameOptions.Text2 = QStringLiteral("〒123");
-    in.nameOptions.Text5[0] = QStringLiteral("東京都");
-    in.nameOptions.Text1 = QStringLiteral("TEL 45");
+    in.nameOptions.furigana = QStringLiteral("やまだ");
+    in.nameOptions.postalCode = QStringLiteral("〒123");
+    in.nameOptions.addressLines[0] = QStringLiteral("東京都");
+    in.nameOptions.telephone = QStringLiteral("TEL 45");
     rig.job.HeadingDownShift = 1;
     rig.job.SidewaysShift = 2;
     rig.job.NameDownShift = 1;
@@ -83,8 +83,8 @@ void arrangeTwoLine(LayoutRig &rig)
     LayoutInputs &in = rig.inputs;
     in.nameStyle = QStringLiteral("２行印刷");
     in.headingSizeClass = SizeClass::Larger;
-    in.headingOptions.Text1 = QStringLiteral("御結婚");
-    in.headingOptions.Text2 = QStringLiteral("御祝");
+    in.headingOptions.headingRight = QStringLiteral("御結婚");
+    in.headingOptions.headingLeft = QStringLiteral("御祝");
     in.twoLineName = {QStringLiteral("　株式会社星筆 "), QStringLiteral("部長"),
                       QStringLiteral("山田"), 7};
     in.nameSizeClass = SizeClass::Smaller;
@@ -100,10 +100,10 @@ void arrangeJointNames(LayoutRig &rig)
     in.inscription = QStringLiteral("御結婚御祝");
     in.headingSizeClass = SizeClass::ExtraLarge;
     in.nameSizeClass = SizeClass::Larger;
-    in.jointNames.txtName[0] = QStringLiteral("山 田");
-    in.jointNames.txtName[1] = QStringLiteral("一二三四五六");
+    in.jointNames.names[0] = QStringLiteral("山 田");
+    in.jointNames.names[1] = QStringLiteral("一二三四五六");
     in.jointNameCount = QStringLiteral("2");
-    in.nameOptions.Text9 = QStringLiteral("FAX 67");
+    in.nameOptions.fax = QStringLiteral("FAX 67");
 }
 
 } // namespace
@@ -221,7 +221,7 @@ TEST(SheetLayouts, TrimmedTextsAreWrittenBack)
     arrangeTwoLine(twoLine);
     ASSERT_TRUE(twoLine.compose().composed);
     EXPECT_TRUE(twoLine.writeBack.writes().contains({LayoutControl::CompanyName, QStringLiteral("株式会社星筆")}));
-    EXPECT_EQ(twoLine.inputs.twoLineName.Text7, QStringLiteral("株式会社星筆"));
+    EXPECT_EQ(twoLine.inputs.twoLineName.company, QStringLiteral("株式会社星筆"));
 }
 
 // B5 measures a name of ten or more characters as a 26-point character and

@@ -95,8 +95,8 @@ LayoutRig twoLineHeading(const QString &kind)
 {
     return composed(kind, [](LayoutRig &r) {
         r.inputs.nameStyle.clear();
-        r.inputs.headingOptions.Text1 = QStringLiteral("御結婚");
-        r.inputs.headingOptions.Text2 = QStringLiteral("御祝");
+        r.inputs.headingOptions.headingRight = QStringLiteral("御結婚");
+        r.inputs.headingOptions.headingLeft = QStringLiteral("御祝");
     });
 }
 
@@ -104,7 +104,7 @@ LayoutRig title(const QString &kind)
 {
     return composed(kind, [](LayoutRig &r) {
         r.inputs.nameStyle.clear();
-        r.inputs.headingOptions.Text4 = QStringLiteral("株式会社");
+        r.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
     });
 }
 
@@ -117,7 +117,7 @@ LayoutRig oneLine(const QString &kind, int length, SizeClass sizeClass = SizeCla
         r.inputs.name = nameOfLength(length);
         r.inputs.nameSizeClass = sizeClass;
         r.inputs.inscription = QString::fromUtf8(inscription);
-        r.inputs.nameOptions.Text6 = QString::fromUtf8(furigana);
+        r.inputs.nameOptions.furigana = QString::fromUtf8(furigana);
     });
 }
 
@@ -189,7 +189,7 @@ LayoutRig joint(const QString &kind, const QString &name, SizeClass sizeClass = 
     return composed(kind, [&](LayoutRig &r) {
         r.inputs.nameStyle = QStringLiteral("連名印刷");
         r.inputs.nameSizeClass = sizeClass;
-        r.inputs.jointNames.txtName[0] = name;
+        r.inputs.jointNames.names[0] = name;
         r.inputs.jointNames.narrowSpacing = narrow;
         r.inputs.jointNameCount = QStringLiteral("1");
     });
@@ -221,10 +221,10 @@ LayoutRig address(const QString &kind)
 {
     return composed(kind, [](LayoutRig &r) {
         r.inputs.nameStyle.clear();
-        r.inputs.nameOptions.Text2 = QStringLiteral("〒1");
-        r.inputs.nameOptions.Text5[0] = QStringLiteral("住所");
-        r.inputs.nameOptions.Text1 = QStringLiteral("TEL");
-        r.inputs.nameOptions.Text9 = QStringLiteral("FAX");
+        r.inputs.nameOptions.postalCode = QStringLiteral("〒1");
+        r.inputs.nameOptions.addressLines[0] = QStringLiteral("住所");
+        r.inputs.nameOptions.telephone = QStringLiteral("TEL");
+        r.inputs.nameOptions.fax = QStringLiteral("FAX");
     });
 }
 

@@ -107,7 +107,7 @@ TEST(TwoLineName, GapsByRoom)
         const QStringList chars = LayoutText::characters(written);
         const QString expected = blanks(12) + title + u' ' + chars.join(blanks(c.gap));
         EXPECT_EQ(titleAndNameLine(rig, title), expected);
-        EXPECT_EQ(rig.inputs.twoLineName.Text8, written);
+        EXPECT_EQ(rig.inputs.twoLineName.personalName, written);
         EXPECT_EQ(rig.writeBack.writes().contains({LayoutControl::TwoLinePersonalName, written}),
                   name.isEmpty());
     }
@@ -152,7 +152,7 @@ TEST(TwoLineName, CompanySizeByLength)
         ASSERT_TRUE(rig.compose().composed);
         EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), c.size);
         const QString trimmed = c.company.trimmed();
-        EXPECT_EQ(rig.inputs.twoLineName.Text7, trimmed);
+        EXPECT_EQ(rig.inputs.twoLineName.company, trimmed);
         EXPECT_TRUE(rig.writeBack.writes().contains({LayoutControl::CompanyName, trimmed}));
     }
 }

@@ -119,16 +119,16 @@ JobDispatcherHooks DispatchRig::hooks()
     hooks.writeFormControl = [this](LayoutControl control, const QString &text) {
         formWrites.append({control, text});
         switch (control) {
-        case LayoutControl::TitleRight: headingOptions.Text4 = text; break;
-        case LayoutControl::TitleLeft: headingOptions.Text5 = text; break;
-        case LayoutControl::TwoLineHeadingRight: headingOptions.Text1 = text; break;
-        case LayoutControl::TwoLineHeadingLeft: headingOptions.Text2 = text; break;
-        case LayoutControl::CompanyName: twoLineName.Text7 = text; break;
-        case LayoutControl::TwoLinePersonalName: twoLineName.Text8 = text; break;
+        case LayoutControl::TitleRight: headingOptions.titleRight = text; break;
+        case LayoutControl::TitleLeft: headingOptions.titleLeft = text; break;
+        case LayoutControl::TwoLineHeadingRight: headingOptions.headingRight = text; break;
+        case LayoutControl::TwoLineHeadingLeft: headingOptions.headingLeft = text; break;
+        case LayoutControl::CompanyName: twoLineName.company = text; break;
+        case LayoutControl::TwoLinePersonalName: twoLineName.personalName = text; break;
         default: break;
         }
     };
-    hooks.insertedObjectFile = [this] { return nameOptions.Text3; };
+    hooks.insertedObjectFile = [this] { return nameOptions.embeddedFilePath; };
     hooks.touchPage = [this]() -> page::PageModel & {
         if (!editorLoaded) {
             page = std::make_unique<page::PageModel>(rig.state);
@@ -224,11 +224,11 @@ QStringList DispatchRig::messageTexts() const
 void fillNames(DispatchRig &rig, const QString &style)
 {
     if (style == QStringLiteral("２行印刷")) {
-        rig.twoLineName.Text7 = QStringLiteral("株式会社星筆");
-        rig.twoLineName.Combo2 = QStringLiteral("代表取締役");
-        rig.twoLineName.Text8 = DispatchRig::Name;
+        rig.twoLineName.company = QStringLiteral("株式会社星筆");
+        rig.twoLineName.title = QStringLiteral("代表取締役");
+        rig.twoLineName.personalName = DispatchRig::Name;
     } else if (style == QStringLiteral("連名印刷")) {
-        rig.jointNames.txtName = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
+        rig.jointNames.names = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
         MainWindowDriver(*rig.main()).jointNameCountBox().setText(QStringLiteral("3"));
     }
 }

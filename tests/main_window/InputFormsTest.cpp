@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(rig->windows.isLoaded("frmTextSub0"), kept);
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
         const QStringList expected = kept ? entries : QStringList{"", "", "", ""};
-        QCOMPARE((QStringList{read.Text4, read.Text5, read.Text1, read.Text2}), expected);
+        QCOMPARE((QStringList{read.titleRight, read.titleLeft, read.headingRight, read.headingLeft}), expected);
         QTEST(controlsOf(w).inscriptionBox().isEnabled(), "inscriptionEnabled");
         QCOMPARE(controlsOf(w).inscriptionLabel().isEnabled(), controlsOf(w).inscriptionBox().isEnabled());
         QTEST(controlsOf(w).inscriptionBox().currentText(), "inscription");
@@ -187,7 +187,7 @@ private slots:
         onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(),
                                      [](HeadingOptionsDriver form) { form.cancel()->click(); });
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
-        QVERIFY(read.Text4.isEmpty() && read.Text5.isEmpty());
+        QVERIFY(read.titleRight.isEmpty() && read.titleLeft.isEmpty());
         QVERIFY(controlsOf(w).headingExtrasNote().isHidden());
     }
 
@@ -235,7 +235,7 @@ private slots:
             form.cancel()->click();
         });
         QCOMPARE(insertedObjectFile(rig->windows), QString());
-        QCOMPARE(readNameOptions(rig->windows).Text2, QString());
+        QCOMPARE(readNameOptions(rig->windows).postalCode, QString());
     }
 
     void titleSetsNameLimit_data()
@@ -268,7 +268,7 @@ private slots:
         QTEST(form.name()->maxCharacters(), "limit");
         QTEST(form.nameLimitHint()->text(), "hint");
         QVERIFY(!form.nameLimitHint()->isHidden());
-        QTEST(readTwoLineName(rig->windows).Text8MaxLength, "limit");
+        QTEST(readTwoLineName(rig->windows).personalNameMaxLength, "limit");
     }
 
     // The limit's hint stays readable under a dark palette.
@@ -344,7 +344,7 @@ private slots:
                     f.name(1)->setText("山田");
                 f.ok()->click();
             });
-        QCOMPARE(readJointNames(rig->windows).txtName[0], QStringLiteral("山 田"));
+        QCOMPARE(readJointNames(rig->windows).names[0], QStringLiteral("山 田"));
     }
 
     // The names go with the form; so do the empty columns they would leave.
@@ -457,19 +457,19 @@ private slots:
     void readersAndWriteBacks()
     {
         LayoutInputs inputs;
-        inputs.twoLineName.Text8MaxLength = 0;
+        inputs.twoLineName.personalNameMaxLength = 0;
         readInputForms(rig->windows, inputs);
         for (const char *name : {"frmTextSub0", "frmTextSub1", "frmTextSub2", "frmTextSub3"})
             QVERIFY2(!rig->windows.isLoaded(name), name);
-        QCOMPARE(inputs.twoLineName.Text8MaxLength, 8);
+        QCOMPARE(inputs.twoLineName.personalNameMaxLength, 8);
         QVERIFY(!inputs.jointNames.narrowSpacing);
 
         writeFormControl(rig->windows, LayoutControl::TitleLeft, "　　　");
         writeFormControl(rig->windows, LayoutControl::TwoLinePersonalName, "　　　　");
         writeFormControl(rig->windows, LayoutControl::InscriptionBox, "無視");
         readInputForms(rig->windows, inputs);
-        QCOMPARE(inputs.headingOptions.Text5, QStringLiteral("　　　"));
-        QCOMPARE(inputs.twoLineName.Text8, QStringLiteral("　　　　"));
+        QCOMPARE(inputs.headingOptions.titleLeft, QStringLiteral("　　　"));
+        QCOMPARE(inputs.twoLineName.personalName, QStringLiteral("　　　　"));
         QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
         QVERIFY(rig->windows.loaded<HeadingOptionsDialog>()->isHidden());
     }

@@ -507,7 +507,7 @@ private slots:
         picture.fill(Qt::red);
         const QString path = job.rig.rig.dir.filePath(QStringLiteral("mark.png"));
         QVERIFY(picture.save(path));
-        job.rig.nameOptions.Text3 = path;
+        job.rig.nameOptions.embeddedFilePath = path;
         job.rig.print();
 
         QCOMPARE(job.rig.pagesPrinted(), 0);
@@ -538,7 +538,7 @@ private slots:
             {large, QStringLiteral("ファイルが大きすぎます（2 MB まで）。")},
         };
         for (const auto &row : unreadable) {
-            job.rig.nameOptions.Text3 = row.path;
+            job.rig.nameOptions.embeddedFilePath = row.path;
             job.rig.editorShown = false;
             job.rig.rig.messages.clear();
             job.rig.edit();

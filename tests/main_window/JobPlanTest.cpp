@@ -115,7 +115,7 @@ TEST_F(JobPlanTest, AFileToEmbedMakesAnyJobAnEditJob)
     };
     for (const auto &c : cases) {
         JobRequest job = request(QStringLiteral("大判"), 0, c.command);
-        job.entries.nameOptions.Text3 = c.file;
+        job.entries.nameOptions.embeddedFilePath = c.file;
         EXPECT_EQ(resolveJobPlan(job, 1, state).mode, c.planned) << qPrintable(c.file);
     }
 }

@@ -92,9 +92,9 @@ bool isStripSheet(const QString &kind)
 QStringList namesOf(const DispatchRig &rig, const QString &style)
 {
     if (style == Styles[1])
-        return {rig.twoLineName.Text7, rig.twoLineName.Combo2, rig.twoLineName.Text8};
+        return {rig.twoLineName.company, rig.twoLineName.title, rig.twoLineName.personalName};
     if (style == Styles[2])
-        return {rig.jointNames.txtName[0], rig.jointNames.txtName[1], rig.jointNames.txtName[2]};
+        return {rig.jointNames.names[0], rig.jointNames.names[1], rig.jointNames.names[2]};
     return {DispatchRig::Name};
 }
 
@@ -255,8 +255,8 @@ private slots:
         rig.registerSize(QStringLiteral("短冊（大）　　"), SizeName);
         rig.enter(SizeName, Styles[0], DispatchRig::Inscription, DispatchRig::Name + QStringLiteral("  "));
         if (twoLineHeading) {
-            rig.headingOptions.Text1 = QStringLiteral("内祝");
-            rig.headingOptions.Text2 = QStringLiteral("御礼");
+            rig.headingOptions.headingRight = QStringLiteral("内祝");
+            rig.headingOptions.headingLeft = QStringLiteral("御礼");
         }
         controlsOf(w).greyInkBox().setChecked(true);
         previews = 0;

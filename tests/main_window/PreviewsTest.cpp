@@ -134,7 +134,7 @@ private slots:
                  (QStringList{run(blanks(2), Font, 5), run("代表取締役社長\r\n", Font, 7), run(lines(1), Font, 2),
                               run(blanks(2), Font, 5), run("　　　\r\n", Font, 9), run(blanks(8), Font, 5),
                               run("御中元\r\n", Font, 22)}));
-        QCOMPARE(readHeadingOptions(rig->windows).Text5, QStringLiteral("　　　"));
+        QCOMPARE(readHeadingOptions(rig->windows).titleLeft, QStringLiteral("　　　"));
         QCOMPARE(runsOf(nameBox()),
                  (QStringList{run(lines(4), Spacer, 4), run(blanks(5), Spacer, 5),
                              run("ほしふで商事株式会社本店\r\n", Font, 9), run(lines(1) + blanks(7), Spacer, 5),
@@ -211,7 +211,7 @@ private slots:
             QVERIFY(expected.LoadFile(folder + "/" + page));
             QCOMPARE(runsOf(headingBox()), runsOf(expected));
         }
-        QCOMPARE(readHeadingOptions(rig->windows).Text5, QString());
+        QCOMPARE(readHeadingOptions(rig->windows).titleLeft, QString());
     }
 
     // Every page the program ships loads and holds its heading.
