@@ -85,7 +85,7 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
     entries.OsFamily = m_state.os.family;
     entries.SpacerFontName = m_state.SpacerFontName;
 
-    RichEdit &heading = page.RichTextBox1().edit();
+    RichEdit &heading = page.headingHalf().edit();
     const QString shown = shownCharacters(heading.Text());
     layout::FontMeasuringSurface surface(m_fonts);
     NoWriteBack noWriteBack;
@@ -117,7 +117,7 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
 
     const page::ColumnLengths lengths
         = page::pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), current.PaperHeightMm);
-    page.PreparePageHalf(page::PageHalf::Heading, lengths.heading);
+    page.prepareHalf(page::PageHalf::Heading, lengths.heading);
     writeHeading(heading);
     return true;
 }

@@ -286,8 +286,8 @@ void JobRun::measureAndPreparePage()
 {
     // The first touch makes the editor object, which takes the job's size.
     m_page = composesInEditor() ? &touchPage() : &makePrintPage();
-    m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox1().edit());
-    m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->RichTextBox2().edit());
+    m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->headingHalf().edit());
+    m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->nameHalf().edit());
 
     m_job.MeasuringChar = QStringLiteral("\u3000");
     m_state.SpacerFontName = CommonTexts::DefaultSpacerFontName;
@@ -328,12 +328,12 @@ void JobRun::replaceHeadingBySamplePage()
     if (!file)
         return;
     const RichTextStatus loaded
-        = m_page->RichTextBox1().edit().LoadFile(m_services.folders.programFolderFile(*file));
+        = m_page->headingHalf().edit().LoadFile(m_services.folders.programFolderFile(*file));
     if (!loaded)
         throw JobFailure(QStringLiteral("見本ページ「%1」を読み込めませんでした。").arg(*file));
     // Each sample page was written for a box of its own; on this strip it
     // moves to the middle, where a composed heading stands.
-    page::PageHalfBox &heading = m_page->RichTextBox1();
+    page::PageHalfBox &heading = m_page->headingHalf();
     page::centreInBox(heading.edit(), heading.Width(), heading.Height(), m_services.fonts,
                       {m_state.SpacerFontName, m_job.SpacerFontSize, m_job.SpacerLineWidth});
 }
@@ -387,7 +387,7 @@ JobRun::Ending JobRun::showStripSheetDialog()
         m_services.hooks.showStripSheetDialog(m_plan->paper.kindName, m_request.copiesText);
     else
         tellNotAvailable(CommonTexts::StripSheetPrintWindow);
-    m_page->setText3(QString());
+    m_page->setEditJobMarker(QString());
     m_job.InkColor = 0;
     return Ending::StripSheet;
 }
@@ -407,9 +407,9 @@ void JobRun::openEditor()
     const QString caption = EditorPageTexts::editorCaption(nameForCaption());
     m_page->setCaption(caption);
     m_page->setDialogFileName(EditorPageTexts::defaultFileName(caption));
-    m_page->setText3(EditMarker);
+    m_page->setEditJobMarker(EditMarker);
     const QString &sizeName = m_plan->sizeName();
-    m_page->setText4(sizeName);
+    m_page->setSizeName(sizeName);
     m_page->setStatusText(EditorPageTexts::editorStatusText(sizeName));
     if (!m_inputs.nameOptions.embeddedFilePath.isEmpty())
         embedObjectFile(m_inputs.nameOptions.embeddedFilePath);
@@ -457,7 +457,7 @@ QStringList JobRun::namesAsEntered() const
 // At the end of the name half, below ten empty lines and three blanks.
 void JobRun::embedObjectFile(const QString &path)
 {
-    RichEdit &half = m_page->RichTextBox2().edit();
+    RichEdit &half = m_page->nameHalf().edit();
     half.setSelStart(static_cast<int>(half.Text().size()));
     half.setSelFontSize(ObjectLeadSizePoints);
     half.setSelText(QStringLiteral("\r\n").repeated(ObjectLeadLines));
@@ -485,8 +485,8 @@ void JobRun::clearHalves()
 {
     if (!m_page)
         return;
-    m_page->RichTextBox1().edit().setText(QString());
-    m_page->RichTextBox2().edit().setText(QString());
+    m_page->headingHalf().edit().setText(QString());
+    m_page->nameHalf().edit().setText(QString());
 }
 
 void JobRun::tellFailure(const QString &reason)

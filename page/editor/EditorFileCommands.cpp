@@ -104,7 +104,7 @@ std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, 
     FileDialogRequest request;
     request.mode = mode;
     request.startFolder = startFolder();
-    request.fileName = proposedName.isEmpty() ? m_context.page.DialogFileName() : proposedName;
+    request.fileName = proposedName.isEmpty() ? m_context.page.dialogFileName() : proposedName;
     if (mode == FileDialogRequest::Mode::Open) {
         request.title = OpenTitle;
         request.filters = {AllFilesFilter, Nd2Filter};
@@ -139,7 +139,7 @@ void EditorFileCommands::openNameFile()
     }
     takeSizeOfRecord(*read.size);
     PageModel &page = m_context.page;
-    const double headingWidthBefore = page.RichTextBox1().Width();
+    const double headingWidthBefore = page.headingHalf().Width();
     page.preparePageForNameFile(read.rtf);
     fitHeadingToNewWidth(headingWidthBefore);
     m_context.page.setCaption(OpenedCaption + *path);
@@ -217,10 +217,10 @@ void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
 void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
 {
     PageModel &page = m_context.page;
-    const bool headingChanged = page.HeadingChanged();
+    const bool headingChanged = page.headingChanged();
     const bool recomposed = !headingChanged && m_context.recomposeHeading && m_context.recomposeHeading(page);
     if (!recomposed && m_context.spacerLines)
-        recentreForBoxWidth(page.RichTextBox1().edit(), widthBeforeMm, page.RichTextBox1().Width(),
+        recentreForBoxWidth(page.headingHalf().edit(), widthBeforeMm, page.headingHalf().Width(),
                             m_context.spacerLines());
     page.setHeadingChanged(headingChanged);
 }
@@ -232,9 +232,9 @@ void EditorFileCommands::showOpenedSize()
     const QString sizeName = m_context.state.EditorSizeName;
     PageModel &page = m_context.page;
     page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
-    if (AsciiBlanks::trimmedRight(sizeName) == AsciiBlanks::trimmedRight(page.Text4()))
+    if (AsciiBlanks::trimmedRight(sizeName) == AsciiBlanks::trimmedRight(page.sizeName()))
         return;
-    page.setText4(sizeName);
+    page.setSizeName(sizeName);
     if (m_context.relayout)
         m_context.relayout();
     page.placeNameHalfBelowHeading();
@@ -246,7 +246,7 @@ void EditorFileCommands::showOpenedSize()
 SaveOutcome EditorFileCommands::saveNameFile()
 {
     const std::optional<QString> path = choose(
-        FileDialogRequest::Mode::Save, NameFiles::proposedNameFileName(m_context.page.DialogFileName()));
+        FileDialogRequest::Mode::Save, NameFiles::proposedNameFileName(m_context.page.dialogFileName()));
     if (!path)
         return SaveOutcome::Cancelled;
     if (NameFiles::isRecordPath(*path)) {
@@ -255,7 +255,7 @@ SaveOutcome EditorFileCommands::saveNameFile()
     }
     if (!mayReplaceOtherKind(*path, true))
         return SaveOutcome::Cancelled;
-    const RichTextStatus written = m_context.page.RichTextBox2().edit().SaveFile(*path);
+    const RichTextStatus written = m_context.page.nameHalf().edit().SaveFile(*path);
     if (!written)
         return saveFailed(*path, written.error);
     const QString recordPath = NameFiles::nameSizeRecordPath(*path);
@@ -274,7 +274,7 @@ void EditorFileCommands::openHeadingFile()
     const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
     if (!path)
         return;
-    RichEdit &heading = m_context.page.RichTextBox1().edit();
+    RichEdit &heading = m_context.page.headingHalf().edit();
     // A file that does not read leaves the half as it was.
     if (const RichTextStatus loaded = heading.LoadFile(*path); !loaded) {
         // A file refused before reading says why; RTF that does not read
@@ -289,12 +289,12 @@ void EditorFileCommands::openHeadingFile()
 SaveOutcome EditorFileCommands::saveHeadingFile()
 {
     const std::optional<QString> path = choose(
-        FileDialogRequest::Mode::Save, NameFiles::proposedHeadingFileName(m_context.page.DialogFileName()));
+        FileDialogRequest::Mode::Save, NameFiles::proposedHeadingFileName(m_context.page.dialogFileName()));
     if (!path)
         return SaveOutcome::Cancelled;
     if (!mayReplaceOtherKind(*path, false))
         return SaveOutcome::Cancelled;
-    const RichTextStatus written = m_context.page.RichTextBox1().edit().SaveFile(*path);
+    const RichTextStatus written = m_context.page.headingHalf().edit().SaveFile(*path);
     if (!written)
         return saveFailed(*path, written.error);
     m_context.page.setHeadingChanged(false);

@@ -61,7 +61,7 @@ void EditorFormatting::setStandard(PageModel &page)
 
 bool EditorFormatting::anySelection(const PageModel &page)
 {
-    return page.RichTextBox1().edit().SelLength() > 0 || page.RichTextBox2().edit().SelLength() > 0;
+    return page.headingHalf().edit().SelLength() > 0 || page.nameHalf().edit().SelLength() > 0;
 }
 
 void EditorFormatting::setFontName(PageModel &page, const QString &fontName)

@@ -127,7 +127,7 @@ void EditorWindow::fillPrinterBox()
 
 bool EditorWindow::hasUnsavedEdits() const
 {
-    return isVisible() && (m_page.HeadingChanged() || m_page.NameChanged());
+    return isVisible() && (m_page.headingChanged() || m_page.nameChanged());
 }
 
 void EditorWindow::showComposedPage()
@@ -153,8 +153,8 @@ void EditorWindow::activation()
     m_commandBar->update();
     m_formatBar->update();
     m_page.placeNameHalfBelowHeading();
-    m_page.RichTextBox1().edit().setSelStart(0);
-    m_page.RichTextBox2().edit().setSelStart(0);
+    m_page.headingHalf().edit().setSelStart(0);
+    m_page.nameHalf().edit().setSelStart(0);
     for (PageHalf half : {PageHalf::Heading, PageHalf::Name})
         m_surface->view(half)->update();
 }
@@ -207,7 +207,7 @@ void EditorWindow::layoutWindow()
     in.vScrollWidthMm = m_surface->millimetres(scrollExtent);
     in.hScrollHeightMm = m_surface->millimetres(scrollExtent);
     in.bottomMarkHeightMm = page::PageSurface::CentreMarkHeightMm;
-    in.headingWidthMm = m_page.RichTextBox1().Width();
+    in.headingWidthMm = m_page.headingHalf().Width();
     in.paperHeightMm = m_state.job.PaperHeightMm;
     in.boxWidthMm = m_state.job.BoxWidthMm;
     const page::EditorLayout layout = page::computeEditorLayout(in);
@@ -263,10 +263,10 @@ void EditorWindow::verticalScroll(int value)
 
 void EditorWindow::showEditorState()
 {
-    setWindowTitle(m_page.Caption().isEmpty() ? DesignCaption : m_page.Caption());
-    m_panels[0]->setText(m_page.StatusText());
-    if (m_copiesBox->text() != m_page.Text1())
-        m_copiesBox->setText(m_page.Text1());
+    setWindowTitle(m_page.caption().isEmpty() ? DesignCaption : m_page.caption());
+    m_panels[0]->setText(m_page.statusText());
+    if (m_copiesBox->text() != m_page.copiesText())
+        m_copiesBox->setText(m_page.copiesText());
 }
 
 void EditorWindow::showClock()
@@ -293,7 +293,7 @@ void EditorWindow::printerChosen()
 // text being typed stays as typed.
 void EditorWindow::copiesBoxChanged(const QString &text)
 {
-    m_page.setText1(text);
+    m_page.setCopiesText(text);
     if (const std::optional<int> value = Copies::spinnerValueFor(text)) {
         const QSignalBlocker quiet(m_copiesSpinner);
         m_copiesSpinner->setValue(*value);
@@ -341,7 +341,7 @@ void EditorWindow::printStripSheet(const QString &kindName)
     // Once the sheet is printed from here, closing no longer asks to save;
     // a dialog closed without printing keeps the edits guarded.
     if (m_services.hooks.printStripSheet(kindName))
-        m_page.setText3(QString());
+        m_page.setEditJobMarker(QString());
 }
 
 void EditorWindow::printPage(PrintRoute route)
@@ -394,8 +394,8 @@ void EditorWindow::toolBarButton(QAction *button)
 
 void EditorWindow::refreshCommand()
 {
-    m_page.RichTextBox1().edit().setSelStart(0);
-    m_page.RichTextBox2().edit().setSelStart(0);
+    m_page.headingHalf().edit().setSelStart(0);
+    m_page.nameHalf().edit().setSelStart(0);
     focusHalf(PageHalf::Heading);
 }
 
@@ -427,8 +427,8 @@ void EditorWindow::aboutBox()
 
 void EditorWindow::closeCommand()
 {
-    m_page.RichTextBox1().edit().setSelLength(0);
-    m_page.RichTextBox2().edit().setSelLength(0);
+    m_page.headingHalf().edit().setSelLength(0);
+    m_page.nameHalf().edit().setSelLength(0);
     close();
     if (m_services.hooks.showMainWindow)
         m_services.hooks.showMainWindow();
@@ -449,15 +449,15 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 // that no edit is lost on the way out.
 bool EditorWindow::closePrompts()
 {
-    if (m_page.Text3().isEmpty())
+    if (m_page.editJobMarker().isEmpty())
         return true;
-    if (m_page.NameChanged()) {
-        const QString question = QStringLiteral("名書き「　") + m_page.DialogFileName()
+    if (m_page.nameChanged()) {
+        const QString question = QStringLiteral("名書き「　") + m_page.dialogFileName()
             + QStringLiteral("　」をファイルに保存しますか？");
         if (!askToSave(question, &page::EditorFileCommands::saveNameFile, QStringLiteral("名書き")))
             return false;
     }
-    if (m_page.HeadingChanged()) {
+    if (m_page.headingChanged()) {
         if (!askToSave(HeadingChangedQuestion, &page::EditorFileCommands::saveHeadingFile,
                        QStringLiteral("表書き")))
             return false;

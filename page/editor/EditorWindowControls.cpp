@@ -143,7 +143,7 @@ void EditorWindow::buildToolBar2()
     m_formatBar->setObjectName(QStringLiteral("Toolbar2"));
     m_copiesCaption = makeLabelBox(QStringLiteral("Text8"), QStringLiteral("印刷部数"));
     m_formatBar->addWidget(m_copiesCaption);
-    m_copiesBox = new QLineEdit(m_page.Text1());
+    m_copiesBox = new QLineEdit(m_page.copiesText());
     m_copiesBox->setObjectName(QStringLiteral("Text1"));
     m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
     m_copiesBox->setFixedWidth(m_copiesBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);

@@ -31,9 +31,9 @@ PageSurface::PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent)
     setPalette(grey);
     setAutoFillBackground(true);
 
-    m_heading = new VerticalRichTextBox(page.RichTextBox1().edit(), fonts, this);
+    m_heading = new VerticalRichTextBox(page.headingHalf().edit(), fonts, this);
     m_heading->setObjectName(QStringLiteral("RichTextBox1"));
-    m_name = new VerticalRichTextBox(page.RichTextBox2().edit(), fonts, this);
+    m_name = new VerticalRichTextBox(page.nameHalf().edit(), fonts, this);
     m_name->setObjectName(QStringLiteral("RichTextBox2"));
     m_text2 = makeMark(QStringLiteral("Text2"));
     m_text6 = makeMark(QStringLiteral("Text6"));

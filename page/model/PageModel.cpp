@@ -57,7 +57,7 @@ void PageModel::unload()
     m_unloaded = true;
     m_state.EditorKindName.clear();
     m_state.EditorSizeName.clear();
-    setText4(QString());
+    setSizeName(QString());
 }
 
 // A size or style outside the tables leaves the names as they were.
@@ -91,7 +91,7 @@ void PageModel::resizeHalf(PageHalfBox &box, float columnLengthMm)
     box.edit().setRightMargin(columnLengthMm);
 }
 
-void PageModel::PreparePageHalf(PageHalf which, float columnLengthMm)
+void PageModel::prepareHalf(PageHalf which, float columnLengthMm)
 {
     PageHalfBox &box = half(which);
     box.setVisible(false);
@@ -106,8 +106,8 @@ void PageModel::PreparePageHalf(PageHalf which, float columnLengthMm)
 void PageModel::preparePage(const QString &kindName)
 {
     const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), m_state.job.PaperHeightMm);
-    PreparePageHalf(PageHalf::Heading, lengths.heading);
-    PreparePageHalf(PageHalf::Name, lengths.name);
+    prepareHalf(PageHalf::Heading, lengths.heading);
+    prepareHalf(PageHalf::Name, lengths.name);
     m_centreMarkWidth = m_name.Width();
     m_documentTitle.clear();
 }
@@ -183,19 +183,19 @@ void PageModel::setFlag(bool &member, bool value)
     emit editorStateChanged();
 }
 
-void PageModel::setText1(const QString &text)
+void PageModel::setCopiesText(const QString &text)
 {
-    setState(m_text1, text);
+    setState(m_copiesText, text);
 }
 
-void PageModel::setText3(const QString &text)
+void PageModel::setEditJobMarker(const QString &text)
 {
-    setState(m_text3, text);
+    setState(m_editJobMarker, text);
 }
 
-void PageModel::setText4(const QString &text)
+void PageModel::setSizeName(const QString &text)
 {
-    setState(m_text4, text);
+    setState(m_sizeName, text);
 }
 
 void PageModel::setLastClickedHalf(PageHalf which)

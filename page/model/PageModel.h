@@ -14,8 +14,8 @@ class ProgramState;
 
 namespace page {
 
-// The composed page: the heading half RichTextBox1 and the name half
-// RichTextBox2, and the editor's state that the dispatcher, the printing
+// The composed page: the heading half (the editor's RichTextBox1) and the
+// name half (RichTextBox2), and the editor's state that the dispatcher, the printing
 // and the file commands rely on. There is no other form of a page: the
 // dispatcher prepares it, the layout writes it, the printers draw it.
 //
@@ -34,16 +34,16 @@ public:
     explicit PageModel(core::ProgramState &state, QObject *parent = nullptr);
     ~PageModel() override;
 
-    // The editor's unload: the page's kind and size name and Text4 are
-    // emptied. Runs once, when the window is unloaded (its deletion may come
+    // The editor's unload: the page's kind and size name and the size name
+    // shown are emptied. Runs once, when the window is unloaded (its deletion may come
     // later, after a new editor has already taken the current job's names),
     // or else when the model is destroyed.
     void unload();
 
-    PageHalfBox &RichTextBox1() { return m_heading; }
-    PageHalfBox &RichTextBox2() { return m_name; }
-    const PageHalfBox &RichTextBox1() const { return m_heading; }
-    const PageHalfBox &RichTextBox2() const { return m_name; }
+    PageHalfBox &headingHalf() { return m_heading; }
+    PageHalfBox &nameHalf() { return m_name; }
+    const PageHalfBox &headingHalf() const { return m_heading; }
+    const PageHalfBox &nameHalf() const { return m_name; }
     PageHalfBox &half(PageHalf which);
     const PageHalfBox &half(PageHalf which) const;
 
@@ -61,7 +61,7 @@ public:
     // Prepares one half for a job: hidden, vertical, BoxWidthMm wide, the
     // column length high and as its right margin, the spacer font as the
     // box's font, emptied (objects too, caret at the start), shown.
-    void PreparePageHalf(PageHalf which, float columnLengthMm);
+    void prepareHalf(PageHalf which, float columnLengthMm);
     // Prepares both halves for a job of the given paper kind from the job's
     // paper and box width; the centre marks take the name half's width.
     void preparePage(const QString &kindName);
@@ -90,40 +90,41 @@ public:
 
     // --- the editor's state
 
-    // Copies for the editor's print command, as typed ("1" at first).
-    QString Text1() const { return m_text1; }
-    void setText1(const QString &text);
+    // Copies for the editor's print command, as typed in its Text1 ("1" at
+    // first).
+    QString copiesText() const { return m_copiesText; }
+    void setCopiesText(const QString &text);
     // "Load" while the page comes from an edit job, else empty; while it is
     // set, closing the editor asks to save changed halves.
-    QString Text3() const { return m_text3; }
-    void setText3(const QString &text);
-    // The size name of the page shown.
-    QString Text4() const { return m_text4; }
-    void setText4(const QString &text);
+    QString editJobMarker() const { return m_editJobMarker; }
+    void setEditJobMarker(const QString &text);
+    // The size name of the page shown (the editor's Text4).
+    QString sizeName() const { return m_sizeName; }
+    void setSizeName(const QString &text);
 
-    // The half the user clicked last: Option1 the heading half, Option2 the
-    // name half (the name half at first). The edit commands work on it.
+    // The half the user clicked last (the editor's Option1 and Option2; the
+    // name half at first). The edit commands work on it.
     PageHalf lastClickedHalf() const { return m_lastClicked; }
-    bool Option1() const { return m_lastClicked == PageHalf::Heading; }
-    bool Option2() const { return m_lastClicked == PageHalf::Name; }
+    bool headingClickedLast() const { return m_lastClicked == PageHalf::Heading; }
+    bool nameClickedLast() const { return m_lastClicked == PageHalf::Name; }
     void setLastClickedHalf(PageHalf which);
 
     // Set by every change of that half's contents; cleared when a composed
     // page is shown in the editor and by saving or opening that half's file.
-    bool HeadingChanged() const { return m_headingChanged; }
-    bool NameChanged() const { return m_nameChanged; }
+    bool headingChanged() const { return m_headingChanged; }
+    bool nameChanged() const { return m_nameChanged; }
     void setHeadingChanged(bool changed);
     void setNameChanged(bool changed);
     void clearChangedFlags();
 
     // The window caption and status-bar text that describe the page.
-    QString Caption() const { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    QString StatusText() const { return m_statusText; }
+    QString statusText() const { return m_statusText; }
     void setStatusText(const QString &text);
 
     // The file name the editor's file dialog used last and proposes next.
-    QString DialogFileName() const { return m_dialogFileName; }
+    QString dialogFileName() const { return m_dialogFileName; }
     void setDialogFileName(const QString &path);
 
 signals:
@@ -143,9 +144,9 @@ private:
     float m_centreMarkWidth = 0;
     bool m_unloaded = false;
 
-    QString m_text1 = DesignCopiesText;
-    QString m_text3;
-    QString m_text4;
+    QString m_copiesText = DesignCopiesText;
+    QString m_editJobMarker;
+    QString m_sizeName;
     PageHalf m_lastClicked = PageHalf::Name;
     bool m_headingChanged = false;
     bool m_nameChanged = false;

@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
-        QVERIFY(!editor->page().HeadingChanged());
-        QVERIFY(!editor->page().NameChanged());
+        QVERIFY(!editor->page().headingChanged());
+        QVERIFY(!editor->page().nameChanged());
         QCOMPARE(control<QComboBox>(editor, "Combo2")->currentText(),
                  control<QComboBox>(area, "Combo4")->currentText());
 
@@ -480,7 +480,7 @@ private slots:
         verifyLastDocument(run.recorder(), 3, Inscription, Name, DefaultGrey);
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
-        QVERIFY(!editor->page().NameChanged());
+        QVERIFY(!editor->page().nameChanged());
         QCOMPARE(run.program->mainWindow()->layoutJob().InkColor, 0u);
         QCOMPARE(copies->text(), QStringLiteral("1"));
         QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
@@ -525,7 +525,7 @@ private slots:
         control<QPushButton>(area, "Command1")->click();
         auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
-        const page::PageHalfBox &heading = editor->page().RichTextBox1();
+        const page::PageHalfBox &heading = editor->page().headingHalf();
         FontLibrary fonts;
         const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
                                        .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
@@ -598,7 +598,7 @@ private slots:
         run.dialogs.files << nameFile;
         control<QAction>(editor, "mnuFileOpen")->trigger();
         QCOMPARE(run.program->state().EditorSizeName, SizeName);
-        QVERIFY(!editor->page().HeadingChanged());
+        QVERIFY(!editor->page().headingChanged());
         QVERIFY(QFile::remove(pdf));
         clickEditorPrint(*editor);
         const std::optional<PrintedInk> opened = printedInk(pdf, run.dir.path());
@@ -653,7 +653,7 @@ private slots:
         control<QPushButton>(area, "Command1")->click();
         auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
-        editor->page().RichTextBox2().edit().setText(QStringLiteral("手直し"));
+        editor->page().nameHalf().edit().setText(QStringLiteral("手直し"));
         auto *copies = control<QLineEdit>(area, "Text1");
         retype(copies, QStringLiteral("3"));
         run.pdfChooser.cancels = true;
@@ -664,7 +664,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(run.program->windows().loaded<EditorWindow>(), editor);
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->page().RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(editor->page().nameHalf().edit().Text(), QStringLiteral("手直し"));
         QCOMPARE(copies->text(), QStringLiteral("3"));
         QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
 
@@ -695,8 +695,8 @@ private slots:
         control<QPushButton>(area, "Command1")->click();
         auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
-        editor->page().RichTextBox1().edit().setSelText(QStringLiteral("寿"));
-        editor->page().RichTextBox2().edit().setSelText(QStringLiteral("様"));
+        editor->page().headingHalf().edit().setSelText(QStringLiteral("寿"));
+        editor->page().nameHalf().edit().setSelText(QStringLiteral("様"));
 
         run.dialogs.takeOfferedFile = true;
         control<QAction>(editor, "mnuFileSaveAs")->trigger();
@@ -707,10 +707,10 @@ private slots:
                                      Name + QStringLiteral("（表書き）.nd2")}));
         RichEdit nameFile;
         QVERIFY(nameFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
-        QCOMPARE(nameFile.Text(), editor->page().RichTextBox2().edit().Text());
+        QCOMPARE(nameFile.Text(), editor->page().nameHalf().edit().Text());
         RichEdit headingFile;
         QVERIFY(headingFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral("（表書き）.nd2"))));
-        QCOMPARE(headingFile.Text(), editor->page().RichTextBox1().edit().Text());
+        QCOMPARE(headingFile.Text(), editor->page().headingHalf().edit().Text());
 
         // Both saved: the editor closes without a question.
         editor->close();

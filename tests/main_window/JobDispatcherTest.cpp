@@ -250,7 +250,7 @@ private slots:
         case WayOut::SecondEditKeepsChanges:
         case WayOut::SecondEditDiscardsChanges:
             rig.edit();
-            rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
+            rig.page->nameHalf().edit().setText(QStringLiteral("手直し"));
             rig.unsavedChanges = true;
             controlsOf(w).copiesBox().setText(QStringLiteral("3"));
             controlsOf(w).greyInkBox().setChecked(true);
@@ -281,8 +281,8 @@ private slots:
             const QString reason = wayOut == WayOut::FailingLayout ? QStringLiteral("文字の配置を計算できませんでした。")
                                                                    : QStringLiteral("見本ページ「Sample1xp.nd2」");
             QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
-            QCOMPARE(rig.composedPage().RichTextBox1().edit().Text(), QString());
-            QCOMPARE(rig.composedPage().RichTextBox2().edit().Text(), QString());
+            QCOMPARE(rig.composedPage().headingHalf().edit().Text(), QString());
+            QCOMPARE(rig.composedPage().nameHalf().edit().Text(), QString());
             QVERIFY(!rig.editorShown);
         } else {
             QCOMPARE(shown, messages);
@@ -292,33 +292,33 @@ private slots:
         case WayOut::DirectPrint:
             // The print composed a page of its own; no editor was made.
             QCOMPARE(rig.editorsMade, editorsBefore);
-            QCOMPARE(inked(rig.composedPage().RichTextBox1().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(inked(rig.composedPage().headingHalf().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::EditJob:
             QVERIFY(rig.editorShown);
-            QCOMPARE(rig.page->Text3(), QStringLiteral("Load"));
+            QCOMPARE(rig.page->editJobMarker(), QStringLiteral("Load"));
             break;
         case WayOut::StripSheet:
             QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
             // The strip stays composed in the loaded editor.
             QVERIFY(rig.editorLoaded);
-            QCOMPARE(rig.page->Text3(), QString());
-            QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(rig.page->editJobMarker(), QString());
+            QCOMPARE(inked(rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::EditorChangesKept:
         case WayOut::SecondEditKeepsChanges:
             QVERIFY(rig.editorLoaded);
-            QCOMPARE(rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+            QCOMPARE(rig.page->nameHalf().edit().Text(), QStringLiteral("手直し"));
             break;
         case WayOut::StripSheetOverEditorChanges:
             QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("印刷の確認"));
             QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
-            QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(inked(rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
             break;
         case WayOut::SecondEditDiscardsChanges:
             QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("編集の確認"));
-            QVERIFY(rig.page->RichTextBox2().edit().Text() != QStringLiteral("手直し"));
-            QCOMPARE(rig.page->Text3(), QStringLiteral("Load"));
+            QVERIFY(rig.page->nameHalf().edit().Text() != QStringLiteral("手直し"));
+            QCOMPARE(rig.page->editJobMarker(), QStringLiteral("Load"));
             break;
         case WayOut::FailingLayout:
         case WayOut::SamplePageMissing:
@@ -363,11 +363,11 @@ private slots:
         QTEST(int(state.BoxWidthMm), "boxWidth");
         QCOMPARE(state.PaperKindIndex, int16_t(FindPaperKind(job.rig.rig.state.catalogue, kind, 0, 16)));
         const page::PageModel &page = *job.rig.page;
-        QCOMPARE(page.RichTextBox1().Width(), float(state.BoxWidthMm));
-        QCOMPARE(page.RichTextBox2().Width(), float(state.BoxWidthMm));
-        QTEST(page.RichTextBox1().Height(), "headingLength");
-        QTEST(page.RichTextBox2().Height(), "nameLength");
-        QCOMPARE(page.RichTextBox2().edit().RightMargin(), double(page.RichTextBox2().Height()));
+        QCOMPARE(page.headingHalf().Width(), float(state.BoxWidthMm));
+        QCOMPARE(page.nameHalf().Width(), float(state.BoxWidthMm));
+        QTEST(page.headingHalf().Height(), "headingLength");
+        QTEST(page.nameHalf().Height(), "nameLength");
+        QCOMPARE(page.nameHalf().edit().RightMargin(), double(page.nameHalf().Height()));
     }
 
     void theSpacerLineWidth_data()
@@ -425,11 +425,11 @@ private slots:
 
         const page::PageModel &page = *job.rig.page;
         QVERIFY(job.rig.editorShown);
-        QCOMPARE(page.Caption(), CaptionPrefix + name);
-        QTEST(page.DialogFileName(), "fileName");
-        QCOMPARE(page.Text3(), QStringLiteral("Load"));
-        QCOMPARE(page.Text4(), SizeName);
-        QCOMPARE(page.StatusText(), QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(page.caption(), CaptionPrefix + name);
+        QTEST(page.dialogFileName(), "fileName");
+        QCOMPARE(page.editJobMarker(), QStringLiteral("Load"));
+        QCOMPARE(page.sizeName(), SizeName);
+        QCOMPARE(page.statusText(), QStringLiteral("短冊サイズ　") + SizeName);
         QVERIFY(job.rig.rig.messages.asked().isEmpty());
     }
 
@@ -463,9 +463,9 @@ private slots:
         QVERIFY(expected.LoadFile(sample));
         QVERIFY(rig.rig.messages.asked().isEmpty());
         // The page's text, moved across to the middle of the strip.
-        QCOMPARE(inked(rig.page->RichTextBox1().edit().Text()), inked(expected.Text()));
-        QVERIFY(rig.page->RichTextBox1().edit().isVertical());
-        QCOMPARE(inked(rig.page->RichTextBox2().edit().Text()), DispatchRig::Name);
+        QCOMPARE(inked(rig.page->headingHalf().edit().Text()), inked(expected.Text()));
+        QVERIFY(rig.page->headingHalf().edit().isVertical());
+        QCOMPARE(inked(rig.page->nameHalf().edit().Text()), DispatchRig::Name);
     }
 
     // Each sample page was written for a box of its own: on every strip the
@@ -487,7 +487,7 @@ private slots:
                 QVERIFY(rig.rig.messages.asked().isEmpty());
 
                 const int boxMm = std::min(widthMm, 105);
-                const RichEdit &heading = rig.page->RichTextBox1().edit();
+                const RichEdit &heading = rig.page->headingHalf().edit();
                 const LaidOutBox box = VerticalLayoutEngine(rig.fonts).layout(heading.formattedText(), boxMm, 95);
                 // The one column that leaves ink.
                 const auto inked = std::find_if(box.columns.begin(), box.columns.end(), [&](const LaidOutColumn &c) {
@@ -513,9 +513,9 @@ private slots:
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorShown);
         QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
-        QCOMPARE(inked(job.rig.page->RichTextBox1().edit().Text()), DispatchRig::Inscription);
+        QCOMPARE(inked(job.rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
         // The name half holds only the object, below ten empty lines.
-        const RichEdit &name = job.rig.page->RichTextBox2().edit();
+        const RichEdit &name = job.rig.page->nameHalf().edit();
         QCOMPARE(name.Text(), QStringLiteral("\r\n").repeated(10) + QStringLiteral("   \uFFFC"));
         QCOMPARE(name.formattedText().runs.first().format.sizePt, 12.0);
 
@@ -546,7 +546,7 @@ private slots:
             QCOMPARE(job.rig.rig.messages.asked().size(), 1);
             const QString text = job.rig.messageTexts().first();
             QVERIFY2(text.contains(QFileInfo(row.path).fileName()) && text.contains(row.cause), qPrintable(text));
-            QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QString());
+            QCOMPARE(job.rig.page->nameHalf().edit().Text(), QString());
         }
     }
 
@@ -594,7 +594,7 @@ private slots:
         StripJob job;
         const MainWindowDriver window(*job.w);
         job.rig.edit();
-        job.rig.page->RichTextBox2().edit().setText(QStringLiteral("手直し"));
+        job.rig.page->nameHalf().edit().setText(QStringLiteral("手直し"));
         job.rig.unsavedChanges = true;
         window.nameBox().setText(QStringLiteral("山田太郎 "));
         window.copiesBox().setText(QStringLiteral("3"));
@@ -605,7 +605,7 @@ private slots:
 
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorLoaded);
-        QCOMPARE(job.rig.page->RichTextBox2().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(job.rig.page->nameHalf().edit().Text(), QStringLiteral("手直し"));
         QCOMPARE(window.copiesBox().text(), QStringLiteral("3"));
         QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
         QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(7));

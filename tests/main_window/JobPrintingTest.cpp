@@ -151,8 +151,8 @@ private slots:
         RichEdit headingBox;
         RichEdit nameBox;
         const page::PageModel &page = *rig.page;
-        prepare(headingBox, page.RichTextBox1().Height());
-        prepare(nameBox, page.RichTextBox2().Height());
+        prepare(headingBox, page.headingHalf().Height());
+        prepare(nameBox, page.nameHalf().Height());
         RichEditPageHalf heading(headingBox);
         RichEditPageHalf name(nameBox);
         FontMeasuringSurface surface(rig.fonts);
@@ -161,8 +161,8 @@ private slots:
         job.SpacerLineWidth = MeasureCharExtent(context, 4);
         KindEntries[row].entry(context);
 
-        QCOMPARE(page.RichTextBox1().edit().TextRTF(), headingBox.TextRTF());
-        QCOMPARE(page.RichTextBox2().edit().TextRTF(), nameBox.TextRTF());
+        QCOMPARE(page.headingHalf().edit().TextRTF(), headingBox.TextRTF());
+        QCOMPARE(page.nameHalf().edit().TextRTF(), nameBox.TextRTF());
         QCOMPARE(inked(headingBox.Text()), DispatchRig::Inscription);
     }
 
@@ -178,8 +178,8 @@ private slots:
         rig.edit();
         QVERIFY(rig.rig.messages.asked().isEmpty());
         QVERIFY(rig.editorShown);
-        QCOMPARE(rig.page->RichTextBox1().edit().Text(), QString());
-        QCOMPARE(rig.page->RichTextBox2().edit().Text(), QString());
+        QCOMPARE(rig.page->headingHalf().edit().Text(), QString());
+        QCOMPARE(rig.page->nameHalf().edit().Text(), QString());
     }
 
     void everyKindAndStylePrints_data()
@@ -217,8 +217,8 @@ private slots:
         QVERIFY2(documents[0].name.size() > DispatchRig::Inscription.size() + 1, qPrintable(documents[0].name));
 
         // What the halves hold is what reaches the paper, glyph for glyph.
-        const QString heading = inked(rig.composedPage().RichTextBox1().edit().Text());
-        const QString name = inked(rig.composedPage().RichTextBox2().edit().Text());
+        const QString heading = inked(rig.composedPage().headingHalf().edit().Text());
+        const QString name = inked(rig.composedPage().nameHalf().edit().Text());
         QCOMPARE(heading, DispatchRig::Inscription);
         for (const QString &part : namesOf(rig, style))
             QVERIFY2(name.contains(inked(part)), qPrintable(name + QStringLiteral(" / ") + part));

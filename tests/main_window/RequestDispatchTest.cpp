@@ -184,8 +184,8 @@ private slots:
 
         const page::PageModel *printed = rig.dispatcher->lastPrintedPage();
         QVERIFY(printed);
-        QCOMPARE(inked(printed->RichTextBox1().edit().Text()), Inscription);
-        QCOMPARE(inked(printed->RichTextBox2().edit().Text()), QStringLiteral("山田太郎"));
+        QCOMPARE(inked(printed->headingHalf().edit().Text()), Inscription);
+        QCOMPARE(inked(printed->nameHalf().edit().Text()), QStringLiteral("山田太郎"));
         QVERIFY(!rig.editorPage);
 
         const std::vector<std::pair<layout::LayoutControl, QString>> expected{
@@ -223,9 +223,9 @@ private slots:
         QCOMPARE(outcome.plan->mode, core::JobMode::OpenEditor);
         QCOMPARE(outcome.plan->paper.PaperHeightMm, int16_t(265));
         QCOMPARE(rig.state.job.CurrentJobMode, core::JobMode::OpenEditor);
-        QCOMPARE(rig.editorPage->RichTextBox1().edit().Text().trimmed(), QString());
-        QCOMPARE(inked(rig.editorPage->RichTextBox2().edit().Text()), QStringLiteral("山田太郎"));
-        QVERIFY(rig.editorPage->RichTextBox2().edit().TextRTF().contains("\\red192\\green192\\blue192"));
+        QCOMPARE(rig.editorPage->headingHalf().edit().Text().trimmed(), QString());
+        QCOMPARE(inked(rig.editorPage->nameHalf().edit().Text()), QStringLiteral("山田太郎"));
+        QVERIFY(rig.editorPage->nameHalf().edit().TextRTF().contains("\\red192\\green192\\blue192"));
         QVERIFY(outcome.entriesCompleted);
         QCOMPARE(rig.record.InkColor, 0u);
     }

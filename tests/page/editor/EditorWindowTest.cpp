@@ -180,8 +180,8 @@ private:
     // The page as an edit job leaves it: composed, shown, unchanged.
     void composeEditJob(int sizeIndex = 0);
     EditorWindow *editor() { return windows->loaded<EditorWindow>(); }
-    RichEdit &heading() { return editor()->page().RichTextBox1().edit(); }
-    RichEdit &name() { return editor()->page().RichTextBox2().edit(); }
+    RichEdit &heading() { return editor()->page().headingHalf().edit(); }
+    RichEdit &name() { return editor()->page().nameHalf().edit(); }
     template <class T>
     T *control(const QString &objectName)
     {
@@ -245,7 +245,7 @@ void EditorWindowTest::init()
     services.hooks.recomposeHeading = [this](page::PageModel &page) {
         ++recompositions;
         if (recomposes)
-            page.RichTextBox1().edit().setText(QStringLiteral("再構成"));
+            page.headingHalf().edit().setText(QStringLiteral("再構成"));
         return recomposes;
     };
     page::defineEditorWindow(*windows, services);
@@ -277,14 +277,14 @@ void EditorWindowTest::composeEditJob(int sizeIndex)
     QVERIFY(window);
     page::PageModel &page = window->page();
     page.preparePage(size.style(0).KindName);
-    page.RichTextBox1().edit().setSelFontSize(40);
-    page.RichTextBox1().edit().setSelText(QStringLiteral("御祝"));
-    page.RichTextBox2().edit().setSelFontSize(30);
-    page.RichTextBox2().edit().setSelText(QStringLiteral("山田太郎"));
+    page.headingHalf().edit().setSelFontSize(40);
+    page.headingHalf().edit().setSelText(QStringLiteral("御祝"));
+    page.nameHalf().edit().setSelFontSize(30);
+    page.nameHalf().edit().setSelText(QStringLiteral("山田太郎"));
     page.setCaption(QStringLiteral("編　集 - Hoshifude Brushworks /  山田太郎"));
     page.setDialogFileName(QStringLiteral("山田太郎"));
-    page.setText3(QStringLiteral("Load"));
-    page.setText4(size.style(0).SizeName);
+    page.setEditJobMarker(QStringLiteral("Load"));
+    page.setSizeName(size.style(0).SizeName);
     page.setStatusText(QStringLiteral("短冊サイズ　") + size.style(0).SizeName);
     window->showComposedPage();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -334,7 +334,7 @@ void EditorWindowTest::closePrompts()
 
     composeEditJob();
     if (!editJob)
-        editor()->page().setText3(QString());
+        editor()->page().setEditJobMarker(QString());
     if (nameChanged)
         name().setSelText(QStringLiteral("様"));
     if (headingChanged)
@@ -382,7 +382,7 @@ void EditorWindowTest::closePrompts()
 void EditorWindowTest::activationKeepsTheChangedFlags()
 {
     composeEditJob();
-    QVERIFY(!editor()->page().NameChanged());
+    QVERIFY(!editor()->page().nameChanged());
     name().setSelText(QStringLiteral("様"));
 
     QWidget other;
@@ -394,7 +394,7 @@ void EditorWindowTest::activationKeepsTheChangedFlags()
 
     // The activation still puts the caret at the start of each half.
     QCOMPARE(name().SelStart(), 0);
-    QVERIFY(editor()->page().NameChanged());
+    QVERIFY(editor()->page().nameChanged());
     messages->script({MsgAnswer::Cancel});
     QVERIFY(!windows->unload(EditorName));
 
@@ -532,8 +532,8 @@ void EditorWindowTest::commandsThatNeedASelectionSaySo()
     QVERIFY(dialogs->colorStarts.isEmpty());
     QCOMPARE(heading().SelFontName(), Mincho);
     QCOMPARE(heading().SelColor(), qRgb(0, 0, 0));
-    QVERIFY(!editor()->page().HeadingChanged());
-    QVERIFY(!editor()->page().NameChanged());
+    QVERIFY(!editor()->page().headingChanged());
+    QVERIFY(!editor()->page().nameChanged());
 }
 
 void EditorWindowTest::fontAndColourDialogs()
@@ -719,7 +719,7 @@ void EditorWindowTest::copiesBox()
 
     QCOMPARE(upDown->value(), spinner);
     QCOMPARE(box->text(), typed);
-    QCOMPARE(editor()->page().Text1(), typed);
+    QCOMPARE(editor()->page().copiesText(), typed);
 }
 
 void EditorWindowTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
@@ -737,7 +737,7 @@ void EditorWindowTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("40"));
     QCOMPARE(control<QComboBox>(QStringLiteral("Combo2"))->currentText(), Mincho);
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(), QStringLiteral("0"));
-    QVERIFY(editor()->page().Option1());
+    QVERIFY(editor()->page().headingClickedLast());
 
     run(QStringLiteral("mnuGrayInk"));
     QCOMPARE(heading().SelColor(), qRgb(0xC0, 0xC0, 0xC0));
@@ -853,11 +853,11 @@ void EditorWindowTest::stripSheetPrintKeepsUnsavedEditsUnlessPrinted()
     composeEditJob(2);
     name().setSelText(QStringLiteral("様"));
     run(QStringLiteral("mnuFilePrint"));
-    QCOMPARE(editor()->page().Text3(), QStringLiteral("Load"));
+    QCOMPARE(editor()->page().editJobMarker(), QStringLiteral("Load"));
     QVERIFY(messages->asked().isEmpty());
 
     // The same with no strip-sheet dialog wired.
-    editor()->page().setText3(QString());
+    editor()->page().setEditJobMarker(QString());
     QVERIFY(windows->unload(EditorName));
     page::EditorServices services{*state, *printer, fonts(), *messages, *dialogs, dir->path()};
     windows = std::make_unique<WindowRegistry>();
@@ -865,7 +865,7 @@ void EditorWindowTest::stripSheetPrintKeepsUnsavedEditsUnlessPrinted()
     composeEditJob(2);
     name().setSelText(QStringLiteral("様"));
     run(QStringLiteral("mnuFilePrint"));
-    QCOMPARE(editor()->page().Text3(), QStringLiteral("Load"));
+    QCOMPARE(editor()->page().editJobMarker(), QStringLiteral("Load"));
     QCOMPARE(messages->asked().size(), 1);
     QCOMPARE(messages->asked()[0].text,
              QStringLiteral("短冊Ｂ５シートの印刷画面は、このバージョンではまだ使えません。"));
@@ -877,7 +877,7 @@ void EditorWindowTest::stripSheetPrintKeepsUnsavedEditsUnlessPrinted()
 void EditorWindowTest::openingANameFileTakesItsSize()
 {
     composeEditJob(1);
-    editor()->page().setText4(QStringLiteral("特殊"));
+    editor()->page().setSizeName(QStringLiteral("特殊"));
     heading().setSelText(QStringLiteral("寿"));
     const QString file = Fixtures + QStringLiteral("/name-richedit.nd2");
     dialogs->files << file;
@@ -899,17 +899,17 @@ void EditorWindowTest::openingANameFileTakesItsSize()
     QCOMPARE(state->EditorKindName, LargeStrip);
     QCOMPARE(state->EditorSizeName, QStringLiteral("ふつうの短冊"));
     page::PageModel &page = editor()->page();
-    QCOMPARE(page.RichTextBox1().Height(), 132.0f);
-    QCOMPARE(page.RichTextBox2().Height(), 132.0f);
-    QCOMPARE(page.RichTextBox2().Top(), page.RichTextBox1().Top() + 132.5f);
-    QVERIFY(page.RichTextBox1().edit().Text().contains(QStringLiteral("寿"))); // the heading stays
+    QCOMPARE(page.headingHalf().Height(), 132.0f);
+    QCOMPARE(page.nameHalf().Height(), 132.0f);
+    QCOMPARE(page.nameHalf().Top(), page.headingHalf().Top() + 132.5f);
+    QVERIFY(page.headingHalf().edit().Text().contains(QStringLiteral("寿"))); // the heading stays
     QVERIFY(name().Text().contains(QStringLiteral("﨑")));
     QVERIFY(name().isVertical());
-    QVERIFY(!page.NameChanged());
+    QVERIFY(!page.nameChanged());
     QCOMPARE(editor()->windowTitle(), QStringLiteral("編集  ") + file);
     QCOMPARE(control<QLabel>(QStringLiteral("StatusBar1Panel1"))->text(),
              QStringLiteral("選択されている短冊ｻｲｽﾞは、「ふつうの短冊」です。"));
-    QCOMPARE(page.Text4(), QStringLiteral("ふつうの短冊"));
+    QCOMPARE(page.sizeName(), QStringLiteral("ふつうの短冊"));
     QCOMPARE(messages->asked().size(), 1);
     QCOMPARE(messages->asked().first().text, QStringLiteral("短冊サイズが、ふつうの短冊に変更されました。"));
 
@@ -925,7 +925,7 @@ void EditorWindowTest::aNameFileOfANarrowerSizeCentresTheHeading()
 {
     state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
     composeEditJob(3);
-    page::PageHalfBox &half = editor()->page().RichTextBox1();
+    page::PageHalfBox &half = editor()->page().headingHalf();
     QCOMPARE(half.Width(), 105.0f);
     const page::SpacerLines spacer = page::measuredSpacerLines(fonts(), QStringLiteral("ＭＳ 明朝"), 4);
     page::centreInBox(heading(), half.Width(), half.Height(), fonts(), spacer);
@@ -947,7 +947,7 @@ void EditorWindowTest::aNameFileOfANarrowerSizeCentresTheHeading()
     QVERIFY2(std::abs(inkCentre() - 30.0) < 1.5, qPrintable(QString::number(inkCentre())));
     QVERIFY(heading().Text().endsWith(QStringLiteral("御祝")));
     // Moving the heading is no edit of the user's.
-    QVERIFY(!editor()->page().HeadingChanged());
+    QVERIFY(!editor()->page().headingChanged());
 }
 
 void EditorWindowTest::aNameFileComposesAnUneditedHeadingAgain_data()
@@ -984,7 +984,7 @@ void EditorWindowTest::aNameFileComposesAnUneditedHeadingAgain()
     run(QStringLiteral("mnuFileOpen"));
     QCOMPARE(this->recompositions, recompositions);
     QVERIFY2(heading().Text().trimmed().endsWith(headingEnd), qPrintable(heading().Text()));
-    QCOMPARE(editor()->page().HeadingChanged(), edited);
+    QCOMPARE(editor()->page().headingChanged(), edited);
     QCOMPARE(state->EditorSizeName, QStringLiteral("ふつうの短冊"));
 }
 
@@ -1035,7 +1035,7 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     // A name file may not take its own record's name.
     QVERIFY(!QFile::exists(ndbName));
     QCOMPARE(messages->asked().size(), 1);
-    QVERIFY(editor()->page().NameChanged());
+    QVERIFY(editor()->page().nameChanged());
 
     run(QStringLiteral("Toolbar1_上書き保存"));
     const page::FileDialogRequest &request = dialogs->fileRequests.last();
@@ -1044,8 +1044,8 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     QVERIFY(request.overwritePrompt);
     // The dialog offers the path it returned last, as a name file's name.
     QCOMPARE(request.fileName, path(QStringLiteral("NAME.nd2")));
-    QVERIFY(!editor()->page().NameChanged());
-    QCOMPARE(editor()->page().DialogFileName(), path(QStringLiteral("NAME")));
+    QVERIFY(!editor()->page().nameChanged());
+    QCOMPARE(editor()->page().dialogFileName(), path(QStringLiteral("NAME")));
 
     QFile record(ndbName);
     QVERIFY(record.open(QIODevice::ReadOnly));
@@ -1099,8 +1099,8 @@ void EditorWindowTest::theTwoHalvesSaveApart()
                                             + QStringLiteral("」は名書きのファイルです。表書きで上書きしてもよろしいですか？"));
     QCOMPARE(messages->asked()[1].text, QStringLiteral("「") + path(QStringLiteral("山田太郎（表書き）.nd2"))
                                             + QStringLiteral("」は表書きのファイルです。名書きで上書きしてもよろしいですか？"));
-    QVERIFY(editor()->page().HeadingChanged());
-    QVERIFY(editor()->page().NameChanged());
+    QVERIFY(editor()->page().headingChanged());
+    QVERIFY(editor()->page().nameChanged());
     QVERIFY(nameFile.LoadFile(path(QStringLiteral("山田太郎.nd2"))));
     QVERIFY(!nameFile.Text().contains(QStringLiteral("殿")) && !nameFile.Text().contains(QStringLiteral("一")));
     QVERIFY(!QFile::exists(path(QStringLiteral("山田太郎（表書き）.ndb"))));
@@ -1126,7 +1126,7 @@ void EditorWindowTest::headingFiles()
     dialogs->files << path(QStringLiteral("heading.nd2"));
     run(QStringLiteral("mnuOfileSave"));
     QCOMPARE(dialogs->fileRequests.last().startFolder, dir->path());
-    QVERIFY(!editor()->page().HeadingChanged());
+    QVERIFY(!editor()->page().headingChanged());
 
     dialogs->files << Fixtures + QStringLiteral("/heading-richedit.nd2");
     run(QStringLiteral("mnuOfileOpen"));
@@ -1135,7 +1135,7 @@ void EditorWindowTest::headingFiles()
         QCOMPARE(run.format.fontName, QStringLiteral("@ＭＳ 明朝"));
     QVERIFY(heading().isVertical());
     QCOMPARE(heading().SelStart(), int(heading().Text().size()));
-    QVERIFY(!editor()->page().HeadingChanged());
+    QVERIFY(!editor()->page().headingChanged());
 
     // A file that does not read leaves the half as it was, and says so.
     const QString before = heading().Text();

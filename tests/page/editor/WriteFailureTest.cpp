@@ -92,7 +92,7 @@ Outcome editorSave(const QString &path, bool nameHalf)
         messages.script({MsgAnswer::Yes});
     page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}, {}});
     const QString text = QString(400, QChar(0x5BFF));
-    (nameHalf ? page.RichTextBox2() : page.RichTextBox1()).edit().setText(text);
+    (nameHalf ? page.nameHalf() : page.headingHalf()).edit().setText(text);
     const page::SaveOutcome outcome = nameHalf ? commands.saveNameFile() : commands.saveHeadingFile();
     return {outcome == page::SaveOutcome::Saved,
             messages.asked().isEmpty() ? QString() : messages.asked().last().text};

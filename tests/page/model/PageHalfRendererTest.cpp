@@ -100,8 +100,8 @@ protected:
         state.job.PaperHeightMm = 191;
         state.job.BoxWidthMm = 60;
         page.preparePage(QStringLiteral("短冊（大）　　"));
-        write(page.RichTextBox1().edit(), {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});
-        write(page.RichTextBox2().edit(), {{30, QStringLiteral("山田太郎")}});
+        write(page.headingHalf().edit(), {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});
+        write(page.nameHalf().edit(), {{30, QStringLiteral("山田太郎")}});
     }
 
     static void write(RichEdit &half, std::initializer_list<std::pair<double, QString>> runs)
@@ -221,7 +221,7 @@ TEST_F(PageHalfRendererTest, PrintsARealPageToPdf)
 TEST_F(PageHalfRendererTest, CopiesShareTheirContentAndKeepTheTextTyped)
 {
     const QString name = QStringLiteral("「山田」ー太郎、。");
-    RichEdit &nameHalf = page.RichTextBox2().edit();
+    RichEdit &nameHalf = page.nameHalf().edit();
     nameHalf.setText(QString());
     write(nameHalf, {{24, name}});
     QTemporaryDir dir;

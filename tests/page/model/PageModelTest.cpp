@@ -100,9 +100,9 @@ TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
 TEST_F(PageModelTest, PreparingEmptiesEachHalfIntoTheSpacerFont)
 {
     paper(106, 190);
-    scribble(page->RichTextBox1());
-    scribble(page->RichTextBox2());
-    ASSERT_TRUE(page->RichTextBox2().edit().embedFile(NameFixture));
+    scribble(page->headingHalf());
+    scribble(page->nameHalf());
+    ASSERT_TRUE(page->nameHalf().edit().embedFile(NameFixture));
 
     page->preparePage(Envelope);
 
@@ -121,7 +121,7 @@ TEST_F(PageModelTest, TheVerticalModeSurvivesClearingAndLoadingButIsNotSaved)
 {
     paper(60, 265);
     page->preparePage(LargeStrip);
-    RichEdit &heading = page->RichTextBox1().edit();
+    RichEdit &heading = page->headingHalf().edit();
 
     heading.setSelText(QStringLiteral("御祝"));
     heading.setText(QString());
@@ -143,12 +143,12 @@ TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
 {
     paper(60, 300);
     page->preparePage(SpecialStrip);
-    page->RichTextBox1().edit().setSelText(QStringLiteral("御祝"));
-    page->RichTextBox2().edit().setSelText(QStringLiteral("前の名前"));
+    page->headingHalf().edit().setSelText(QStringLiteral("御祝"));
+    page->nameHalf().edit().setSelText(QStringLiteral("前の名前"));
 
     ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
-    EXPECT_EQ(page->RichTextBox1().edit().Text(), QStringLiteral("御祝"));
-    const QString name = page->RichTextBox2().edit().Text();
+    EXPECT_EQ(page->headingHalf().edit().Text(), QStringLiteral("御祝"));
+    const QString name = page->nameHalf().edit().Text();
     EXPECT_FALSE(name.contains(QStringLiteral("前の名前")));
     EXPECT_TRUE(name.contains(QStringLiteral("﨑"))) << name.toStdString();
 
@@ -164,38 +164,38 @@ TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
     paper(60, 191);
     const RichTextStatus status = page->preparePageForNameFile(junk);
     EXPECT_FALSE(status);
-    EXPECT_EQ(page->RichTextBox2().edit().Text(), QString());
-    EXPECT_TRUE(page->RichTextBox2().edit().isVertical());
-    EXPECT_FLOAT_EQ(page->RichTextBox2().Height(), 95);
-    EXPECT_TRUE(page->RichTextBox2().Visible());
-    EXPECT_EQ(page->RichTextBox1().edit().Text(), QStringLiteral("御祝"));
+    EXPECT_EQ(page->nameHalf().edit().Text(), QString());
+    EXPECT_TRUE(page->nameHalf().edit().isVertical());
+    EXPECT_FLOAT_EQ(page->nameHalf().Height(), 95);
+    EXPECT_TRUE(page->nameHalf().Visible());
+    EXPECT_EQ(page->headingHalf().edit().Text(), QStringLiteral("御祝"));
 }
 
 TEST_F(PageModelTest, EachHalfMarksItsOwnChanges)
 {
-    EXPECT_FALSE(page->HeadingChanged());
-    EXPECT_FALSE(page->NameChanged());
+    EXPECT_FALSE(page->headingChanged());
+    EXPECT_FALSE(page->nameChanged());
 
-    page->RichTextBox1().edit().setSelText(QStringLiteral("御祝"));
-    EXPECT_TRUE(page->HeadingChanged());
-    EXPECT_FALSE(page->NameChanged());
+    page->headingHalf().edit().setSelText(QStringLiteral("御祝"));
+    EXPECT_TRUE(page->headingChanged());
+    EXPECT_FALSE(page->nameChanged());
 
     page->clearChangedFlags(); // the editor's activation
-    page->RichTextBox2().edit().setSelText(QStringLiteral("山田"));
-    EXPECT_FALSE(page->HeadingChanged());
-    EXPECT_TRUE(page->NameChanged());
+    page->nameHalf().edit().setSelText(QStringLiteral("山田"));
+    EXPECT_FALSE(page->headingChanged());
+    EXPECT_TRUE(page->nameChanged());
 
     // Changing a format is a change too; a job's preparation and writes set both.
     page->clearChangedFlags();
-    RichEdit &name = page->RichTextBox2().edit();
+    RichEdit &name = page->nameHalf().edit();
     name.setSelStart(0);
     name.setSelLength(1);
     name.setSelBold(true);
-    EXPECT_TRUE(page->NameChanged());
+    EXPECT_TRUE(page->nameChanged());
     paper(60, 265);
     page->preparePage(LargeStrip);
-    EXPECT_TRUE(page->HeadingChanged());
-    EXPECT_TRUE(page->NameChanged());
+    EXPECT_TRUE(page->headingChanged());
+    EXPECT_TRUE(page->nameChanged());
 }
 
 TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
@@ -229,13 +229,13 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
         page = std::make_unique<PageModel>(state);
         EXPECT_EQ(state.EditorKindName, c.kind);
         EXPECT_EQ(state.EditorSizeName, c.size);
-        EXPECT_EQ(page->Text1(), QStringLiteral("1"));
-        EXPECT_EQ(page->Text3(), QString());
-        EXPECT_EQ(page->Text4(), QString());
-        EXPECT_TRUE(page->Option2());
-        EXPECT_FALSE(page->Option1());
-        EXPECT_FALSE(page->HeadingChanged() || page->NameChanged());
-        EXPECT_EQ(page->RichTextBox1().edit().Text(), QString());
+        EXPECT_EQ(page->copiesText(), QStringLiteral("1"));
+        EXPECT_EQ(page->editJobMarker(), QString());
+        EXPECT_EQ(page->sizeName(), QString());
+        EXPECT_TRUE(page->nameClickedLast());
+        EXPECT_FALSE(page->headingClickedLast());
+        EXPECT_FALSE(page->headingChanged() || page->nameChanged());
+        EXPECT_EQ(page->headingHalf().edit().Text(), QString());
     }
 }
 
@@ -244,16 +244,16 @@ TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)
     paper(60, 297);
     page->preparePage(LargeStrip);
     page->placeNameHalfBelowHeading();
-    EXPECT_FLOAT_EQ(page->RichTextBox1().Top(), 4.233f);
-    EXPECT_FLOAT_EQ(page->RichTextBox2().Top(), 4.233f + 148 + 0.5f);
+    EXPECT_FLOAT_EQ(page->headingHalf().Top(), 4.233f);
+    EXPECT_FLOAT_EQ(page->nameHalf().Top(), 4.233f + 148 + 0.5f);
 
     page->scrollVertically(20);
-    EXPECT_FLOAT_EQ(page->RichTextBox1().Top(), 4.233f - 20);
-    EXPECT_FLOAT_EQ(page->RichTextBox2().Top(), 4.233f - 20 + 148 + 0.5f);
+    EXPECT_FLOAT_EQ(page->headingHalf().Top(), 4.233f - 20);
+    EXPECT_FLOAT_EQ(page->nameHalf().Top(), 4.233f - 20 + 148 + 0.5f);
 
     page->setHalvesLeft(7);
-    EXPECT_EQ(page->RichTextBox1().Left(), 7);
-    EXPECT_EQ(page->RichTextBox2().Left(), 7);
+    EXPECT_EQ(page->headingHalf().Left(), 7);
+    EXPECT_EQ(page->nameHalf().Left(), 7);
 }
 
 // A composed page is named by its entries as typed; a page prepared anew,
@@ -263,16 +263,16 @@ TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
     paper(60, 300);
     const auto compose = [this] {
         page->preparePage(SpecialStrip);
-        page->RichTextBox1().edit().setSelText(QStringLiteral("御　祝"));
-        page->RichTextBox2().edit().setSelText(QStringLiteral("山 田 太 郎"));
+        page->headingHalf().edit().setSelText(QStringLiteral("御　祝"));
+        page->nameHalf().edit().setSelText(QStringLiteral("山 田 太 郎"));
         page->setDocumentTitle(QStringLiteral("御祝 山田太郎"));
     };
     compose();
     EXPECT_EQ(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
 
     page->preparePage(SpecialStrip);
-    page->RichTextBox1().edit().setSelText(QStringLiteral("御　礼"));
-    page->RichTextBox2().edit().setSelText(QStringLiteral("佐藤"));
+    page->headingHalf().edit().setSelText(QStringLiteral("御　礼"));
+    page->nameHalf().edit().setSelText(QStringLiteral("佐藤"));
     EXPECT_EQ(page->documentTitle(), QStringLiteral("御礼 佐藤"));
 
     compose();

@@ -74,8 +74,8 @@ PrintDialogRig::PrintDialogRig()
     printer = std::make_unique<printing::CurrentPrinter>(printers);
     papers = std::make_unique<printing::PrinterPaperChoices>(store, SettingsSection::defaultAppName());
     printer->setPaperChoices(papers.get());
-    page.RichTextBox1().edit().setText(QStringLiteral("御祝"));
-    page.RichTextBox2().edit().setText(QStringLiteral("山田"));
+    page.headingHalf().edit().setText(QStringLiteral("御祝"));
+    page.nameHalf().edit().setText(QStringLiteral("山田"));
 
     page::definePrinterDialog(windows,
                               page::PrinterDialogServices{
