@@ -5,25 +5,25 @@ namespace core {
 QString sizeClassControlName(SizeClassControl control)
 {
     switch (control) {
-    case SizeClassControl::Option1:
+    case SizeClassControl::NameStandard:
         return QStringLiteral("Option1");
-    case SizeClassControl::Option2:
+    case SizeClassControl::NameLarger:
         return QStringLiteral("Option2");
-    case SizeClassControl::Option3:
+    case SizeClassControl::NameSmaller:
         return QStringLiteral("Option3");
-    case SizeClassControl::OptionNB:
+    case SizeClassControl::NameExtraLarge:
         return QStringLiteral("OptionNB");
-    case SizeClassControl::Option11:
+    case SizeClassControl::HeadingStandard:
         return QStringLiteral("Option11");
-    case SizeClassControl::Option22:
+    case SizeClassControl::HeadingLarger:
         return QStringLiteral("Option22");
-    case SizeClassControl::Option33:
+    case SizeClassControl::HeadingSmaller:
         return QStringLiteral("Option33");
-    case SizeClassControl::OptionOB:
+    case SizeClassControl::HeadingExtraLarge:
         return QStringLiteral("OptionOB");
-    case SizeClassControl::CheckOBold:
+    case SizeClassControl::HeadingBold:
         return QStringLiteral("CheckOBold");
-    case SizeClassControl::CheckNBold:
+    case SizeClassControl::NameBold:
         return QStringLiteral("CheckNBold");
     }
     return {};

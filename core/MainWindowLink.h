@@ -10,22 +10,22 @@ namespace core {
 // The main window's size classes and bold boxes, in the order in which the
 // settings dialog writes them back.
 enum class SizeClassControl {
-    Option1,    // name "標準"
-    Option2,    // name "大きめ"
-    Option3,    // name "小さめ"
-    OptionNB,   // name "特大"
-    Option11,   // heading "標準"
-    Option22,   // heading "大きめ"
-    Option33,   // heading "小さめ"
-    OptionOB,   // heading "特大"
-    CheckOBold, // heading "太字"
-    CheckNBold, // name "太字"
+    NameStandard,      // Option1: name "標準"
+    NameLarger,        // Option2: name "大きめ"
+    NameSmaller,       // Option3: name "小さめ"
+    NameExtraLarge,    // OptionNB: name "特大"
+    HeadingStandard,   // Option11: heading "標準"
+    HeadingLarger,     // Option22: heading "大きめ"
+    HeadingSmaller,    // Option33: heading "小さめ"
+    HeadingExtraLarge, // OptionOB: heading "特大"
+    HeadingBold,       // CheckOBold: heading "太字"
+    NameBold,          // CheckNBold: name "太字"
 };
 inline constexpr SizeClassControl SizeClassControls[] = {
-    SizeClassControl::Option1,  SizeClassControl::Option2,  SizeClassControl::Option3,
-    SizeClassControl::OptionNB, SizeClassControl::Option11, SizeClassControl::Option22,
-    SizeClassControl::Option33, SizeClassControl::OptionOB, SizeClassControl::CheckOBold,
-    SizeClassControl::CheckNBold,
+    SizeClassControl::NameStandard,   SizeClassControl::NameLarger,        SizeClassControl::NameSmaller,
+    SizeClassControl::NameExtraLarge, SizeClassControl::HeadingStandard,   SizeClassControl::HeadingLarger,
+    SizeClassControl::HeadingSmaller, SizeClassControl::HeadingExtraLarge, SizeClassControl::HeadingBold,
+    SizeClassControl::NameBold,
 };
 // The control's design name, as the windows name their own copies.
 QString sizeClassControlName(SizeClassControl control);

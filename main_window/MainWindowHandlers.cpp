@@ -71,10 +71,10 @@ void MainWindow::connectHandlers()
     connectEntryHandlers();
     connectOptionHandlers();
     connectButtonHandlers();
-    connect(m_menu.mnuFilePrint, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
-    connect(m_menu.mnuEditNew, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
-    connect(m_menu.mnuFilePrintColor, &QAction::triggered, this, &MainWindow::greyInkItemClicked);
-    connect(m_menu.mnuFileExit, &QAction::triggered, this, &MainWindow::exitCommand);
+    connect(m_menu.print, &QAction::triggered, this, [this] { startJob(JobMode::PrintDirect); });
+    connect(m_menu.editAndPrint, &QAction::triggered, this, [this] { startJob(JobMode::OpenEditor); });
+    connect(m_menu.greyInk, &QAction::triggered, this, &MainWindow::greyInkItemClicked);
+    connect(m_menu.exit, &QAction::triggered, this, &MainWindow::exitCommand);
     new MainMenuCommands(*this, m_menu, m_services);
     connect(m_sidePanelScrollBar, &QScrollBar::valueChanged, this, &MainWindow::scrollSidePanel);
 }
@@ -165,7 +165,7 @@ void MainWindow::releasePreviews()
 // Grey ink: the menu's check mark follows the box; both previews follow.
 void MainWindow::greyInkClicked()
 {
-    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
+    m_menu.greyInk->setChecked(m_greyInkBox->isChecked());
     headingPreview();
     namePreview();
 }
@@ -180,8 +180,8 @@ void MainWindow::enlargedNameClicked()
 
 void MainWindow::greyInkItemClicked()
 {
-    m_greyInkBox->setChecked(m_menu.mnuFilePrintColor->isChecked());
-    m_menu.mnuFilePrintColor->setChecked(m_greyInkBox->isChecked());
+    m_greyInkBox->setChecked(m_menu.greyInk->isChecked());
+    m_menu.greyInk->setChecked(m_greyInkBox->isChecked());
 }
 
 // Telling the driver the strip size and leaving the paper to the driver

@@ -14,45 +14,45 @@ struct MainMenuBar
     // Fills the bar; the items are owned by their menus.
     static MainMenuBar build(QMenuBar *bar);
 
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFileOpen = nullptr; // greyed for good
-    QAction *mnuFilePrint = nullptr;
-    QAction *mnuPrinterSet = nullptr;
-    QAction *mnuEditNew = nullptr;
-    QAction *mnuFilePrintColor = nullptr; // check mark: grey ink
-    QAction *mnuFileExit = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *openNameFile = nullptr; // greyed for good
+    QAction *print = nullptr;
+    QAction *printerSettings = nullptr;
+    QAction *editAndPrint = nullptr;
+    QAction *greyInk = nullptr; // check mark: grey ink
+    QAction *exit = nullptr;
 
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuEditUndo = nullptr;
-    QAction *mnuEditCut = nullptr;
-    QAction *mnuEditCopy = nullptr;
-    QAction *mnuEditPaste = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *undo = nullptr;
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
 
-    QMenu *mnuView = nullptr;
-    QAction *mnuPLoad = nullptr;
-    QAction *mnuPSave = nullptr;
-    QAction *mnuMonthVew = nullptr; // check mark: calendar shown
-    QMenu *mnuViewOptions = nullptr;
-    QAction *mnuShortCut = nullptr;
-    QAction *mnuViewOptionsMemo = nullptr;
-    QAction *mnuViewOptionsDentaku = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *replacePicture = nullptr;
+    QAction *restorePicture = nullptr;
+    QAction *calendar = nullptr; // check mark: calendar shown
+    QMenu *optionsMenu = nullptr;
+    QAction *desktopShortcut = nullptr;
+    QAction *startNotepad = nullptr;
+    QAction *startCalculator = nullptr;
 
-    QMenu *mnuSettei = nullptr;
-    QAction *mnuWiz = nullptr;
-    QAction *mnuSet0 = nullptr;
-    QAction *mnuSet1 = nullptr;
-    QAction *mnuSet2 = nullptr;
-    QAction *mnuSet8 = nullptr;
-    QAction *mnuSet7 = nullptr;
-    QAction *mnuList = nullptr;
-    QAction *mnuFontSize = nullptr;
+    QMenu *settingsMenu = nullptr;
+    QAction *setupWizard = nullptr;
+    QAction *printPosition = nullptr;
+    QAction *stripSizes = nullptr;
+    QAction *inscriptions = nullptr;
+    QAction *companyNames = nullptr;
+    QAction *environment = nullptr;
+    QAction *sizeList = nullptr;
+    QAction *fontSizes = nullptr;
 
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuHelpContents = nullptr;
-    QAction *mnuHelpOmote = nullptr;
-    QAction *mnuCustom = nullptr;
-    QAction *mnuUpdate = nullptr;
-    QAction *mnuHelpAbout = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *helpContents = nullptr;
+    QAction *inscriptionReference = nullptr;
+    QAction *onlineSupport = nullptr;
+    QAction *update = nullptr;
+    QAction *about = nullptr;
 };
 
 } // namespace mainwindow

@@ -44,9 +44,9 @@ QString choosePictureFileWithDialog(QWidget *owner)
 const QList<MainMenuCommands::SettingsItem> &MainMenuCommands::settingsItems()
 {
     static const QList<SettingsItem> items{
-        {&M::mnuSet0, 0, true},  {&M::mnuSet1, 1, true},  {&M::mnuSet2, 2, true},
-        {&M::mnuSet8, 3, false}, {&M::mnuSet7, 4, false}, {&M::mnuFontSize, 4, false},
-        {&M::mnuList, 5, false},
+        {&M::printPosition, 0, true}, {&M::stripSizes, 1, true},   {&M::inscriptions, 2, true},
+        {&M::companyNames, 3, false}, {&M::environment, 4, false}, {&M::fontSizes, 4, false},
+        {&M::sizeList, 5, false},
     };
     return items;
 }
@@ -70,44 +70,44 @@ void MainMenuCommands::connectWindows()
         connect(m_menu.*setting.item, &QAction::triggered, this,
                 [this, setting] { openSettingsDialog(setting.tab, setting.hourglass); });
     }
-    connect(m_menu.mnuPrinterSet, &QAction::triggered, this, &MainMenuCommands::openPrinterDialog);
-    connect(m_menu.mnuWiz, &QAction::triggered, this, [this] {
+    connect(m_menu.printerSettings, &QAction::triggered, this, &MainMenuCommands::openPrinterDialog);
+    connect(m_menu.setupWizard, &QAction::triggered, this, [this] {
         if (m_services.hooks.offerSetupWizard)
             m_services.hooks.offerSetupWizard(m_main);
     });
-    connect(m_menu.mnuHelpOmote, &QAction::triggered, this, [this] {
+    connect(m_menu.inscriptionReference, &QAction::triggered, this, [this] {
         if (m_services.hooks.showInscriptionReference)
             m_services.hooks.showInscriptionReference(m_main);
     });
-    connect(m_menu.mnuUpdate, &QAction::triggered, this, &MainMenuCommands::openUpdateDialog);
-    connect(m_menu.mnuHelpAbout, &QAction::triggered, this, &MainMenuCommands::openAboutBox);
+    connect(m_menu.update, &QAction::triggered, this, &MainMenuCommands::openUpdateDialog);
+    connect(m_menu.about, &QAction::triggered, this, &MainMenuCommands::openAboutBox);
 }
 
 void MainMenuCommands::connectEditing()
 {
-    connect(m_menu.mnuEditUndo, &QAction::triggered, this, [this] { editFocusedControl("undo"); });
-    connect(m_menu.mnuEditCut, &QAction::triggered, this, [this] { editFocusedControl("cut"); });
-    connect(m_menu.mnuEditCopy, &QAction::triggered, this, [this] { editFocusedControl("copy"); });
-    connect(m_menu.mnuEditPaste, &QAction::triggered, this, [this] { editFocusedControl("paste"); });
+    connect(m_menu.undo, &QAction::triggered, this, [this] { editFocusedControl("undo"); });
+    connect(m_menu.cut, &QAction::triggered, this, [this] { editFocusedControl("cut"); });
+    connect(m_menu.copy, &QAction::triggered, this, [this] { editFocusedControl("copy"); });
+    connect(m_menu.paste, &QAction::triggered, this, [this] { editFocusedControl("paste"); });
 }
 
 void MainMenuCommands::connectView()
 {
-    connect(m_menu.mnuPLoad, &QAction::triggered, this, &MainMenuCommands::replacePreviewPicture);
-    connect(m_menu.mnuPSave, &QAction::triggered, this, &MainMenuCommands::restorePreviewPicture);
-    connect(m_menu.mnuMonthVew, &QAction::triggered, this, &MainMenuCommands::toggleCalendar);
-    connect(m_menu.mnuShortCut, &QAction::triggered, this, &MainMenuCommands::createDesktopLauncher);
-    connect(m_menu.mnuViewOptionsMemo, &QAction::triggered, this,
+    connect(m_menu.replacePicture, &QAction::triggered, this, &MainMenuCommands::replacePreviewPicture);
+    connect(m_menu.restorePicture, &QAction::triggered, this, &MainMenuCommands::restorePreviewPicture);
+    connect(m_menu.calendar, &QAction::triggered, this, &MainMenuCommands::toggleCalendar);
+    connect(m_menu.desktopShortcut, &QAction::triggered, this, &MainMenuCommands::createDesktopLauncher);
+    connect(m_menu.startNotepad, &QAction::triggered, this,
             [this] { startHelper(HelperPrograms::textEditors()); });
-    connect(m_menu.mnuViewOptionsDentaku, &QAction::triggered, this,
+    connect(m_menu.startCalculator, &QAction::triggered, this,
             [this] { startHelper(HelperPrograms::calculators()); });
 }
 
 void MainMenuCommands::connectHelp()
 {
-    connect(m_menu.mnuHelpContents, &QAction::triggered, this,
+    connect(m_menu.helpContents, &QAction::triggered, this,
             [this] { ShowHelpFile(m_services.desktop.urls, m_services.folders); });
-    connect(m_menu.mnuCustom, &QAction::triggered, this, &MainMenuCommands::openSupportPage);
+    connect(m_menu.onlineSupport, &QAction::triggered, this, &MainMenuCommands::openSupportPage);
 }
 
 // The dialog loads all its tabs when it opens, hence the hourglass for the
@@ -179,7 +179,7 @@ void MainMenuCommands::restorePreviewPicture()
 // The item's check mark has already turned; the calendar follows it.
 void MainMenuCommands::toggleCalendar()
 {
-    m_main.showCalendar(m_menu.mnuMonthVew->isChecked());
+    m_main.showCalendar(m_menu.calendar->isChecked());
 }
 
 // The desktop folder is made when missing; whatever stops the launcher

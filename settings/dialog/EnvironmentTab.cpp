@@ -59,13 +59,13 @@ EnvironmentTab::EnvironmentTab(SettingsDialogServices &services, QWidget *parent
     grid->addWidget(createGrayInkFrame(), 0, 0);
     const SizeClassFrameSpec sizeClassFrames[] = {
         {QStringLiteral("文字サイズ〈表書き〉"),
-         {SizeClassControl::Option11, SizeClassControl::Option33, SizeClassControl::Option22,
-          SizeClassControl::OptionOB},
-         SizeClassControl::CheckOBold},
+         {SizeClassControl::HeadingStandard, SizeClassControl::HeadingSmaller,
+          SizeClassControl::HeadingLarger, SizeClassControl::HeadingExtraLarge},
+         SizeClassControl::HeadingBold},
         {QStringLiteral("文字サイズ〈名書き〉"),
-         {SizeClassControl::Option1, SizeClassControl::Option3, SizeClassControl::Option2,
-          SizeClassControl::OptionNB},
-         SizeClassControl::CheckNBold},
+         {SizeClassControl::NameStandard, SizeClassControl::NameSmaller, SizeClassControl::NameLarger,
+          SizeClassControl::NameExtraLarge},
+         SizeClassControl::NameBold},
     };
     int row = 1;
     for (const SizeClassFrameSpec &spec : sizeClassFrames)

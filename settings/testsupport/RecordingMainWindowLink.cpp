@@ -11,11 +11,11 @@ namespace {
 bool isHeadingSide(SizeClassControl control)
 {
     switch (control) {
-    case SizeClassControl::Option11:
-    case SizeClassControl::Option22:
-    case SizeClassControl::Option33:
-    case SizeClassControl::OptionOB:
-    case SizeClassControl::CheckOBold:
+    case SizeClassControl::HeadingStandard:
+    case SizeClassControl::HeadingLarger:
+    case SizeClassControl::HeadingSmaller:
+    case SizeClassControl::HeadingExtraLarge:
+    case SizeClassControl::HeadingBold:
         return true;
     default:
         return false;
@@ -24,7 +24,7 @@ bool isHeadingSide(SizeClassControl control)
 
 bool isOption(SizeClassControl control)
 {
-    return control != SizeClassControl::CheckOBold && control != SizeClassControl::CheckNBold;
+    return control != SizeClassControl::HeadingBold && control != SizeClassControl::NameBold;
 }
 
 } // namespace
@@ -33,8 +33,8 @@ RecordingMainWindowLink::RecordingMainWindowLink()
 {
     for (SizeClassControl control : SizeClassControls)
         sizeClasses[control] = false;
-    sizeClasses[SizeClassControl::Option1] = true;
-    sizeClasses[SizeClassControl::Option11] = true;
+    sizeClasses[SizeClassControl::NameStandard] = true;
+    sizeClasses[SizeClassControl::HeadingStandard] = true;
 }
 
 QStringList RecordingMainWindowLink::sizeListItems() const

@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(link.sizeSelection(), -1);
         QCOMPARE(link.inscriptionListItems(), QStringList());
         QCOMPARE(link.fontName(), QString());
-        QVERIFY(!link.sizeClassControl(core::SizeClassControl::Option11));
+        QVERIFY(!link.sizeClassControl(core::SizeClassControl::HeadingStandard));
         QVERIFY(!link.paperSizeNotice());
         QVERIFY(!link.paperSizeNotice());
         QCOMPARE(link.placement(), page::StripPlacement::GuideRight);
@@ -66,9 +66,9 @@ private slots:
         QVERIFY(controls.trayCentreOption().isChecked());
         QCOMPARE(link.placement(), page::StripPlacement::TrayCentre);
 
-        link.setSizeClassControl(core::SizeClassControl::Option22, true);
+        link.setSizeClassControl(core::SizeClassControl::HeadingLarger, true);
         QVERIFY(controls.headingLargerOption().isChecked());
-        QVERIFY(link.sizeClassControl(core::SizeClassControl::Option22));
+        QVERIFY(link.sizeClassControl(core::SizeClassControl::HeadingLarger));
 
         link.setStatusText(QStringLiteral("status"));
         QCOMPARE(w->statusText(), QStringLiteral("status"));

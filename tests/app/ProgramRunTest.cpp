@@ -767,8 +767,8 @@ private slots:
 
         // Exit with the dialog open: its classes reach the settings.
         const EnvironmentTabDriver tab4 = SettingsDialogDriver(*dialog).environmentTab();
-        tab4.sizeClassButton(core::SizeClassControl::OptionOB)->setChecked(true);
-        tab4.sizeClassButton(core::SizeClassControl::CheckNBold)->setChecked(true);
+        tab4.sizeClassButton(core::SizeClassControl::HeadingExtraLarge)->setChecked(true);
+        tab4.sizeClassButton(core::SizeClassControl::NameBold)->setChecked(true);
         QVERIFY(!controlsOf(main).headingLargestOption().isChecked());
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -506,17 +506,17 @@ private slots:
     void writeBackReplacesTheMainWindowsClasses()
     {
         SettingsDialogRig rig;
-        rig.mainWindow.sizeClasses[SizeClassControl::CheckNBold] = true;
+        rig.mainWindow.sizeClasses[SizeClassControl::NameBold] = true;
         SettingsDialog *d = rig.dialog();
         const EnvironmentTabDriver tab = SettingsDialogDriver(*d).environmentTab();
-        QVERIFY(tab.sizeClassButton(SizeClassControl::Option1)->isChecked()
-                && tab.sizeClassButton(SizeClassControl::Option11)->isChecked());
-        QVERIFY(tab.sizeClassButton(SizeClassControl::CheckNBold)->isChecked()
-                && !tab.sizeClassButton(SizeClassControl::CheckOBold)->isChecked());
+        QVERIFY(tab.sizeClassButton(SizeClassControl::NameStandard)->isChecked()
+                && tab.sizeClassButton(SizeClassControl::HeadingStandard)->isChecked());
+        QVERIFY(tab.sizeClassButton(SizeClassControl::NameBold)->isChecked()
+                && !tab.sizeClassButton(SizeClassControl::HeadingBold)->isChecked());
 
-        tab.sizeClassButton(SizeClassControl::Option22)->setChecked(true);
+        tab.sizeClassButton(SizeClassControl::HeadingLarger)->setChecked(true);
         // Meanwhile the main window's name class becomes 特大.
-        rig.mainWindow.setSizeClassControl(SizeClassControl::OptionNB, true);
+        rig.mainWindow.setSizeClassControl(SizeClassControl::NameExtraLarge, true);
         rig.mainWindow.log.clear();
         SettingsDialogDriver(*d).cancelButton(SettingsDialog::elementOnTab(4))->click();
         QTRY_VERIFY(!rig.loadedDialog());
@@ -529,9 +529,9 @@ private slots:
         QCOMPARE(order,
                  (QStringList{"Option1", "Option2", "Option3", "OptionNB", "Option11", "Option22", "Option33",
                               "OptionOB", "CheckOBold", "CheckNBold"}));
-        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option1]);
-        QVERIFY(!rig.mainWindow.sizeClasses[SizeClassControl::OptionNB]);
-        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::Option22]);
+        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::NameStandard]);
+        QVERIFY(!rig.mainWindow.sizeClasses[SizeClassControl::NameExtraLarge]);
+        QVERIFY(rig.mainWindow.sizeClasses[SizeClassControl::HeadingLarger]);
         QVERIFY(rig.mainWindow.log.contains(QStringLiteral("headingPreview")));
         QVERIFY(rig.mainWindow.log.contains(QStringLiteral("namePreview")));
 
@@ -539,7 +539,7 @@ private slots:
         d = rig.dialog();
         SettingsDialogDriver(*d)
             .environmentTab()
-            .sizeClassButton(SizeClassControl::OptionOB)
+            .sizeClassButton(SizeClassControl::HeadingExtraLarge)
             ->setChecked(true);
         rig.mainWindow.loaded = false;
         rig.mainWindow.log.clear();
