@@ -45,7 +45,8 @@ void arrangeFullJob(LayoutRig &rig, int style)
     rig.inputs.jointNames.names.fill(QStringLiteral("山田 一"));
     rig.inputs.jointNameCount = QStringLiteral("7");
     rig.inputs.nameOptions.postalCode = QStringLiteral("〒123-4567");
-    rig.inputs.nameOptions.addressLines = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
+    rig.inputs.nameOptions.addressLines
+        = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};
     rig.inputs.nameOptions.telephone = QStringLiteral("ＴＥＬ 03-1234-5678");
     rig.inputs.nameOptions.fax = QStringLiteral("ＦＡＸ 03-1234-5679");
 }

@@ -76,8 +76,7 @@ void JointNames::measureBlock()
     LayoutJob &job = m_context.job;
     job.MeasuredBlockWidth = 0.0f;
     for (int i = 0; i < m_count; ++i) {
-        job.MeasuredCharWidth =
-            MeasureCharExtent(m_context, nameSize(m_context.inputs.jointNames.names[i]));
+        job.MeasuredCharWidth = MeasureCharExtent(m_context, nameSize(m_context.inputs.jointNames.names[i]));
         job.MeasuredBlockWidth += job.MeasuredCharWidth;
     }
     for (int i = 1; i < m_count; ++i) {

@@ -18,7 +18,8 @@ JobPlan resolveJobPlan(const JobRequest &request, int copies, const core::Progra
     JobPlan plan;
     plan.copies = copies;
     // A file to embed is placed in the editor, whatever the command was.
-    plan.mode = request.entries.nameOptions.embeddedFilePath.isEmpty() ? request.mode : core::JobMode::OpenEditor;
+    plan.mode
+        = request.entries.nameOptions.embeddedFilePath.isEmpty() ? request.mode : core::JobMode::OpenEditor;
     plan.nameStyle = static_cast<int16_t>(request.nameStyleRow);
     // A style outside the list names no registered size.
     const bool styleListed = request.nameStyleRow >= 0 && request.nameStyleRow < core::NameStyleCount;

@@ -388,10 +388,13 @@ TEST(HeadingHalf, FailuresEndTheJob)
         {"down-shift overflow", [](LayoutRig &rig) { rig.job.HeadingDownShift = 32767; }, 1},
         // The centring count still fits; the 12-mm title block in spacer
         // lines does not.
-        {"title width beyond 16 bits", [](LayoutRig &rig) {
+        {"title width beyond 16 bits",
+         [](LayoutRig &rig) {
              rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
              rig.job.SpacerLineWidth = 0.0003f;
-             rig.inputs.paper.BoxWidthMm = 0; }, 0},
+             rig.inputs.paper.BoxWidthMm = 0;
+         },
+         0},
     };
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);

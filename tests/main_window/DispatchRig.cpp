@@ -119,12 +119,24 @@ JobDispatcherHooks DispatchRig::hooks()
     hooks.writeFormControl = [this](LayoutControl control, const QString &text) {
         formWrites.append({control, text});
         switch (control) {
-        case LayoutControl::TitleRight: headingOptions.titleRight = text; break;
-        case LayoutControl::TitleLeft: headingOptions.titleLeft = text; break;
-        case LayoutControl::TwoLineHeadingRight: headingOptions.headingRight = text; break;
-        case LayoutControl::TwoLineHeadingLeft: headingOptions.headingLeft = text; break;
-        case LayoutControl::CompanyName: twoLineName.company = text; break;
-        case LayoutControl::TwoLinePersonalName: twoLineName.personalName = text; break;
+        case LayoutControl::TitleRight:
+            headingOptions.titleRight = text;
+            break;
+        case LayoutControl::TitleLeft:
+            headingOptions.titleLeft = text;
+            break;
+        case LayoutControl::TwoLineHeadingRight:
+            headingOptions.headingRight = text;
+            break;
+        case LayoutControl::TwoLineHeadingLeft:
+            headingOptions.headingLeft = text;
+            break;
+        case LayoutControl::CompanyName:
+            twoLineName.company = text;
+            break;
+        case LayoutControl::TwoLinePersonalName:
+            twoLineName.personalName = text;
+            break;
         default: break;
         }
     };

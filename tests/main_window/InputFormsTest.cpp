@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(rig->windows.isLoaded("frmTextSub0"), kept);
         const HeadingOptionsForm read = readHeadingOptions(rig->windows);
         const QStringList expected = kept ? entries : QStringList{"", "", "", ""};
-        QCOMPARE((QStringList{read.titleRight, read.titleLeft, read.headingRight, read.headingLeft}), expected);
+        QCOMPARE((QStringList{read.titleRight, read.titleLeft, read.headingRight, read.headingLeft}),
+                 expected);
         QTEST(controlsOf(w).inscriptionBox().isEnabled(), "inscriptionEnabled");
         QCOMPARE(controlsOf(w).inscriptionLabel().isEnabled(), controlsOf(w).inscriptionBox().isEnabled());
         QTEST(controlsOf(w).inscriptionBox().currentText(), "inscription");

@@ -100,7 +100,8 @@ protected:
         state.job.PaperHeightMm = 191;
         state.job.BoxWidthMm = 60;
         page.preparePage(QStringLiteral("短冊（大）　　"));
-        write(page.headingHalf().edit(), {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});
+        write(page.headingHalf().edit(),
+              {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});
         write(page.nameHalf().edit(), {{30, QStringLiteral("山田太郎")}});
     }
 
