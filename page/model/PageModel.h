@@ -105,8 +105,6 @@ public:
     // The half the user clicked last (the editor's Option1 and Option2; the
     // name half at first). The edit commands work on it.
     PageHalf lastClickedHalf() const { return m_lastClicked; }
-    bool headingClickedLast() const { return m_lastClicked == PageHalf::Heading; }
-    bool nameClickedLast() const { return m_lastClicked == PageHalf::Name; }
     void setLastClickedHalf(PageHalf which);
 
     // Set by every change of that half's contents; cleared when a composed

@@ -737,7 +737,7 @@ void EditorWindowTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("40"));
     QCOMPARE(control<QComboBox>(QStringLiteral("Combo2"))->currentText(), Mincho);
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(), QStringLiteral("0"));
-    QVERIFY(editor()->page().headingClickedLast());
+    QVERIFY(editor()->page().lastClickedHalf() == PageHalf::Heading);
 
     run(QStringLiteral("mnuGrayInk"));
     QCOMPARE(heading().SelColor(), qRgb(0xC0, 0xC0, 0xC0));

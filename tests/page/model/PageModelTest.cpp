@@ -232,8 +232,7 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
         EXPECT_EQ(page->copiesText(), QStringLiteral("1"));
         EXPECT_EQ(page->editJobMarker(), QString());
         EXPECT_EQ(page->sizeName(), QString());
-        EXPECT_TRUE(page->nameClickedLast());
-        EXPECT_FALSE(page->headingClickedLast());
+        EXPECT_EQ(page->lastClickedHalf(), PageHalf::Name);
         EXPECT_FALSE(page->headingChanged() || page->nameChanged());
         EXPECT_EQ(page->headingHalf().edit().Text(), QString());
     }
