@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   xvfb xauth
-  libqpdf-dev
+  libqpdf-dev qpdf
   clang libclang-rt-14-dev
   qt6-translations-l10n
   desktop-file-utils appstream libxml2-utils dpkg-dev file
