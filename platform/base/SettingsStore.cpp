@@ -19,6 +19,13 @@ QString keyPath(const QString &section, const QString &key)
     return key.isEmpty() ? section : section + u'/' + key;
 }
 
+QString readFailureText(const QString &path, const QString &cause)
+{
+    return QStringLiteral("設定ファイル「%1」を読み込めませんでした。\n%2\n"
+                          "既定の設定で起動します。このファイルには書き込みません。")
+        .arg(QDir::toNativeSeparators(path), cause);
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &folder)
@@ -55,6 +62,10 @@ void SettingsStore::readFile(const QString &appName) const
     const QString path = filePath(appName);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return;
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isReadable()) {
+        m_readFailure = readFailureText(path, QStringLiteral("読み取りの権限がありません。"));
+        return;
+    }
     const TextFile::BytesResult read = TextFile::readBytes(path, SettingsFileLimit);
     QString cause = read.error;
     if (read.bytes) {
@@ -65,11 +76,8 @@ void SettingsStore::readFile(const QString &appName) const
         else
             cause = QStringLiteral("%1 行目が設定の形になっていません。").arg(badLine);
     }
-    if (!cause.isEmpty()) {
-        m_readFailure = QStringLiteral("設定ファイル「%1」を読み込めませんでした。\n%2\n"
-                                       "既定の設定で起動します。このファイルには書き込みません。")
-                            .arg(QDir::toNativeSeparators(path), cause);
-    }
+    if (!cause.isEmpty())
+        m_readFailure = readFailureText(path, cause);
 }
 
 QString SettingsStore::getSetting(const QString &appName, const QString &section, const QString &key,

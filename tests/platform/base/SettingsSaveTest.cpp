@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::Outcome;
@@ -234,12 +235,18 @@ TEST(SettingsSave, AFileThatCannotBeReadWholeIsToldAndLeftAsItIs)
         const char *name;
         QByteArray bytes;
         const char *cause;
+        bool unreadable;
     } cases[] = {
-        {"a line that is no setting", "[Settings]\nFont=ＭＳ 明朝\nthis is not a setting\n", "3 行目"},
-        {"larger than any settings file", QByteArray(5 * 1024 * 1024, ';'), "大きすぎ"},
+        {"a line that is no setting", "[Settings]\nFont=ＭＳ 明朝\nthis is not a setting\n", "3 行目", false},
+        {"larger than any settings file", QByteArray(5 * 1024 * 1024, ';'), "大きすぎ", false},
+        {"not readable", "[Settings]\nFont=ＭＳ 明朝\n", "読み取りの権限がありません", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.unreadable && ::geteuid() == 0) {
+            std::cout << "skipped: root reads a file whatever its permissions\n";
+            continue;
+        }
         QTemporaryDir dir;
         SettingsStore store(dir.path());
         const QString path = store.filePath(App);
@@ -248,6 +255,8 @@ TEST(SettingsSave, AFileThatCannotBeReadWholeIsToldAndLeftAsItIs)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         }
+        if (c.unreadable)
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
         EXPECT_EQ(store.getSetting(App, Section, QStringLiteral("Font"), QStringLiteral("none")),
                   QStringLiteral("none"));
         EXPECT_TRUE(store.readFailure().contains(QStringLiteral("読み込めませんでした")))
@@ -260,6 +269,8 @@ TEST(SettingsSave, AFileThatCannotBeReadWholeIsToldAndLeftAsItIs)
         EXPECT_TRUE(store.failure().contains(QStringLiteral("起動時に読み込めなかった")))
             << store.failure().toStdString();
         EXPECT_FALSE(store.failure().contains(AtomicSave::causeOf(ENOSPC)));
+        if (c.unreadable)
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         EXPECT_EQ(bytesOf(path), c.bytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{App + QStringLiteral(".ini")});
     }
