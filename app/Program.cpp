@@ -41,7 +41,8 @@ namespace app {
 
 int runProgram(const QString &instanceChannel)
 {
-    SingleInstanceGuard guard(instanceChannel);
+    const ProgramFolders folders = ProgramFolders::standard();
+    SingleInstanceGuard guard(instanceChannel, folders.dataFolder());
     QtMessageBoxes messages;
     // A copy that finds another one running reads and saves nothing: the
     // two would overwrite each other's registrations.
@@ -56,12 +57,13 @@ int runProgram(const QString &instanceChannel)
     case SingleInstanceGuard::Claim::FirstCopy:
         break;
     }
-    if (!guard.listenFailure().isEmpty()) {
+    if (!guard.lockFailure().isEmpty()) {
         // Told once; the program still runs, only unguarded.
-        messages.tell(
-            MsgIcon::Exclamation, ProgramState::ApplicationTitle,
-            QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。\n%1")
-                .arg(guard.listenFailure()));
+        messages.tell(MsgIcon::Exclamation, ProgramState::ApplicationTitle,
+                      QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。\n"
+                                     "ロックファイルを作れませんでした。\n%1\n"
+                                     "このプログラムをもう一つ起動すると、登録した内容が失われることがあります。")
+                          .arg(guard.lockFailure()));
     }
     printing::DialogSaveFileChooser pdfChooser;
     printing::SystemPrinters printers(pdfChooser);
@@ -74,7 +76,7 @@ int runProgram(const QString &instanceChannel)
     // user's data folder.
     ProgramWiring program(ProgramEnvironment{
         .settingsFolder = {},
-        .folders = ProgramFolders::standard(),
+        .folders = folders,
         .printers = printers,
         .messages = messages,
         .editorDialogs = editorDialogs,

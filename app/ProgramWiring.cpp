@@ -16,6 +16,7 @@
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
+#include "platform/ui/MessageBoxes.h"
 #include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
@@ -87,6 +88,11 @@ MainWindow *ProgramWiring::start()
         main->show();
         main->activateWindow();
     }
+    // The load step has read the settings; a file it could not read whole
+    // is named now, not found out at exit.
+    if (!m_store.readFailure().isEmpty())
+        m_env.messages.tell(platform::MsgIcon::Exclamation, core::ProgramState::ApplicationTitle,
+                            m_store.readFailure(), main);
     return main;
 }
 

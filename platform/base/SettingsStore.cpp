@@ -4,14 +4,8 @@
 #include "platform/base/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <cerrno>
 
 namespace platform {
 
@@ -25,13 +19,11 @@ QString keyPath(const QString &section, const QString &key)
     return key.isEmpty() ? section : section + u'/' + key;
 }
 
-// A value as it was typed: one that INI parsing turned into a list (a text
-// with ", " in it, read back from the file) is rejoined.
-QString textOf(const QVariant &value)
+QString readFailureText(const QString &path, const QString &cause)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return QStringLiteral("設定ファイル「%1」を読み込めませんでした。\n%2\n"
+                          "既定の設定で起動します。このファイルには書き込みません。")
+        .arg(QDir::toNativeSeparators(path), cause);
 }
 
 } // namespace
@@ -52,58 +44,59 @@ QString SettingsStore::filePath(const QString &appName) const
     return QDir(m_folder).filePath(appName + QStringLiteral(".ini"));
 }
 
-QSettings &SettingsStore::settingsFor(const QString &appName) const
+IniSettings &SettingsStore::settingsFor(const QString &appName) const
 {
     if (!m_settings || m_openApp != appName) {
         writeOut();
-        openCopyOf(appName);
+        readFile(appName);
     }
     return *m_settings;
 }
 
-// QSettings reads and writes a private copy; only writeOut touches the file.
-void SettingsStore::openCopyOf(const QString &appName) const
+void SettingsStore::readFile(const QString &appName) const
 {
-    m_settings.reset();
-    if (!m_scratch)
-        m_scratch = std::make_unique<QTemporaryDir>();
-    const QString copy = m_scratch->filePath(QStringLiteral("settings.ini"));
-    QFile::remove(copy);
+    m_settings.emplace();
     m_readFailure.clear();
-    const QString path = filePath(appName);
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        const TextFile::BytesResult read = TextFile::readBytes(path, SettingsFileLimit);
-        if (read.bytes) {
-            QFile file(copy);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(*read.bytes);
-        } else {
-            m_readFailure = read.error;
-        }
-    }
-    m_settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
     m_openApp = appName;
     m_changed = false;
+    const QString path = filePath(appName);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return;
+    if (QFileInfo(path).isFile() && !QFileInfo(path).isReadable()) {
+        m_readFailure = readFailureText(path, QStringLiteral("読み取りの権限がありません。"));
+        return;
+    }
+    const TextFile::BytesResult read = TextFile::readBytes(path, SettingsFileLimit);
+    QString cause = read.error;
+    if (read.bytes) {
+        int badLine = 0;
+        IniSettings parsed = IniSettings::parse(*read.bytes, badLine);
+        if (badLine == 0)
+            m_settings = std::move(parsed);
+        else
+            cause = QStringLiteral("%1 行目が設定の形になっていません。").arg(badLine);
+    }
+    if (!cause.isEmpty())
+        m_readFailure = readFailureText(path, cause);
 }
 
 QString SettingsStore::getSetting(const QString &appName, const QString &section, const QString &key,
                                   const QString &defaultValue) const
 {
-    const QVariant value = settingsFor(appName).value(keyPath(section, key));
-    return value.isValid() ? textOf(value) : defaultValue;
+    return settingsFor(appName).value(keyPath(section, key)).value_or(defaultValue);
 }
 
 void SettingsStore::saveSetting(const QString &appName, const QString &section, const QString &key,
                                 const QString &value)
 {
-    settingsFor(appName).setValue(keyPath(section, key), value);
-    m_changed = true;
+    if (settingsFor(appName).setValue(keyPath(section, key), value))
+        m_changed = true;
 }
 
 void SettingsStore::deleteSetting(const QString &appName, const QString &section, const QString &key)
 {
-    settingsFor(appName).remove(keyPath(section, key));
-    m_changed = true;
+    if (settingsFor(appName).remove(keyPath(section, key)))
+        m_changed = true;
 }
 
 bool SettingsStore::sync()
@@ -116,20 +109,14 @@ bool SettingsStore::writeOut() const
     if (!m_settings || !m_changed)
         return true;
     const QString path = filePath(m_openApp);
-    QString cause = m_readFailure;
-    if (cause.isEmpty()) {
-        errno = 0;
-        m_settings->sync();
-        const int written = errno;
-        // A full disk can leave the copy short without QSettings noticing.
-        if (m_settings->status() != QSettings::NoError || !copyReadsBack())
-            cause = AtomicSave::causeOf(written != 0 ? written : ENOSPC);
+    if (!m_readFailure.isEmpty()) {
+        m_failure = QStringLiteral("設定ファイル「%1」は起動時に読み込めなかったため、"
+                                   "設定を保存しませんでした。ファイルはそのまま残っています。")
+                        .arg(QDir::toNativeSeparators(path));
+        return false;
     }
-    if (cause.isEmpty()) {
-        const TextFile::BytesResult copy = TextFile::readBytes(m_settings->fileName(), SettingsFileLimit);
-        QDir().mkpath(m_folder);
-        cause = copy.bytes ? AtomicSave::write(path, *copy.bytes) : copy.error;
-    }
+    QDir().mkpath(m_folder);
+    const QString cause = AtomicSave::write(path, m_settings->toBytes());
     if (!cause.isEmpty()) {
         m_failure = QStringLiteral(
                         "設定ファイル「%1」に書き込めませんでした。\n%2\n以前の設定はそのまま残っています。")
@@ -139,18 +126,6 @@ bool SettingsStore::writeOut() const
     m_failure.clear();
     m_changed = false;
     return true;
-}
-
-// Whether the copy on disk holds every value the store holds.
-bool SettingsStore::copyReadsBack() const
-{
-    const QSettings reread(m_settings->fileName(), QSettings::IniFormat);
-    const QStringList keys = m_settings->allKeys();
-    if (reread.status() != QSettings::NoError || reread.allKeys().size() != keys.size())
-        return false;
-    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
-        return textOf(reread.value(key)) == textOf(m_settings->value(key));
-    });
 }
 
 } // namespace platform

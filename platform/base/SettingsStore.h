@@ -1,21 +1,19 @@
 #pragma once
 
+#include "platform/base/IniSettings.h"
+
 #include <QString>
 
-#include <memory>
-
-class QSettings;
-class QTemporaryDir;
+#include <optional>
 
 namespace platform {
 
 // The per-user settings store: text values by application title, section
 // and key, kept as an INI file in the user's configuration folder.
 //
-// QSettings works on a private copy of the file; a save writes that copy
-// out through the program's checked atomic write. QSettings' own save would
-// rename a short file over the settings when the disk is full, and would
-// replace a device node or FIFO standing at the settings' path.
+// The file is read whole into memory and written from there through the
+// program's checked atomic write: no working copy on disk can come out short
+// or be left behind. A file that cannot be read whole is never written over.
 class SettingsStore
 {
 public:
@@ -37,18 +35,21 @@ public:
     // Why the last sync failed, in Japanese, naming the file; empty after
     // a sync that succeeded.
     QString failure() const { return m_failure; }
+    // Why the settings file, which exists, could not be read whole when it
+    // was opened, in Japanese and naming the file; empty when it was read
+    // (or there was none). The store then runs on defaults and never writes
+    // over it.
+    QString readFailure() const { return m_readFailure; }
 
     QString filePath(const QString &appName) const;
 
 private:
-    QSettings &settingsFor(const QString &appName) const;
-    void openCopyOf(const QString &appName) const;
+    IniSettings &settingsFor(const QString &appName) const;
+    void readFile(const QString &appName) const;
     bool writeOut() const;
-    bool copyReadsBack() const;
 
     QString m_folder;
-    mutable std::unique_ptr<QTemporaryDir> m_scratch;
-    mutable std::unique_ptr<QSettings> m_settings;
+    mutable std::optional<IniSettings> m_settings;
     mutable QString m_openApp;
     mutable bool m_changed = false;
     // The file exists but could not be read: writing over it would lose it.

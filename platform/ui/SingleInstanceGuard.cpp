@@ -8,8 +8,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cstring>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,7 +50,54 @@ void waitFor(QLocalSocket &socket, Signal signal, const std::function<bool()> &d
     loop.exec();
 }
 
+// Why a lock file could not be made or locked, as the user is told it.
+QString causeOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case EROFS:
+        return QStringLiteral("書き込みできないディスクです。");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空き容量が足りません。");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込み権限がありません。");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("フォルダーがありません。");
+    case ELOOP:
+        return QStringLiteral("ファイルの代わりにリンクが置かれています。");
+    case ENOLCK:
+    case EOPNOTSUPP:
+        return QStringLiteral("このディスクではロックを使えません。");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("開いているファイルが多すぎます。");
+    default:
+        return QStringLiteral("ロックを取れませんでした（エラー番号 %1）。").arg(errorNumber);
+    }
+}
+
+QString failureLine(const QString &path, const QString &cause)
+{
+    return QStringLiteral("「%1」: %2").arg(QDir::toNativeSeparators(path), cause);
+}
+
+// Owned by this user, and no other can make or replace files in it.
+bool isUserOnlyWritable(const QString &folder)
+{
+    struct stat info
+    { };
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
+}
+
 } // namespace
+
+QString SingleInstanceGuard::dataLockFilePath(const QString &dataFolder)
+{
+    return QDir(dataFolder).absoluteFilePath(QStringLiteral(".instance.lock"));
+}
 
 QString SingleInstanceGuard::lockFilePath(const QString &serverName)
 {
@@ -84,9 +129,10 @@ QString SingleInstanceGuard::defaultServerName(const QString &programName)
     return QDir(own).absoluteFilePath(programName);
 }
 
-SingleInstanceGuard::SingleInstanceGuard(QString serverName, QObject *parent)
+SingleInstanceGuard::SingleInstanceGuard(QString serverName, QString dataFolder, QObject *parent)
     : QObject(parent)
     , m_serverName(std::move(serverName))
+    , m_dataFolder(std::move(dataFolder))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::answerConnection);
@@ -97,8 +143,16 @@ SingleInstanceGuard::~SingleInstanceGuard()
     // The server closes first, so a copy that finds the lock free also
     // finds the socket name free.
     m_server.close();
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
+    releaseLocks();
+}
+
+void SingleInstanceGuard::releaseLocks()
+{
+    for (int *fd : {&m_lockFd, &m_dataLockFd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void SingleInstanceGuard::setActivationHandler(std::function<bool()> handler)
@@ -108,43 +162,92 @@ void SingleInstanceGuard::setActivationHandler(std::function<bool()> handler)
 
 SingleInstanceGuard::Claim SingleInstanceGuard::claim()
 {
-    // A lock in a folder others can write proves nothing: anyone could hold
-    // it and keep the program from starting.
-    const QString lockPath = lockFilePath(m_serverName);
-    if (!isPrivateFolder(QFileInfo(lockPath).absolutePath())) {
-        m_listenFailure = QStringLiteral("%1 is not in a folder private to this user").arg(m_serverName);
-        return Claim::FirstCopy;
-    }
-    switch (takeLock()) {
-    case Lock::HeldByOther:
+    m_listenFailure.clear();
+    m_lockFailure.clear();
+    const Lock runtime = takeRuntimeLock();
+    if (runtime == Lock::HeldByOther)
         return askRunningCopy();
-    case Lock::Failed:
-        m_listenFailure
-            = QStringLiteral("%1: %2").arg(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+    // Taken as well when the runtime lock is held, so that a later copy
+    // whose runtime folder fails still finds this one.
+    const Lock data = takeDataLock();
+    if (data == Lock::HeldByOther) {
+        releaseLocks();
+        return askRunningCopy();
+    }
+    if (runtime == Lock::Taken || data == Lock::Taken)
+        m_lockFailure.clear();
+    else
+        m_lockFailure = m_lockFailure.trimmed();
+    if (runtime != Lock::Taken) {
+        // Only the holder of the lock beside the socket may take its name.
+        m_listenFailure = QStringLiteral("「%1」の待ち受けに使うフォルダーでロックを取れませんでした。")
+                              .arg(QDir::toNativeSeparators(m_serverName));
         return Claim::FirstCopy;
-    case Lock::Taken:
-        break;
     }
     if (!listen())
         m_listenFailure = m_server.errorString();
     return Claim::FirstCopy;
 }
 
+// A lock in a folder others can write proves nothing: anyone could hold it
+// and keep the program from starting.
+SingleInstanceGuard::Lock SingleInstanceGuard::takeRuntimeLock()
+{
+    const QString path = lockFilePath(m_serverName);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!isPrivateFolder(folder)) {
+        m_lockFailure += failureLine(path, QStringLiteral("このユーザー専用のフォルダーにありません。")) + u'\n';
+        return Lock::Failed;
+    }
+    const Lock lock = takeLock(path, m_lockFd);
+    if (lock == Lock::Failed)
+        m_lockFailure += failureLine(path, causeOf(errno)) + u'\n';
+    return lock;
+}
+
+SingleInstanceGuard::Lock SingleInstanceGuard::takeDataLock()
+{
+    if (m_dataFolder.isEmpty())
+        return Lock::Failed;
+    const QString path = dataLockFilePath(m_dataFolder);
+    QDir().mkpath(m_dataFolder);
+    if (!QFileInfo(m_dataFolder).isDir()) {
+        m_lockFailure += failureLine(path, QStringLiteral("データファイルのフォルダーを作れません。")) + u'\n';
+        return Lock::Failed;
+    }
+    if (!isUserOnlyWritable(m_dataFolder)) {
+        m_lockFailure
+            += failureLine(path, QStringLiteral("ほかのユーザーも書き込めるフォルダーにあります。")) + u'\n';
+        return Lock::Failed;
+    }
+    const Lock lock = takeLock(path, m_dataLockFd);
+    if (lock == Lock::Failed)
+        m_lockFailure += failureLine(path, causeOf(errno)) + u'\n';
+    return lock;
+}
+
 // The kernel drops the lock when the process ends, however it ends, so a
 // copy that crashed never blocks the next start.
-SingleInstanceGuard::Lock SingleInstanceGuard::takeLock()
+SingleInstanceGuard::Lock SingleInstanceGuard::takeLock(const QString &path, int &lockFd)
 {
-    const QByteArray path = QFile::encodeName(lockFilePath(m_serverName));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return Lock::Failed;
+    // A file another user made could be locked by that user.
+    struct stat info
+    { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+        ::close(fd);
+        errno = EACCES;
+        return Lock::Failed;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         ::close(fd);
         errno = cause;
         return cause == EWOULDBLOCK ? Lock::HeldByOther : Lock::Failed;
     }
-    m_lockFd = fd;
+    lockFd = fd;
     return Lock::Taken;
 }
 

@@ -16,6 +16,11 @@ namespace platform {
 // it is in and whether or not its socket answers. It also listens on a local
 // socket; a copy started later asks it to bring its main window to the front
 // and then ends, saving nothing.
+//
+// The lock is taken beside the socket and also in the data file's folder,
+// which the program must be able to write anyway: a runtime folder that is
+// read-only, full or open to others leaves the copies still one. Only when
+// neither lock can be taken does a copy run unguarded.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -41,8 +46,11 @@ public:
 
     // The file whose lock marks the running copy.
     static QString lockFilePath(const QString &serverName);
+    // The same lock in the data file's folder.
+    static QString dataLockFilePath(const QString &dataFolder);
 
-    explicit SingleInstanceGuard(QString serverName, QObject *parent = nullptr);
+    // dataFolder: where the data file lives; empty takes no lock there.
+    explicit SingleInstanceGuard(QString serverName, QString dataFolder = {}, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
 
     Claim claim();
@@ -53,21 +61,30 @@ public:
 
     const QString &serverName() const { return m_serverName; }
     bool isListening() const { return m_server.isListening(); }
-    // Why this copy, the first, could not listen (and so runs unguarded);
-    // empty when it listens.
+    // Why this copy, the first, does not listen (later copies cannot bring
+    // it forward); empty when it listens.
     const QString &listenFailure() const { return m_listenFailure; }
+    // Why this copy, the first, holds no lock at all and so runs unguarded,
+    // in Japanese, a line for each place tried; empty when it holds one.
+    const QString &lockFailure() const { return m_lockFailure; }
 
 private:
     enum class Lock { Taken, HeldByOther, Failed };
-    Lock takeLock();
+    Lock takeLock(const QString &path, int &fd);
+    Lock takeRuntimeLock();
+    Lock takeDataLock();
+    void releaseLocks();
     Claim askRunningCopy();
     bool listen();
     void answerConnection();
     void answerRequest(QLocalSocket *socket);
 
     QString m_serverName;
+    QString m_dataFolder;
     QString m_listenFailure;
+    QString m_lockFailure;
     int m_lockFd = -1;     // open, and locked, for the life of this copy
+    int m_dataLockFd = -1; // the same in the data file's folder
     int m_connections = 0; // before the server, whose sockets count down as they go
     QLocalServer m_server;
     std::function<bool()> m_activate;

@@ -40,6 +40,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,8 +122,15 @@ class ProgramRun
 public:
     enum class Printers { Recorder, PdfOnly };
 
-    explicit ProgramRun(Printers installed = Printers::Recorder)
+    // settingsFile: the settings file the run starts with, if any.
+    explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
     {
+        if (!settingsFile.isEmpty()) {
+            QDir().mkpath(settingsFolder());
+            QFile file(settingsPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile) != settingsFile.size())
+                qFatal("cannot write the settings file");
+        }
         QDir().mkpath(dataFolder());
         QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile());
         QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
@@ -140,6 +149,7 @@ public:
     }
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
+    QString settingsPath() const { return SettingsStore(settingsFolder()).filePath(ProgramState::ApplicationTitle); }
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
     QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
 
@@ -819,6 +829,71 @@ private slots:
         SettingsStore store(run.settingsFolder());
         const SettingsSection saved(store);
         QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
+    }
+
+    // With the temporary folder unusable, the settings are read whole all
+    // the same: the paper choices and printer offsets of a large file are in
+    // force during the run and are still there after the exit.
+    void aBrokenTemporaryFolderLosesNoSetting()
+    {
+        QFile fixture(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        ProgramRun run(ProgramRun::Printers::Recorder, fixture.readAll());
+        const QString path = run.settingsPath();
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        const auto restoreTemp = qScopeGuard([&] { qputenv("TMPDIR", oldTemp); });
+        qputenv("TMPDIR", QFile::encodeName(path + QStringLiteral("/tmp"))); // its parent is a file
+
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(3));
+        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(-2));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        for (const auto &box : run.messages.asked())
+            QVERIFY2(!box.text.contains(QStringLiteral("設定ファイル")), qPrintable(box.text));
+
+        const QSettings before(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"), QSettings::IniFormat);
+        const QSettings after(path, QSettings::IniFormat);
+        QCOMPARE(after.status(), QSettings::NoError);
+        int papers = 0;
+        for (const QString &key : before.allKeys()) {
+            if (!key.startsWith(QStringLiteral("PrinterPaper/")))
+                continue;
+            ++papers;
+            QCOMPARE(after.value(key).toString(), before.value(key).toString());
+        }
+        QCOMPARE(papers, 258);
+        for (const char *key : {"Settings/PrOffsetX", "Settings/PrOffsetY", "Settings/Font", "Settings/rtfColor"})
+            QCOMPARE(after.value(QLatin1String(key)).toString(), before.value(QLatin1String(key)).toString());
+    }
+
+    // A settings file the start cannot read whole is named at once, the run
+    // goes on with the defaults, and the exit leaves the file as it was and
+    // says that the settings were not saved.
+    void aSettingsFileThatCannotBeReadWholeIsToldAndKept()
+    {
+        const QByteArray damaged = "[Settings]\nPrOffsetX=3\n\x01\x02 damaged\n";
+        ProgramRun run(ProgramRun::Printers::Recorder, damaged);
+        const QString path = run.settingsPath();
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        const auto told = [&](const QString &text) {
+            return std::count_if(run.messages.asked().begin(), run.messages.asked().end(),
+                                 [&](const auto &box) { return box.text.contains(text); });
+        };
+        QCOMPARE(told(QStringLiteral("設定ファイル「%1」を読み込めませんでした。").arg(QDir::toNativeSeparators(path))), 1);
+        QCOMPARE(told(QStringLiteral("3 行目")), 1);
+        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(0));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QCOMPARE(told(QStringLiteral("設定を保存しませんでした")), 1);
+        QCOMPARE(told(QStringLiteral("ディスクの空き容量")), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
     }
 
     void namesFromTheFormsReachThePaper_data()

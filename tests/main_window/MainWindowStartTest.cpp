@@ -95,22 +95,38 @@ private slots:
         QVERIFY(shownMainWindows().isEmpty());
     }
 
-    // A guard that cannot listen (its folder is open to others) is told
-    // once, and the program runs all the same.
-    void aGuardThatCannotListenIsToldOnceAndTheProgramRuns()
+    // A channel in a folder open to others holds no lock: the lock in the
+    // data folder keeps a second copy out and nothing is told. Only with the
+    // data folder unusable too does the copy run unguarded, and it says so
+    // once, in Japanese, with the risk to the registrations.
+    void aCopyWithoutALockBesideItsChannel_data()
     {
+        QTest::addColumn<bool>("dataFolderUsable");
+        QTest::newRow("data folder holds the lock") << true;
+        QTest::newRow("no lock anywhere") << false;
+    }
+    void aCopyWithoutALockBesideItsChannel()
+    {
+        QFETCH(bool, dataFolderUsable);
         QTemporaryDir dir;
         const QString open = dir.filePath(QStringLiteral("open"));
         QVERIFY(QDir().mkdir(open));
         QVERIFY(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                 | QFileDevice::ReadOther | QFileDevice::WriteOther
                                                 | QFileDevice::ExeOther));
+        const QString blocker = dir.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME",
+                (dataFolderUsable ? dir.filePath(QStringLiteral("data")) : blocker + QStringLiteral("/data")).toLocal8Bit());
+        const QString channel = open + QStringLiteral("/channel");
         // Every box is answered and counted; the wizard of a clean start is
-        // cancelled; the main window, once shown, is closed.
+        // cancelled; once the main window shows, a second copy is started,
+        // then the main window is closed.
         QStringList told;
         int mainWindowsShown = 0;
+        int secondRun = -1;
+        int windowsDuringSecondRun = -1;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -120,16 +136,39 @@ private slots:
             } else if (modal && modal->objectName() == QLatin1String("frmSplash")) {
                 QTest::keyClick(modal, Qt::Key_Escape);
             } else if (!modal && !shownMainWindows().isEmpty()) {
+                if (dataFolderUsable && secondRun < 0) {
+                    // Started apart, so that this timer answers its boxes.
+                    if (secondRun == -1) {
+                        secondRun = -2;
+                        QTimer::singleShot(0, [&] {
+                            secondRun = app::runProgram(channel);
+                            windowsDuringSecondRun = int(shownMainWindows().size());
+                        });
+                    }
+                    return;
+                }
                 ++mainWindowsShown;
                 shownMainWindows().first()->close();
             }
         });
         user.start(20);
         Watchdog watchdog;
-        QCOMPARE(app::runProgram(open + QStringLiteral("/channel")), 0);
+        QCOMPARE(app::runProgram(channel), 0);
         QCOMPARE(mainWindowsShown, 1);
         const QString unguarded = QStringLiteral("二重起動を確かめる仕組みを用意できませんでした。このまま起動します。");
-        QCOMPARE(told.filter(unguarded).size(), 1);
+        const QStringList warnings = told.filter(unguarded);
+        if (dataFolderUsable) {
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+            QCOMPARE(secondRun, 0);
+            QCOMPARE(windowsDuringSecondRun, 1);
+            QCOMPARE(told.filter(QStringLiteral("このプログラムはすでに起動中か")).size(), 1);
+            return;
+        }
+        QCOMPARE(warnings.size(), 1);
+        const QString warning = warnings.first();
+        QVERIFY2(warning.contains(QStringLiteral("登録した内容が失われることがあります")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("このユーザー専用のフォルダーにありません")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("データファイルのフォルダーを作れません")), qPrintable(warning));
     }
 
     void programStartedTwiceLeavesTheFirstCopyRunning()

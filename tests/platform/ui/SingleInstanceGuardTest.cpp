@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,9 +164,13 @@ private slots:
         const QString name = SingleInstanceGuard::defaultServerName(QStringLiteral("hoshifudekan"));
         QVERIFY2(!name.startsWith(unsafe + u'/'), qPrintable(name));
         QVERIFY(SingleInstanceGuard::isPrivateFolder(QFileInfo(name).absolutePath()));
-        SingleInstanceGuard guarded(name);
-        QCOMPARE(guarded.claim(), Claim::FirstCopy);
-        QVERIFY(guarded.isListening());
+        // Qt may fall back to a runtime folder of its own, shared by every
+        // run of this user, where a copy of the program may be running.
+        if (lockIsFree(SingleInstanceGuard::lockFilePath(name))) {
+            SingleInstanceGuard guarded(name);
+            QCOMPARE(guarded.claim(), Claim::FirstCopy);
+            QVERIFY(guarded.isListening());
+        }
 
         QLocalServer impostor;
         QVERIFY(impostor.listen(open + QStringLiteral("/hoshifudekan")));
@@ -278,6 +283,101 @@ private slots:
             QCOMPARE(SingleInstanceGuard(name).claim(), Claim::OtherCopyNotReady);
         }
         QVERIFY(lockIsFree(SingleInstanceGuard::lockFilePath(name)));
+    }
+
+    // A runtime folder that cannot hold the lock (read-only, or not a
+    // folder at all; root writes through a read-only folder) or that others
+    // can write: the lock in the data folder keeps later copies out, whether
+    // the first copy holds it in this process or in another one.
+    void theDataFolderHoldsTheLockWhenTheRuntimeFolderCannot_data()
+    {
+        QTest::addColumn<QString>("runtimeKind");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("under a file") << QStringLiteral("under a file");
+        QTest::newRow("open to others") << QStringLiteral("open to others");
+    }
+    void theDataFolderHoldsTheLockWhenTheRuntimeFolderCannot()
+    {
+        QFETCH(QString, runtimeKind);
+        QTemporaryDir root;
+        const QString data = root.filePath(QStringLiteral("data"));
+        QString runtime = root.filePath(QStringLiteral("runtime"));
+        if (runtimeKind == QLatin1String("under a file")) {
+            QVERIFY(QFile(runtime).open(QIODevice::WriteOnly));
+            runtime += QStringLiteral("/folder");
+        } else {
+            QVERIFY(QDir().mkdir(runtime));
+            const bool readOnly = runtimeKind == QLatin1String("read-only");
+            if (readOnly && ::geteuid() == 0)
+                QSKIP("root writes through a read-only folder; the case under a file covers it");
+            QVERIFY(::chmod(QFile::encodeName(runtime).constData(), readOnly ? 0500 : 0777) == 0);
+        }
+        const QString name = runtime + QStringLiteral("/hoshifudekan");
+        {
+            SingleInstanceGuard first(name, data);
+            QCOMPARE(first.claim(), Claim::FirstCopy);
+            QCOMPARE(first.lockFailure(), QString());
+            QVERIFY(!lockIsFree(SingleInstanceGuard::dataLockFilePath(data)));
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                SingleInstanceGuard later(name, data);
+                QCOMPARE(later.claim(), Claim::OtherCopyNotReady);
+            }
+        }
+        LockHolder other;
+        QVERIFY(other.start(SingleInstanceGuard::dataLockFilePath(data)));
+        QCOMPARE(SingleInstanceGuard(name, data).claim(), Claim::OtherCopyNotReady);
+        other.stop();
+        SingleInstanceGuard next(name, data);
+        QCOMPARE(next.claim(), Claim::FirstCopy);
+        QCOMPARE(next.lockFailure(), QString());
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    }
+
+    // A copy whose own runtime lock worked still takes the data folder's, so
+    // a later copy whose runtime folder fails finds it running.
+    void theFirstCopyAlsoHoldsTheDataFolderLock()
+    {
+        const QString data = m_dir.filePath(QStringLiteral("both-data"));
+        SingleInstanceGuard first(serverName("both"), data);
+        QCOMPARE(first.claim(), Claim::FirstCopy);
+        QVERIFY(first.isListening());
+        QVERIFY(!lockIsFree(SingleInstanceGuard::lockFilePath(serverName("both"))));
+        QVERIFY(!lockIsFree(SingleInstanceGuard::dataLockFilePath(data)));
+        SingleInstanceGuard unusableRuntime(m_dir.filePath(QStringLiteral("missing/hoshifudekan")), data);
+        QCOMPARE(unusableRuntime.claim(), Claim::OtherCopyNotReady);
+    }
+
+    // With no lock anywhere the copy runs, and says why in Japanese for each
+    // place it tried: no raw English error text.
+    void withNoLockAnywhereTheCauseIsToldInJapanese()
+    {
+        QTemporaryDir root;
+        const QString file = root.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        QTemporaryDir runtime;
+        QVERIFY(QFile(runtime.filePath(QStringLiteral("hoshifudekan.lock"))).open(QIODevice::WriteOnly));
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+        // The lock path taken by a link: opening it never follows the link.
+        QVERIFY(QFile::remove(runtime.filePath(QStringLiteral("hoshifudekan.lock"))));
+        QVERIFY(QFile::link(file, runtime.filePath(QStringLiteral("hoshifudekan.lock"))));
+        const QString data = file + QStringLiteral("/data");
+
+        SingleInstanceGuard alone(runtime.filePath(QStringLiteral("hoshifudekan")), data);
+        QCOMPARE(alone.claim(), Claim::FirstCopy);
+        const QString told = alone.lockFailure();
+        const QStringList lines = told.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(runtime.filePath(QStringLiteral("hoshifudekan.lock"))), qPrintable(told));
+        QVERIFY2(lines.at(1).contains(SingleInstanceGuard::dataLockFilePath(data)), qPrintable(told));
+        for (const int error : {ELOOP, ENOTDIR, EROFS, EACCES, ENOSPC})
+            QVERIFY2(!told.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(told));
+        // What follows each path is Japanese.
+        for (const QString &line : lines) {
+            const QString cause = line.section(QStringLiteral("」: "), 1);
+            QVERIFY2(!cause.isEmpty(), qPrintable(line));
+            QVERIFY2(std::none_of(cause.begin(), cause.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x80; }),
+                     qPrintable(line));
+        }
     }
 
     void staleOrClosedChannelDoesNotBlockANewStart()
