@@ -95,6 +95,9 @@ bool NameFiles::isNameFile(const QString &path)
 {
     if (QFileInfo::exists(nameSizeRecordPath(path)))
         return true;
+    // Only a regular file is opened: a FIFO would block the read.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - SizeMarkTail)))
         return false;
