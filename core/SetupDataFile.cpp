@@ -273,32 +273,64 @@ QString damagedMessage(const QString &path, const ProgramState &state)
 
 // Beyond any data file this program wrote, yet a damaged one is still kept.
 constexpr qint64 KeptFileLimit = 64 * 1024 * 1024;
-// Earlier copies are kept too; past this many the user has to tidy up.
-constexpr int MostBackups = 9;
+// Earlier copies are kept too, each under a number of its own; no run of
+// damaged starts a user could meet uses up the numbers.
+constexpr int MostBackups = 99999;
 
-// The first free name of "<name>.bak", "<name>.bak2", …: a copy kept earlier
-// holds what an earlier run could not read and is never replaced. Empty when
-// every name is taken or one is taken by something other than a file.
-QString freeBackupName(const QString &path)
+QString backupNameOf(const QString &path, int number)
 {
-    for (int number = 1; number <= MostBackups; ++number) {
-        const QString name
-            = path + QStringLiteral(".bak") + (number == 1 ? QString() : QString::number(number));
-        const QFileInfo info(name);
-        if (!info.exists() && !info.isSymLink())
-            return name;
-        if (info.isSymLink() || !info.isFile())
-            return {};
-    }
-    return {};
+    return path + QStringLiteral(".bak") + (number == 1 ? QString() : QString::number(number));
 }
 
-QString notKeptMessage(const QString &path, const QString &backup, const QString &cause)
+// Where the copy of a damaged file goes: the first free name of
+// "<name>.bak", "<name>.bak2", …, since a copy kept earlier holds what an
+// earlier run could not read and is never replaced. A name taken by
+// something other than a file is not passed over: the user has put it
+// there, and is told.
+struct BackupName
 {
-    return QStringLiteral("初期設定データファイル「%1」の控えを「%2」に残せなかったため、"
-                          "登録内容を書き込みませんでした。\n%3")
-        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup), cause)
-        .trimmed();
+    QString name;
+    QString cause;   // why no copy can be kept; empty when name is free
+    int earlier = 0; // copies kept before, "<name>.bak" to the one before name
+};
+
+BackupName freeBackupName(const QString &path)
+{
+    BackupName found;
+    for (int number = 1; number <= MostBackups; ++number) {
+        found.name = backupNameOf(path, number);
+        const QFileInfo info(found.name);
+        if (!info.exists() && !info.isSymLink())
+            return found;
+        if (info.isSymLink() || !info.isFile()) {
+            found.cause = QStringLiteral("「%1」はファイルではないため、控えの名前に使えません。"
+                                         "名前を変えるか、不要なら削除してください。")
+                              .arg(QDir::toNativeSeparators(found.name));
+            return found;
+        }
+        found.earlier = number;
+    }
+    found.cause = QStringLiteral("控えの名前を使い切りました。");
+    return found;
+}
+
+QString notKeptMessage(const QString &path, const BackupName &backup, const QString &cause)
+{
+    QString message = QStringLiteral("初期設定データファイル「%1」の控えを「%2」に残せなかったため、"
+                                     "登録内容を書き込みませんでした。\n%3")
+                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup.name), cause)
+                          .trimmed();
+    if (backup.earlier == 1) {
+        message += QStringLiteral("\n以前の控え「%1」は、中身を確かめたうえで削除してかまいません。")
+                       .arg(QDir::toNativeSeparators(backupNameOf(path, 1)));
+    } else if (backup.earlier > 1) {
+        message += QStringLiteral("\n以前の控え「%1」から「%2」まで（%3 個）は、中身を確かめたうえで"
+                                  "削除してかまいません。")
+                       .arg(QDir::toNativeSeparators(backupNameOf(path, 1)),
+                            QDir::toNativeSeparators(backupNameOf(path, backup.earlier)))
+                       .arg(backup.earlier);
+    }
+    return message;
 }
 
 // A damaged or unreadable file may still hold what the user registered: it
@@ -311,13 +343,13 @@ QString keepOldFile(const ProgramState &state, const QString &path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
-    const QString backup = freeBackupName(path);
-    if (backup.isEmpty())
-        return notKeptMessage(path, path + QStringLiteral(".bak"), {});
+    const BackupName backup = freeBackupName(path);
+    if (!backup.cause.isEmpty())
+        return notKeptMessage(path, backup, backup.cause);
     const TextFile::BytesResult old = TextFile::readBytes(path, KeptFileLimit);
     if (!old.bytes)
         return notKeptMessage(path, backup, old.error);
-    const QString failure = AtomicSave::write(backup, *old.bytes);
+    const QString failure = AtomicSave::write(backup.name, *old.bytes);
     return failure.isEmpty() ? QString() : notKeptMessage(path, backup, failure);
 }
 

@@ -153,8 +153,9 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
 {
     WaitCursor wait;
     NameFileRead read;
+    const TextFile::BytesResult bytes = RichEdit::readFile(path);
     const std::optional<NameFiles::NameSizeRecord> record
-        = NameFiles::readNameSizeRecord(NameFiles::nameSizeRecordPath(path));
+        = NameFiles::recordOfNameFile(path, bytes.bytes.value_or(QByteArray()));
     if (!record) {
         read.failure = NameFileRead::Failure::Unreadable;
         return read;
@@ -164,7 +165,6 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
         read.failure = NameFileRead::Failure::SizeNotFound;
         return read;
     }
-    const TextFile::BytesResult bytes = RichEdit::readFile(path);
     if (!bytes.bytes) {
         read.failure = NameFileRead::Failure::Unreadable;
         read.detail = bytes.error;
@@ -255,14 +255,11 @@ SaveOutcome EditorFileCommands::saveNameFile()
     }
     if (!mayReplaceOtherKind(*path, true))
         return SaveOutcome::Cancelled;
-    const RichTextStatus written = m_context.page.nameHalf().edit().SaveFile(*path);
-    if (!written)
-        return saveFailed(*path, written.error);
-    const QString recordPath = NameFiles::nameSizeRecordPath(*path);
-    const QString recordError = NameFiles::writeNameSizeRecord(
-        recordPath, {m_context.state.EditorKindName, m_context.state.EditorSizeName});
-    if (!recordError.isEmpty())
-        return saveFailed(recordPath, recordError);
+    const std::optional<NameFiles::SaveFailure> failure
+        = NameFiles::saveNameFile(*path, m_context.page.nameHalf().edit().TextRTF(),
+                                  {m_context.state.EditorKindName, m_context.state.EditorSizeName});
+    if (failure)
+        return saveFailed(failure->path, failure->cause);
     m_context.page.setNameChanged(false);
     return SaveOutcome::Saved;
 }

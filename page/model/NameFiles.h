@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -32,8 +34,8 @@ public:
     static QString proposedNameFileName(const QString &lastName);
     static QString proposedHeadingFileName(const QString &lastName);
 
-    // A heading file is an ".nd2" without a record beside it; a file that has
-    // one is a name file.
+    // A heading file is an ".nd2" without a record beside it or a size mark
+    // in it; a file that has either is a name file.
     static bool isNameFile(const QString &path);
 
     // The record: the page's paper kind (seven characters, full-width padding
@@ -54,6 +56,33 @@ public:
     // ASCII blanks trimmed and a double-quoted text unwrapped, as the setup data
     // file is read. Nothing when the file cannot be read or has fewer lines.
     static std::optional<NameSizeRecord> readNameSizeRecord(const QString &recordPath);
+
+    // The rich text of a name file carries its record too, as an ignored RTF
+    // group at its end ("{\*\hfnamesize <the record's bytes in hex>}"):
+    // the two files are replaced one after the other, and the page must
+    // still be laid out for the size it was saved with when only the first
+    // was. Readers of RTF skip the group; the record beside it stays as it
+    // always was for readers that know only the record.
+    static QByteArray withSizeMark(const QByteArray &rtf, const NameSizeRecord &record);
+    // The record marked in a name file's rich text; nothing when it has none.
+    static std::optional<NameSizeRecord> sizeMarkOf(const QByteArray &rtf);
+    // The size a name file was saved for: its mark, else the record beside it.
+    static std::optional<NameSizeRecord> recordOfNameFile(const QString &nameFilePath, const QByteArray &rtf);
+
+    // The steps of saving a name file, in order.
+    enum class SaveStep { NameWritten, RecordWritten, NameReplaced, RecordReplaced };
+    struct SaveFailure
+    {
+        QString path;
+        QString cause;
+    };
+    // Saves a name file: both files are written out in full beside their
+    // places before either is replaced, then the marked rich text replaces
+    // its file before the record does. Interrupted anywhere, the pair opens
+    // as it was or as it was saved. reached is told each step as it is done.
+    static std::optional<SaveFailure> saveNameFile(const QString &nameFilePath, const QByteArray &rtf,
+                                                   const NameSizeRecord &record,
+                                                   const std::function<void(SaveStep)> &reached = {});
 
     // Turns every face of a box into its vertical face ("@" in front of the
     // name), for every character and at the caret behind the text, as one

@@ -93,7 +93,7 @@ bool AtomicFile::writeOut()
     return true;
 }
 
-QString AtomicFile::commit()
+QString AtomicFile::writeToDisk()
 {
     if (m_failure.isEmpty() && !m_file.isOpen())
         m_failure = AtomicSave::causeOf(EBADF);
@@ -102,7 +102,12 @@ QString AtomicFile::commit()
         if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
             fail(errno);
     }
-    if (!m_failure.isEmpty()) {
+    return m_failure;
+}
+
+QString AtomicFile::commit()
+{
+    if (!writeToDisk().isEmpty()) {
         discard();
         return m_failure;
     }

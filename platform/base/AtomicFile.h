@@ -22,6 +22,10 @@ public:
 
     // Only QIODevice::WriteOnly is accepted. On failure failure() says why.
     bool open(OpenMode mode) override;
+    // Writes out what is buffered and syncs it, leaving commit() only the
+    // rename: files saved together are all on disk before one is replaced.
+    // Returns an empty text on success, else the cause in Japanese.
+    QString writeToDisk();
     // Writes out what is buffered, syncs and renames. Returns an empty text
     // on success, else the cause in Japanese; the old file is then untouched.
     QString commit();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+
 namespace platform {
 
 namespace {
@@ -14,6 +16,28 @@ namespace {
 QString tooLarge(qint64 maxBytes)
 {
     return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
+}
+
+// Why a read failed, in the user's words (Qt's own error texts are English).
+QString readCauseOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("読み取りの権限がありません");
+    case ENOENT:
+        return QStringLiteral("ファイルがありません");
+    case EIO:
+        return QStringLiteral("ディスクの読み書きでエラーが起きました");
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return QStringLiteral("開いているファイルが多すぎるか、メモリーが足りません");
+    case 0:
+        return QStringLiteral("原因は分かりません");
+    default:
+        return QStringLiteral("エラー番号 %1").arg(errorNumber);
+    }
 }
 
 } // namespace
@@ -28,12 +52,13 @@ TextFile::BytesResult TextFile::readBytes(const QString &path, qint64 maxBytes)
     if (info.size() > maxBytes)
         return {std::nullopt, tooLarge(maxBytes)};
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString())};
+        return {std::nullopt, QStringLiteral("ファイルを開けません（%1）。").arg(readCauseOf(errno))};
     // The file may have grown since it was looked at.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("ファイルを読み込めません（%1）。").arg(file.errorString())};
+        return {std::nullopt, QStringLiteral("ファイルを読み込めません（%1）。").arg(readCauseOf(errno))};
     if (bytes.size() > maxBytes)
         return {std::nullopt, tooLarge(maxBytes)};
     return {std::move(bytes), {}};

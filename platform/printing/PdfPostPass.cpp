@@ -276,8 +276,40 @@ std::string writeToUnicode(const std::map<unsigned, QString> &entries)
     return cmap.toStdString();
 }
 
-// Adds the learnt characters of the codes a font's map does not name.
-void completeToUnicode(QPDF &pdf, const QPDFObjGen &fontId, const FontText &learnt)
+// The codes among shown that draw a composite font's .notdef glyph (glyph 0
+// of every TrueType font): the empty box drawn for a character the font
+// lacks, or for a control character. Such a box stands for no character;
+// a font map's reverse look-up names one the font happens to lack.
+std::set<unsigned> notdefCodes(QPDFObjectHandle font, const std::set<unsigned> &shown)
+{
+    std::set<unsigned> codes;
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    if (!descendants.isArray() || descendants.getArrayNItems() != 1)
+        return codes;
+    QPDFObjectHandle cidFont = descendants.getArrayItem(0);
+    if (!cidFont.isDictionary() || !cidFont.getKey("/Subtype").isNameAndEquals("/CIDFontType2"))
+        return codes;
+    // With Identity-H a code is its CID; the CID's glyph is the map's entry.
+    QPDFObjectHandle glyphMap = cidFont.getKey("/CIDToGIDMap");
+    if (glyphMap.isStream()) {
+        const std::shared_ptr<Buffer> data = glyphMap.getStreamData(qpdf_dl_generalized);
+        const unsigned char *bytes = data->getBuffer();
+        for (unsigned code : shown) {
+            const size_t at = size_t(code) * 2;
+            if (at + 1 >= data->getSize() || (bytes[at] == 0 && bytes[at + 1] == 0))
+                codes.insert(code);
+        }
+    } else if (glyphMap.isNull() || glyphMap.isNameAndEquals("/Identity")) {
+        if (shown.count(0) != 0)
+            codes.insert(0);
+    }
+    return codes;
+}
+
+// Adds the learnt characters of the codes a font's map does not name, and
+// takes away any character named for its empty box.
+void completeToUnicode(QPDF &pdf, const QPDFObjGen &fontId, const FontText &learnt,
+                       const std::set<unsigned> &shownCodes)
 {
     QPDFObjectHandle font = pdf.getObject(fontId);
     QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
@@ -290,11 +322,16 @@ void completeToUnicode(QPDF &pdf, const QPDFObjGen &fontId, const FontText &lear
     // font's character map, which cannot tell which of two characters
     // sharing a glyph it stood for.
     bool changed = false;
+    const std::set<unsigned> boxes = notdefCodes(font, shownCodes);
     for (const auto &[code, text] : learnt.texts) {
+        if (boxes.count(code) != 0)
+            continue;
         QString &entry = entries[code];
         changed = changed || entry != text;
         entry = text;
     }
+    for (unsigned code : boxes)
+        changed = entries.erase(code) != 0 || changed;
     if (!changed)
         return;
     if (toUnicode.isStream()) {
@@ -551,6 +588,7 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded, const PageRepeats &repeat
 {
     std::map<QByteArray, QPDFObjectHandle> contentOf;
     std::map<QPDFObjGen, FontText> fonts;
+    std::map<QPDFObjGen, std::set<unsigned>> shownCodes;
     SharedPageObjects shared(pdf);
     const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     size_t index = 0;
@@ -575,11 +613,13 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded, const PageRepeats &repeat
             continue;
         ShownGlyphs shown(page.getKey("/Resources"));
         contents.parseAsContents(&shown);
+        for (const ShownGlyph &glyph : shown.glyphs())
+            shownCodes[glyph.font].insert(glyph.code);
         if (shown.understood())
             learnPageText(shown.glyphs(), recorded[pageIndex], fonts);
     }
-    for (const auto &[font, learnt] : fonts)
-        completeToUnicode(pdf, font, learnt);
+    for (const auto &[font, codes] : shownCodes)
+        completeToUnicode(pdf, font, fonts[font], codes);
     tagSubsetFonts(pdf);
     addRepeats(pdf, repeats);
 }

@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfReader.h"
 
 #include "platform/base/Cp932.h"
+#include "platform/richtext/RtfReadErrors.h"
 
 #include <QHash>
 #include <QMap>
@@ -230,13 +231,13 @@ private:
 RtfReadResult RtfParser::run()
 {
     if (!m_data.startsWith("{\\rtf")) {
-        fail(QStringLiteral("The data is not RTF."), 0);
+        fail(RtfReadErrors::NotRtf, 0);
         return {m_status, {}};
     }
     while (!m_done && m_status.ok && m_pos < m_data.size())
         step();
     if (m_status.ok && !m_done)
-        fail(QStringLiteral("The RTF data ends before its groups are closed."), m_data.size());
+        fail(RtfReadErrors::GroupsNotClosed, m_data.size());
     if (!m_status.ok)
         return {m_status, {}};
     finishDocument();
@@ -302,7 +303,7 @@ void RtfParser::closeGroup()
 void RtfParser::readControl()
 {
     if (m_pos + 1 >= m_data.size()) {
-        fail(QStringLiteral("The RTF data ends inside a control word."), m_pos);
+        fail(RtfReadErrors::EndsInControlWord, m_pos);
         return;
     }
     const char c = m_data.at(m_pos + 1);
@@ -345,7 +346,7 @@ ControlWord RtfParser::readWord()
 void RtfParser::readHexByte()
 {
     if (m_pos + 4 > m_data.size()) {
-        fail(QStringLiteral("The RTF data ends inside a hexadecimal character."), m_pos);
+        fail(RtfReadErrors::EndsInHexCharacter, m_pos);
         return;
     }
     const int high = hexValue(m_data.at(m_pos + 2));
@@ -537,7 +538,7 @@ void RtfParser::binaryData(const ControlWord &word)
     if (length <= 0)
         return;
     if (length > m_data.size() - m_pos) {
-        fail(QStringLiteral("The RTF data ends inside binary data."), m_pos);
+        fail(RtfReadErrors::EndsInBinaryData, m_pos);
         return;
     }
     const QByteArray bytes = m_data.mid(m_pos, length);

@@ -355,6 +355,67 @@ TEST(SetupDataFile, AnEarlierKeptCopyIsNeverReplaced)
     EXPECT_FALSE(QFileInfo::exists(path + ".bak3"));
 }
 
+// Every damaged start keeps its original under a number of its own, however
+// many came before, and the run's registrations are written.
+TEST(SetupDataFile, EveryDamagedStartKeepsItsOriginalAndSavesTheRegistrations)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SetupDataFile::FileName);
+    QList<QByteArray> originals;
+    for (int start = 1; start <= 11; ++start) {
+        // Each start finds the file cut short at another line.
+        const QByteArray damaged = encoded(fixtureLines().mid(0, 20 + start));
+        originals << damaged;
+        writeBytes(path, damaged);
+        ProgramState state;
+        EXPECT_FALSE(ReadSetupDataFile(state, path).ok) << "start " << start;
+        state.inscriptions.append(QStringLiteral("御礼%1").arg(start));
+        ASSERT_TRUE(SetupDataFileNeedsWriting(state));
+        EXPECT_EQ(WriteSetupDataFile(state, path), QString()) << "start " << start;
+
+        ProgramState next;
+        EXPECT_TRUE(ReadSetupDataFile(next, path).ok) << "start " << start;
+        EXPECT_TRUE(next.inscriptions.count() > 0
+                    && next.inscriptions.at(next.inscriptions.count() - 1)
+                        == QStringLiteral("御礼%1").arg(start))
+            << "start " << start;
+    }
+    for (int number = 1; number <= 11; ++number) {
+        const QString backup = path + ".bak" + (number == 1 ? QString() : QString::number(number));
+        EXPECT_EQ(bytesOf(backup), originals.at(number - 1)) << backup.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak12"));
+}
+
+// When no copy can be kept the message says why and which earlier copies
+// the user may remove; the damaged file stays.
+TEST(SetupDataFile, ACopyThatCannotBeKeptSaysWhyAndWhatMayGo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SetupDataFile::FileName);
+    writeBytes(path + ".bak", "first");
+    writeBytes(path + ".bak2", "second");
+    ASSERT_TRUE(QDir().mkpath(path + ".bak3"));
+    const QByteArray damaged = encoded(fixtureLines().mid(0, 24));
+    writeBytes(path, damaged);
+
+    ProgramState state;
+    ReadSetupDataFile(state, path);
+    state.inscriptions.append(QStringLiteral("御礼"));
+    const QString message = WriteSetupDataFile(state, path);
+
+    const QString expected
+        = QStringLiteral(
+              "初期設定データファイル「%1」の控えを「%1.bak3」に残せなかったため、"
+              "登録内容を書き込みませんでした。\n"
+              "「%1.bak3」はファイルではないため、控えの名前に使えません。"
+              "名前を変えるか、不要なら削除してください。\n"
+              "以前の控え「%1.bak」から「%1.bak2」まで（2 個）は、中身を確かめたうえで削除してかまいません。")
+              .arg(QDir::toNativeSeparators(path));
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(bytesOf(path), damaged);
+}
+
 namespace {
 
 enum class NodeKind { Fifo, Device };

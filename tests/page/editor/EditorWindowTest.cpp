@@ -1062,6 +1062,19 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     run(QStringLiteral("mnuFileOpen"));
     QVERIFY(messages->asked().isEmpty());
     QCOMPARE(name().Text(), reread.Text());
+
+    // A record of another size beside it, as a save stopped between the two
+    // files leaves it: the name file still opens for the size it was saved
+    // with.
+    const QString savedSize = state->EditorSizeName;
+    QCOMPARE(
+        page::NameFiles::writeNameSizeRecord(ndbName, {LargeStrip, QStringLiteral("登録されていない短冊")}),
+        QString());
+    dialogs->files << path(QStringLiteral("NAME"));
+    run(QStringLiteral("mnuFileOpen"));
+    QVERIFY(messages->asked().isEmpty());
+    QCOMPARE(state->EditorSizeName, savedSize);
+    QCOMPARE(name().Text(), reread.Text());
 }
 
 // The two halves are saved under names of their own, each shown by the

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using platform::FormattedRun;
 using platform::RichEdit;
 
@@ -115,4 +118,132 @@ TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
     EXPECT_EQ(empty.SelFontName(), QStringLiteral("@ＭＳ ゴシック"));
     empty.setSelText(QStringLiteral("御祝"));
     EXPECT_EQ(empty.formattedText().runs.first().format.fontName, QStringLiteral("@ＭＳ ゴシック"));
+}
+
+namespace {
+
+// What opening a name file gives: the text of the page half and the size
+// it is laid out for.
+struct OpenedNameFile
+{
+    QString text;
+    std::optional<NameFiles::NameSizeRecord> record;
+
+    friend bool operator==(const OpenedNameFile &, const OpenedNameFile &) = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const OpenedNameFile &opened)
+{
+    out << opened.text.toStdString() << " / ";
+    if (opened.record)
+        out << opened.record->kindName.toStdString() << ", " << opened.record->sizeName.toStdString();
+    return out;
+}
+
+OpenedNameFile openNameFile(const QString &path)
+{
+    const QByteArray rtf = bytesOf(path);
+    RichEdit box;
+    if (!box.setTextRTF(rtf))
+        return {};
+    return {box.Text(), NameFiles::recordOfNameFile(path, rtf)};
+}
+
+// Saves in a child process that dies at once (as a kill would leave it)
+// after the step stopAt; false when the child did not end that way.
+bool saveKilledAfter(const QString &path, const QByteArray &rtf, const NameFiles::NameSizeRecord &record,
+                     NameFiles::SaveStep stopAt)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        NameFiles::saveNameFile(path, rtf, record, [stopAt](NameFiles::SaveStep step) {
+            if (step == stopAt)
+                ::_exit(0);
+        });
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A save killed after any of its steps leaves a pair that opens as it was
+// or as it was saved, over a pair of an earlier version (no size mark) and
+// over one saved by this one.
+TEST(NameFiles, AKilledSaveOpensAsItWasOrAsItWasSaved)
+{
+    using Step = NameFiles::SaveStep;
+    RichEdit newName;
+    newName.setText(QStringLiteral("新しい名前"));
+    const NameFiles::NameSizeRecord newRecord{QStringLiteral("短冊（小）　　"), QStringLiteral("小さい短冊")};
+    const OpenedNameFile saved{newName.Text(), newRecord};
+    const NameFiles::NameSizeRecord ownRecord{QStringLiteral("短冊（中）　　"), QStringLiteral("中の短冊")};
+
+    const struct
+    {
+        Step stopAt;
+        bool opensAsSaved;
+    } steps[] = {
+        {Step::NameWritten, false},
+        {Step::RecordWritten, false},
+        {Step::NameReplaced, true},
+        {Step::RecordReplaced, true},
+    };
+    for (const bool earlierVersion : {true, false}) {
+        for (const auto &c : steps) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("名前.nd2"));
+            if (earlierVersion) {
+                writeBytes(path, bytesOf(Fixtures + QStringLiteral("/name-richedit.nd2")));
+                writeBytes(NameFiles::nameSizeRecordPath(path),
+                           bytesOf(Fixtures + QStringLiteral("/name-richedit.ndb")));
+            } else {
+                RichEdit own;
+                own.setText(QStringLiteral("前の名前"));
+                ASSERT_EQ(NameFiles::saveNameFile(path, own.TextRTF(), ownRecord), std::nullopt);
+            }
+            const OpenedNameFile before = openNameFile(path);
+            ASSERT_TRUE(before.record.has_value());
+            ASSERT_NE(before, saved);
+
+            ASSERT_TRUE(saveKilledAfter(path, newName.TextRTF(), newRecord, c.stopAt));
+
+            EXPECT_EQ(openNameFile(path), c.opensAsSaved ? saved : before)
+                << "earlier version " << earlierVersion << ", stopped after step " << int(c.stopAt);
+        }
+    }
+}
+
+// The mark is an ignored group at the end of the rich text: the text reads
+// as before, the record beside it is what it always was, and an unmarked
+// file of an earlier version still takes its size from the record.
+TEST(NameFiles, TheSizeMarkChangesNeitherTheTextNorTheRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NAME.nd2"));
+    const QByteArray earlier = bytesOf(Fixtures + QStringLiteral("/name-richedit.nd2"));
+    const QByteArray earlierRecord = bytesOf(Fixtures + QStringLiteral("/name-richedit.ndb"));
+    writeBytes(path, earlier);
+    writeBytes(NameFiles::nameSizeRecordPath(path), earlierRecord);
+    const OpenedNameFile fixture = openNameFile(path);
+    ASSERT_TRUE(fixture.record.has_value());
+    EXPECT_EQ(NameFiles::sizeMarkOf(earlier), std::nullopt);
+
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF(earlier));
+    ASSERT_EQ(NameFiles::saveNameFile(path, box.TextRTF(), *fixture.record), std::nullopt);
+
+    EXPECT_EQ(bytesOf(NameFiles::nameSizeRecordPath(path)), earlierRecord);
+    EXPECT_EQ(openNameFile(path), fixture);
+    EXPECT_EQ(NameFiles::sizeMarkOf(bytesOf(path)), fixture.record);
+    RichEdit reread;
+    ASSERT_TRUE(reread.setTextRTF(bytesOf(path)));
+    EXPECT_EQ(reread.TextRTF(), box.TextRTF());
+
+    // Without its record beside it, the file still says it is a name file.
+    ASSERT_TRUE(QFile::remove(NameFiles::nameSizeRecordPath(path)));
+    EXPECT_TRUE(NameFiles::isNameFile(path));
+    EXPECT_EQ(openNameFile(path), fixture);
 }

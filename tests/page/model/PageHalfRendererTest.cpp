@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -249,4 +250,30 @@ TEST_F(PageHalfRendererTest, CopiesShareTheirContentAndKeepTheTextTyped)
 
     for (int copy = 1; copy <= 3; ++copy)
         EXPECT_EQ(testsupport::pdfPageDrawnText(path, copy), QStringLiteral("御祝") + name) << "copy " << copy;
+}
+
+// A character the font lacks (Hangul in the IPA fonts), a control character
+// and a bidirectional control print as the font's empty box; the text
+// layer gives back nothing for the box and the characters around it as
+// typed.
+TEST_F(PageHalfRendererTest, AGlyphTheFontLacksCarriesNoWrongText)
+{
+    const QString name = QStringLiteral("山田") + QChar(0xD55C) + QStringLiteral("太") + QChar(0x0007)
+        + QStringLiteral("郎") + QChar(0x202E) + QStringLiteral("様");
+    RichEdit &nameHalf = page.nameHalf().edit();
+    nameHalf.setText(QString());
+    write(nameHalf, {{24, name}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.pdf"));
+    AnswersWith chooser(path);
+    printing::PdfFileDevice pdf(chooser);
+
+    ASSERT_TRUE(print(pdf, 1).printed()) << messages.join('\n').toStdString();
+
+    QString text = testsupport::pdfPageDrawnText(path, 1);
+    EXPECT_FALSE(text.contains(QString::fromUtf8("\xF0\xA0\xAE\xB7"))) << text.toStdString(); // 𠮷
+    // The bidirectional control was typed and may come back, in the
+    // embedding marks the reader wraps it in.
+    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    EXPECT_EQ(text, QStringLiteral("御祝山田太郎様")) << text.toStdString();
 }

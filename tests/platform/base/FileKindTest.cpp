@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,4 +126,28 @@ TEST(AtomicFile, ALinkThatLoopsIsRefused)
     EXPECT_FALSE(AtomicSave::write(a, QByteArrayLiteral("new")).isEmpty());
     EXPECT_EQ(typeOf(a), mode_t(S_IFLNK));
     EXPECT_EQ(typeOf(b), mode_t(S_IFLNK));
+}
+
+// A file that opens but fails to read, or (when not run as a superuser)
+// one that may not be read, is refused in Japanese words only.
+TEST(TextFile, AReadThatFailsSaysWhyInJapanese)
+{
+    QTemporaryDir dir;
+    QStringList paths{QStringLiteral("/proc/self/mem")}; // its first page is never mapped: EIO
+    const QString locked = dir.filePath(QStringLiteral("locked.txt"));
+    {
+        QFile file(locked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("text");
+    }
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    if (!QFile(locked).open(QIODevice::ReadOnly))
+        paths << locked;
+    for (const QString &path : paths) {
+        const TextFile::BytesResult read = TextFile::readBytes(path, 100);
+        ASSERT_FALSE(read.bytes) << path.toStdString();
+        EXPECT_FALSE(read.error.isEmpty()) << path.toStdString();
+        EXPECT_FALSE(read.error.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << path.toStdString() << ": " << read.error.toStdString();
+    }
 }

@@ -1,8 +1,10 @@
 #include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RtfReadErrors.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -277,6 +279,35 @@ TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
 
     loaded.setText(QString());
     EXPECT_TRUE(loaded.formattedText().runs.isEmpty());
+}
+
+// What does not read is told in Japanese: the reader's errors reach the
+// user's message boxes as they are.
+TEST(Rtf, DataThatDoesNotReadIsExplainedInJapanese)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        const QString &error;
+    } cases[] = {
+        {"plain text", "御祝", RtfReadErrors::NotRtf},
+        {"empty", "", RtfReadErrors::NotRtf},
+        {"unclosed group", "{\\rtf1 {\\b abc}", RtfReadErrors::GroupsNotClosed},
+        {"ends in a control word", "{\\rtf1 abc\\", RtfReadErrors::EndsInControlWord},
+        {"ends in a hex character", "{\\rtf1 \\'8", RtfReadErrors::EndsInHexCharacter},
+        {"ends in binary data", "{\\rtf1 {\\pict\\bin999 ab}}", RtfReadErrors::EndsInBinaryData},
+    };
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    for (const auto &c : cases) {
+        RichEdit box;
+        const RichTextStatus status = box.setTextRTF(c.data);
+        EXPECT_EQ(status.error, c.error) << c.name;
+        // "RTF" is the one Latin word the user is shown.
+        QString words = status.error;
+        words.remove(QStringLiteral("RTF"));
+        EXPECT_FALSE(words.contains(latinWord)) << c.name << ": " << status.error.toStdString();
+    }
 }
 
 // Input that is not RTF, or RTF that is broken, never crashes, never hangs

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -404,7 +405,7 @@ void CompanyNameTabTest::flagsOutliveARoundTripToAnotherWindow()
 void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"fifo", "device", "binary", "too large", "folder"})
+    for (const char *kind : {"fifo", "device", "binary", "plain text", "too large", "folder"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -428,6 +429,8 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == QLatin1String("binary"))
             file.write(QByteArray("\x00\x01\xff\xfe{\\rtf", 9));
+        else if (kind == QLatin1String("plain text"))
+            file.write("Yamada Trading Co.\r\n");
         else
             QVERIFY(file.resize(RichEdit::LargestFileBytes + 1));
     }
@@ -441,6 +444,10 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
     QVERIFY2(told.text.contains(QDir::toNativeSeparators(path))
                  && told.text.contains(QStringLiteral("読み込めません")),
              qPrintable(told.text));
+    // Every word of it is Japanese, but the file's name, "RTF" and units.
+    QString words = told.text;
+    words.remove(QDir::toNativeSeparators(path)).remove(QStringLiteral("RTF")).remove(QStringLiteral("MB"));
+    QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(told.text));
 }
 
 QTEST_MAIN(CompanyNameTabTest)
