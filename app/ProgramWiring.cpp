@@ -1,6 +1,6 @@
 #include "app/ProgramWiring.h"
 
-#include "app/HeadingRecomposer.h"
+#include "job/HeadingRecomposer.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/MainWindow.h"
@@ -27,17 +27,13 @@
 using platform::WindowRegistry;
 using platform::userDocumentsFolder;
 using core::SettingsSection;
-using layout::LayoutControl;
 using layout::LayoutInputs;
-using layout::LayoutJob;
 using page::EditorWindow;
 using settings::SettingsDialog;
 using settings::SettingsDialogServices;
 using settings::defineSetupWizard;
 using settings::openSettingsDialog;
 using mainwindow::InputFormServices;
-using mainwindow::JobDispatcherHooks;
-using mainwindow::JobDispatcherServices;
 using mainwindow::MainWindow;
 using mainwindow::MainWindowHooks;
 using mainwindow::MainWindowServices;
@@ -48,11 +44,13 @@ using mainwindow::ShowHelpFile;
 using mainwindow::defineInputForms;
 using mainwindow::defineInscriptionReference;
 using mainwindow::defineUpdateDialog;
-using mainwindow::insertedObjectFile;
 using mainwindow::readInputForms;
 using mainwindow::showInscriptionReference;
 using mainwindow::wireInputFormHooks;
-using mainwindow::writeFormControl;
+
+using job::HeadingRecomposer;
+using job::JobDispatcherHooks;
+using job::JobDispatcherServices;
 
 namespace app {
 
@@ -202,7 +200,9 @@ MainWindowHooks ProgramWiring::mainHooks()
 {
     MainWindowHooks hooks;
     wireInputFormHooks(hooks, m_windows, m_env.folders);
-    hooks.dispatchJob = [this](MainWindow &main) { m_dispatcher.DispatchJob(main); };
+    hooks.runJob = [this](const job::JobRequest &request, job::JobWindow &window) {
+        return m_dispatcher.run(request, window);
+    };
     hooks.showInscriptionReference = [this](MainWindow &) { showInscriptionReference(m_windows); };
     hooks.showSettingsDialog = [this](MainWindow &, int tab) { openSettingsDialog(tab); };
     hooks.showPrinterDialog = [this](MainWindow &main) { showPrinterSetup(&main); };
@@ -250,7 +250,8 @@ page::EditorHooks ProgramWiring::editorHooks()
             return false;
         LayoutInputs entries = main->jobEntries();
         readInputForms(m_windows, entries);
-        LayoutJob job = main->layoutJob();
+        layout::LayoutJobInput job;
+        job.SpacerLineWidth = m_dispatcher.spacerLineWidth();
         job.InkColor = main->greyInkChosen() ? m_state.GrayInkColor : 0;
         return HeadingRecomposer(m_state, m_fonts).recompose(page, entries, job);
     };
@@ -263,11 +264,6 @@ JobDispatcherHooks ProgramWiring::jobHooks()
 {
     WindowRegistry &windows = m_windows;
     JobDispatcherHooks hooks;
-    hooks.readInputForms = [&windows](LayoutInputs &inputs) { readInputForms(windows, inputs); };
-    hooks.writeFormControl = [&windows](LayoutControl control, const QString &text) {
-        writeFormControl(windows, control, text);
-    };
-    hooks.insertedObjectFile = [&windows] { return insertedObjectFile(windows); };
     hooks.touchPage = [&windows]() -> page::PageModel & { return windows.touch<EditorWindow>()->page(); };
     hooks.showEditor = [&windows] {
         if (EditorWindow *editor = windows.loaded<EditorWindow>())

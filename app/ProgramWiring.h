@@ -3,7 +3,7 @@
 #include "app/LoadedMainWindowLink.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
-#include "main_window/dispatch/JobDispatcher.h"
+#include "job/JobDispatcher.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/desktop/DesktopServices.h"
@@ -92,7 +92,7 @@ public:
 
 private:
     page::EditorHooks editorHooks();
-    mainwindow::JobDispatcherHooks jobHooks();
+    job::JobDispatcherHooks jobHooks();
     mainwindow::MainWindowHooks mainHooks();
     void defineWindows();
     void defineSetupWizard();
@@ -105,7 +105,7 @@ private:
     platform::printing::PrinterPaperChoices m_paperChoices;
     platform::printing::CurrentPrinter m_printer;
     platform::FontLibrary m_fonts;
-    mainwindow::JobDispatcher m_dispatcher;
+    job::JobDispatcher m_dispatcher;
     LoadedMainWindowLink m_mainLink;
 };
 

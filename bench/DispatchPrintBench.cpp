@@ -4,10 +4,9 @@
 #include "core/MainWindowSettings.h"
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
-#include "layout/LayoutJob.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindow.h"
-#include "main_window/dispatch/JobDispatcher.h"
+#include "job/JobDispatcher.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/SettingsStore.h"
@@ -46,10 +45,10 @@ using core::ProgramState;
 using core::RegisteredSize;
 using core::SettingsSection;
 using core::nameStyleText;
-using mainwindow::JobDispatcher;
-using mainwindow::JobDispatcherHooks;
-using mainwindow::JobRequest;
-using mainwindow::JobWindow;
+using job::JobDispatcher;
+using job::JobDispatcherHooks;
+using job::JobRequest;
+using job::JobWindow;
 using mainwindow::MainWindow;
 using mainwindow::MainWindowHooks;
 using mainwindow::MainWindowServices;
@@ -138,7 +137,7 @@ void BM_PrintCommandToPdf(benchmark::State &state)
     };
     JobDispatcher dispatcher({program, printer, messages, folders, fonts, jobHooks});
     MainWindowHooks mainHooks;
-    mainHooks.dispatchJob = [&](MainWindow &main) { dispatcher.DispatchJob(main); };
+    mainHooks.runJob = [&](const JobRequest &request, JobWindow &window) { return dispatcher.run(request, window); };
     MainWindow main(MainWindowServices{
         .state = program,
         .settings = settings,
@@ -219,11 +218,10 @@ void BM_RequestToPdf(benchmark::State &state)
     request.entries.fontName = MainWindowSettings().fontName;
     request.entries.name = QStringLiteral("山田太郎");
     request.entries.nameSizeClass = layout::SizeClass::Standard;
-    layout::LayoutJob record;
     JobWindow window;
 
     const long peakKb = timePdfJobs(
-        state, messages, pdfPath, [] {}, [&] { dispatcher.run(request, record, window); });
+        state, messages, pdfPath, [] {}, [&] { dispatcher.run(request, window); });
     state.counters["copies"] = double(state.range(0));
     state.counters["peak_rss_MB"] = double(peakKb) / 1024;
 }

@@ -24,9 +24,6 @@ if(NOT SOURCE_DIR OR NOT GRAPH_FILE)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DGRAPH_FILE=... -P HoshifudeIncludeGraph.cmake")
 endif()
 
-set(checked_roots platform core layout page settings main_window app tests bench fuzz)
-set(layer_folders platform core layout page settings main_window app)
-
 # The layer a path inside the tree stands for, or "" for a file that
 # mirrors none.
 function(hf_layer_of path out)
@@ -62,6 +59,18 @@ foreach(line IN LISTS graph_lines)
   set(uses_${key} ${lower})
   list(APPEND layers "${layer}")
 endforeach()
+
+# The layers' folders are the ones the graph names; tests/, bench/ and
+# fuzz/ mirror them.
+set(layer_folders)
+foreach(layer IN LISTS layers)
+  string(REGEX REPLACE "/.*" "" folder "${layer}")
+  list(APPEND layer_folders "${folder}")
+endforeach()
+list(REMOVE_DUPLICATES layer_folders)
+# Lowest first, as the faults are named.
+list(REVERSE layer_folders)
+set(checked_roots ${layer_folders} tests bench fuzz)
 
 # What each layer may include: itself and every layer it reaches.
 function(hf_reach layer out)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LargestPaper.h"
+
 #include <QString>
 
 namespace core {
@@ -10,6 +12,13 @@ class CommonTexts
 public:
     // The first entry of the inscription box: no inscription at all.
     static inline const QString PlainInscription = QStringLiteral("無　地");
+    // An empty inscription is completed with three full-width blanks, so
+    // that a heading keeps its place on the page.
+    static inline const QString BlankInscription = QStringLiteral("　　　");
+    static QString completedInscription(const QString &inscription)
+    {
+        return inscription.isEmpty() ? BlankInscription : inscription;
+    }
     // The font of the filler lines and blanks that place the text, and of
     // measuring, unless a job sets another.
     static inline const QString DefaultSpacerFontName = QStringLiteral("ＭＳ 明朝");
@@ -28,6 +37,21 @@ public:
                    "印刷できません。短冊サイズの設定を見直してください。")
             .arg(widthMm)
             .arg(heightMm);
+    }
+    // A strip narrower or shorter than the smallest (core/LargestPaper.h),
+    // or one of a negative size, is not printed either.
+    static QString stripTooSmall(int widthMm, int heightMm)
+    {
+        return QStringLiteral("短冊サイズ（%1×%2㎜）が小さすぎるため、印刷できません。"
+                              "短冊サイズの設定を見直してください。")
+            .arg(widthMm)
+            .arg(heightMm);
+    }
+    // Why a strip of this size is not printed (see core::fitsPaper).
+    static QString stripNotPrintable(int widthMm, int heightMm)
+    {
+        return fitsLargestPaper(widthMm, heightMm) ? stripTooSmall(widthMm, heightMm)
+                                                   : stripTooLarge(widthMm, heightMm);
     }
 
     // A window or dialog that this version does not have yet.

@@ -48,6 +48,10 @@ public:
     static inline const QString &RefusalTitle = CommonTexts::InputCheckTitle;
     static inline const QString RefusalText
         = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
+    // A sheet of strips prints any 16-bit count from 1 up, unasked.
+    static constexpr int SheetMaximum = 32767;
+    static inline const QString SheetRefusalText
+        = QStringLiteral("印刷部数は１から３２７６７までの数で入力してください。");
     static inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
 
     // The question before a large number of copies, with the box's text as typed.

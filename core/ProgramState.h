@@ -72,9 +72,6 @@ public:
     QString SpacerFontName = CommonTexts::DefaultSpacerFontName;
     // The font chosen on the set-up wizard's font page.
     QString WizardFontName;
-    // Kind and size of the page the editor holds.
-    QString EditorKindName;
-    QString EditorSizeName;
 
     // The first line of the setup data file as read.
     QString DataFileHeader;

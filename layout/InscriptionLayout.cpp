@@ -62,8 +62,7 @@ void InscriptionLayout::WriteHeadingHalf()
     LayoutJob &job = m_context.job;
     // The dispatcher never hands over an empty inscription; should one come,
     // it is laid out as the blank column the dispatcher would have asked for.
-    if (m_context.inputs.inscription.isEmpty())
-        m_context.inputs.inscription = LayoutText::ThreeFullWidthBlanks;
+    m_context.inputs.inscription = CommonTexts::completedInscription(m_context.inputs.inscription);
 
     job.HeadingSizeOffset = headingSizeOffset();
     job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());

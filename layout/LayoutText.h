@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ class LayoutText
 {
 public:
     static inline const QString FullWidthBlank = QStringLiteral("\u3000");
-    static inline const QString ThreeFullWidthBlanks = QStringLiteral("\u3000\u3000\u3000");
+    static inline const QString &ThreeFullWidthBlanks = core::CommonTexts::BlankInscription;
     static inline const QString CrLf = QStringLiteral("\r\n");
 
     static qsizetype characterCount(const QString &text);

@@ -2,7 +2,7 @@
 
 namespace layout {
 
-PreviewWriter::PreviewWriter(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box,
+PreviewWriter::PreviewWriter(LayoutScratch &job, const PreviewInputs &inputs, PageHalfWriter &box,
                              LayoutWriteBack &writeBack)
     : m_job(job)
     , m_inputs(inputs)

@@ -13,14 +13,14 @@ namespace layout {
 class PreviewWriter
 {
 public:
-    PreviewWriter(LayoutJob &job, const PreviewInputs &inputs, PageHalfWriter &box, LayoutWriteBack &writeBack);
+    PreviewWriter(LayoutScratch &job, const PreviewInputs &inputs, PageHalfWriter &box, LayoutWriteBack &writeBack);
 
 protected:
     bool isNt() const;
     // The inscription font and the preview's ink, bold as given.
     void setVisibleFormat(bool bold);
 
-    LayoutJob &m_job;
+    LayoutScratch &m_job;
     const PreviewInputs &m_inputs;
     PageHalfWriter &m_box;
     LayoutWriteBack &m_writeBack;

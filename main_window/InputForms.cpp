@@ -108,6 +108,10 @@ void wireInputFormHooks(MainWindowHooks &hooks, WindowRegistry &windows, const P
     hooks.showJointNamesForm
         = [&windows](MainWindow &, bool allSeven) { showJointNamesForm(windows, allSeven); };
     hooks.insertedObjectFile = [&windows](MainWindow &) { return insertedObjectFile(windows); };
+    hooks.readInputForms = [&windows](MainWindow &, LayoutInputs &inputs) { readInputForms(windows, inputs); };
+    hooks.writeFormControl = [&windows](MainWindow &, LayoutControl control, const QString &text) {
+        writeFormControl(windows, control, text);
+    };
 }
 
 HeadingOptionsForm readHeadingOptions(WindowRegistry &windows)

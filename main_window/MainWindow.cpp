@@ -94,7 +94,6 @@ void MainWindow::loadStep()
     skipOnFailure([this] { selectSizeClasses(); });
     skipOnFailure([this] { loadPreviewPicture(); });
     skipOnFailure([this] { readDataFile(); });
-    m_layoutJob.InkColor = 0;
     skipOnFailure([this] { fillSizeList(); });
     skipOnFailure([this] { fillInscriptionList(); });
     skipOnFailure([this] { fillNameStyles(); });

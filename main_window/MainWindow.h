@@ -83,8 +83,9 @@ public:
 
     core::ProgramState &state() const { return m_services.state; }
     platform::printing::CurrentPrinter &printer() const { return m_services.printer; }
-    // The working record of one composition; the previews use it too.
-    layout::LayoutJob &layoutJob() { return m_layoutJob; }
+    const MainWindowHooks &hooks() const { return m_services.hooks; }
+    // The previews' working values, apart from any job's.
+    layout::LayoutScratch &previewScratch() { return m_previewScratch; }
     // The settings values that travel from start-up to exit.
     const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
     // The fonts this window lays out and measures text with.
@@ -391,7 +392,7 @@ private:
     QWidget *m_area = nullptr;
     bool m_fittedOnShow = false;
     core::MainWindowSettings m_windowSettings;
-    layout::LayoutJob m_layoutJob;
+    layout::LayoutScratch m_previewScratch;
     // The saved printer was not installed at start-up, and the first
     // printer stood in for it.
     bool m_savedPrinterMissing = false;

@@ -9,6 +9,7 @@
 #include "core/StepFailures.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindow.h"
+#include "main_window/MainWindowJob.h"
 #include "page/editor/EditorFontNames.h"
 #include "core/StepFailures.h"
 #include "main_window/aux/CharacterCodes.h"
@@ -316,9 +317,12 @@ void MainWindow::copiesSpinnerChanged()
 
 void MainWindow::startJob(JobMode mode)
 {
-    state().job.CurrentJobMode = mode;
-    if (m_services.hooks.dispatchJob)
-        skipOnFailure([this] { m_services.hooks.dispatchJob(*this); });
+    if (!m_services.hooks.runJob)
+        return;
+    skipOnFailure([this, mode] {
+        MainWindowJob window(*this);
+        window.apply(m_services.hooks.runJob(window.readRequest(mode), window));
+    });
 }
 
 // Clears the job: the input forms and their entries go, grey ink off, the

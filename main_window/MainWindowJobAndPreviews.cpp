@@ -27,8 +27,6 @@ namespace mainwindow {
 
 namespace {
 
-const QString ThreeFullWidthBlanks = QStringLiteral("　　　");
-
 // The class of the chosen option of a group in the order "標準", "大きめ",
 // "小さめ", "特大"; none when no option is chosen.
 std::optional<SizeClass> chosenClass(std::initializer_list<const QRadioButton *> group)
@@ -118,8 +116,9 @@ void MainWindow::completeJobEntries()
         m_nameStyleBox->setCurrentIndex(0);
         nameStyleClicked();
     }
-    if (m_inscriptionBox->currentText().isEmpty())
-        m_inscriptionBox->setEditText(ThreeFullWidthBlanks);
+    const QString inscription = m_inscriptionBox->currentText();
+    if (const QString completed = core::CommonTexts::completedInscription(inscription); completed != inscription)
+        m_inscriptionBox->setEditText(completed);
     // An unchanged name fires no change of its box, so the preview is asked
     // for directly.
     refreshNamePreview();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "job/JobRequest.h"
+#include "job/JobWindow.h"
+#include "layout/LayoutInputs.h"
+#include "layout/LayoutWriteBack.h"
 #include "platform/base/OsInfo.h"
 #include "platform/desktop/DesktopServices.h"
 
@@ -41,9 +45,15 @@ struct MainWindowHooks
     // preview (the hidden "編集画面の更新" button's Click).
     std::function<void(MainWindow &)> headingPreview;
     std::function<void(MainWindow &)> namePreview;
-    // The job dispatcher, after "印　　刷(&P)" or "編　　集(&W)" has set
-    // the job mode.
-    std::function<void(MainWindow &)> dispatchJob;
+    // Runs the job of "印　　刷(&P)" or "編　　集(&W)" from the request the
+    // window read; the window applies the outcome.
+    std::function<job::JobOutcome(const job::JobRequest &, job::JobWindow &)> runJob;
+    // Copies the input forms' boxes as they stand now into the inputs
+    // (design contents for a form that is not loaded), and writes a text
+    // the layout wrote back into a box of an input form. Left empty, the
+    // forms read their design contents and the write is dropped.
+    std::function<void(MainWindow &, layout::LayoutInputs &)> readInputForms;
+    std::function<void(MainWindow &, layout::LayoutControl, const QString &)> writeFormControl;
     // The input forms, each shown modal and owned by the main window:
     // heading options, name options, two-line name, joint names. The joint
     // names open with all seven names, or limited to three.

@@ -6,7 +6,7 @@
 #include "main_window/PictureBox.h"
 #include "main_window/aux/AboutDialog.h"
 #include "main_window/aux/UpdateDialog.h"
-#include "main_window/dispatch/BusyPointer.h"
+#include "main_window/BusyPointer.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/ProgramStarter.h"

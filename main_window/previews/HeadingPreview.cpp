@@ -39,7 +39,7 @@ void HeadingPreview::operator()(MainWindow &main) const
     if (!PreviewCommon::beginRun(main))
         return;
     PreviewCommon::PreviewRun run(main, *m_windows, main.headingPreviewText());
-    HeadingPreviewLayout layout(main.layoutJob(), run.inputs, run.half, run.writeBack);
+    HeadingPreviewLayout layout(main.previewScratch(), run.inputs, run.half, run.writeBack);
 
     skipOnFailure([&] { layout.setSizeOffset(); });
     skipOnFailure([&] { PreviewCommon::clearSurface(main); });

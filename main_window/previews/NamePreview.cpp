@@ -31,7 +31,7 @@ void NamePreview::operator()(MainWindow &main) const
     skipOnFailure([&] { PreviewCommon::prepareBox(main, run.box); });
     skipOnFailure([&] { PreviewCommon::clearSurface(main); });
     main.showNamePreview();
-    if (!NamePreviewLayout(main.layoutJob(), run.inputs, run.half, run.writeBack).write())
+    if (!NamePreviewLayout(main.previewScratch(), run.inputs, run.half, run.writeBack).write())
         return;
     skipOnFailure([&] {
         main.repaintNamePreview();

@@ -200,14 +200,14 @@ std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRe
 void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
 {
     ProgramState &state = m_context.state;
-    state.EditorKindName = size.kindName;
-    state.EditorSizeName = size.sizeName;
     state.job.CurrentSizeIndex = int16_t(size.sizeIndex);
     if (size.paperKindIndex)
         state.job.PaperKindIndex = int16_t(*size.paperKindIndex);
     state.job.PaperWidthMm = int16_t(size.widthMm);
     state.job.PaperHeightMm = int16_t(size.heightMm);
     state.job.BoxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
+    m_context.page.setPageSize({size.kindName, size.sizeName, state.job.PaperWidthMm, state.job.PaperHeightMm,
+                                state.job.BoxWidthMm});
 }
 
 // A composed heading the user has not edited is composed again for the
@@ -229,7 +229,7 @@ void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
 // lays the window out again and says so.
 void EditorFileCommands::showOpenedSize()
 {
-    const QString sizeName = m_context.state.EditorSizeName;
+    const QString sizeName = m_context.page.pageSize().sizeName;
     PageModel &page = m_context.page;
     page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
     if (AsciiBlanks::trimmedRight(sizeName) == AsciiBlanks::trimmedRight(page.sizeName()))
@@ -257,7 +257,7 @@ SaveOutcome EditorFileCommands::saveNameFile()
         return SaveOutcome::Cancelled;
     const std::optional<NameFiles::SaveFailure> failure
         = NameFiles::saveNameFile(*path, m_context.page.nameHalf().edit().TextRTF(),
-                                  {m_context.state.EditorKindName, m_context.state.EditorSizeName});
+                                  {m_context.page.pageSize().kindName, m_context.page.pageSize().sizeName});
     if (failure)
         return saveFailed(failure->path, failure->cause);
     m_context.page.setNameChanged(false);

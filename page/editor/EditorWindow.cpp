@@ -59,17 +59,6 @@ constexpr double SpacerPoints = 4.0;
 const QString SaveTitle = QStringLiteral("ファイルに保存");
 const QString HeadingChangedQuestion = QStringLiteral("表書きは変更されています。ファイルに保存しますか？");
 
-// The kind of the program's current size and name style; empty when they
-// name no entry of the table.
-QString currentKindName(const ProgramState &state)
-{
-    const int index = state.job.CurrentSizeIndex;
-    const int style = state.job.CurrentNameStyle;
-    if (index < 0 || index >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
-        return {};
-    return state.sizes.entryOrAbsent(index).style(style).KindName;
-}
-
 } // namespace
 
 EditorWindow::EditorWindow(const page::EditorServices &services, QWidget *parent)
@@ -208,8 +197,8 @@ void EditorWindow::layoutWindow()
     in.hScrollHeightMm = m_surface->millimetres(scrollExtent);
     in.bottomMarkHeightMm = page::PageSurface::CentreMarkHeightMm;
     in.headingWidthMm = m_page.headingHalf().Width();
-    in.paperHeightMm = m_state.job.PaperHeightMm;
-    in.boxWidthMm = m_state.job.BoxWidthMm;
+    in.paperHeightMm = m_page.pageSize().paperHeightMm;
+    in.boxWidthMm = m_page.pageSize().boxWidthMm;
     const page::EditorLayout layout = page::computeEditorLayout(in);
 
     const auto place = [this](QWidget *widget, const QRectF &mm) {
@@ -305,19 +294,20 @@ void EditorWindow::copiesSpinnerChanged(int value)
     m_copiesBox->setText(QString::number(value));
 }
 
-// A strip larger than the largest paper fits on no page: it is refused
-// before anything is sent, and nothing counts as printed.
+// The page prints for the size it was composed for, whatever job the main
+// window ran since. A strip no paper can take is refused before anything is
+// sent, and nothing counts as printed.
 void EditorWindow::printCommand()
 {
-    const CurrentJobState &job = m_state.job;
-    if (!core::fitsLargestPaper(job.PaperWidthMm, job.PaperHeightMm)) {
+    const page::PageSize &size = m_page.pageSize();
+    if (!core::fitsPaper(size.paperWidthMm, size.paperHeightMm)) {
         m_services.messages.tell(MsgIcon::Critical, CommonTexts::InputCheckTitle,
-                                 CommonTexts::stripTooLarge(job.PaperWidthMm, job.PaperHeightMm), this);
+                                 CommonTexts::stripNotPrintable(size.paperWidthMm, size.paperHeightMm), this);
         return;
     }
     if (m_copiesBox->text().isEmpty())
         m_copiesBox->setText(QStringLiteral("1"));
-    const QString kind = currentKindName(m_state);
+    const QString &kind = size.kindName;
     const PrintRoute route = PrintRouteOf(m_state.catalogue, kind);
     if (route == PrintRoute::StripSheet) {
         printStripSheet(kind);
@@ -366,7 +356,7 @@ page::PagePrintInput EditorWindow::printInput(PrintRoute route) const
     const QString &box
         = m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
     page::PagePrintInput input
-        = page::pagePrintInput(m_state, options, Copies::fromText(box).value_or(0), route);
+        = page::pagePrintInput(m_state, m_page.pageSize(), options, Copies::fromText(box).value_or(0), route);
     input.documentName = m_page.documentTitle();
     return input;
 }

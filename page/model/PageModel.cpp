@@ -55,21 +55,29 @@ void PageModel::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    m_state.EditorKindName.clear();
-    m_state.EditorSizeName.clear();
+    m_pageSize.kindName.clear();
+    m_pageSize.sizeName.clear();
     setSizeName(QString());
 }
 
-// A size or style outside the tables leaves the names as they were.
+// A size or style outside the tables leaves the names empty.
 void PageModel::takeKindAndSizeOfCurrentJob()
 {
+    m_pageSize.paperWidthMm = m_state.job.PaperWidthMm;
+    m_pageSize.paperHeightMm = m_state.job.PaperHeightMm;
+    m_pageSize.boxWidthMm = m_state.job.BoxWidthMm;
     const int index = m_state.job.CurrentSizeIndex;
     const int style = m_state.job.CurrentNameStyle;
     if (!isSizeIndex(index) || !isNameStyle(style))
         return;
     const SizeStyleSetting setting = m_state.sizes.entryOrAbsent(index).style(style);
-    m_state.EditorKindName = setting.KindName;
-    m_state.EditorSizeName = setting.SizeName;
+    m_pageSize.kindName = setting.KindName;
+    m_pageSize.sizeName = setting.SizeName;
+}
+
+void PageModel::setPageSize(const PageSize &size)
+{
+    m_pageSize = size;
 }
 
 PageHalfBox &PageModel::half(PageHalf which)
@@ -86,7 +94,7 @@ const PageHalfBox &PageModel::half(PageHalf which) const
 
 void PageModel::resizeHalf(PageHalfBox &box, float columnLengthMm)
 {
-    box.setWidth(m_state.job.BoxWidthMm);
+    box.setWidth(m_pageSize.boxWidthMm);
     box.setHeight(columnLengthMm);
     box.edit().setRightMargin(columnLengthMm);
 }
@@ -103,9 +111,11 @@ void PageModel::prepareHalf(PageHalf which, float columnLengthMm)
     box.setVisible(true);
 }
 
-void PageModel::preparePage(const QString &kindName)
+void PageModel::preparePage(const PageSize &size)
 {
-    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), m_state.job.PaperHeightMm);
+    setPageSize(size);
+    const ColumnLengths lengths
+        = pageColumnLengths(PrintRouteOf(m_state.catalogue, size.kindName), size.paperHeightMm);
     prepareHalf(PageHalf::Heading, lengths.heading);
     prepareHalf(PageHalf::Name, lengths.name);
     m_centreMarkWidth = m_name.Width();
@@ -126,8 +136,8 @@ RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(
 {
     // The lengths of the kind the file's record names, as a page composed
     // for that kind has them, so that both halves print where they would.
-    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, m_state.EditorKindName),
-                                                    m_state.job.PaperHeightMm);
+    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, m_pageSize.kindName),
+                                                    m_pageSize.paperHeightMm);
 
     m_heading.setVisible(false);
     resizeHalf(m_heading, lengths.heading);

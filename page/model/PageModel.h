@@ -2,6 +2,7 @@
 
 #include "page/model/PageGeometry.h"
 #include "page/model/PageHalfBox.h"
+#include "page/model/PageSize.h"
 
 #include <QObject>
 #include <QString>
@@ -21,9 +22,9 @@ namespace page {
 //
 // The model knows no window. It lives exactly as long as the editor object:
 // constructing it is that object's load step as far as the page goes (the
-// page's kind and size name are taken from the current job), unloading it
-// empties them again. A direct print composes into a model whose window is
-// never shown.
+// page's size is taken from the current job), unloading it empties its
+// names again. A direct print composes into a model whose window is never
+// shown.
 class PageModel : public QObject
 {
     Q_OBJECT
@@ -62,11 +63,11 @@ public:
     // column length high and as its right margin, the spacer font as the
     // box's font, emptied (objects too, caret at the start), shown.
     void prepareHalf(PageHalf which, float columnLengthMm);
-    // Prepares both halves for a job of the given paper kind from the job's
-    // paper and box width; the centre marks take the name half's width.
-    void preparePage(const QString &kindName);
-    // Prepares the page for a name file, after the job took the file's
-    // size and kind: the heading half is resized and keeps its contents; the
+    // Prepares both halves for a job of the given size, which the page takes;
+    // the centre marks take the name half's width.
+    void preparePage(const PageSize &size);
+    // Prepares the page for a name file, after the page took the size its
+    // record names: the heading half is resized and keeps its contents; the
     // name half is emptied, gets the file's rich text and is made vertical.
     // Both take the column lengths of a page prepared for that kind. When
     // the file cannot be read the name half stays empty; the page is resized
@@ -88,6 +89,11 @@ public:
     // was when the page was prepared, and stand at the halves' Left.
     float centreMarkWidth() const { return m_centreMarkWidth; }
 
+    // --- the size the page is for
+
+    const PageSize &pageSize() const { return m_pageSize; }
+    void setPageSize(const PageSize &size);
+
     // --- the editor's state
 
     // Copies for the editor's print command, as typed in its Text1 ("1" at
@@ -107,8 +113,9 @@ public:
     PageHalf lastClickedHalf() const { return m_lastClicked; }
     void setLastClickedHalf(PageHalf which);
 
-    // Set by every change of that half's contents; cleared when a composed
-    // page is shown in the editor and by saving or opening that half's file.
+    // Set by every change of that half's contents; cleared when a job has
+    // composed the page, when a composed page is shown in the editor and by
+    // saving or opening that half's file.
     bool headingChanged() const { return m_headingChanged; }
     bool nameChanged() const { return m_nameChanged; }
     void setHeadingChanged(bool changed);
@@ -137,6 +144,7 @@ private:
     void setFlag(bool &member, bool value);
 
     core::ProgramState &m_state;
+    PageSize m_pageSize;
     PageHalfBox m_heading;
     PageHalfBox m_name;
     float m_centreMarkWidth = 0;

@@ -87,13 +87,13 @@ int PagePrintPlan::halfLeft(StripPlacement placement, double printableWidthTwips
     return 0;
 }
 
-PagePrintInput pagePrintInput(const ProgramState &state, const PrintOptions &options, int copies,
-                              PrintRoute route)
+PagePrintInput pagePrintInput(const ProgramState &state, const PageSize &size, const PrintOptions &options,
+                              int copies, PrintRoute route)
 {
     PagePrintInput input;
-    input.paperWidthMm = state.job.PaperWidthMm;
-    input.paperHeightMm = state.job.PaperHeightMm;
-    input.boxWidthMm = state.job.BoxWidthMm;
+    input.paperWidthMm = size.paperWidthMm;
+    input.paperHeightMm = size.paperHeightMm;
+    input.boxWidthMm = size.boxWidthMm;
     input.printerOffsetXMm = state.PrinterOffsetXMm;
     input.printerOffsetYMm = state.PrinterOffsetYMm;
     input.jobMode = state.job.CurrentJobMode;

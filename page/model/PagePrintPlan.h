@@ -4,6 +4,7 @@
 #include "core/PaperKindCatalogue.h"
 #include "core/StripPlacement.h"
 #include "page/model/PageGeometry.h"
+#include "page/model/PageSize.h"
 
 #include <QString>
 
@@ -58,11 +59,11 @@ struct PagePrintInput
     QString documentName;
 };
 
-// The print of the page as the job stands: the job's paper and mode, the
+// The print of a page of the given size: its paper, the job's mode, the
 // printer offsets, the options, the copies, and the page of the kind's
 // print route (a strip sheet's route never reaches the page printer).
-PagePrintInput pagePrintInput(const core::ProgramState &state, const PrintOptions &options, int copies,
-                              core::PrintRoute route);
+PagePrintInput pagePrintInput(const core::ProgramState &state, const PageSize &size, const PrintOptions &options,
+                              int copies, core::PrintRoute route);
 
 class PagePrintPlan
 {

@@ -94,7 +94,7 @@ PagePrintResult StripSheetPrinter::print(const StripSheetRow &row, const StripSh
 {
     const std::optional<int> copies = copiesOf(input.copiesText);
     if (!copies) {
-        m_run.tell(copiesRefusedMessage());
+        m_run.tell({UserMessage::Icon::Exclamation, Copies::RefusalTitle, Copies::SheetRefusalText});
         return m_run.finish({PagePrintResult::Outcome::CopiesRefused, 0, 1});
     }
     const std::optional<Range> range = rangeOf(row, input);

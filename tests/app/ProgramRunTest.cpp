@@ -491,7 +491,6 @@ private slots:
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
         QVERIFY(!editor->page().nameChanged());
-        QCOMPARE(run.program->mainWindow()->layoutJob().InkColor, 0u);
         QCOMPARE(copies->text(), QStringLiteral("1"));
         QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
@@ -607,7 +606,7 @@ private slots:
         QCOMPARE(qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView")), editor);
         run.dialogs.files << nameFile;
         control<QAction>(editor, "mnuFileOpen")->trigger();
-        QCOMPARE(run.program->state().EditorSizeName, SizeName);
+        QCOMPARE(editor->page().pageSize().sizeName, SizeName);
         QVERIFY(!editor->page().headingChanged());
         QVERIFY(QFile::remove(pdf));
         clickEditorPrint(*editor);

@@ -16,6 +16,10 @@ using core::RegisteredSize;
 using layout::LayoutControl;
 using layout::LayoutInputs;
 
+using job::JobDispatcher;
+using job::JobDispatcherHooks;
+using job::JobDispatcherServices;
+
 using namespace mainwindow;
 
 namespace {
@@ -99,7 +103,10 @@ private:
 DispatchRig::DispatchRig()
     : fonts(sharedFonts())
 {
-    rig.hooks.dispatchJob = [this](MainWindow &window) { dispatcher->DispatchJob(window); };
+    rig.hooks.runJob = [this](const job::JobRequest &request, job::JobWindow &window) {
+        return dispatcher->run(request, window);
+    };
+    wireForms();
 }
 
 DispatchRig::~DispatchRig()
@@ -107,16 +114,16 @@ DispatchRig::~DispatchRig()
     rig.windows.reset();
 }
 
-JobDispatcherHooks DispatchRig::hooks()
+void DispatchRig::wireForms()
 {
-    JobDispatcherHooks hooks;
-    hooks.readInputForms = [this](LayoutInputs &inputs) {
+    MainWindowHooks &hooks = rig.hooks;
+    hooks.readInputForms = [this](MainWindow &, LayoutInputs &inputs) {
         inputs.headingOptions = headingOptions;
         inputs.nameOptions = nameOptions;
         inputs.twoLineName = twoLineName;
         inputs.jointNames = jointNames;
     };
-    hooks.writeFormControl = [this](LayoutControl control, const QString &text) {
+    hooks.writeFormControl = [this](MainWindow &, LayoutControl control, const QString &text) {
         formWrites.append({control, text});
         switch (control) {
         case LayoutControl::TitleRight:
@@ -140,7 +147,12 @@ JobDispatcherHooks DispatchRig::hooks()
         default: break;
         }
     };
-    hooks.insertedObjectFile = [this] { return nameOptions.embeddedFilePath; };
+    hooks.insertedObjectFile = [this](MainWindow &) { return nameOptions.embeddedFilePath; };
+}
+
+JobDispatcherHooks DispatchRig::editorHooks()
+{
+    JobDispatcherHooks hooks;
     hooks.touchPage = [this]() -> page::PageModel & {
         if (!editorLoaded) {
             page = std::make_unique<page::PageModel>(rig.state);
@@ -166,7 +178,7 @@ MainWindow *DispatchRig::load()
         .messages = rig.messages,
         .folders = *rig.folders,
         .fonts = fonts,
-        .hooks = hooks(),
+        .hooks = editorHooks(),
     });
     return window;
 }

@@ -3,7 +3,7 @@
 #include "MainWindowRig.h"
 
 #include "layout/LayoutInputs.h"
-#include "main_window/dispatch/JobDispatcher.h"
+#include "job/JobDispatcher.h"
 #include "page/model/PageModel.h"
 #include "platform/printing/RecordingPrinter.h"
 
@@ -80,10 +80,11 @@ public:
     // The strip-sheet dialogs shown, "kind copies".
     QStringList stripDialogs;
 
-    std::unique_ptr<mainwindow::JobDispatcher> dispatcher;
+    std::unique_ptr<job::JobDispatcher> dispatcher;
 
 private:
-    mainwindow::JobDispatcherHooks hooks();
+    job::JobDispatcherHooks editorHooks();
+    void wireForms();
 
     bool m_printedOwnPage = false;
 };

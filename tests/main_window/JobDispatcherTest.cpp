@@ -267,7 +267,6 @@ private slots:
         const int editorsBefore = rig.editorsMade;
         editJob ? rig.edit() : rig.print();
 
-        QCOMPARE(w->layoutJob().InkColor, quint32(0));
         QVERIFY(controlsOf(w).progressBar().isHidden());
         QTEST(controlsOf(w).copiesBox().text(), "copiesAfter");
         QTEST(rig.pagesPrinted(), "pages");
@@ -390,7 +389,7 @@ private slots:
         rig.edit();
 
         QFETCH(bool, fixed);
-        const float width = rig.main()->layoutJob().SpacerLineWidth;
+        const float width = rig.dispatcher->spacerLineWidth();
         if (fixed) {
             QCOMPARE(width, 1.587502f);
             QCOMPARE(std::bit_cast<uint32_t>(width), uint32_t(0x3FCB3344));
@@ -398,8 +397,6 @@ private slots:
             // A full-width blank at 4 points, across or down alike.
             QVERIFY(qAbs(width - 4 * 25.4f / 72) < 0.001f);
         }
-        QCOMPARE(rig.main()->layoutJob().SpacerFontSize, 4.0f);
-        QCOMPARE(rig.main()->layoutJob().MeasuringChar, QStringLiteral("\u3000"));
     }
 
     void anEditJobDescribesItsPage_data()
@@ -610,7 +607,26 @@ private slots:
         QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
         QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(7));
         QVERIFY(window.progressBar().isHidden());
-        QCOMPARE(job.w->layoutJob().InkColor, quint32(0));
+    }
+
+    // A cancelled print completes no entry either: an empty inscription box
+    // stays empty and no name style is chosen for the user.
+    void aCancelledPrintCompletesNoEntry()
+    {
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(Strip, SizeName, 60, 191);
+        rig.enter(SizeName, QStringLiteral("１行印刷"), QString());
+        const MainWindowDriver window(*rig.main());
+        window.nameStyleBox().setCurrentIndex(-1);
+        rig.recorder().config().openFailure = {printing::PrintFailure::Kind::Cancelled, QString()};
+        rig.print();
+
+        QCOMPARE(rig.pagesPrinted(), 0);
+        QVERIFY(rig.rig.messages.asked().isEmpty());
+        QCOMPARE(window.inscriptionBox().currentText(), QString());
+        QCOMPARE(window.nameStyleBox().currentIndex(), -1);
+        QCOMPARE(window.nameBox().text(), DispatchRig::Name);
     }
 
     void theDocumentIsNamedByTheEntries_data()

@@ -213,7 +213,10 @@ private slots:
         rig.copyFixtureDataFile();
         int hooksCalled = 0;
         rig.hooks.showSettingsDialog = [&](MainWindow &, int) { ++hooksCalled; };
-        rig.hooks.dispatchJob = [&](MainWindow &) { ++hooksCalled; };
+        rig.hooks.runJob = [&](const job::JobRequest &, job::JobWindow &) {
+            ++hooksCalled;
+            return job::JobOutcome{};
+        };
         MainWindow *w = rig.open();
         controlsOf(w).nameBox().setFocus();
         controlsOf(w).nameBox().setText(QStringLiteral("山田"));

@@ -143,11 +143,9 @@ private slots:
                   + emptyTelAndFax()));
         QCOMPARE(twoLine.company()->text(), QStringLiteral("ほしふで商事株式会社本店"));
         QCOMPARE(nameBox().SelStart(), 0);
-        // The previews' own ink never becomes the job's; their working values
-        // are left in the job record.
-        QCOMPARE(w->layoutJob().InkColor, 0u);
-        QCOMPARE(w->layoutJob().HeadingSizeOffset, -2);
-        QCOMPARE(w->layoutJob().NameSizeOffset, -2);
+        // The previews' working values are their own, apart from any job's.
+        QCOMPARE(w->previewScratch().HeadingSizeOffset, -2);
+        QCOMPARE(w->previewScratch().NameSizeOffset, -2);
     }
 
     // The grey-ink box and the bold boxes reach both previews.

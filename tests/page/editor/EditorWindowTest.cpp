@@ -167,6 +167,7 @@ private slots:
     void aStripLargerThanTheLargestPaperIsNotPrinted_data();
     void aStripLargerThanTheLargestPaperIsNotPrinted();
     void stripSheetPrintKeepsUnsavedEditsUnlessPrinted();
+    void thePagePrintsAndSavesForItsOwnSize();
     void openingANameFileTakesItsSize();
     void aNameFileOfANarrowerSizeCentresTheHeading();
     void aNameFileComposesAnUneditedHeadingAgain_data();
@@ -276,7 +277,8 @@ void EditorWindowTest::composeEditJob(int sizeIndex)
     auto *window = windows->touch<EditorWindow>();
     QVERIFY(window);
     page::PageModel &page = window->page();
-    page.preparePage(size.style(0).KindName);
+    page.preparePage({size.style(0).KindName, size.style(0).SizeName, state->job.PaperWidthMm,
+                      state->job.PaperHeightMm, state->job.BoxWidthMm});
     page.headingHalf().edit().setSelFontSize(40);
     page.headingHalf().edit().setSelText(QStringLiteral("御祝"));
     page.nameHalf().edit().setSelFontSize(30);
@@ -403,7 +405,6 @@ void EditorWindowTest::activationKeepsTheChangedFlags()
     run(QStringLiteral("mnuFileExit"));
     QVERIFY(!windows->isLoaded(EditorName));
     QCOMPARE(hooked, QStringList{QStringLiteral("main shown")});
-    QCOMPARE(state->EditorSizeName, QString());
 }
 
 // A menu or drop-down list of the editor is no other window: closing it
@@ -814,18 +815,26 @@ void EditorWindowTest::aStripLargerThanTheLargestPaperIsNotPrinted_data()
     QTest::newRow("A3 itself") << 297 << 420 << true;
     QTest::newRow("wider than A3") << 298 << 191 << false;
     QTest::newRow("taller than A3") << 60 << 421 << false;
+    QTest::newRow("negative width") << -50 << 250 << false;
+    QTest::newRow("no height") << 60 << 0 << false;
+    QTest::newRow("smallest") << 10 << 10 << true;
+    QTest::newRow("narrower than the smallest") << 9 << 191 << false;
 }
 
-// A page composed for a size from before sizes were limited: the editor's
-// print tells the user, sends nothing and counts nothing as printed.
+// A page composed for a size from before sizes were limited, or for one
+// no page can take: the editor's print tells the user, sends nothing and
+// counts nothing as printed.
 void EditorWindowTest::aStripLargerThanTheLargestPaperIsNotPrinted()
 {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, printed);
     composeEditJob(1);
-    state->job.PaperWidthMm = int16_t(width);
-    state->job.PaperHeightMm = int16_t(height);
+    page::PageSize size = editor()->page().pageSize();
+    size.paperWidthMm = int16_t(width);
+    size.paperHeightMm = int16_t(height);
+    size.boxWidthMm = int16_t(std::min(width, 105));
+    editor()->page().setPageSize(size);
     state->job.CopyCounter = 7;
     auto *copies = control<QLineEdit>(QStringLiteral("Text1"));
     copies->setText(QStringLiteral("2"));
@@ -872,6 +881,44 @@ void EditorWindowTest::stripSheetPrintKeepsUnsavedEditsUnlessPrinted()
     QCOMPARE(catalogue->recorder->documents().size(), size_t(0));
 }
 
+// The main window may run jobs of other sizes while the editor stays open:
+// the editor's page still prints on its own paper, by its own kind's route,
+// and its name file records its own size.
+void EditorWindowTest::thePagePrintsAndSavesForItsOwnSize()
+{
+    composeEditJob(); // ふつうの短冊, 60 × 265 mm
+    name().setSelText(QStringLiteral("様"));
+    run(QStringLiteral("mnuFilePrint"));
+    RecordingPrinter &recorder = *catalogue->recorder;
+    QCOMPARE(recorder.documents().size(), size_t(1));
+    const RecordingPrinter::Page own = recorder.documents()[0].pages.at(0);
+
+    // A later job of the B5 sheet of three, on its own page.
+    state->job.CurrentSizeIndex = 2;
+    state->job.CurrentNameStyle = 0;
+    state->job.PaperWidthMm = 182;
+    state->job.PaperHeightMm = 257;
+    state->job.BoxWidthMm = 105;
+    run(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(hooked, QStringList());
+    QCOMPARE(recorder.documents().size(), size_t(2));
+    const RecordingPrinter::Page again = recorder.documents()[1].pages.at(0);
+    QCOMPARE(again.paper, own.paper);
+    QCOMPARE(again.bands.size(), own.bands.size());
+    for (size_t band = 0; band < own.bands.size(); ++band)
+        QCOMPARE(again.bands[band].rc, own.bands[band].rc);
+
+    const QString ndbName = path(QStringLiteral("NAME.ndb"));
+    dialogs->files << path(QStringLiteral("NAME"));
+    run(QStringLiteral("mnuFileSaveAs"));
+    QFile record(ndbName);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QFile fixture(Fixtures + QStringLiteral("/name-richedit.ndb"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(record.readAll(), fixture.readAll());
+    QVERIFY(messages->asked().isEmpty());
+}
+
 // ---- files
 
 void EditorWindowTest::openingANameFileTakesItsSize()
@@ -896,8 +943,8 @@ void EditorWindowTest::openingANameFileTakesItsSize()
     QCOMPARE(state->job.PaperWidthMm, int16_t(60));
     QCOMPARE(state->job.PaperHeightMm, int16_t(265));
     QCOMPARE(state->job.BoxWidthMm, int16_t(60));
-    QCOMPARE(state->EditorKindName, LargeStrip);
-    QCOMPARE(state->EditorSizeName, QStringLiteral("ふつうの短冊"));
+    QCOMPARE(editor()->page().pageSize().kindName, LargeStrip);
+    QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("ふつうの短冊"));
     page::PageModel &page = editor()->page();
     QCOMPARE(page.headingHalf().Height(), 132.0f);
     QCOMPARE(page.nameHalf().Height(), 132.0f);
@@ -985,7 +1032,7 @@ void EditorWindowTest::aNameFileComposesAnUneditedHeadingAgain()
     QCOMPARE(this->recompositions, recompositions);
     QVERIFY2(heading().Text().trimmed().endsWith(headingEnd), qPrintable(heading().Text()));
     QCOMPARE(editor()->page().headingChanged(), edited);
-    QCOMPARE(state->EditorSizeName, QStringLiteral("ふつうの短冊"));
+    QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("ふつうの短冊"));
 }
 
 void EditorWindowTest::aNameFileThatFailsLeavesEverythingAsItWas()
@@ -1020,7 +1067,7 @@ void EditorWindowTest::aNameFileThatFailsLeavesEverythingAsItWas()
         QCOMPARE(name().Text(), nameBefore);
         QCOMPARE(state->job.CurrentSizeIndex, int16_t(1));
         QCOMPARE(state->job.PaperHeightMm, int16_t(300));
-        QCOMPARE(state->EditorSizeName, QStringLiteral("特殊"));
+        QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("特殊"));
     }
 }
 
@@ -1066,14 +1113,14 @@ void EditorWindowTest::savingANameFileWritesItsRecord()
     // A record of another size beside it, as a save stopped between the two
     // files leaves it: the name file still opens for the size it was saved
     // with.
-    const QString savedSize = state->EditorSizeName;
+    const QString savedSize = editor()->page().pageSize().sizeName;
     QCOMPARE(
         page::NameFiles::writeNameSizeRecord(ndbName, {LargeStrip, QStringLiteral("登録されていない短冊")}),
         QString());
     dialogs->files << path(QStringLiteral("NAME"));
     run(QStringLiteral("mnuFileOpen"));
     QVERIFY(messages->asked().isEmpty());
-    QCOMPARE(state->EditorSizeName, savedSize);
+    QCOMPARE(editor()->page().pageSize().sizeName, savedSize);
     QCOMPARE(name().Text(), reread.Text());
 }
 

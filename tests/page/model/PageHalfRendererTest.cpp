@@ -100,7 +100,7 @@ protected:
         state.job.PaperWidthMm = 60;
         state.job.PaperHeightMm = 191;
         state.job.BoxWidthMm = 60;
-        page.preparePage(QStringLiteral("短冊（大）　　"));
+        page.preparePage({QStringLiteral("短冊（大）　　"), QString(), 60, 191, 60});
         write(page.headingHalf().edit(),
               {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});
         write(page.nameHalf().edit(), {{30, QStringLiteral("山田太郎")}});

@@ -39,6 +39,12 @@ protected:
     std::unique_ptr<PageModel> page = std::make_unique<PageModel>(state);
 
     // The job as the dispatcher leaves it before it prepares the page.
+    // Prepares the page for a kind at the job's paper.
+    void prepare(const QString &kind)
+    {
+        page->preparePage({kind, QString(), state.job.PaperWidthMm, state.job.PaperHeightMm, state.job.BoxWidthMm});
+    }
+
     void paper(int widthMm, int heightMm)
     {
         state.job.PaperWidthMm = int16_t(widthMm);
@@ -78,9 +84,8 @@ TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind.toStdString() << c.height << (c.nameFile ? " name file" : ""));
         paper(c.width, c.height);
-        page->preparePage(c.kind);
+        prepare(c.kind);
         if (c.nameFile) {
-            state.EditorKindName = c.kind; // the kind the file's record names
             ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
         }
 
@@ -104,7 +109,7 @@ TEST_F(PageModelTest, PreparingEmptiesEachHalfIntoTheSpacerFont)
     scribble(page->nameHalf());
     ASSERT_TRUE(page->nameHalf().edit().embedFile(NameFixture));
 
-    page->preparePage(Envelope);
+    prepare(Envelope);
 
     for (PageHalf which : {PageHalf::Heading, PageHalf::Name}) {
         RichEdit &box = page->half(which).edit();
@@ -120,7 +125,7 @@ TEST_F(PageModelTest, PreparingEmptiesEachHalfIntoTheSpacerFont)
 TEST_F(PageModelTest, TheVerticalModeSurvivesClearingAndLoadingButIsNotSaved)
 {
     paper(60, 265);
-    page->preparePage(LargeStrip);
+    prepare(LargeStrip);
     RichEdit &heading = page->headingHalf().edit();
 
     heading.setSelText(QStringLiteral("御祝"));
@@ -142,7 +147,7 @@ TEST_F(PageModelTest, TheVerticalModeSurvivesClearingAndLoadingButIsNotSaved)
 TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
 {
     paper(60, 300);
-    page->preparePage(SpecialStrip);
+    prepare(SpecialStrip);
     page->headingHalf().edit().setSelText(QStringLiteral("御祝"));
     page->nameHalf().edit().setSelText(QStringLiteral("前の名前"));
 
@@ -161,7 +166,7 @@ TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("短冊（特殊）　\r\n特殊\r\n");
     }
-    paper(60, 191);
+    page->setPageSize({LargeStrip, QString(), 60, 191, 60}); // the size the record named
     const RichTextStatus status = page->preparePageForNameFile(junk);
     EXPECT_FALSE(status);
     EXPECT_EQ(page->nameHalf().edit().Text(), QString());
@@ -193,7 +198,7 @@ TEST_F(PageModelTest, EachHalfMarksItsOwnChanges)
     name.setSelBold(true);
     EXPECT_TRUE(page->nameChanged());
     paper(60, 265);
-    page->preparePage(LargeStrip);
+    prepare(LargeStrip);
     EXPECT_TRUE(page->headingChanged());
     EXPECT_TRUE(page->nameChanged());
 }
@@ -213,22 +218,22 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
         {1, 2, Envelope, QStringLiteral("のし連名")},
         {0, 0, LargeStrip, QStringLiteral("大短冊")},
         {50, 0, QString(), QString()},               // an unused row reads empty
-        {101, 0, QStringLiteral("前"), QStringLiteral("前")}, // outside the table: unchanged
-        {-1, 0, QStringLiteral("前"), QStringLiteral("前")},
-        {0, 3, QStringLiteral("前"), QStringLiteral("前")},
+        {101, 0, QString(), QString()}, // outside the table: no names
+        {-1, 0, QString(), QString()},
+        {0, 3, QString(), QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << "/" << c.style);
+        page->unload();
+        EXPECT_EQ(page->pageSize().kindName, QString()); // the unload emptied them
+        EXPECT_EQ(page->pageSize().sizeName, QString());
         page.reset();
-        EXPECT_EQ(state.EditorKindName, QString()); // the unload emptied them
-        EXPECT_EQ(state.EditorSizeName, QString());
-        state.EditorKindName = state.EditorSizeName = QStringLiteral("前");
         state.job.CurrentSizeIndex = int16_t(c.index);
         state.job.CurrentNameStyle = int16_t(c.style);
 
         page = std::make_unique<PageModel>(state);
-        EXPECT_EQ(state.EditorKindName, c.kind);
-        EXPECT_EQ(state.EditorSizeName, c.size);
+        EXPECT_EQ(page->pageSize().kindName, c.kind);
+        EXPECT_EQ(page->pageSize().sizeName, c.size);
         EXPECT_EQ(page->copiesText(), QStringLiteral("1"));
         EXPECT_EQ(page->editJobMarker(), QString());
         EXPECT_EQ(page->sizeName(), QString());
@@ -241,7 +246,7 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
 TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)
 {
     paper(60, 297);
-    page->preparePage(LargeStrip);
+    prepare(LargeStrip);
     page->placeNameHalfBelowHeading();
     EXPECT_FLOAT_EQ(page->headingHalf().Top(), 4.233f);
     EXPECT_FLOAT_EQ(page->nameHalf().Top(), 4.233f + 148 + 0.5f);
@@ -261,7 +266,7 @@ TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
 {
     paper(60, 300);
     const auto compose = [this] {
-        page->preparePage(SpecialStrip);
+        prepare(SpecialStrip);
         page->headingHalf().edit().setSelText(QStringLiteral("御　祝"));
         page->nameHalf().edit().setSelText(QStringLiteral("山 田 太 郎"));
         page->setDocumentTitle(QStringLiteral("御祝 山田太郎"));
@@ -269,7 +274,7 @@ TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
     compose();
     EXPECT_EQ(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
 
-    page->preparePage(SpecialStrip);
+    prepare(SpecialStrip);
     page->headingHalf().edit().setSelText(QStringLiteral("御　礼"));
     page->nameHalf().edit().setSelText(QStringLiteral("佐藤"));
     EXPECT_EQ(page->documentTitle(), QStringLiteral("御礼 佐藤"));

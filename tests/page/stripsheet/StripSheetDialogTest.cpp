@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("message");
-        const QString copies = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
+        const QString copies = QStringLiteral("印刷部数は１から３２７６７までの数で入力してください。");
         const QString range = QStringLiteral("印刷する短冊の範囲を確認してください。");
         QTest::newRow("copies 0") << "0"
                                   << "1"

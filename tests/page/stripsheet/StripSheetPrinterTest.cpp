@@ -313,7 +313,7 @@ TEST(StripSheetPrinter, RefusalsSendNothing)
         EXPECT_TRUE(printer.settingCalls().empty());
         EXPECT_EQ(run.titles, QStringList{"入力事項の確認"});
         EXPECT_EQ(run.messages, QStringList{c.outcome == O::CopiesRefused
-                                                ? "印刷部数は１から１０００までの数で入力してください。"
+                                                ? "印刷部数は１から３２７６７までの数で入力してください。"
                                                 : "印刷する短冊の範囲を確認してください。"});
     }
 }

@@ -1,0 +1,128 @@
+#include "job/HeadingRecomposer.h"
+
+#include "core/PaperKindCatalogue.h"
+#include "core/ProgramState.h"
+#include "core/RegisteredSizeTable.h"
+#include "layout/FontMeasuringSurface.h"
+#include "layout/InscriptionLayout.h"
+#include "layout/LayoutContext.h"
+#include "layout/LayoutEntries.h"
+#include "layout/LayoutProfiles.h"
+#include "job/JobPlan.h"
+#include "layout/RichEditPageHalf.h"
+#include "page/model/PageGeometry.h"
+#include "page/model/PageModel.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <stdexcept>
+
+using platform::RichEdit;
+using core::CurrentJobState;
+using core::FindPaperKind;
+using core::NameStyleCount;
+using core::PaperKindLastIndex;
+using core::PrintRouteOf;
+using core::ProgramState;
+using core::RegisteredSizeTable;
+using core::SizeStyleSetting;
+using layout::LayoutContext;
+using layout::LayoutInputs;
+using layout::LayoutJob;
+using layout::LayoutJobInput;
+using layout::LayoutWriteBack;
+
+namespace job {
+
+namespace {
+
+// The characters a heading shows: its spacer lines, top blanks and the
+// blank between two characters left out, the full-width blank of an
+// inscription such as "無　地" kept.
+QString shownCharacters(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (!c.isSpace() || c == QChar(0x3000))
+            shown += c;
+    }
+    return shown;
+}
+
+// The heading alone is written: what the layout writes back into the
+// main window's boxes was written back by the composition it repeats.
+class NoWriteBack : public LayoutWriteBack
+{
+public:
+    void write(layout::LayoutControl, const QString &) override { }
+};
+
+} // namespace
+
+HeadingRecomposer::HeadingRecomposer(ProgramState &state, platform::FontLibrary &fonts)
+    : m_state(state)
+    , m_fonts(fonts)
+{
+}
+
+bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, LayoutJobInput job) const
+{
+    const CurrentJobState &current = m_state.job;
+    const page::PageSize &size = page.pageSize();
+    const QString &kindName = size.kindName;
+    const layout::KindLayoutEntry *entry = layout::findKindLayoutEntry(m_state.catalogue, kindName);
+    const int row = FindPaperKind(m_state.catalogue, kindName, 0, PaperKindLastIndex);
+    const int sizeIndex = current.CurrentSizeIndex;
+    const int style = current.CurrentNameStyle;
+    if (!entry || row > PaperKindLastIndex || job.SpacerLineWidth <= 0 || sizeIndex < 0
+        || sizeIndex >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
+        return false;
+
+    const JobShifts shifts = shiftsOf(m_state.sizes.entryOrAbsent(sizeIndex).style(style));
+    job.SidewaysShift = shifts.sideways;
+    job.HeadingDownShift = shifts.headingDown;
+    entries.paper.kindName = kindName;
+    entries.paper.PaperKindIndex = int16_t(row);
+    entries.paper.PaperWidthMm = size.paperWidthMm;
+    entries.paper.PaperHeightMm = size.paperHeightMm;
+    entries.paper.BoxWidthMm = size.boxWidthMm;
+    entries.OsFamily = m_state.os.family;
+    entries.SpacerFontName = m_state.SpacerFontName;
+
+    RichEdit &heading = page.headingHalf().edit();
+    const QString shown = shownCharacters(heading.Text());
+    layout::FontMeasuringSurface surface(m_fonts);
+    NoWriteBack noWriteBack;
+    const auto writeHeading = [&](RichEdit &box) {
+        // Each run starts from the same inputs: the layout writes into them.
+        LayoutInputs inputs = entries;
+        LayoutJob runJob(job);
+        RichEdit unused;
+        layout::RichEditPageHalf headingHalf(box);
+        layout::RichEditPageHalf nameHalf(unused);
+        LayoutContext context{runJob, inputs, m_state.catalogue, surface, headingHalf, nameHalf, noWriteBack};
+        // A heading of a title or a two-line heading holds more than the
+        // inscription, which then comes from the entries.
+        if (!context.isTitleSet() && !context.isTwoLineHeadingSet())
+            inputs.inscription = shown;
+        layout::InscriptionLayout(context, layout::layoutProfile(entry->profile)).WriteHeadingHalf();
+    };
+
+    // Composed aside first: a heading these entries do not compose, or a
+    // composition that fails, leaves the half untouched.
+    RichEdit trial;
+    try {
+        writeHeading(trial);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (shown.isEmpty() || shownCharacters(trial.Text()) != shown)
+        return false;
+
+    const page::ColumnLengths lengths
+        = page::pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), size.paperHeightMm);
+    page.prepareHalf(page::PageHalf::Heading, lengths.heading);
+    writeHeading(heading);
+    return true;
+}
+
+} // namespace job
