@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
+#include "platform/ui/ScreenFit.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 using platform::EnterAsTab;
+using platform::ScreenFit;
 using core::MainWindowLink;
 using core::SizeClassControl;
 using core::SizeClassControls;
@@ -79,6 +81,12 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     loadStep();
     fitAreaToScreen(m_screenArea, this);
     centreOnScreen(this);
+    // Again once the style has given the controls their sizes, and once the
+    // window manager has framed the window.
+    ScreenFit::fitWhenShown(this, [this] {
+        fitAreaToScreen(m_screenArea, this);
+        centreOnScreen(this);
+    });
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -226,17 +234,6 @@ void SettingsDialog::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-}
-
-// Sized and placed once the style has given the controls their sizes.
-void SettingsDialog::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    fitAreaToScreen(m_screenArea, this);
-    centreOnScreen(this);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *event)

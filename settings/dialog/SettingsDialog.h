@@ -49,7 +49,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createTabs();
@@ -75,7 +74,6 @@ private:
     EnvironmentTab *m_environmentTab = nullptr;
     SizeListTab *m_sizeListTab = nullptr;
     QScrollArea *m_screenArea = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace settings
