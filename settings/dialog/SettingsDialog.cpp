@@ -18,10 +18,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -74,10 +74,7 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     setWindowTitle(Caption);
     createTabs();
     connectTabs();
-    EnterAsTab::installOn(this);
-    // Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_cancelButtons[elementOnTab(CompanyNames)], &QPushButton::click);
+    m_enterAsTab = EnterAsTab::installOn(this);
     loadStep();
     fitAreaToScreen(m_screenArea, this);
     centreOnScreen(this);
@@ -234,6 +231,20 @@ void SettingsDialog::activationStep()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+// Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown. Taken as the key
+// reaches the window, as a dialog takes it, not as a shortcut: an open
+// drop-down list gets Esc first and closes itself only, and a composition
+// is the input method's to cancel.
+void SettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !m_enterAsTab->isComposing()) {
+        m_cancelButtons[elementOnTab(CompanyNames)]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *event)
