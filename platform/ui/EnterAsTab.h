@@ -21,6 +21,9 @@ class EnterAsTab : public QObject
 public:
     static EnterAsTab *installOn(QWidget *window);
 
+    // The input method is composing in a control of the window.
+    bool isComposing() const { return !m_composing.isNull(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

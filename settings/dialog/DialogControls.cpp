@@ -3,6 +3,7 @@
 #include "core/CommonTexts.h"
 #include "platform/base/FontSubstitutes.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@ using platform::FontSubstitutes;
 using platform::MessageBoxes;
 using platform::MsgAnswer;
 using platform::MsgIcon;
+using platform::ScreenFit;
 using core::CommonTexts;
 
 namespace settings {
@@ -108,11 +110,9 @@ void centreOnScreen(QWidget *window)
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize margins = window->frameGeometry().size() - window->size();
-    window->resize(window->size().boundedTo(available.size() - margins));
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(available.center());
-    window->move(frame.topLeft());
+    const QMargins frame = ScreenFit::frameMargins(*window);
+    const QSize size = window->size().boundedTo(ScreenFit::room(available, frame));
+    window->setGeometry(ScreenFit::centred(size, frame, available));
 }
 
 QScrollArea *screenFittedArea(QWidget *window, QWidget *contents)
@@ -132,8 +132,8 @@ void fitAreaToScreen(QScrollArea *area, QWidget *window)
     if (window->layout())
         window->layout()->activate();
     if (const QScreen *screen = window->screen()) {
-        const QSize margins = window->frameGeometry().size() - window->size();
-        const QSize beyond = window->minimumSizeHint() + margins - screen->availableGeometry().size();
+        const QSize room = ScreenFit::room(screen->availableGeometry(), ScreenFit::frameMargins(*window));
+        const QSize beyond = window->minimumSizeHint() - room;
         area->setMinimumSize(wanted - beyond.expandedTo(QSize(0, 0)));
     }
     window->adjustSize();

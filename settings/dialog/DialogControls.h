@@ -53,20 +53,21 @@ public:
     // The refusal box: critical icon, title "入力事項の確認", OK.
     static void refuse(platform::MessageBoxes &messages, const QString &text, QWidget *owner);
     // A question box with Yes/No/Cancel: true only for Yes.
-    static bool confirm(platform::MessageBoxes &messages, const QString &title, const QString &text, QWidget *owner);
+    static bool confirm(platform::MessageBoxes &messages, const QString &title, const QString &text,
+                        QWidget *owner);
 
     DialogControls() = delete;
 };
 
-// Centres a window on the screen it stands on, no larger than the screen's
-// available area.
+// Centres a window, its frame included, on the screen it stands on, no
+// larger than the screen's available area.
 void centreOnScreen(QWidget *window);
 
 // A window's contents in an area that scrolls only where the screen is too
 // small for them (a large desktop scale on a small screen).
 QScrollArea *screenFittedArea(QWidget *window, QWidget *contents);
 // Gives the area its contents' whole size where the screen has room for the
-// window, and no more than the room there is.
+// window and its frame, and no more than the room there is.
 void fitAreaToScreen(QScrollArea *area, QWidget *window);
 
 } // namespace settings

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
+#include "platform/ui/ScreenFit.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
@@ -17,14 +18,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using platform::EnterAsTab;
+using platform::ScreenFit;
 using core::MainWindowLink;
 using core::SizeClassControl;
 using core::SizeClassControls;
@@ -72,13 +74,16 @@ SettingsDialog::SettingsDialog(SettingsDialogServices services, QWidget *parent)
     setWindowTitle(Caption);
     createTabs();
     connectTabs();
-    EnterAsTab::installOn(this);
-    // Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_cancelButtons[elementOnTab(CompanyNames)], &QPushButton::click);
+    m_enterAsTab = EnterAsTab::installOn(this);
     loadStep();
     fitAreaToScreen(m_screenArea, this);
     centreOnScreen(this);
+    // Again once the style has given the controls their sizes, and once the
+    // window manager has framed the window.
+    ScreenFit::fitWhenShown(this, [this] {
+        fitAreaToScreen(m_screenArea, this);
+        centreOnScreen(this);
+    });
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -228,15 +233,18 @@ void SettingsDialog::activationStep()
         QApplication::restoreOverrideCursor();
 }
 
-// Sized and placed once the style has given the controls their sizes.
-void SettingsDialog::showEvent(QShowEvent *event)
+// Esc presses the ｷｬﾝｾﾙ of tab 3, whichever tab is shown. Taken as the key
+// reaches the window, as a dialog takes it, not as a shortcut: an open
+// drop-down list gets Esc first and closes itself only, and a composition
+// is the input method's to cancel.
+void SettingsDialog::keyPressEvent(QKeyEvent *event)
 {
-    QWidget::showEvent(event);
-    if (m_placed)
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !m_enterAsTab->isComposing()) {
+        m_cancelButtons[elementOnTab(CompanyNames)]->click();
         return;
-    m_placed = true;
-    fitAreaToScreen(m_screenArea, this);
-    centreOnScreen(this);
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *event)

@@ -10,6 +10,10 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 
+namespace platform {
+class EnterAsTab;
+} // namespace platform
+
 namespace settings {
 
 class CompanyNameTab;
@@ -49,7 +53,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createTabs();
@@ -75,7 +79,7 @@ private:
     EnvironmentTab *m_environmentTab = nullptr;
     SizeListTab *m_sizeListTab = nullptr;
     QScrollArea *m_screenArea = nullptr;
-    bool m_placed = false;
+    platform::EnterAsTab *m_enterAsTab = nullptr;
 };
 
 } // namespace settings

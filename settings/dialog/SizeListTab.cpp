@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
 #include "settings/dialog/DialogControls.h"
+#include "settings/registration/SizeGrid.h"
 #include "settings/registration/SizeRegistration.h"
 
 #include <QGridLayout>
@@ -23,12 +24,6 @@ using core::RegisteredSizeTable;
 namespace settings {
 
 namespace {
-
-const QStringList GridHeaders{
-    QStringLiteral("　短冊サイズ名　　　"), QStringLiteral("　使用するひな形　　"),
-    QStringLiteral("　短冊サイズ（横）　"), QStringLiteral("　短冊サイズ（縦）　"),
-    QStringLiteral("　　　　　　　　"),
-};
 
 const QString ConfirmTitle = QStringLiteral("確認");
 
@@ -79,20 +74,7 @@ SizeListTab::SizeListTab(SettingsDialogServices &services, QWidget *parent)
 
 void SizeListTab::refreshSizeGrid()
 {
-    const RegisteredSizeTable &sizes = m_services.state.sizes;
-    m_sizeGrid->clear();
-    m_sizeGrid->setColumnCount(GridHeaders.size());
-    m_sizeGrid->setHorizontalHeaderLabels(GridHeaders);
-    m_sizeGrid->setRowCount(sizes.count());
-    for (int entry = 0; entry < sizes.count(); ++entry) {
-        const RegisteredSize &size = sizes.at(entry);
-        const QStringList cells{size.style(NameStyle::OneLine).SizeName,
-                                size.style(NameStyle::OneLine).KindName, QString::number(size.WidthMm),
-                                QString::number(size.HeightMm), QString()};
-        for (int column = 0; column < cells.size(); ++column)
-            m_sizeGrid->setItem(entry, column, new QTableWidgetItem(cells.at(column)));
-    }
-    m_sizeGrid->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    registration::SizeGrid::fill(*m_sizeGrid, m_services.state.sizes);
     m_nameBox->clear();
     m_widthBox->clear();
     m_heightBox->clear();

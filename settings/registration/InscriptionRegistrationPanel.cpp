@@ -1,7 +1,7 @@
 #include "settings/registration/InscriptionRegistrationPanel.h"
 
-#include "core/ProgramState.h"
 #include "core/MainWindowLink.h"
+#include "core/ProgramState.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
@@ -74,7 +74,10 @@ QWidget *InscriptionRegistrationPanel::createRegistrationFrame()
     m_registrationBox->setToolTip(m_options.registrationBoxTip);
     m_doneLabel
         = DialogControls::doneLabel(frame, QLatin1String(m_options.doneLabelName), m_options.doneText);
+    // "…　登録完了" takes the row's room beside the buttons and wraps there:
+    // a long inscription makes it taller, never the window wider.
     DialogControls::takeNoWidth(m_doneLabel);
+    m_doneLabel->setWordWrap(true);
     m_registerButton
         = DialogControls::make<QPushButton>(frame, QStringLiteral("Command11"), m_options.registerCaption);
     m_cancelButton
@@ -89,7 +92,7 @@ QWidget *InscriptionRegistrationPanel::createRegistrationFrame()
                    m_options.registrationLabelName),
         2, 0);
     grid->addWidget(m_registrationBox, 3, 0, 1, 4);
-    grid->addWidget(m_doneLabel, 4, 0);
+    grid->addWidget(m_doneLabel, 4, 0, 1, 2);
     grid->addWidget(m_registerButton, 4, 2);
     grid->addWidget(m_cancelButton, 4, 3);
     grid->setColumnStretch(1, 1);
@@ -118,8 +121,7 @@ void InscriptionRegistrationPanel::connectHandlers()
     for (QPushButton *button : {m_registerButton, m_cancelButton, m_deleteButton})
         button->setAutoDefault(false);
     connect(m_suggestionBox, &QComboBox::activated, this, &InscriptionRegistrationPanel::pickSuggestion);
-    if (m_options.copiesOnLeavingSuggestions)
-        m_suggestionBox->installEventFilter(this);
+    m_suggestionBox->installEventFilter(this);
     connect(m_registerButton, &QPushButton::clicked, this,
             &InscriptionRegistrationPanel::registerInscription);
     connect(m_cancelButton, &QPushButton::clicked, this, &InscriptionRegistrationPanel::clearEntries);
@@ -145,7 +147,8 @@ void InscriptionRegistrationPanel::fillSuggestionBox()
 }
 
 // Leaving the box, the toolkit takes a typed text that equals a list entry
-// for a pick from the list; leaving it is no pick.
+// for a pick from the list; leaving it is no pick, so typing alone never
+// fills the registration box. Only the wizard copies as the box is left.
 bool InscriptionRegistrationPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_suggestionBox || event->type() != QEvent::FocusOut)
@@ -154,7 +157,8 @@ bool InscriptionRegistrationPanel::eventFilter(QObject *watched, QEvent *event)
         const QScopedValueRollback leaving(m_leavingSuggestionBox, true);
         m_suggestionBox->event(event);
     }
-    leaveSuggestionBox();
+    if (m_options.copiesOnLeavingSuggestions)
+        leaveSuggestionBox();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "platform/ui/EnterAsTab.h"
+#include "platform/ui/ScreenFit.h"
 #include "settings/dialog/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"
 
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 using platform::EnterAsTab;
+using platform::ScreenFit;
 
 namespace settings {
 
@@ -54,6 +56,10 @@ WizardPageFrame::WizardPageFrame(WizardServices services, WizardPage page)
 
     m_headingBand->drawHeading(entry.heading);
     EnterAsTab::installOn(this);
+    ScreenFit::fitWhenShown(this, [this] {
+        fitAreaToScreen(m_screenArea, this);
+        centreOnScreen(this);
+    });
 }
 
 QPushButton *WizardPageFrame::button(const char *name, const QString &caption)
@@ -137,16 +143,6 @@ void WizardPageFrame::closeEvent(QCloseEvent *event)
     if (!m_moving)
         m_services.mainWindow.setStatusText(QString());
     event->accept();
-}
-
-void WizardPageFrame::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        fitAreaToScreen(m_screenArea, this);
-        centreOnScreen(this);
-    }
 }
 
 } // namespace settings

@@ -49,7 +49,6 @@ protected:
     virtual bool canMoveOn() { return true; }
 
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QHBoxLayout *createBottomRow(const WizardPageEntry &entry);
@@ -69,7 +68,6 @@ private:
     QPushButton *m_help = nullptr;
     // Closing for a move to another page, which keeps the wizard running.
     bool m_moving = false;
-    bool m_centred = false;
     QScrollArea *m_screenArea = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "core/ColorValue.h"
 #include "core/ProgramState.h"
 #include "platform/base/FontSubstitutes.h"
+#include "settings/registration/SizeGrid.h"
 #include "settings/wizard/HeadingBand.h"
 
 #include <QGridLayout>
@@ -15,11 +16,7 @@
 
 using platform::FontSubstitutes;
 using core::ColorValue;
-using core::NameStyle;
 using core::ProgramState;
-using core::RegisteredSize;
-using core::RegisteredSizeTable;
-using core::SizeStyleSetting;
 
 namespace settings {
 
@@ -36,15 +33,6 @@ QGroupBox *framed(QWidget *parent, const char *frameName, const QString &caption
 }
 
 } // namespace
-
-const QStringList &WizardSummaryPage::gridHeadings()
-{
-    static const QStringList headings{
-        QStringLiteral("　短冊サイズ名　　　"), QStringLiteral("　使用するひな形　　"),
-        QStringLiteral("　短冊サイズ（横）　"), QStringLiteral("　短冊サイズ（縦）　"),
-        QStringLiteral("　　　　　　　　")};
-    return headings;
-}
 
 WizardSummaryPage::WizardSummaryPage(settings::WizardServices services)
     : WizardPageFrame(std::move(services), settings::WizardPage::Summary)
@@ -101,30 +89,11 @@ void WizardSummaryPage::loadStep()
     headingBand().addNote(DoneNote);
 }
 
-// The columns of the settings dialog's size grid: name, kind, width and
-// height, and an empty fifth. A counter of its own: the main window's
-// current size stays as it is.
+// The settings dialog's size grid, filled from a counter of its own: the
+// main window's current size stays as it is.
 void WizardSummaryPage::fillSizeGrid()
 {
-    m_sizeGrid->clear();
-    m_sizeGrid->setColumnCount(gridHeadings().size());
-    m_sizeGrid->setHorizontalHeaderLabels(gridHeadings());
-    // The headings alone set the widths: a long name shows cut in its cell
-    // rather than pushing the headings out of sight.
-    QHeaderView *header = m_sizeGrid->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->resizeSections(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    const RegisteredSizeTable &sizes = services().state.sizes;
-    m_sizeGrid->setRowCount(sizes.count());
-    for (int row = 0; row < sizes.count(); ++row) {
-        const RegisteredSize &size = sizes.at(row);
-        const SizeStyleSetting &oneLine = size.style(NameStyle::OneLine);
-        const QString cells[] = {oneLine.SizeName, oneLine.KindName, QString::number(size.WidthMm),
-                                 QString::number(size.HeightMm), QString()};
-        for (int column = 0; column < 5; ++column)
-            m_sizeGrid->setItem(row, column, new QTableWidgetItem(cells[column]));
-    }
+    registration::SizeGrid::fill(*m_sizeGrid, services().state.sizes);
 }
 
 } // namespace settings

@@ -18,8 +18,6 @@ class WizardSummaryPage : public settings::WizardPageFrame
 public:
     static inline const QString DoneNote
         = QStringLiteral("　　　　　　　　　　//　すべての登録が終了しました。");
-    // The size grid's heading row; the columns take these widths.
-    static const QStringList &gridHeadings();
 
     explicit WizardSummaryPage(settings::WizardServices services);
 

@@ -1,13 +1,20 @@
 #include "SettingsDialogRig.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/settings/drivers/WizardSummaryPageDriver.h"
 #include "tests/settings/wizard/WizardRig.h"
 
 #include "core/SetupDataFile.h"
+#include "settings/registration/SizeGrid.h"
 #include "settings/registration/SizeRegistration.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/WizardSizesPage.h"
+#include "settings/wizard/WizardSummaryPage.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,9 +58,20 @@ public:
     }
     QWidget *inscriptionWindow()
     {
-        if (m_dialog)
+        if (m_dialog) {
+            m_dialog->dialog()->selectTab(2);
             return m_dialog->dialog();
+        }
         return m_wizard->open<WizardInscriptionsPage>(WizardPage::Inscriptions);
+    }
+    // Tab 5 of the dialog, the wizard's last page.
+    QTableWidget *sizeGrid()
+    {
+        if (m_dialog) {
+            m_dialog->dialog()->selectTab(5);
+            return SettingsDialogDriver(*m_dialog->dialog()).sizeListTab().sizeGrid();
+        }
+        return WizardSummaryPageDriver(*m_wizard->open<WizardSummaryPage>(WizardPage::Summary)).sizeGrid();
     }
     SizeRegistrationDriver sizes()
     {
@@ -93,6 +111,19 @@ void addHosts()
     QTest::addColumn<Host>("host");
 }
 
+const char *hostName(Host host)
+{
+    return host == Host::SettingsDialog ? "dialog" : "wizard";
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Host)
@@ -110,6 +141,12 @@ private slots:
     void theDeletionBoxKeepsItsTextAfterTheFirstSize();
     void longNamesKeepTheWindowOnTheScreen_data();
     void longNamesKeepTheWindowOnTheScreen();
+    void theDoneLabelShowsTheWholeInscription_data();
+    void theDoneLabelShowsTheWholeInscription();
+    void typingASuggestionCopiesOnlyOnTheWizard_data();
+    void typingASuggestionCopiesOnlyOnTheWizard();
+    void sizeGridHeadingsStayInSightOfALongName_data();
+    void sizeGridHeadingsStayInSightOfALongName();
 };
 
 // Characters CP932 writes under the code of another: the duplicate check
@@ -274,6 +311,117 @@ void RegistrationPanelTest::longNamesKeepTheWindowOnTheScreen()
     inscriptions.registerInscription(longInscription.left(149));
     QCOMPARE(state.inscriptions.count(), 2);
     onScreen(inscriptions.window());
+}
+
+void RegistrationPanelTest::theDoneLabelShowsTheWholeInscription_data()
+{
+    QTest::addColumn<Host>("host");
+    QTest::addColumn<int>("length");
+    for (Host host : {Host::SettingsDialog, Host::SetupWizard}) {
+        for (int length : {2, 4, 5, 12, 40, 150})
+            QTest::addRow("%s, %d characters", hostName(host), length) << host << length;
+    }
+}
+
+// "寒中見舞　登録完了" lost its last character: the label had only the
+// width of the labels above it.
+void RegistrationPanelTest::theDoneLabelShowsTheWholeInscription()
+{
+    QFETCH(Host, host);
+    QFETCH(int, length);
+    PanelHost panels(host);
+    const InscriptionRegistrationDriver inscriptions = panels.inscriptions();
+    QWidget *window = inscriptions.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const int width = window->width();
+
+    QString inscription;
+    while (inscription.size() < length)
+        inscription += QStringLiteral("寒中見舞");
+    inscription.truncate(length);
+    inscriptions.registerInscription(inscription);
+    QLabel *label = inscriptions.doneLabel();
+    QCOMPARE(label->text(), inscription + QStringLiteral("　登録完了"));
+    const auto wholeTextShows = [label] {
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        return label->isVisible() && needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QTRY_VERIFY2(wholeTextShows(),
+                 qPrintable(QStringLiteral("%1 x %2 shown")
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())));
+    QCOMPARE(window->width(), width);
+}
+
+void RegistrationPanelTest::typingASuggestionCopiesOnlyOnTheWizard_data()
+{
+    QTest::addColumn<Host>("host");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("dialog, a suggestion") << Host::SettingsDialog << QStringLiteral("御祝") << QString();
+    QTest::newRow("dialog, blank first") << Host::SettingsDialog << QStringLiteral("　御祝") << QString();
+    QTest::newRow("wizard, a suggestion") << Host::SetupWizard << QStringLiteral("御祝") << QString();
+    QTest::newRow("wizard, blank first")
+        << Host::SetupWizard << QStringLiteral("　御祝") << QStringLiteral("御祝");
+}
+
+// Text typed into the suggestion box and left with Tab: the toolkit would
+// take one that equals an entry for a pick from the list.
+void RegistrationPanelTest::typingASuggestionCopiesOnlyOnTheWizard()
+{
+    QFETCH(Host, host);
+    QFETCH(QString, typed);
+    QFETCH(QString, copied);
+    PanelHost panels(host);
+    const InscriptionRegistrationDriver inscriptions = panels.inscriptions();
+    showActive(inscriptions.window());
+    QComboBox *box = inscriptions.suggestionBox();
+    box->setFocus();
+    QInputMethodEvent typing;
+    typing.setCommitString(typed);
+    QApplication::sendEvent(box, &typing);
+    QCOMPARE(box->currentText(), typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(inscriptions.registrationBox()->text(), copied);
+
+    // A pick from the list copies on either window.
+    const int pick = box->findText(QStringLiteral("御年賀"));
+    box->setCurrentIndex(pick);
+    emit box->activated(pick);
+    QCOMPARE(inscriptions.registrationBox()->text(), QStringLiteral("御年賀"));
+}
+
+void RegistrationPanelTest::sizeGridHeadingsStayInSightOfALongName_data()
+{
+    addHosts();
+    QTest::newRow("dialog") << Host::SettingsDialog;
+    QTest::newRow("wizard") << Host::SetupWizard;
+}
+
+// Each column is as wide as its heading; a 300-character name does not
+// widen the first one out of the grid's sight.
+void RegistrationPanelTest::sizeGridHeadingsStayInSightOfALongName()
+{
+    QFETCH(Host, host);
+    PanelHost panels(host);
+    const QString longName(300, QChar(u'長'));
+    QVERIFY(registration::AppendRegisteredSize(panels.state().sizes, SmallStrip, longName, {}, {}));
+    QTableWidget *grid = panels.sizeGrid();
+    grid->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->item(0, 0)->text(), longName);
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int column = 0; column < 4; ++column) {
+        const QString heading = registration::SizeGrid::headings().at(column);
+        QCOMPARE(grid->horizontalHeaderItem(column)->text(), heading);
+        const int headingWidth = header->fontMetrics().horizontalAdvance(heading);
+        QVERIFY2(header->sectionSize(column) < 2 * headingWidth, qPrintable(QString::number(column)));
+    }
+    QVERIFY(header->sectionPosition(1) < grid->viewport()->width());
 }
 
 QTEST_MAIN(RegistrationPanelTest)

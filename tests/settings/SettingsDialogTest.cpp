@@ -105,6 +105,40 @@ private slots:
         QTRY_VERIFY(!rig.loadedDialog());
     }
 
+    // An open drop-down list takes Esc and closes; the dialog stays until
+    // the next Esc.
+    void escapeClosesAnOpenListFirst()
+    {
+        SettingsDialogRig rig;
+        rig.addSizes({QStringLiteral("小"), QStringLiteral("大")});
+        SettingsDialog *d = rig.dialog();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        const SettingsDialogDriver frame(*d);
+        const struct
+        {
+            int tab;
+            QComboBox *list;
+        } lists[] = {
+            {0, frame.printPositionTab().sizeBox()},
+            {0, frame.printPositionTab().styleBox()},
+            {2,
+             InscriptionRegistrationDriver(*d, InscriptionRegistrationDriver::DialogNames).suggestionBox()},
+        };
+        for (const auto &open : lists) {
+            d->selectTab(open.tab);
+            open.list->setFocus();
+            open.list->showPopup();
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            // The open list holds the keyboard: the key comes to its window.
+            QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY2(rig.loadedDialog() == d && d->isVisible(), "Esc closed the dialog");
+        }
+        QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!rig.loadedDialog());
+    }
+
     void registeringTheKindNameAsks_data()
     {
         QTest::addColumn<MsgAnswer>("answer");

@@ -6,6 +6,7 @@
 
 #include "core/ColorValue.h"
 #include "platform/base/FontSubstitutes.h"
+#include "settings/registration/SizeGrid.h"
 #include "settings/wizard/ColorSwatch.h"
 #include "settings/wizard/HeadingBand.h"
 #include "settings/wizard/WizardFontPage.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +96,6 @@ private slots:
 
     void summaryWithoutSizes();
     void summaryWithTwoSizes();
-    void summaryHeadingsStayInSightOfALongName();
 };
 
 void SetupWizardTest::flow_data()
@@ -589,29 +588,9 @@ void SetupWizardTest::summaryWithoutSizes()
     QCOMPARE(summary.sizeGrid()->columnCount(), 5);
     for (int column = 0; column < 5; ++column)
         QCOMPARE(summary.sizeGrid()->horizontalHeaderItem(column)->text(),
-                 WizardSummaryPage::gridHeadings().at(column));
+                 registration::SizeGrid::headings().at(column));
     QCOMPARE(summary.headingBand()->texts().last(), WizardSummaryPage::DoneNote);
     QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
-}
-
-// Each column is as wide as its heading; a 300-character name does not
-// widen the first one out of the grid's sight.
-void SetupWizardTest::summaryHeadingsStayInSightOfALongName()
-{
-    WizardRig rig;
-    rig.state.sizes.append(
-        RegisteredSize::make(QStringLiteral("短冊（大）　　"), QString(300, QChar(u'長')), 0, 0));
-    auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
-    const QTableWidget *grid = WizardSummaryPageDriver(*page).sizeGrid();
-    const QHeaderView *header = grid->horizontalHeader();
-    for (int column = 0; column < 4; ++column) {
-        const int headingWidth
-            = header->fontMetrics().horizontalAdvance(WizardSummaryPage::gridHeadings().at(column));
-        QVERIFY2(header->sectionSize(column) < 2 * headingWidth, qPrintable(QString::number(column)));
-    }
-    QVERIFY(header->sectionPosition(1) < grid->viewport()->width());
 }
 
 void SetupWizardTest::summaryWithTwoSizes()
