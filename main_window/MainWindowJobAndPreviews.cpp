@@ -204,7 +204,8 @@ void MainWindow::blankBannerSurface()
 
 void MainWindow::hideCalendar()
 {
-    m_calendar->hide();
+    if (m_calendar)
+        m_calendar->hide();
 }
 
 } // namespace mainwindow

@@ -246,7 +246,7 @@ private slots:
         MainWindowRig rig;
         MainWindow *w = rig.open();
         QAction *calendarItem = item(w, "mnuMonthVew");
-        QVERIFY(controlsOf(w).calendar().isHidden());
+        QVERIFY(!controlsOf(w).calendarShown());
         calendarItem->trigger();
         QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
         QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
@@ -256,6 +256,25 @@ private slots:
         calendarItem->trigger();
         QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
         QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
+    }
+
+    // The calendar costs the start nothing: it is made when first shown, and
+    // then takes the place in the tab order it had when it was made with the
+    // window, after the previews and before the summary list.
+    void theCalendarIsMadeWhenFirstShownInItsPlaceInTheTabOrder()
+    {
+        MainWindowRig rig;
+        MainWindow *w = rig.open();
+        QVERIFY(w->findChildren<QCalendarWidget *>().isEmpty());
+        QWidget *beforeList = controlsOf(w).summaryList().previousInFocusChain();
+        item(w, "mnuMonthVew")->trigger();
+        QCalendarWidget &calendar = controlsOf(w).calendar();
+        QCOMPARE(beforeList->nextInFocusChain(), &calendar);
+        QWidget *last = &calendar;
+        while (calendar.isAncestorOf(last->nextInFocusChain()))
+            last = last->nextInFocusChain();
+        QCOMPARE(last->nextInFocusChain(), &controlsOf(w).summaryList());
+        QCOMPARE(calendar.parentWidget(), controlsOf(w).banner().parentWidget());
     }
 
     // The edit items work on the box that has the focus, through the clipboard.
