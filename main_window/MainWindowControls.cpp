@@ -237,13 +237,11 @@ void MainWindow::createPictureAndList(QWidget *area)
 }
 
 // Few users ever open the calendar, and it is the costliest control to make:
-// it is made on the first showing, in the place of the focus chain it
-// would have had from the start, before the summary list.
+// it is made on the first showing.
 QCalendarWidget *MainWindow::calendar()
 {
     if (m_calendar)
         return m_calendar;
-    QWidget *before = m_summaryList->previousInFocusChain();
     m_calendar = make<QCalendarWidget>(m_area, "MonthView1", twipsRect(60, 60, 2325, 2160));
     // A Japanese calendar without week numbers, as large as its dates need
     // under the desktop's font.
@@ -251,7 +249,6 @@ QCalendarWidget *MainWindow::calendar()
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->resize(m_calendar->size().expandedTo(m_calendar->sizeHint()));
     m_calendar->hide();
-    QWidget::setTabOrder(before, m_calendar);
     return m_calendar;
 }
 

@@ -258,23 +258,21 @@ private slots:
         QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
     }
 
-    // The calendar costs the start nothing: it is made when first shown, and
-    // then takes the place in the tab order it had when it was made with the
-    // window, after the previews and before the summary list.
-    void theCalendarIsMadeWhenFirstShownInItsPlaceInTheTabOrder()
+    // The calendar costs the start nothing: it is made when first shown, on
+    // the window's area over the picture, as the other controls are.
+    void theCalendarIsMadeWhenFirstShown()
     {
         MainWindowRig rig;
         MainWindow *w = rig.open();
         QVERIFY(w->findChildren<QCalendarWidget *>().isEmpty());
-        QWidget *beforeList = controlsOf(w).summaryList().previousInFocusChain();
         item(w, "mnuMonthVew")->trigger();
         QCalendarWidget &calendar = controlsOf(w).calendar();
-        QCOMPARE(beforeList->nextInFocusChain(), &calendar);
-        QWidget *last = &calendar;
-        while (calendar.isAncestorOf(last->nextInFocusChain()))
-            last = last->nextInFocusChain();
-        QCOMPARE(last->nextInFocusChain(), &controlsOf(w).summaryList());
         QCOMPARE(calendar.parentWidget(), controlsOf(w).banner().parentWidget());
+        QVERIFY(calendar.geometry().contains(controlsOf(w).banner().geometry().topLeft()));
+        QCOMPARE(w->findChildren<QCalendarWidget *>().size(), 1);
+        item(w, "mnuMonthVew")->trigger();
+        item(w, "mnuMonthVew")->trigger();
+        QCOMPARE(w->findChildren<QCalendarWidget *>().size(), 1);
     }
 
     // The edit items work on the box that has the focus, through the clipboard.
