@@ -44,8 +44,10 @@ PrintingModule *PrintingModule::loadFrom(const QStringList &files, QString *fail
         // silence; the search path's answer is told.
         if (file.contains(u'/') && !QFileInfo::exists(file))
             continue;
-        // Never closed: the libraries it brings keep state for the process's life.
-        void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+        // Never closed: the libraries it brings keep state for the process's
+        // life. Bound lazily, as the libraries linked to the program are, so
+        // that the first print does not resolve every symbol they hold.
+        void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
             reasons << QString::fromLocal8Bit(dlerror());
             continue;
