@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
+#include "platform/printing/PrinterCatalogue.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QIcon>
 
 using platform::SingleInstanceGuard;
+using platform::printing::SystemPrinters;
 using platform::keepLargeBuffersOnHeap;
 
 using namespace app;
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
     // Before Qt allocates anything: printing many copies depends on it.
     keepLargeBuffersOnHeap();
     QApplication app(argc, argv);
+    // While the main window is built.
+    SystemPrinters::readQueuesAhead();
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
     QApplication::setDesktopFileName(QStringLiteral("jp.hoshifude.hoshifudekan"));

@@ -40,5 +40,8 @@ function(hf_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "${HF_TEST_ENVIRONMENT}"
     TIMEOUT 600)
+  # Tests live in folders of their own: the printing module is found through
+  # their run path instead of beside the program.
+  set_target_properties(${T_NAME} PROPERTIES BUILD_RPATH "${HF_PRINTING_MODULE_DIR}")
   hf_check_headers(${T_NAME} LIBS ${libs})
 endfunction()

@@ -299,7 +299,7 @@ private:
     // rich-text boxes this window owns (model() is the box).
     platform::VerticalRichTextBox *m_headingPreviewBox = nullptr;
     platform::VerticalRichTextBox *m_namePreviewBox = nullptr;
-    QCalendarWidget *m_calendar = nullptr;
+    QCalendarWidget *m_calendar = nullptr; // made on its first showing
     QListWidget *m_summaryList = nullptr;
     QStatusBar *m_statusBar = nullptr;
 
@@ -318,6 +318,7 @@ private:
     QGroupBox *createPlacementFrame();
     QGroupBox *createPrinterFrame();
     void createMenuAndStatusBar();
+    QCalendarWidget *calendar();
     void connectHandlers();
     void connectEntryHandlers();
     void connectOptionHandlers();

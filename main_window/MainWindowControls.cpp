@@ -228,18 +228,28 @@ void MainWindow::createPictureAndList(QWidget *area)
     }
     m_headingPreviewBox = boxes[0];
     m_namePreviewBox = boxes[1];
-    m_calendar = make<QCalendarWidget>(area, "MonthView1", twipsRect(60, 60, 2325, 2160));
+    // The calendar is made when it is first shown (calendar()).
+
+    m_summaryList = make<QListWidget>(area, "List1", twipsRect(120, 6240, 15015, 3735));
+    QFont listFont(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
+    listFont.setPointSizeF(9.75);
+    m_summaryList->setFont(listFont);
+}
+
+// Few users ever open the calendar, and it is the costliest control to make:
+// it is made on the first showing.
+QCalendarWidget *MainWindow::calendar()
+{
+    if (m_calendar)
+        return m_calendar;
+    m_calendar = make<QCalendarWidget>(m_area, "MonthView1", twipsRect(60, 60, 2325, 2160));
     // A Japanese calendar without week numbers, as large as its dates need
     // under the desktop's font.
     m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->resize(m_calendar->size().expandedTo(m_calendar->sizeHint()));
     m_calendar->hide();
-
-    m_summaryList = make<QListWidget>(area, "List1", twipsRect(120, 6240, 15015, 3735));
-    QFont listFont(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
-    listFont.setPointSizeF(9.75);
-    m_summaryList->setFont(listFont);
+    return m_calendar;
 }
 
 void MainWindow::createSidePanel(QWidget *area)

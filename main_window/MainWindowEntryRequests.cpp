@@ -66,10 +66,13 @@ bool MainWindow::showPreviewPicture(const QString &path)
 
 void MainWindow::showCalendar(bool shown)
 {
-    m_calendar->setSelectedDate(QDate::currentDate());
-    m_calendar->showSelectedDate();
-    m_calendar->setVisible(shown);
-    m_calendar->raise();
+    if (!shown && !m_calendar)
+        return;
+    QCalendarWidget *shownCalendar = calendar();
+    shownCalendar->setSelectedDate(QDate::currentDate());
+    shownCalendar->showSelectedDate();
+    shownCalendar->setVisible(shown);
+    shownCalendar->raise();
 }
 
 } // namespace mainwindow

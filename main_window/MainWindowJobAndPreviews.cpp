@@ -203,7 +203,8 @@ void MainWindow::blankBannerSurface()
 
 void MainWindow::hideCalendar()
 {
-    m_calendar->hide();
+    if (m_calendar)
+        m_calendar->hide();
 }
 
 } // namespace mainwindow

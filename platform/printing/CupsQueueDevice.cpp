@@ -2,12 +2,11 @@
 
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PaperSource.h"
+#include "platform/printing/PrintingModule.h"
 #include "platform/printing/QtPaperSizes.h"
 
 #include <QPrinter>
 #include <QTemporaryFile>
-
-#include <cups/cups.h>
 
 namespace platform {
 
@@ -22,18 +21,6 @@ QByteArray queueName(const QString &deviceName)
 {
     // An instance ("queue/instance") prints on its queue.
     return deviceName.section(u'/', 0, 0).toLocal8Bit();
-}
-
-// Whether the scheduler answers at all. A refused job does not say so
-// itself: with the scheduler gone libcups reports an internal error carrying
-// the socket's system error ("No such file or directory").
-bool schedulerReachable()
-{
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (!http)
-        return false;
-    httpClose(http);
-    return true;
 }
 
 } // namespace
@@ -80,43 +67,16 @@ QList<SupportedPaper> CupsQueueDevice::supportedPapers() const
 
 int CupsQueueDevice::maxCopies() const
 {
-    int maxCopies = DefaultMaxCopies;
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(), nullptr);
-    if (!dest)
-        return maxCopies;
-    if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        ipp_attribute_t *copies = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, "copies");
-        if (copies && ippGetValueTag(copies) == IPP_TAG_RANGE) {
-            int upper = 0;
-            ippGetRange(copies, 0, &upper);
-            if (upper > 0)
-                maxCopies = upper;
-        }
-        cupsFreeDestInfo(info);
-    }
-    cupsFreeDests(1, dest);
-    return maxCopies;
+    PrintingModule *module = PrintingModule::instance();
+    const int maxCopies = module ? module->maxCopies(queueName(deviceName())) : 0;
+    return maxCopies > 0 ? maxCopies : DefaultMaxCopies;
 }
 
 int CupsQueueDevice::paperSource() const
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(deviceName()).constData(), nullptr);
-    if (!dest)
-        return PaperSource::Unknown;
-    // The queue's own option first, else the default the printer reports
-    // (a driver's default input slot arrives as media-source).
-    QString source = QString::fromUtf8(cupsGetOption("media-source", dest->num_options, dest->options));
-    if (source.isEmpty())
-        source = QString::fromUtf8(cupsGetOption("InputSlot", dest->num_options, dest->options));
-    if (source.isEmpty()) {
-        if (cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-            if (ipp_attribute_t *value = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-source"))
-                source = QString::fromUtf8(ippGetString(value, 0, nullptr));
-            cupsFreeDestInfo(info);
-        }
-    }
-    cupsFreeDests(1, dest);
-    return paperSourceCode(source);
+    PrintingModule *module = PrintingModule::instance();
+    const std::optional<QString> source = module ? module->paperSource(queueName(deviceName())) : std::nullopt;
+    return source ? paperSourceCode(*source) : PaperSource::Unknown;
 }
 
 QPageSize CupsQueueDevice::pageSizeForPaperCode(int code) const
@@ -167,33 +127,21 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
                    QStringLiteral("印刷データを書き込めません。\n%1").arg(file.errorString())};
         return false;
     }
-    const QByteArray queue = queueName(deviceName());
-    const QByteArray media = layout.pageSize().key().toUtf8();
-    cups_option_t *options = nullptr;
-    // The user's own options for the queue (lpoptions: colour mode,
-    // resolution...) first, as the print system's own commands take them.
-    int optionCount = 0;
-    if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr)) {
-        for (int i = 0; i < dest->num_options; ++i)
-            optionCount = cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
-        cupsFreeDests(1, dest);
+    QString moduleFailure;
+    PrintingModule *module = PrintingModule::instance(&moduleFailure);
+    if (!module) {
+        failure = {PrintFailure::Kind::SpoolerRefused,
+                   QStringLiteral("プリンタ「%1」に印刷を渡せませんでした。\n%2").arg(deviceName(), moduleFailure)};
+        return false;
     }
-    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
-    if (layout.orientation() == QPageLayout::Landscape)
-        optionCount = cupsAddOption("landscape", "", optionCount, &options);
-    // Copies are pages of their own: on a queue that prints both sides by
-    // default, copy 2 must never land on the back of copy 1.
-    optionCount = cupsAddOption("sides", "one-sided", optionCount, &options);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(),
-                                   QFile::encodeName(file.fileName()).constData(),
-                                   title.toUtf8().constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    if (job == 0) {
+    const QueueSubmission submission
+        = module->submit(queueName(deviceName()), file.fileName(), title, layout.pageSize().key().toUtf8(),
+                         layout.orientation() == QPageLayout::Landscape);
+    if (!submission.accepted) {
         // A stopped scheduler shows up as the socket's system error, which
         // tells the user nothing; say what it means instead.
-        const QString cupsReason = QString::fromUtf8(cupsLastErrorString());
-        const bool unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !schedulerReachable();
-        const QString reason = unreachable ? QStringLiteral("印刷システムに接続できません。") : cupsReason;
+        const QString reason
+            = submission.unreachable ? QStringLiteral("印刷システムに接続できません。") : submission.reason;
         failure = {PrintFailure::Kind::SpoolerRefused,
                    QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2").arg(deviceName(), reason)};
         return false;

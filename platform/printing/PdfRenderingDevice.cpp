@@ -4,6 +4,7 @@
 
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfPostPass.h"
+#include "platform/printing/PrintingModule.h"
 #include "platform/printing/QtPaperSizes.h"
 
 #include <QFontMetricsF>
@@ -303,7 +304,13 @@ bool PdfRenderingDevice::finishDocument()
              QStringLiteral("印刷データを書き込めません。\n%1").arg(AtomicSave::causeOf(cause)));
         return false;
     }
-    const PostPassResult result = finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);
+    QString moduleFailure;
+    PrintingModule *module = PrintingModule::instance(&moduleFailure);
+    if (!module) {
+        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。\n%1").arg(moduleFailure));
+        return false;
+    }
+    const PostPassResult result = module->finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);
     if (result.finished)
         return true;
     if (result.outputFailed)

@@ -6,6 +6,9 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace platform {
 
@@ -15,10 +18,59 @@ PrinterCatalogue::~PrinterCatalogue() = default;
 
 namespace {
 
-SystemPrinters::QueueSource qtQueues()
+struct QueueList
 {
-    return {[] { return QPrinterInfo::availablePrinterNames(); },
-            [] { return QPrinterInfo::defaultPrinterName(); }};
+    QStringList names;
+    QString defaultName;
+};
+
+QueueList listQueues()
+{
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+// The listing started at the program's start, and which of its two answers
+// have been taken.
+struct QueuesAhead
+{
+    std::mutex mutex;
+    std::future<QueueList> listing;
+    std::optional<QueueList> list;
+    bool namesTaken = false;
+    bool defaultTaken = false;
+
+    // The listing's answer while it has not been taken, else nothing.
+    std::optional<QueueList> take(bool QueuesAhead::*taken)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (this->*taken || (!list && !listing.valid()))
+            return std::nullopt;
+        if (!list)
+            list = listing.get();
+        this->*taken = true;
+        return list;
+    }
+};
+
+QueuesAhead &queuesAhead()
+{
+    // A listing still running at exit is waited for.
+    static QueuesAhead ahead;
+    return ahead;
+}
+
+SystemPrinters::QueueSource printSystemQueues()
+{
+    return {[] {
+                if (std::optional<QueueList> ahead = queuesAhead().take(&QueuesAhead::namesTaken))
+                    return ahead->names;
+                return listQueues().names;
+            },
+            [] {
+                if (std::optional<QueueList> ahead = queuesAhead().take(&QueuesAhead::defaultTaken))
+                    return ahead->defaultName;
+                return listQueues().defaultName;
+            }};
 }
 
 bool byName(const QString &a, const QString &b)
@@ -31,8 +83,16 @@ bool byName(const QString &a, const QString &b)
 
 } // namespace
 
+void SystemPrinters::readQueuesAhead()
+{
+    QueuesAhead &ahead = queuesAhead();
+    const std::lock_guard<std::mutex> lock(ahead.mutex);
+    if (!ahead.listing.valid() && !ahead.list)
+        ahead.listing = std::async(std::launch::async, listQueues);
+}
+
 SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser)
-    : SystemPrinters(pdfChooser, qtQueues())
+    : SystemPrinters(pdfChooser, printSystemQueues())
 {
 }
 

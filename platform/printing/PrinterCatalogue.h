@@ -33,6 +33,14 @@ public:
 class SystemPrinters : public PrinterCatalogue
 {
 public:
+    // Starts listing the print system's queues on a thread of its own, so
+    // that the program's start does not wait for Qt's print support to load
+    // the print system's client library or for the scheduler to answer: the
+    // first list of names and the first default a SystemPrinters asks for
+    // are that listing's; later ones are read afresh. Called once, once the
+    // application exists and before anything else asks Qt for printers.
+    static void readQueuesAhead();
+
     // Where the queue names come from; Qt's printer list unless replaced.
     struct QueueSource
     {

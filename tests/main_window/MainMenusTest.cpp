@@ -249,7 +249,7 @@ private slots:
         MainWindowRig rig;
         MainWindow *w = rig.open();
         QAction *calendarItem = item(w, "mnuMonthVew");
-        QVERIFY(controlsOf(w).calendar().isHidden());
+        QVERIFY(!controlsOf(w).calendarShown());
         calendarItem->trigger();
         QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
         QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
@@ -259,6 +259,23 @@ private slots:
         calendarItem->trigger();
         QVERIFY(controlsOf(w).calendar().isVisible() && calendarItem->isChecked());
         QCOMPARE(controlsOf(w).calendar().selectedDate(), QDate::currentDate());
+    }
+
+    // The calendar costs the start nothing: it is made when first shown, on
+    // the window's area over the picture, as the other controls are.
+    void theCalendarIsMadeWhenFirstShown()
+    {
+        MainWindowRig rig;
+        MainWindow *w = rig.open();
+        QVERIFY(w->findChildren<QCalendarWidget *>().isEmpty());
+        item(w, "mnuMonthVew")->trigger();
+        QCalendarWidget &calendar = controlsOf(w).calendar();
+        QCOMPARE(calendar.parentWidget(), controlsOf(w).banner().parentWidget());
+        QVERIFY(calendar.geometry().contains(controlsOf(w).banner().geometry().topLeft()));
+        QCOMPARE(w->findChildren<QCalendarWidget *>().size(), 1);
+        item(w, "mnuMonthVew")->trigger();
+        item(w, "mnuMonthVew")->trigger();
+        QCOMPARE(w->findChildren<QCalendarWidget *>().size(), 1);
     }
 
     // The edit items work on the box that has the focus, through the clipboard.

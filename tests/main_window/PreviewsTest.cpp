@@ -168,7 +168,8 @@ private slots:
         controlsOf(w).namePreviewButton().click();
         controlsOf(w).sizeBox().setEditText(QString());
         controlsOf(w).banner().printLine("バナー");
-        controlsOf(w).calendar().show();
+        controlsOf(w).calendarItem().trigger();
+        QVERIFY(controlsOf(w).calendarShown());
         controlsOf(w).inscriptionBox().setEditText("寿");
         controlsOf(w).namePreviewButton().click();
         QVERIFY(controlsOf(w).calendar().isHidden());

@@ -101,7 +101,13 @@ public:
     {
         return control<platform::VerticalRichTextBox>("RichTextBox2");
     }
+    // The calendar exists from its first showing on.
     QCalendarWidget &calendar() const { return control<QCalendarWidget>("MonthView1"); }
+    bool calendarShown() const
+    {
+        const auto *shown = m_window.findChild<QCalendarWidget *>(QStringLiteral("MonthView1"));
+        return shown && !shown->isHidden();
+    }
     QListWidget &summaryList() const { return control<QListWidget>("List1"); }
     QStatusBar &statusBar() const { return control<QStatusBar>("sbStatusBar"); }
 
@@ -110,6 +116,7 @@ public:
     QAction &editPrintItem() const { return control<QAction>("mnuEditNew"); }
     QAction &greyInkItem() const { return control<QAction>("mnuFilePrintColor"); }
     QAction &exitItem() const { return control<QAction>("mnuFileExit"); }
+    QAction &calendarItem() const { return control<QAction>("mnuMonthVew"); }
 
 private:
     template <class Control>

@@ -177,3 +177,17 @@ TEST_F(StoppedSpoolerTest, PrintingSaysThePrintSystemCannotBeReached)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("印刷システムに接続できません。")) << messages[0].toStdString();
 }
+
+// The start reads the queues ahead, on a thread of its own: the first list
+// and default are the print system's own, and what is asked later is read
+// afresh (the user may change the default while the program runs).
+TEST_F(PageCupsTest, QueuesReadAheadAreTheSystemsAndLaterAnswersAreFresh)
+{
+    printing::SystemPrinters::readQueuesAhead();
+    printing::SystemPrinters printers(chooser);
+    EXPECT_EQ(printers.defaultPrinterName(), "hf_strip");
+    EXPECT_EQ(printers.printerNames(), (QStringList{"hf_duplex", "hf_refusing", "hf_strip", "PDF"}));
+    ASSERT_TRUE(server->setDefaultDestination("hf_duplex")) << server->reason().toStdString();
+    EXPECT_EQ(printers.defaultPrinterName(), "hf_duplex");
+    ASSERT_TRUE(server->setDefaultDestination("hf_strip")) << server->reason().toStdString();
+}
