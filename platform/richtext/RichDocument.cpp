@@ -184,6 +184,10 @@ FormattedText RichDocument::formattedText() const
 {
     FormattedText out;
     out.endMarkFormat = m_endMark;
+    // Sized once: a text with a format change every few characters has
+    // hundreds of thousands of runs, and growing the list step by step
+    // would hold up to twice that at its peak.
+    out.runs.reserve(qsizetype(m_runs.size() + 2 * m_objects.size()));
     qsizetype start = 0;
     auto object = m_objects.begin();
     for (const Run &run : m_runs) {
