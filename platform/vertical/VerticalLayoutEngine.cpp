@@ -120,13 +120,19 @@ public:
         indexGraphemes();
     }
 
-    void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm) const
+    void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
     {
         const QList<qsizetype> cuts = wrap(columnLengthMm);
+        qsizetype placedItems = 0;
         for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
             const bool last = i + 2 == cuts.size();
-            box.columns.append(buildColumn(m_graphemes[cuts[i]], m_graphemes[cuts[i + 1]], last, nextRightMm));
+            const qsizetype end = m_graphemes[cuts[i + 1]];
+            box.columns.append(buildColumn(m_graphemes[cuts[i]], end, last, nextRightMm));
             nextRightMm = box.columns.last().leftMm();
+            // The shaped glyphs of items already placed are not needed
+            // again: a long paragraph is not held shaped and placed at once.
+            for (; placedItems < m_items.size() && m_items[placedItems].end <= end; ++placedItems)
+                m_items[placedItems].glyphs = {};
         }
     }
 
@@ -403,7 +409,7 @@ LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWid
     box.text = flat.text();
     double nextRightMm = boxWidthMm;
     for (const Paragraph &paragraph : splitParagraphs(flat, text.endMarkFormat)) {
-        const ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
+        ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
         paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
     }
     return box;
