@@ -170,6 +170,10 @@ bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
         const CharFormat before = format;
         change(format);
         changed = changed || !(format == before);
+        // A changed name is made anew for each run; runs that end up with
+        // the same name share one, so a text of many runs stays small.
+        if (i > first && format.fontName == m_runs[size_t(i - 1)].format.fontName)
+            format.fontName = m_runs[size_t(i - 1)].format.fontName;
     }
     mergeRuns();
     return changed;
