@@ -170,6 +170,10 @@ bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
         const CharFormat before = format;
         change(format);
         changed = changed || !(format == before);
+        // A changed name is made anew for each run; runs that end up with
+        // the same name share one, so a text of many runs stays small.
+        if (i > first && format.fontName == m_runs[size_t(i - 1)].format.fontName)
+            format.fontName = m_runs[size_t(i - 1)].format.fontName;
     }
     mergeRuns();
     return changed;
@@ -184,6 +188,10 @@ FormattedText RichDocument::formattedText() const
 {
     FormattedText out;
     out.endMarkFormat = m_endMark;
+    // Sized once: a text with a format change every few characters has
+    // hundreds of thousands of runs, and growing the list step by step
+    // would hold up to twice that at its peak.
+    out.runs.reserve(qsizetype(m_runs.size() + 2 * m_objects.size()));
     qsizetype start = 0;
     auto object = m_objects.begin();
     for (const Run &run : m_runs) {

@@ -21,6 +21,8 @@ class FlatText
 public:
     explicit FlatText(const FormattedText &formatted)
     {
+        m_starts.reserve(formatted.runs.size());
+        m_runs.reserve(formatted.runs.size());
         for (const FormattedRun &run : formatted.runs) {
             if (run.text.isEmpty())
                 continue;
@@ -118,13 +120,19 @@ public:
         indexGraphemes();
     }
 
-    void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm) const
+    void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
     {
         const QList<qsizetype> cuts = wrap(columnLengthMm);
+        qsizetype placedItems = 0;
         for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
             const bool last = i + 2 == cuts.size();
-            box.columns.append(buildColumn(m_graphemes[cuts[i]], m_graphemes[cuts[i + 1]], last, nextRightMm));
+            const qsizetype end = m_graphemes[cuts[i + 1]];
+            box.columns.append(buildColumn(m_graphemes[cuts[i]], end, last, nextRightMm));
             nextRightMm = box.columns.last().leftMm();
+            // The shaped glyphs of items already placed are not needed
+            // again: a long paragraph is not held shaped and placed at once.
+            for (; placedItems < m_items.size() && m_items[placedItems].end <= end; ++placedItems)
+                m_items[placedItems].glyphs = {};
         }
     }
 
@@ -136,6 +144,10 @@ private:
     {
         const QList<OrientationRun> orientations = splitByOrientation(m_text, m_graphemes);
         const qsizetype base = m_paragraph.start;
+        // At least one item per run of the paragraph: sized once, so that a
+        // paragraph of many runs is not held twice while its list grows.
+        m_items.reserve(m_flat.runIndexAt(std::max<qsizetype>(base, base + m_text.size() - 1))
+                        - m_flat.runIndexAt(base) + orientations.size());
         for (const OrientationRun &orientation : orientations) {
             qsizetype at = orientation.start;
             const qsizetype end = orientation.start + orientation.length;
@@ -301,6 +313,7 @@ private:
         column.endsParagraph = last;
         column.markLength = last ? m_paragraph.markLength : 0;
         double pen = 0;
+        column.runs.reserve(slices.size());
         for (const Slice &slice : slices)
             pen = place(slice, column, pen);
         column.usedLengthMm = pen;
@@ -329,6 +342,7 @@ private:
         run.alongStartMm = pen;
         run.offsetMm = offsetMm;
         const double scale = mmPerUnit(*slice.item);
+        run.glyphs.reserve(slice.glyphs.size());
         for (const ShapedGlyph &shaped : slice.glyphs) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
@@ -351,6 +365,7 @@ private:
         const qsizetype last = m_graphemeOf[end];
         const QList<double> advances = graphemeAdvances(slices, first, last - first);
         double along = 0;
+        column.caretStops.reserve(last - first + 1);
         for (qsizetype g = first; g <= last; ++g) {
             column.caretStops.append({m_paragraph.start + m_graphemes[g], along});
             if (g < last)
@@ -394,7 +409,7 @@ LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWid
     box.text = flat.text();
     double nextRightMm = boxWidthMm;
     for (const Paragraph &paragraph : splitParagraphs(flat, text.endMarkFormat)) {
-        const ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
+        ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
         paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
     }
     return box;

@@ -229,6 +229,8 @@ const LaidOutBox &VerticalRichTextBox::modelLayout()
     if (!m_model)
         return m_layout;
     if (!m_layoutValid || m_layout.widthMm != m_widthMm || m_layout.columnLengthMm != m_model->RightMargin()) {
+        // The old layout goes first: a long text is not held laid out twice.
+        m_layout = {};
         m_layout = m_engine.layout(m_model->formattedText(), m_widthMm, m_model->RightMargin());
         m_layoutValid = true;
     }
@@ -245,6 +247,7 @@ const LaidOutBox &VerticalRichTextBox::displayedLayout()
         format.underline = true; // composition is marked as the input method's
         const FormattedText shown =
             splicedText(m_model->formattedText(), m_model->SelStart(), m_model->SelLength(), m_preedit, format);
+        m_preeditLayout = {};
         m_preeditLayout = m_engine.layout(shown, m_widthMm, m_model->RightMargin());
         m_preeditLayoutValid = true;
     }

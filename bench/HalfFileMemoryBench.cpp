@@ -1,0 +1,186 @@
+// Peak memory of the largest files the boxes accept, opened as the program
+// opens them, against the file's size.
+//   BM_HeadingFileInEditorHalf/<content>: a heading file opened into the
+//     editor's half (loaded, its faces made vertical, the half drawn in its
+//     fixed view).
+//   BM_CompanyNameFiles/<content>: the two company-name files loaded into
+//     the settings dialog's boxes and drawn.
+// Contents: "formats" (a format change every two characters, the costliest
+// text in runs) and "text" (Shift-JIS escapes in one format).
+//   peak_per_byte: resident memory added at the peak / bytes of the file(s)
+
+#include "ResidentMemory.h"
+
+#include "page/model/NameFiles.h"
+#include "page/model/PageHalfBox.h"
+#include "platform/base/Cp932.h"
+#include "platform/printing/HeapTuning.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <memory>
+
+using platform::RichEdit;
+using platform::VerticalRichTextBox;
+
+namespace {
+
+enum class Content { Formats, Text };
+
+platform::FontLibrary &fonts()
+{
+    static platform::FontLibrary library;
+    return library;
+}
+
+QByteArray escaped(const QString &text)
+{
+    const QByteArray hex = platform::Cp932::encode(text).toHex();
+    QByteArray out;
+    for (qsizetype at = 0; at < hex.size(); at += 2)
+        out += "\\'" + hex.mid(at, 2);
+    return out;
+}
+
+// A file of just under the largest size a box reads, in one paragraph.
+QByteArray halfFileBytes(Content content)
+{
+    const QByteArray kanji = escaped(QStringLiteral("御祝"));
+    const QByteArray piece
+        = content == Content::Formats ? "\\b " + kanji + "\\b0 " + kanji + "\n" : kanji.repeated(8) + "\n";
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
+        + escaped(QStringLiteral("ＭＳ 明朝")) + ";}}\n\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs24 ";
+    rtf += piece.repeated((RichEdit::LargestFileBytes - 1024 - rtf.size()) / piece.size());
+    return rtf + "}";
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// A box and its view, as the editor and the settings dialog set them up.
+struct ShownBox
+{
+    RichEdit edit;
+    VerticalRichTextBox view{edit, fonts()};
+
+    ShownBox(double widthMm, double heightMm, bool fixed)
+    {
+        page::SetVerticalRichText(edit);
+        edit.setRightMargin(heightMm);
+        view.setViewFixed(fixed);
+        view.setWidthMm(widthMm);
+        view.setHeightMm(heightMm);
+        view.show();
+    }
+
+    bool open(const QString &path)
+    {
+        if (!edit.LoadFile(path))
+            return false;
+        page::NameFiles::useVerticalFaces(edit);
+        view.grab();
+        return true;
+    }
+};
+
+// Runs open once per iteration and reports the peak resident memory it
+// added against fileBytes.
+template <typename Open>
+void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
+{
+    double peakPerByte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        benchsupport::resetPeakResident();
+        const long residentBefore = benchsupport::residentKb();
+        state.ResumeTiming();
+        {
+            const auto opened = open();
+            state.PauseTiming();
+            if (!opened) {
+                state.SkipWithError("a file did not load");
+                break;
+            }
+            peakPerByte = std::max(
+                peakPerByte, double(benchsupport::peakResidentKb() - residentBefore) * 1024 / fileBytes);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(fileBytes) / (1024 * 1024);
+    state.counters["peak_per_byte"] = peakPerByte;
+}
+
+void headingFileInEditorHalf(benchmark::State &state, Content content)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("heading.nd2"), halfFileBytes(content));
+    // The heading half of a tanzaku, 38 by 200 mm.
+    measurePeak(state, QFileInfo(path).size(), [&] {
+        auto half = std::make_unique<ShownBox>(38, 200, true);
+        return half->open(path) ? std::move(half) : nullptr;
+    });
+}
+
+void companyNameFiles(benchmark::State &state, Content content)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = halfFileBytes(content);
+    const QString celebration = writeFile(dir, QStringLiteral("celebration.nd2"), bytes);
+    const QString condolence = writeFile(dir, QStringLiteral("condolence.nd2"), bytes);
+    // The settings dialog's two boxes, 15.081 by 53.181 mm, both loaded.
+    measurePeak(state, QFileInfo(celebration).size() + QFileInfo(condolence).size(), [&] {
+        auto boxes = std::make_unique<std::pair<ShownBox, ShownBox>>(
+            std::piecewise_construct, std::forward_as_tuple(15.081, 53.181, false),
+            std::forward_as_tuple(15.081, 53.181, false));
+        const bool opened = boxes->first.open(celebration) && boxes->second.open(condolence);
+        return opened ? std::move(boxes) : nullptr;
+    });
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(headingFileInEditorHalf, formats, Content::Formats)
+    ->Name("BM_HeadingFileInEditorHalf/formats")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(headingFileInEditorHalf, text, Content::Text)
+    ->Name("BM_HeadingFileInEditorHalf/text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(companyNameFiles, formats, Content::Formats)
+    ->Name("BM_CompanyNameFiles/formats")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(companyNameFiles, text, Content::Text)
+    ->Name("BM_CompanyNameFiles/text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    platform::keepLargeBuffersOnHeap();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
