@@ -145,7 +145,7 @@ void MainWindow::createEntryControls(QWidget *area)
     m_printerLabel = makeLabel(area, "Label8", QStringLiteral("プリンタ名(&U)"), m_printerBox, labelRect(5));
 
     m_copiesBox = make<QLineEdit>(area, "Text1", boxRect(6, 900), QStringLiteral("1"));
-    m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
+    m_copiesBox->setToolTip(Copies::BoxToolTip);
     m_copiesLabel = makeLabel(area, "Label9", QStringLiteral("印刷部数(&C)"), m_copiesBox, labelRect(6));
     m_copiesSpinner = make<UpDown>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight),
                                    Copies::Minimum, Copies::Maximum, 1, Copies::Minimum);

@@ -273,8 +273,7 @@ void PrintPositionTab::styleChosen()
         return;
     const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
     if (index >= m_state.sizes.count()) {
-        DialogControls::refuse(m_messages, CommonTexts::SizeNotFound + QStringLiteral("確認してください。"),
-                               window());
+        DialogControls::refuse(m_messages, settings::PrintPositionRules::SizeNotFound, window());
         return;
     }
     const SizeStyleSetting &setting = m_state.sizes.at(index).style(*style);

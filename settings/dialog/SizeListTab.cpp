@@ -157,7 +157,7 @@ void SizeListTab::deleteSize()
     const QString name = m_nameBox->text();
     const int entry = registration::FindSizeByName(sizes, name);
     if (entry >= sizes.count()) {
-        DialogControls::refuse(m_services.messages, registration::SizeDataNotFound, this);
+        DialogControls::refuse(m_services.messages, registration::DataNotFound, this);
         return;
     }
     if (!DialogControls::confirm(

@@ -229,7 +229,7 @@ void RegistrationPanelTest::theDeletionBoxKeepsItsTextAfterTheFirstSize()
     QCOMPARE(sizes.deletionBox()->currentText(), QString());
     sizes.deleteButton()->click();
     QCOMPARE(panels.state().sizes.count(), 1);
-    QCOMPARE(panels.messages().asked().last().text, registration::SizeDataNotFound);
+    QCOMPARE(panels.messages().asked().last().text, registration::DataNotFound);
 }
 
 void RegistrationPanelTest::longNamesKeepTheWindowOnTheScreen_data()
