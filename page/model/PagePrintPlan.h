@@ -33,8 +33,8 @@ enum class PageLayoutKind { Halves, SpecialStrip };
 // The main window's printing options, which every print of the page reads.
 struct PrintOptions
 {
-    bool leaveDriverPaper = false; // Check4 "プリンタドライバに依存する"
-    bool tellPaperSize = false;    // Check3 "プリンタへ用紙（のし紙）サイズを通知"
+    bool leaveDriverPaper = false; // "プリンタドライバに依存する"
+    bool tellPaperSize = false;    // "プリンタへ用紙（のし紙）サイズを通知"
     StripPlacement placement = core::DefaultStripPlacement;
 };
 

@@ -62,7 +62,7 @@ private slots:
         rig.state.PrinterOffsetXMm = 5;
         rig.state.PrinterOffsetYMm = -3;
         rig.main.placementValue = StripPlacement::TrayCentre;
-        rig.main.check4 = true;
+        rig.main.leaveDriverPaper = true;
         rig.printer->select(QStringLiteral("Beta"));
         PrinterSettingsDialogDriver dialog = openDialog(rig);
 
@@ -138,12 +138,12 @@ private slots:
     void paperBoxesAreMirroredAtOnce()
     {
         PrintDialogRig rig;
-        rig.main.check3 = true;
+        rig.main.tellPaperSize = true;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         dialog.Check1->click();
         QVERIFY(!dialog.Check3->isChecked());
         QCOMPARE(rig.main.writes, (QStringList{"Check4 1", "Check3 0"}));
-        QVERIFY(rig.main.check4 && !rig.main.check3);
+        QVERIFY(rig.main.leaveDriverPaper && !rig.main.tellPaperSize);
         rig.main.writes.clear();
         dialog.Check1->click(); // clearing changes nothing else
         QCOMPARE(rig.main.writes, QStringList{"Check4 0"});
