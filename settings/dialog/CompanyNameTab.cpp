@@ -10,7 +10,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/SpinnerBox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 
 #include <array>
 #include <cmath>

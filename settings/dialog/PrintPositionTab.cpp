@@ -3,9 +3,9 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "platform/ui/UpDown.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/SpinnerBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/StepFailures.h"
 #include "platform/ui/EnterAsTab.h"
 #include "settings/dialog/CompanyNameTab.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"

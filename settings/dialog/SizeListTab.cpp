@@ -3,7 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/registration/SizeRegistration.h"
 
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "core/MainWindowLink.h"
-#include "settings/dialog/DialogControls.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/DialogControls.h"
+#include "settings/controls/SpinnerBox.h"
 #include "settings/registration/SizeRegistration.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "platform/ui/EnterAsTab.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"
 
 #include <QCloseEvent>
