@@ -75,7 +75,7 @@ struct JobEntries
     QString nameStyle;                            // the name style box's text
     QString fontName;                             // the font box's text
     QString name;                                 // the name box
-    QString jointNameCount = QStringLiteral("1"); // hidden box, a whole number as text
+    int jointNameCount = 1;                       // the names the joint names form holds
     SizeClass headingSizeClass = SizeClass::Standard;
     std::optional<SizeClass> nameSizeClass; // none selected at design time
     bool headingBold = false;

@@ -130,7 +130,6 @@ void MainWindow::applySettingsToControls()
 void MainWindow::decideOperatingSystem()
 {
     state().os = m_services.detectOs();
-    m_osVersionBox->setText(state().os.versionText);
     LoadSettingsPrinterOffsets(m_services.settings, state());
 }
 
@@ -242,9 +241,9 @@ void MainWindow::activationSteps()
             DrawStartBanner();
     });
     skipOnFailure([this] {
-        if (m_wizardOfferedMarker->text().isEmpty() && state().sizes.count() == 0) {
+        if (!m_setupWizardOffered && state().sizes.count() == 0) {
             // Marked before the offer, so it comes once per run whatever the user does.
-            m_wizardOfferedMarker->setText(QStringLiteral("Null"));
+            m_setupWizardOffered = true;
             if (m_services.hooks.offerSetupWizard)
                 m_services.hooks.offerSetupWizard(*this);
         }

@@ -103,7 +103,6 @@ void MainWindow::createControls()
     // Created in tab order: entries first, then the buttons.
     createEntryControls(area);
     createButtons(area);
-    createHiddenValues(area);
     createPictureAndList(area);
     createSidePanel(area);
     createMenuAndStatusBar();
@@ -182,16 +181,6 @@ void MainWindow::createButtons(QWidget *area)
 
     m_progressBar = make<QProgressBar>(area, "ProgressBar1", twipsRect(3060, secondTop + 600, 6570, 255));
     m_progressBar->hide();
-}
-
-void MainWindow::createHiddenValues(QWidget *area)
-{
-    m_jointNameCountBox
-        = make<QLineEdit>(area, "Text3", twipsRect(8100, rowTop(7), 500, RowHeight), QStringLiteral("1"));
-    m_wizardOfferedMarker = make<QLineEdit>(area, "Text4", twipsRect(8600, rowTop(7), 500, RowHeight));
-    m_osVersionBox = make<QLineEdit>(area, "Text5", twipsRect(9100, rowTop(7), 500, RowHeight));
-    for (QLineEdit *hidden : {m_jointNameCountBox, m_wizardOfferedMarker, m_osVersionBox})
-        hidden->hide();
 }
 
 void MainWindow::createPictureAndList(QWidget *area)

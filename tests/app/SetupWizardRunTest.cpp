@@ -192,7 +192,7 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(statusWhileOffered, Running);
         QCOMPARE(run.main()->statusText(), QString());
-        QCOMPARE(controlsOf(run.main()).wizardOfferedMarker().text(), QStringLiteral("Null"));
+        QVERIFY(run.main()->setupWizardOffered());
 
         int offers = 0;
         onModal([&] { activateAgain(run.main()); }, [&](QWidget *) { ++offers; });

@@ -241,7 +241,7 @@ void fillNames(DispatchRig &rig, const QString &style)
         rig.twoLineName.personalName = DispatchRig::Name;
     } else if (style == QStringLiteral("連名印刷")) {
         rig.jointNames.names = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
-        MainWindowDriver(*rig.main()).jointNameCountBox().setText(QStringLiteral("3"));
+        rig.main()->setJointNameCount(3);
     }
 }
 

@@ -308,19 +308,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<bool>("allSeven");
-        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("gap") << QStringList{"一郎", "", "花子"} << true << "3"
+        QTest::newRow("gap") << QStringList{"一郎", "", "花子"} << true << 3
                              << QStringList{"一 郎", "", "花 子", "", "", "", ""};
-        QTest::newRow("all empty") << QStringList{} << true << "0" << QStringList{"", "", "", "", "", "", ""};
-        QTest::newRow("seventh only") << QStringList{"", "", "", "", "", "", "健"} << true << "7"
+        QTest::newRow("all empty") << QStringList{} << true << 0 << QStringList{"", "", "", "", "", "", ""};
+        QTest::newRow("seventh only") << QStringList{"", "", "", "", "", "", "健"} << true << 7
                                       << QStringList{"", "", "", "", "", "", "健"};
         QTest::newRow("blank counts")
-            << QStringList{"　"} << true << "1" << QStringList{"　", "", "", "", "", "", ""};
+            << QStringList{"　"} << true << 1 << QStringList{"　", "", "", "", "", "", ""};
         QTest::newRow("three characters stay")
-            << QStringList{"山田太"} << true << "1" << QStringList{"山田太", "", "", "", "", "", ""};
+            << QStringList{"山田太"} << true << 1 << QStringList{"山田太", "", "", "", "", "", ""};
         // Names held in boxes the size closed still count.
-        QTest::newRow("closed names count") << QStringList{"一郎", "", "", "", "次郎"} << false << "5"
+        QTest::newRow("closed names count") << QStringList{"一郎", "", "", "", "次郎"} << false << 5
                                             << QStringList{"一 郎", "", "", "", "次 郎", "", ""};
     }
 
@@ -333,7 +333,7 @@ private slots:
         for (int i = 0; i < typed.size(); ++i)
             driver.name(i + 1)->setText(typed[i]);
         openJointNames(allSeven, [](JointNamesDriver f) { f.ok()->click(); });
-        QTEST(controlsOf(w).jointNameCountBox().text(), "count");
+        QTEST(w->jobEntries().jointNameCount, "count");
         QTEST(form->names(), "after");
     }
 
@@ -356,10 +356,10 @@ private slots:
             f.name(3)->setText("花子");
             f.ok()->click();
         });
-        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("3"));
+        QCOMPARE(w->jobEntries().jointNameCount, 3);
         openJointNames(true, [](JointNamesDriver f) { f.cancel()->click(); });
         QVERIFY(!rig->windows.isLoaded("frmTextSub3"));
-        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("0"));
+        QCOMPARE(w->jobEntries().jointNameCount, 0);
     }
 
     void jointNamesLimitedByTheSize_data()

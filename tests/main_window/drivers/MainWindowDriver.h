@@ -85,11 +85,6 @@ public:
     void print() const { printButton().click(); }
     void edit() const { editButton().click(); }
 
-    // The hidden values.
-    QLineEdit &jointNameCountBox() const { return control<QLineEdit>("Text3"); }
-    QLineEdit &wizardOfferedMarker() const { return control<QLineEdit>("Text4"); }
-    QLineEdit &osVersionBox() const { return control<QLineEdit>("Text5"); }
-
     // The surfaces.
     QProgressBar &progressBar() const { return control<QProgressBar>("ProgressBar1"); }
     mainwindow::PictureBox &banner() const { return control<mainwindow::PictureBox>("Picture1"); }

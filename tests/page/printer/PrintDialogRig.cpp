@@ -23,7 +23,7 @@ std::unique_ptr<printing::PrinterDevice> RecorderPrinters::open(const QString &d
     return device;
 }
 
-void RecordingMainControls::setPlacement(page::StripPlacement placement)
+void RecordingMainControls::setPlacement(core::StripPlacement placement)
 {
     placementValue = placement;
     writes << QStringLiteral("placement %1").arg(int(placement));

@@ -22,9 +22,9 @@ using core::SettingsSection;
 
 using namespace page;
 
+using core::StripPlacement;
 using testsupport::PrintDialogRig;
 using testsupport::PrinterSettingsDialogDriver;
-using page::StripPlacement;
 
 namespace {
 
