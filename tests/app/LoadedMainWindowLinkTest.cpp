@@ -10,6 +10,7 @@
 #include <QTest>
 
 using mainwindow::MainWindow;
+using testsupport::MainWindowDriver;
 
 class LoadedMainWindowLinkTest : public QObject
 {

@@ -49,6 +49,12 @@ using settings::WizardSummaryPage;
 using mainwindow::MainWindow;
 
 using namespace app;
+using testsupport::controlsOf;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::MainWindowDriver;
+using testsupport::SizeRegistrationDriver;
+using testsupport::WizardPrinterInkPageDriver;
+using testsupport::WizardSummaryPageDriver;
 
 namespace {
 

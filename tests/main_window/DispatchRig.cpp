@@ -17,6 +17,7 @@ using layout::LayoutControl;
 using layout::LayoutInputs;
 
 using namespace mainwindow;
+using testsupport::MainWindowDriver;
 
 namespace {
 

@@ -49,7 +49,7 @@ class InputFormsTest : public QObject
                            [&](QWidget *modal) {
                                auto *form = qobject_cast<typename Driver::Window *>(modal);
                                QVERIFY(form);
-                               inside(Driver{{*form}});
+                               inside(Driver{*form});
                            }));
     }
 
@@ -59,7 +59,7 @@ class InputFormsTest : public QObject
                            [&](QWidget *modal) {
                                auto *form = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(form);
-                               inside(JointNamesDriver{{*form}});
+                               inside(JointNamesDriver{*form});
                            }));
     }
 
@@ -69,7 +69,7 @@ class InputFormsTest : public QObject
         auto *form = rig->windows.touch<typename Form::Window>();
         if (!form)
             throw std::logic_error("the form could not be made");
-        return Form{{*form}};
+        return Form{*form};
     }
 
     // The width a caption needs to show whole. A push button's own size hint
@@ -91,9 +91,9 @@ class InputFormsTest : public QObject
         else if (ending == "ｷｬﾝｾﾙ")
             form.cancel()->click();
         else if (ending == "Esc")
-            QTest::keyClick(&form.form, Qt::Key_Escape);
+            QTest::keyClick(&form.form(), Qt::Key_Escape);
         else
-            form.form.close();
+            form.form().close();
     }
 
 private slots:
@@ -161,7 +161,7 @@ private slots:
         controlsOf(w).inscriptionBox().setEditText("御祝");
         onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(), [](HeadingOptionsDriver form) {
             // Enter moves on like Tab.
-            QApplication::setActiveWindow(&form.form);
+            QApplication::setActiveWindow(&form.form());
             form.titleRight()->setFocus();
             QTest::keyClick(form.titleRight(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), form.titleLeft());
@@ -287,7 +287,7 @@ private slots:
         // A fresh form has the empty title chosen.
         QCOMPARE(form.name()->maxCharacters(), 8);
         QCOMPARE(form.nameLimitHint()->text(), QStringLiteral("８文字まで"));
-        form.form.show();
+        form.form().show();
         form.name()->setFocus();
         QTest::keyClicks(form.name(), "abcdefghi");
         QCOMPARE(form.name()->text(), QStringLiteral("abcdefgh"));
@@ -329,7 +329,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(bool, allSeven);
         auto *form = rig->windows.touch<JointNamesDialog>();
-        const JointNamesDriver driver{{*form}};
+        const JointNamesDriver driver{*form};
         for (int i = 0; i < typed.size(); ++i)
             driver.name(i + 1)->setText(typed[i]);
         openJointNames(allSeven, [](JointNamesDriver f) { f.ok()->click(); });
@@ -382,7 +382,7 @@ private slots:
                            [&](QWidget *modal) {
                                auto *window = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(window);
-                               const JointNamesDriver form{{*window}};
+                               const JointNamesDriver form{*window};
                                for (int i = 4; i <= 7; ++i) {
                                    QCOMPARE(form.name(i)->isEnabled(), allSeven);
                                    QCOMPARE(form.label(i)->isEnabled(), allSeven);

@@ -29,6 +29,8 @@ using platform::MessageBoxRequest;
 using platform::MsgIcon;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

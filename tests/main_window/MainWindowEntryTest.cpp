@@ -32,6 +32,8 @@ using platform::MsgIcon;
 using core::RegisteredSize;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

@@ -18,6 +18,8 @@
 using platform::OsInfo;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

@@ -21,6 +21,8 @@ using core::SetupDataFile;
 using core::WriteSetupDataFile;
 
 using namespace settings;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::SizeRegistrationDriver;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The main window's controls as a test reaches them: by their design names,
 // as a user finds what the window shows, never through its members.
 class MainWindowDriver
@@ -125,3 +127,5 @@ inline MainWindowDriver controlsOf(const QWidget &window)
 {
     return MainWindowDriver(window);
 }
+
+} // namespace testsupport

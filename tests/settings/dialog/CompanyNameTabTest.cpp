@@ -38,6 +38,7 @@ using platform::UpDown;
 using core::ProgramState;
 
 using namespace settings;
+using testsupport::CompanyNameTabDriver;
 
 namespace {
 
