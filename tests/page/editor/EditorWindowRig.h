@@ -60,7 +60,7 @@ public:
 
     QStringList printerNames() const override { return {QStringLiteral("Recorder")}; }
     QString defaultPrinterName() const override { return QStringLiteral("Recorder"); }
-    std::unique_ptr<platform::printing::PrinterDevice> open(inline const QString &) override
+    std::unique_ptr<platform::printing::PrinterDevice> open(const QString &) override
     {
         auto device = std::make_unique<platform::printing::RecordingPrinter>();
         recorder = device.get();
@@ -80,7 +80,7 @@ public:
     QList<QRgb> colorStarts;
 
     // A file answer that takes the name the dialog offers, in its folder.
-    static inline inline const QString Offered = QStringLiteral("<offered>");
+    static inline const QString Offered = QStringLiteral("<offered>");
 
     std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
     {
@@ -103,7 +103,7 @@ public:
     }
 };
 
-inline platform::CharFormat formatOf(const platform::RichEdit &box, int position)
+inline CharFormat formatOf(const platform::RichEdit &box, int position)
 {
     return box.document().formatAt(position);
 }
