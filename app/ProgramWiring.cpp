@@ -1,28 +1,24 @@
 #include "app/ProgramWiring.h"
 
 #include "job/HeadingRecomposer.h"
-#include "main_window/DropDownComboBox.h"
 #include "main_window/InputForms.h"
 #include "main_window/MainWindow.h"
-#include "main_window/aux/EditingHintsDialog.h"
-#include "main_window/aux/UpdateDialog.h"
 #include "main_window/aux/AboutDialog.h"
+#include "main_window/aux/EditingHintsDialog.h"
 #include "main_window/aux/EnlargedView.h"
+#include "main_window/aux/UpdateDialog.h"
 #include "main_window/menus/HelpAndWebPages.h"
 #include "main_window/reference/InscriptionReferenceWindow.h"
-#include "page/editor/EditorServices.h"
 #include "page/editor/EditorFontNames.h"
+#include "page/editor/EditorServices.h"
 #include "page/editor/EditorWindow.h"
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/dialog/SettingsDialog.h"
 #include "settings/dialog/OpenSettingsDialog.h"
+#include "settings/dialog/SettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
-
-#include <QLineEdit>
-#include <QProgressBar>
 
 using platform::WindowRegistry;
 using platform::userDocumentsFolder;

@@ -43,7 +43,7 @@ void arrangeFullJob(LayoutRig &rig, int style)
     rig.inputs.twoLineName = {QStringLiteral("株式会社ほしふで"), QStringLiteral("代表取締役"),
                               QStringLiteral("山田太郎"), 6};
     rig.inputs.jointNames.names.fill(QStringLiteral("山田 一"));
-    rig.inputs.jointNameCount = QStringLiteral("7");
+    rig.inputs.jointNameCount = 7;
     rig.inputs.nameOptions.postalCode = QStringLiteral("〒123-4567");
     rig.inputs.nameOptions.addressLines
         = {QStringLiteral("東京都千代田区一丁目"), QStringLiteral("二番三号")};

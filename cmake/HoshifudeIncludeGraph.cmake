@@ -1,4 +1,5 @@
-# Checks every #include "folder/..." of the sources against the layer graph
+# Checks every #include "folder/..." and #include <folder/...> of the
+# sources against the layer graph
 # that the top-level CMakeLists.txt states (HF_LAYER_GRAPH). Run by ctest as
 # a script:
 #
@@ -12,11 +13,11 @@
 # platform/. A file in tests/ or bench/ counts as the layer its path
 # mirrors (tests/page/printer/X.cpp is page); a file directly in tests/,
 # bench/ or fuzz/, or in tests/support/, may include any layer. An include
-# names the layer of the path it gives, "tests/" left off. A file may
-# include its own layer and the layers its line names, and nothing else;
-# every other include is reported with its file and line, and the check
-# fails. The files directly in platform/ (its namespace header) are not
-# checked.
+# names the layer of the path it gives, "tests/" left off, whether it is
+# written in quotes or angle brackets. A file may include its own layer and
+# the layers its line names, and nothing else; every other include is
+# reported with its file and line, and the check fails. platform/ holds
+# only its folders: a file directly in it belongs to no layer of the graph.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,7 +33,7 @@ function(hf_layer_of path out)
   if(inner MATCHES "^platform/([A-Za-z_]+)/")
     set(layer "platform/${CMAKE_MATCH_1}")
   elseif(inner MATCHES "^platform/")
-    # platform/'s namespace header, on its way out, stands above no layer.
+    set(layer "platform")
   elseif(inner MATCHES "^([A-Za-z_]+)/")
     if(CMAKE_MATCH_1 IN_LIST layer_folders)
       set(layer "${CMAKE_MATCH_1}")
@@ -100,9 +101,12 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 set(faults)
+set(checked 0)
 foreach(root IN LISTS checked_roots)
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${root}/*.h" "${SOURCE_DIR}/${root}/*.cpp")
   list(SORT sources)
+  list(LENGTH sources count)
+  math(EXPR checked "${checked} + ${count}")
   foreach(source IN LISTS sources)
     hf_layer_of("${source}" from)
     if(from STREQUAL "")
@@ -124,18 +128,28 @@ foreach(root IN LISTS checked_roots)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
-      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+        set(written "\"${included}\"")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        set(included "${CMAKE_MATCH_1}")
+        set(written "<${included}>")
+      else()
         continue()
       endif()
-      set(included "${CMAKE_MATCH_1}")
       hf_layer_of("${included}" to)
       if(to STREQUAL "" OR to IN_LIST reachable)
         continue()
       endif()
-      list(APPEND faults "${source}:${number}: ${from} includes \"${included}\" (${to}), outside the layer graph")
+      list(APPEND faults "${source}:${number}: ${from} includes ${written} (${to}), outside the layer graph")
     endforeach()
   endforeach()
 endforeach()
+
+# A tree given by a wrong path has no sources; it must not pass as clean.
+if(checked EQUAL 0)
+  message(FATAL_ERROR "${SOURCE_DIR}: no sources to check")
+endif()
 
 if(faults)
   # One line each, unwrapped, so that an editor can jump to it.

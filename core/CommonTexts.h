@@ -26,9 +26,18 @@ public:
     // The title of every box that asks the user to correct an entry.
     static inline const QString InputCheckTitle = QStringLiteral("入力事項の確認");
     static inline const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
-    // A file the user chose could not be written; the old one is kept.
-    static inline const QString SaveFailedTitle = QStringLiteral("ファイルに保存");
+    // The title of the boxes about saving a file: the question whether to
+    // save changes, and the notice that a file the user chose could not be
+    // written (the old one is kept).
+    static inline const QString SaveTitle = QStringLiteral("ファイルに保存");
+    // The title of the dialog that asks where to save.
+    static inline const QString SaveAsTitle = QStringLiteral("名前を付けて保存");
     static inline const QString SaveFailed = QStringLiteral("ファイルに保存できませんでした。");
+    // The first line of every notice that a print failed.
+    static inline const QString PrintFailed = QStringLiteral("印刷できませんでした。");
+    // The tooltip of every "プリンタへ用紙（のし紙）サイズを通知" box.
+    static inline const QString PaperSizeNoticeToolTip
+        = QStringLiteral("ご使用のプリンタの仕様によりことなります。");
     // A strip larger than the largest paper (core/LargestPaper.h) is not printed.
     static QString stripTooLarge(int widthMm, int heightMm)
     {

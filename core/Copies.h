@@ -53,6 +53,8 @@ public:
     static inline const QString SheetRefusalText
         = QStringLiteral("印刷部数は１から３２７６７までの数で入力してください。");
     static inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
+    // The tooltip of every copies box.
+    static inline const QString BoxToolTip = QStringLiteral("印刷部数を入力してください。");
 
     // The question before a large number of copies, with the box's text as typed.
     static QString confirmationText(const QString &text);

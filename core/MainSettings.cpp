@@ -89,11 +89,14 @@ void loadFoldersAndSizeClasses(const SettingsSection &s, MainWindowSettings &w, 
 
 void loadPlacementAndPassThrough(const SettingsSection &s, MainWindowSettings &w)
 {
-    load(s, "Toffset4", "False", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(4, v); });
-    load(s, "Toffset5", "True", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(5, v); });
-    load(s, "Toffset6", "False", SettingsValues::readBoolean, [&](bool v) { w.setPlacementOption(6, v); });
-    load(s, "Set7", "True", readText, [&](const QString &v) { w.set7 = v; });
-    load(s, "Set8", "False", readText, [&](const QString &v) { w.set8 = v; });
+    load(s, "Toffset4", "False", SettingsValues::readBoolean,
+         [&](bool v) { w.setPlacementOption(MainWindowSettings::Placement::TrayCentre, v); });
+    load(s, "Toffset5", "True", SettingsValues::readBoolean,
+         [&](bool v) { w.setPlacementOption(MainWindowSettings::Placement::GuideRight, v); });
+    load(s, "Toffset6", "False", SettingsValues::readBoolean,
+         [&](bool v) { w.setPlacementOption(MainWindowSettings::Placement::GuideLeft, v); });
+    load(s, "Set7", "True", readText, [&](const QString &v) { w.keptCompanyPrintA = v; });
+    load(s, "Set8", "False", readText, [&](const QString &v) { w.keptCompanyPrintB = v; });
 }
 
 void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
@@ -109,10 +112,10 @@ void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
 void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
 {
     load(s, "CoPrint", "0", readText, [&](const QString &v) { w.coPrint = v; });
-    load(s, "Printset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setCheck3(v); });
-    load(s, "PrintUnset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setCheck4(v); });
-    load(s, "OBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.checkOBold = v; });
-    load(s, "NBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.checkNBold = v; });
+    load(s, "Printset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setTellPaperSize(v); });
+    load(s, "PrintUnset", "0", SettingsValues::readCheckValue, [&](bool v) { w.setLeaveDriverPaper(v); });
+    load(s, "OBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.headingBold = v; });
+    load(s, "NBold", "0", SettingsValues::readCheckValue, [&](bool v) { w.nameBold = v; });
 }
 
 // An empty stored text stands for the default.
@@ -161,11 +164,11 @@ void saveSizeClasses(SettingsSection &s, MainWindowSettings &w)
 
 void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
 {
-    s.save(QStringLiteral("Toffset4"), SettingsValues::writeBoolean(w.option4));
-    s.save(QStringLiteral("Toffset5"), SettingsValues::writeBoolean(w.option5));
-    s.save(QStringLiteral("Toffset6"), SettingsValues::writeBoolean(w.option6));
-    s.save(QStringLiteral("Set7"), w.set7);
-    s.save(QStringLiteral("Set8"), w.set8);
+    s.save(QStringLiteral("Toffset4"), SettingsValues::writeBoolean(w.trayCentre));
+    s.save(QStringLiteral("Toffset5"), SettingsValues::writeBoolean(w.guideRight));
+    s.save(QStringLiteral("Toffset6"), SettingsValues::writeBoolean(w.guideLeft));
+    s.save(QStringLiteral("Set7"), w.keptCompanyPrintA);
+    s.save(QStringLiteral("Set8"), w.keptCompanyPrintB);
     s.save(QStringLiteral("PrinterName"), w.currentPrinterName);
     s.save(QStringLiteral("CoNameA"), state.CelebrationCompanyNameFile);
     s.save(QStringLiteral("CoNameB"), state.CondolenceCompanyNameFile);
@@ -173,10 +176,10 @@ void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, cons
     s.save(QStringLiteral("CoPrintSetB"), SettingsValues::writeBoolean(state.CompanyPrintSetB));
     s.save(QStringLiteral("WebSiteBase"), state.WebSiteBase);
     s.save(QStringLiteral("CoPrint"), w.coPrint);
-    s.save(QStringLiteral("Printset"), SettingsValues::writeCheckValue(w.check3));
-    s.save(QStringLiteral("PrintUnset"), SettingsValues::writeCheckValue(w.check4));
-    s.save(QStringLiteral("OBold"), SettingsValues::writeCheckValue(w.checkOBold));
-    s.save(QStringLiteral("NBold"), SettingsValues::writeCheckValue(w.checkNBold));
+    s.save(QStringLiteral("Printset"), SettingsValues::writeCheckValue(w.tellPaperSize));
+    s.save(QStringLiteral("PrintUnset"), SettingsValues::writeCheckValue(w.leaveDriverPaper));
+    s.save(QStringLiteral("OBold"), SettingsValues::writeCheckValue(w.headingBold));
+    s.save(QStringLiteral("NBold"), SettingsValues::writeCheckValue(w.nameBold));
 }
 
 } // namespace

@@ -10,16 +10,16 @@ namespace core {
 // The main window's size classes and bold boxes, in the order in which the
 // settings dialog writes them back.
 enum class SizeClassControl {
-    NameStandard,      // Option1: name "標準"
-    NameLarger,        // Option2: name "大きめ"
-    NameSmaller,       // Option3: name "小さめ"
-    NameExtraLarge,    // OptionNB: name "特大"
-    HeadingStandard,   // Option11: heading "標準"
-    HeadingLarger,     // Option22: heading "大きめ"
-    HeadingSmaller,    // Option33: heading "小さめ"
-    HeadingExtraLarge, // OptionOB: heading "特大"
-    HeadingBold,       // CheckOBold: heading "太字"
-    NameBold,          // CheckNBold: name "太字"
+    NameStandard,      // name "標準"
+    NameLarger,        // name "大きめ"
+    NameSmaller,       // name "小さめ"
+    NameExtraLarge,    // name "特大"
+    HeadingStandard,   // heading "標準"
+    HeadingLarger,     // heading "大きめ"
+    HeadingSmaller,    // heading "小さめ"
+    HeadingExtraLarge, // heading "特大"
+    HeadingBold,       // heading "太字"
+    NameBold,          // name "太字"
 };
 inline constexpr SizeClassControl SizeClassControls[] = {
     SizeClassControl::NameStandard,   SizeClassControl::NameLarger,        SizeClassControl::NameSmaller,
@@ -27,7 +27,8 @@ inline constexpr SizeClassControl SizeClassControls[] = {
     SizeClassControl::HeadingSmaller, SizeClassControl::HeadingExtraLarge, SizeClassControl::HeadingBold,
     SizeClassControl::NameBold,
 };
-// The control's design name, as the windows name their own copies.
+// The object name of the control, which the main window and the settings
+// dialog give their own copies of it.
 QString sizeClassControlName(SizeClassControl control);
 
 // What the settings dialog, the set-up wizard and the printing dialogs read
@@ -44,7 +45,7 @@ public:
 
     virtual bool isMainWindowLoaded() const = 0;
 
-    // The size list (Combo1). Appending keeps its text and selection;
+    // The size list. Appending keeps its text and selection;
     // refilling leaves it with no selection and an empty text. Neither runs
     // the size-choice handler, which runs only on the user's pick.
     virtual QStringList sizeListItems() const = 0;
@@ -53,7 +54,7 @@ public:
     virtual void appendSizeName(const QString &name) = 0;
     virtual void refillSizeList(const QStringList &names) = 0;
 
-    // The inscription list (Combo2): "無　地", then the inscriptions.
+    // The inscription list: "無　地", then the inscriptions.
     // Appending keeps the text; refilling empties the text, which rebuilds
     // the heading preview.
     virtual QStringList inscriptionListItems() const = 0;
@@ -66,12 +67,12 @@ public:
     virtual bool sizeClassControl(SizeClassControl control) const = 0;
     virtual void setSizeClassControl(SizeClassControl control, bool value) = 0;
 
-    // The inscription font (Combo4): its text; a text set here needs no
+    // The inscription font box: its text; a text set here needs no
     // handler.
     virtual QString fontName() const = 0;
     virtual void setFontName(const QString &fontName) = 0;
 
-    // Check3 "プリンタへ用紙（のし紙）サイズを通知" and Check4
+    // The boxes "プリンタへ用紙（のし紙）サイズを通知" and
     // "プリンタドライバに依存する"; setting one clears the other.
     virtual bool paperSizeNotice() const = 0;
     virtual void setPaperSizeNotice(bool checked) = 0;

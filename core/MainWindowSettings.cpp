@@ -1,32 +1,29 @@
 #include "core/MainWindowSettings.h"
 
-#include "core/TableIndex.h"
-
 namespace core {
 
-void MainWindowSettings::setPlacementOption(int index, bool selected)
+void MainWindowSettings::setPlacementOption(Placement option, bool selected)
 {
-    TableIndex::check(index, 4, 6);
-    bool *const options[] = {&option4, &option5, &option6};
+    bool *const options[] = {&trayCentre, &guideRight, &guideLeft};
     if (selected) {
-        for (bool *option : options)
-            *option = false;
+        for (bool *each : options)
+            *each = false;
     }
-    *options[index - 4] = selected;
+    *options[static_cast<int>(option)] = selected;
 }
 
-void MainWindowSettings::setCheck3(bool checked)
+void MainWindowSettings::setTellPaperSize(bool checked)
 {
-    check3 = checked;
+    tellPaperSize = checked;
     if (checked)
-        check4 = false;
+        leaveDriverPaper = false;
 }
 
-void MainWindowSettings::setCheck4(bool checked)
+void MainWindowSettings::setLeaveDriverPaper(bool checked)
 {
-    check4 = checked;
+    leaveDriverPaper = checked;
     if (checked)
-        check3 = false;
+        tellPaperSize = false;
 }
 
 } // namespace core

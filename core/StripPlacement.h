@@ -6,9 +6,9 @@ namespace core {
 // window).
 enum class StripPlacement {
     None,
-    TrayCentre, // Option4 "用紙トレイの中央"
-    GuideRight, // Option5 "用紙ガイドの右側"
-    GuideLeft,  // Option6 "用紙ガイドの左側"
+    TrayCentre, // "用紙トレイの中央"
+    GuideRight, // "用紙ガイドの右側"
+    GuideLeft,  // "用紙ガイドの左側"
 };
 
 // Where a fresh print puts the strip.

@@ -518,7 +518,7 @@ void JobRun::clearHalves()
 void JobRun::tellFailure(const QString &reason)
 {
     const JobMode mode = m_plan ? m_plan->mode : m_request.mode;
-    const QString what = mode == JobMode::PrintDirect ? QStringLiteral("印刷できませんでした。")
+    const QString what = mode == JobMode::PrintDirect ? CommonTexts::PrintFailed
                                                       : QStringLiteral("編集画面を開けませんでした。");
     m_services.messages.tell(MsgIcon::Critical, StoppedTitle, what + u'\n' + reason, m_window.messageOwner());
 }

@@ -19,14 +19,9 @@ constexpr double BlankSize = 10;
 
 } // namespace
 
-int jointNameCount(const QString &text)
+int jointNameCount(int count)
 {
-    if (!VbNumbers::isNumeric(text))
-        return 0;
-    const double count = VbNumbers::roundHalfEven(VbNumbers::val(text));
-    if (std::isnan(count))
-        return 0;
-    return static_cast<int>(std::clamp(count, 0.0, double(MostJointNames)));
+    return std::clamp(count, 0, MostJointNames);
 }
 
 JointNames::JointNames(LayoutContext &context, const LayoutProfile &profile)

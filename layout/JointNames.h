@@ -9,10 +9,9 @@
 
 namespace layout {
 
-// The joint-name count as the main window holds it, a whole number as text:
-// held to 0..7, and 0 for a text that is not a number, so that a damaged
-// value never reaches past the seven name boxes.
-int jointNameCount(const QString &text);
+// The joint-name count held to 0..7, so that no count reaches past the
+// seven name boxes.
+int jointNameCount(int count);
 
 // The name half of a "連名印刷" job: up to seven name columns side by side,
 // each followed by a gap column, centred as one block and moved down alike.

@@ -11,7 +11,7 @@
 namespace layout {
 
 // Everything one composition works on: the job record, the inputs as the
-// controls hold them, the catalogue of paper kinds, the measuring surface,
+// job took them, the catalogue of paper kinds, the measuring surface,
 // the two page halves and the receiver of write-backs. The caller owns all
 // of them.
 struct LayoutContext
@@ -20,8 +20,8 @@ struct LayoutContext
     LayoutInputs &inputs;
     const core::PaperKindCatalogue &catalogue;
     MeasuringSurface &surface;
-    PageHalfWriter &headingHalf; // RichTextBox1
-    PageHalfWriter &nameHalf;    // RichTextBox2
+    PageHalfWriter &headingHalf;
+    PageHalfWriter &nameHalf;
     LayoutWriteBack &writeBack;
 
     // Writes a text back into a control: later steps read the new text.

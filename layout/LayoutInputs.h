@@ -31,39 +31,39 @@ constexpr bool isLargeClass(SizeClass sizeClass)
     return sizeClass == SizeClass::Larger || sizeClass == SizeClass::ExtraLarge;
 }
 
-// frmTextSub0: title and two-line heading.
+// The heading options form: title and two-line heading.
 struct HeadingOptionsForm
 {
-    QString titleRight;   // Text4 "肩書（右）"
-    QString titleLeft;    // Text5 "肩書（左）"
-    QString headingRight; // Text1 "表書き（右）"
-    QString headingLeft;  // Text2 "表書き（左）"
+    QString titleRight;   // "肩書（右）"
+    QString titleLeft;    // "肩書（左）"
+    QString headingRight; // "表書き（右）"
+    QString headingLeft;  // "表書き（左）"
 };
 
-// frmTextSub1: furigana, address block and the embedded file.
+// The name options form: furigana, address block and the embedded file.
 struct NameOptionsForm
 {
-    QString furigana;                    // Text6
-    QString postalCode;                  // Text2
-    std::array<QString, 2> addressLines; // Text5(0), Text5(1)
-    QString telephone;                   // Text1 "TEL"
-    QString fax;                         // Text9 "FAX"
-    QString embeddedFilePath;            // Text3: the file to embed into the name half
+    QString furigana;
+    QString postalCode;
+    std::array<QString, 2> addressLines;
+    QString telephone;        // "TEL"
+    QString fax;              // "FAX"
+    QString embeddedFilePath; // the file to embed into the name half
 };
 
-// frmTextSub2: company, title and name.
+// The two-line name form: company, title and name.
 struct TwoLineNameForm
 {
-    QString company;                // Text7
-    QString title;                  // Combo2
-    QString personalName;           // Text8
-    int personalNameMaxLength = 10; // Text8's current limit, set by the title
+    QString company;
+    QString title;
+    QString personalName;
+    int personalNameMaxLength = 10; // the name box's current limit, set by the title
 };
 
-// frmTextSub3: joint names.
+// The joint names form.
 struct JointNamesForm
 {
-    std::array<QString, 7> names; // txtName(0) to txtName(6)
+    std::array<QString, 7> names; // the seven name boxes, top to bottom
     bool narrowSpacing = false;   // "狭い" selected, else "標　準"
 };
 
@@ -71,15 +71,15 @@ struct JointNamesForm
 // once when the job starts.
 struct JobEntries
 {
-    QString inscription;                          // Combo2
-    QString nameStyle;                            // Combo3 text
-    QString fontName;                             // Combo4 text
-    QString name;                                 // Text2
-    QString jointNameCount = QStringLiteral("1"); // hidden box, a whole number as text
+    QString inscription;                          // the inscription box
+    QString nameStyle;                            // the name style box's text
+    QString fontName;                             // the font box's text
+    QString name;                                 // the name box
+    int jointNameCount = 1;                       // the names the joint names form holds
     SizeClass headingSizeClass = SizeClass::Standard;
     std::optional<SizeClass> nameSizeClass; // none selected at design time
-    bool headingBold = false;               // CheckOBold
-    bool nameBold = false;                  // CheckNBold
+    bool headingBold = false;
+    bool nameBold = false;
 
     // Input forms, as they stand (design-time contents when not loaded).
     HeadingOptionsForm headingOptions;

@@ -6,14 +6,14 @@ namespace layout {
 
 // The controls that the layout writes back into.
 enum class LayoutControl {
-    InscriptionBox,     // NoshiMain.Combo2
-    NameBox,            // NoshiMain.Text2
-    TitleRight,         // frmTextSub0.Text4
-    TitleLeft,          // frmTextSub0.Text5
-    TwoLineHeadingRight,// frmTextSub0.Text1
-    TwoLineHeadingLeft, // frmTextSub0.Text2
-    CompanyName,        // frmTextSub2.Text7
-    TwoLinePersonalName,// frmTextSub2.Text8
+    InscriptionBox,      // main window
+    NameBox,             // main window
+    TitleRight,          // heading options form
+    TitleLeft,           // heading options form
+    TwoLineHeadingRight, // heading options form
+    TwoLineHeadingLeft,  // heading options form
+    CompanyName,         // two-line name form
+    TwoLinePersonalName, // two-line name form
 };
 
 // Receives the texts the layout writes back. The dispatcher returns them

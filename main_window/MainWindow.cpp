@@ -117,19 +117,18 @@ void MainWindow::applySettingsToControls()
     if (w.windowState == MainWindowSettings::Maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
     m_fontBox->setEditText(w.fontName);
-    m_trayCentreOption->setChecked(w.option4);
-    m_guideRightOption->setChecked(w.option5);
-    m_guideLeftOption->setChecked(w.option6);
-    m_tellPaperSizeBox->setChecked(w.check3);
-    m_leaveDriverPaperBox->setChecked(w.check4);
-    m_headingBoldBox->setChecked(w.checkOBold);
-    m_nameBoldBox->setChecked(w.checkNBold);
+    m_trayCentreOption->setChecked(w.trayCentre);
+    m_guideRightOption->setChecked(w.guideRight);
+    m_guideLeftOption->setChecked(w.guideLeft);
+    m_tellPaperSizeBox->setChecked(w.tellPaperSize);
+    m_leaveDriverPaperBox->setChecked(w.leaveDriverPaper);
+    m_headingBoldBox->setChecked(w.headingBold);
+    m_nameBoldBox->setChecked(w.nameBold);
 }
 
 void MainWindow::decideOperatingSystem()
 {
     state().os = m_services.detectOs();
-    m_osVersionBox->setText(state().os.versionText);
     LoadSettingsPrinterOffsets(m_services.settings, state());
 }
 
@@ -241,9 +240,9 @@ void MainWindow::activationSteps()
             DrawStartBanner();
     });
     skipOnFailure([this] {
-        if (m_wizardOfferedMarker->text().isEmpty() && state().sizes.count() == 0) {
+        if (!m_setupWizardOffered && state().sizes.count() == 0) {
             // Marked before the offer, so it comes once per run whatever the user does.
-            m_wizardOfferedMarker->setText(QStringLiteral("Null"));
+            m_setupWizardOffered = true;
             if (m_services.hooks.offerSetupWizard)
                 m_services.hooks.offerSetupWizard(*this);
         }

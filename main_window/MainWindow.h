@@ -208,6 +208,8 @@ public:
     void setHeadingOptions(bool twoLineHeading, bool title);
     // The joint names' count, which the job reads.
     void setJointNameCount(int count);
+    // Whether this run has offered the set-up wizard (it does so once).
+    bool setupWizardOffered() const { return m_setupWizardOffered; }
     // The inscription box's text; its handler runs as for the user's typing.
     void setInscriptionText(const QString &inscription);
     // The focus goes into the name box or the inscription box only where it
@@ -287,10 +289,10 @@ private:
     QPushButton *m_nameOptionsButton = nullptr;    // name options
     QPushButton *m_namePreviewButton = nullptr;    // hidden: the name preview
 
-    // Hidden values.
-    QLineEdit *m_jointNameCountBox = nullptr;   // JointNameCount
-    QLineEdit *m_wizardOfferedMarker = nullptr; // WizardOfferedMarker
-    QLineEdit *m_osVersionBox = nullptr;        // OsVersionText
+    // The joint names the form holds, which the job reads.
+    int m_jointNameCount = 1;
+    // The set-up wizard is offered once a run.
+    bool m_setupWizardOffered = false;
 
     // Surfaces.
     QProgressBar *m_progressBar = nullptr;
@@ -310,7 +312,6 @@ private:
     void createControls();
     void createEntryControls(QWidget *area);
     void createButtons(QWidget *area);
-    void createHiddenValues(QWidget *area);
     void createPictureAndList(QWidget *area);
     void createSidePanel(QWidget *area);
     QGroupBox *createHeadingSizeFrame();

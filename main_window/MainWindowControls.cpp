@@ -103,7 +103,6 @@ void MainWindow::createControls()
     // Created in tab order: entries first, then the buttons.
     createEntryControls(area);
     createButtons(area);
-    createHiddenValues(area);
     createPictureAndList(area);
     createSidePanel(area);
     createMenuAndStatusBar();
@@ -145,7 +144,7 @@ void MainWindow::createEntryControls(QWidget *area)
     m_printerLabel = makeLabel(area, "Label8", QStringLiteral("プリンタ名(&U)"), m_printerBox, labelRect(5));
 
     m_copiesBox = make<QLineEdit>(area, "Text1", boxRect(6, 900), QStringLiteral("1"));
-    m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
+    m_copiesBox->setToolTip(Copies::BoxToolTip);
     m_copiesLabel = makeLabel(area, "Label9", QStringLiteral("印刷部数(&C)"), m_copiesBox, labelRect(6));
     m_copiesSpinner = make<UpDown>(area, "UpDown2", twipsRect(BoxLeft + 900, rowTop(6), 240, RowHeight),
                                    Copies::Minimum, Copies::Maximum, 1, Copies::Minimum);
@@ -182,16 +181,6 @@ void MainWindow::createButtons(QWidget *area)
 
     m_progressBar = make<QProgressBar>(area, "ProgressBar1", twipsRect(3060, secondTop + 600, 6570, 255));
     m_progressBar->hide();
-}
-
-void MainWindow::createHiddenValues(QWidget *area)
-{
-    m_jointNameCountBox
-        = make<QLineEdit>(area, "Text3", twipsRect(8100, rowTop(7), 500, RowHeight), QStringLiteral("1"));
-    m_wizardOfferedMarker = make<QLineEdit>(area, "Text4", twipsRect(8600, rowTop(7), 500, RowHeight));
-    m_osVersionBox = make<QLineEdit>(area, "Text5", twipsRect(9100, rowTop(7), 500, RowHeight));
-    for (QLineEdit *hidden : {m_jointNameCountBox, m_wizardOfferedMarker, m_osVersionBox})
-        hidden->hide();
 }
 
 void MainWindow::createPictureAndList(QWidget *area)

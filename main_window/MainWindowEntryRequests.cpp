@@ -35,7 +35,7 @@ void MainWindow::setHeadingOptions(bool twoLineHeading, bool title)
 
 void MainWindow::setJointNameCount(int count)
 {
-    m_jointNameCountBox->setText(QString::number(count));
+    m_jointNameCount = count;
 }
 
 void MainWindow::setInscriptionText(const QString &inscription)

@@ -218,13 +218,13 @@ MainWindowSettings MainWindow::settingsFromControls()
         = chosenClass({m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption});
     w.headingSizeClass = chosenClass(
         {m_headingStandardOption, m_headingLargerOption, m_headingSmallerOption, m_headingLargestOption});
-    w.option4 = m_trayCentreOption->isChecked();
-    w.option5 = m_guideRightOption->isChecked();
-    w.option6 = m_guideLeftOption->isChecked();
-    w.check3 = m_tellPaperSizeBox->isChecked();
-    w.check4 = m_leaveDriverPaperBox->isChecked();
-    w.checkOBold = m_headingBoldBox->isChecked();
-    w.checkNBold = m_nameBoldBox->isChecked();
+    w.trayCentre = m_trayCentreOption->isChecked();
+    w.guideRight = m_guideRightOption->isChecked();
+    w.guideLeft = m_guideLeftOption->isChecked();
+    w.tellPaperSize = m_tellPaperSizeBox->isChecked();
+    w.leaveDriverPaper = m_leaveDriverPaperBox->isChecked();
+    w.headingBold = m_headingBoldBox->isChecked();
+    w.nameBold = m_nameBoldBox->isChecked();
     w.currentPrinterName = printerNameToSave();
     return w;
 }

@@ -49,7 +49,7 @@ LayoutInputs MainWindow::jobEntries() const
     inputs.nameStyle = m_nameStyleBox->currentText();
     inputs.fontName = m_fontBox->currentText();
     inputs.name = m_nameBox->text();
-    inputs.jointNameCount = m_jointNameCountBox->text();
+    inputs.jointNameCount = m_jointNameCount;
     inputs.headingSizeClass = chosenClass({m_headingStandardOption, m_headingLargerOption,
                                            m_headingSmallerOption, m_headingLargestOption})
                                   .value_or(SizeClass::Standard);
@@ -68,13 +68,13 @@ page::PrintOptions MainWindow::printOptions() const
     options.leaveDriverPaper = m_leaveDriverPaperBox->isChecked();
     options.tellPaperSize = m_tellPaperSizeBox->isChecked();
     if (m_guideLeftOption->isChecked())
-        options.placement = page::StripPlacement::GuideLeft;
+        options.placement = core::StripPlacement::GuideLeft;
     else if (m_guideRightOption->isChecked())
-        options.placement = page::StripPlacement::GuideRight;
+        options.placement = core::StripPlacement::GuideRight;
     else if (m_trayCentreOption->isChecked())
-        options.placement = page::StripPlacement::TrayCentre;
+        options.placement = core::StripPlacement::TrayCentre;
     else
-        options.placement = page::StripPlacement::None;
+        options.placement = core::StripPlacement::None;
     return options;
 }
 

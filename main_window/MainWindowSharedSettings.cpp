@@ -129,19 +129,19 @@ void MainWindow::setDriverDependent(bool on)
     m_leaveDriverPaperBox->setChecked(on);
 }
 
-void MainWindow::setPlacement(page::StripPlacement placement)
+void MainWindow::setPlacement(core::StripPlacement placement)
 {
     switch (placement) {
-    case page::StripPlacement::TrayCentre:
+    case core::StripPlacement::TrayCentre:
         m_trayCentreOption->setChecked(true);
         break;
-    case page::StripPlacement::GuideRight:
+    case core::StripPlacement::GuideRight:
         m_guideRightOption->setChecked(true);
         break;
-    case page::StripPlacement::GuideLeft:
+    case core::StripPlacement::GuideLeft:
         m_guideLeftOption->setChecked(true);
         break;
-    case page::StripPlacement::None:
+    case core::StripPlacement::None:
         break;
     }
 }

@@ -222,7 +222,7 @@ void InscriptionReferenceWindow::connectHandlers()
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &InscriptionReferenceWindow::tabClick);
     for (QLineEdit *box : m_searchBoxes)
-        connect(box, &QLineEdit::textChanged, this, &InscriptionReferenceWindow::text1Change);
+        connect(box, &QLineEdit::textChanged, this, &InscriptionReferenceWindow::searchTextChange);
 }
 
 void InscriptionReferenceWindow::LoadInscriptionTable()
@@ -292,7 +292,7 @@ void InscriptionReferenceWindow::tabClick(int index)
 
 // The prompts lose their access keys once a box was written, typed or by a
 // choice.
-void InscriptionReferenceWindow::text1Change()
+void InscriptionReferenceWindow::searchTextChange()
 {
     m_searchPrompts[0]->setText(KeywordPrompt);
     m_searchPrompts[1]->setText(WordPrompt);

@@ -70,7 +70,7 @@ private:
     void closeClick();
     void cancelClick();
     void tabClick(int index);
-    void text1Change();
+    void searchTextChange();
 
     InscriptionTable m_table;
     QPushButton *m_cancelButton = nullptr;

@@ -37,7 +37,6 @@ const QString &CheckTitle = CommonTexts::InputCheckTitle;
 const QString &SizeNotFound = CommonTexts::SizeNotFound;
 const QString Unreadable = QStringLiteral("読み込めませんでした。");
 const QString &SaveFailed = CommonTexts::SaveFailed;
-const QString &SaveFailedTitle = CommonTexts::SaveFailedTitle;
 const QString RecordNameRefused =
     QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
                    "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
@@ -110,7 +109,7 @@ std::optional<QString> EditorFileCommands::choose(FileDialogRequest::Mode mode, 
         request.filters = {AllFilesFilter, Nd2Filter};
         request.selectedFilter = 1;
     } else {
-        request.title = SaveTitle;
+        request.title = CommonTexts::SaveAsTitle;
         request.filters = {Nd2Filter};
         request.overwritePrompt = true;
     }
@@ -306,16 +305,17 @@ bool EditorFileCommands::mayReplaceOtherKind(const QString &path, bool savingNam
     if (!QFileInfo(path).isFile() || NameFiles::isNameFile(path) == savingNameFile)
         return true;
     const QString question = savingNameFile ? ReplaceHeadingByName : ReplaceNameByHeading;
-    return m_context.messages.askYesNo(MsgIcon::Exclamation, SaveFailedTitle, question.arg(path), m_context.owner)
-           == MsgAnswer::Yes;
+    return m_context.messages.askYesNo(MsgIcon::Exclamation, CommonTexts::SaveTitle, question.arg(path),
+                                       m_context.owner)
+        == MsgAnswer::Yes;
 }
 
 // ---- messages
 
 SaveOutcome EditorFileCommands::saveFailed(const QString &path, const QString &cause)
 {
-    m_context.messages.tell(MsgIcon::Exclamation, SaveFailedTitle, SaveFailed + u'\n' + path + u'\n' + cause,
-                            m_context.owner);
+    m_context.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
+                            SaveFailed + u'\n' + path + u'\n' + cause, m_context.owner);
     return SaveOutcome::Failed;
 }
 

@@ -63,7 +63,6 @@ public:
     SaveOutcome saveHeadingFile();
 
     static inline const QString OpenTitle = QStringLiteral("開く");
-    static inline const QString SaveTitle = QStringLiteral("名前を付けて保存");
     static const FileFilter AllFilesFilter;
     static const FileFilter Nd2Filter;
 

@@ -56,7 +56,6 @@ constexpr int ClockIntervalMs = 1000;
 // The size of the spacer lines a job centres a composed half with.
 constexpr double SpacerPoints = 4.0;
 
-const QString SaveTitle = QStringLiteral("ファイルに保存");
 const QString HeadingChangedQuestion = QStringLiteral("表書きは変更されています。ファイルに保存しますか？");
 
 } // namespace
@@ -459,14 +458,14 @@ bool EditorWindow::askToSave(const QString &question, SaveOutcome (page::EditorF
                              const QString &half)
 {
     const MsgAnswer answer
-        = m_services.messages.askYesNoCancel(MsgIcon::Information, SaveTitle, question, this);
+        = m_services.messages.askYesNoCancel(MsgIcon::Information, CommonTexts::SaveTitle, question, this);
     if (answer == MsgAnswer::Cancel)
         return false;
     if (answer == MsgAnswer::No)
         return true;
     if ((m_files.*save)() == SaveOutcome::Saved)
         return true;
-    m_services.messages.tell(MsgIcon::Exclamation, SaveTitle,
+    m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                              half + QStringLiteral("は保存されていません。編集画面は閉じずに残します。"),
                              this);
     return false;

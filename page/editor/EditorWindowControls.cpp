@@ -145,7 +145,7 @@ void EditorWindow::buildToolBar2()
     m_formatBar->addWidget(m_copiesCaption);
     m_copiesBox = new QLineEdit(m_page.copiesText());
     m_copiesBox->setObjectName(QStringLiteral("Text1"));
-    m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
+    m_copiesBox->setToolTip(Copies::BoxToolTip);
     m_copiesBox->setFixedWidth(m_copiesBox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
     m_formatBar->addWidget(m_copiesBox);
     m_copiesSpinner = new UpDown(Copies::Minimum, Copies::Maximum, 1, Copies::Minimum);

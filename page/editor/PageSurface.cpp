@@ -35,8 +35,8 @@ PageSurface::PageSurface(PageModel &page, FontLibrary &fonts, QWidget *parent)
     m_heading->setObjectName(QStringLiteral("RichTextBox1"));
     m_name = new VerticalRichTextBox(page.nameHalf().edit(), fonts, this);
     m_name->setObjectName(QStringLiteral("RichTextBox2"));
-    m_text2 = makeMark(QStringLiteral("Text2"));
-    m_text6 = makeMark(QStringLiteral("Text6"));
+    m_topMark = makeMark(QStringLiteral("Text2"));
+    m_bottomMark = makeMark(QStringLiteral("Text6"));
 
     for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
         // The page shows each half where the printer puts it.
@@ -105,8 +105,8 @@ void PageSurface::placeMarks()
 {
     const int width = pixels(m_page.centreMarkWidth());
     const int height = pixels(CentreMarkHeightMm);
-    m_text2->setGeometry(pixels(m_marksLeft), 0, width, height);
-    m_text6->setGeometry(pixels(m_marksLeft), pixels(m_bottomMarkTop), width, height);
+    m_topMark->setGeometry(pixels(m_marksLeft), 0, width, height);
+    m_bottomMark->setGeometry(pixels(m_marksLeft), pixels(m_bottomMarkTop), width, height);
 }
 
 } // namespace page

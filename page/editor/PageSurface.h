@@ -32,8 +32,8 @@ public:
     double millimetres(int pixels) const;
 
     platform::VerticalRichTextBox *view(PageHalf half) const;
-    QLineEdit *topMark() const { return m_text2; }
-    QLineEdit *bottomMark() const { return m_text6; }
+    QLineEdit *topMark() const { return m_topMark; }
+    QLineEdit *bottomMark() const { return m_bottomMark; }
 
     // The bottom mark's Top, from the window's layout.
     void setBottomMarkTop(double mm);
@@ -49,8 +49,8 @@ private:
     double m_pixelsPerMm;
     platform::VerticalRichTextBox *m_heading = nullptr;
     platform::VerticalRichTextBox *m_name = nullptr;
-    QLineEdit *m_text2 = nullptr;
-    QLineEdit *m_text6 = nullptr;
+    QLineEdit *m_topMark = nullptr;
+    QLineEdit *m_bottomMark = nullptr;
     double m_marksLeft = 0;
     double m_bottomMarkTop = 0;
 };

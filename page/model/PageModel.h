@@ -15,10 +15,10 @@ class ProgramState;
 
 namespace page {
 
-// The composed page: the heading half (the editor's RichTextBox1) and the
-// name half (RichTextBox2), and the editor's state that the dispatcher, the printing
-// and the file commands rely on. There is no other form of a page: the
-// dispatcher prepares it, the layout writes it, the printers draw it.
+// The composed page: the heading half and the name half, and the editor's
+// state that the dispatcher, the printing and the file commands rely on.
+// There is no other form of a page: the dispatcher prepares it, the layout
+// writes it, the printers draw it.
 //
 // The model knows no window. It lives exactly as long as the editor object:
 // constructing it is that object's load step as far as the page goes (the
@@ -96,19 +96,19 @@ public:
 
     // --- the editor's state
 
-    // Copies for the editor's print command, as typed in its Text1 ("1" at
-    // first).
+    // Copies for the editor's print command, as typed in its copies box ("1"
+    // at first).
     QString copiesText() const { return m_copiesText; }
     void setCopiesText(const QString &text);
     // "Load" while the page comes from an edit job, else empty; while it is
     // set, closing the editor asks to save changed halves.
     QString editJobMarker() const { return m_editJobMarker; }
     void setEditJobMarker(const QString &text);
-    // The size name of the page shown (the editor's Text4).
+    // The size name of the page shown (the editor's size box).
     QString sizeName() const { return m_sizeName; }
     void setSizeName(const QString &text);
 
-    // The half the user clicked last (the editor's Option1 and Option2; the
+    // The half the user clicked last (the editor's two half options; the
     // name half at first). The edit commands work on it.
     PageHalf lastClickedHalf() const { return m_lastClicked; }
     void setLastClickedHalf(PageHalf which);

@@ -12,6 +12,7 @@ using platform::VbNumbers;
 namespace printing = platform::printing;
 using core::PrintRoute;
 using core::ProgramState;
+using core::StripPlacement;
 
 namespace page {
 

@@ -20,13 +20,6 @@ namespace page {
 // two halves of a page on the printer, in twips (56.7 per millimetre, a
 // half rounded to the even neighbour).
 
-// The job's mode (core's JobMode): a direct job's print moves the progress
-// bar.
-using core::JobMode;
-
-// Where the strip lies in the paper tray (core's StripPlacement).
-using core::StripPlacement;
-
 // The ordinary page has its name half at half the paper height; the
 // special strip has it at 0.4 of the height.
 enum class PageLayoutKind { Halves, SpecialStrip };
@@ -34,9 +27,9 @@ enum class PageLayoutKind { Halves, SpecialStrip };
 // The main window's printing options, which every print of the page reads.
 struct PrintOptions
 {
-    bool leaveDriverPaper = false; // Check4 "プリンタドライバに依存する"
-    bool tellPaperSize = false;    // Check3 "プリンタへ用紙（のし紙）サイズを通知"
-    StripPlacement placement = core::DefaultStripPlacement;
+    bool leaveDriverPaper = false; // "プリンタドライバに依存する"
+    bool tellPaperSize = false;    // "プリンタへ用紙（のし紙）サイズを通知"
+    core::StripPlacement placement = core::DefaultStripPlacement;
 };
 
 // Everything the page printer reads when it runs.
@@ -54,7 +47,7 @@ struct PagePrintInput
     int copies = 1;
     bool leaveDriverPaper = false;
     bool tellPaperSize = false;
-    StripPlacement placement = core::DefaultStripPlacement;
+    core::StripPlacement placement = core::DefaultStripPlacement;
     // The print queue's title for the job; the printer's own when empty.
     QString documentName;
 };
@@ -89,7 +82,7 @@ public:
 
     // The left edge of both halves by the strip's placement, in twips.
     // Raises VbNumbers::VbError when paper width less box width leaves 16 bits.
-    static int halfLeft(StripPlacement placement, double printableWidthTwips, int paperWidthMm,
+    static int halfLeft(core::StripPlacement placement, double printableWidthTwips, int paperWidthMm,
                         int boxWidthMm, int offsetXMm);
 
     PagePrintPlan() = delete;

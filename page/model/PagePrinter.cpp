@@ -1,5 +1,6 @@
 #include "page/model/PagePrinter.h"
 
+#include "core/CommonTexts.h"
 #include "core/Copies.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/PaperSizes.h"
@@ -8,6 +9,7 @@
 
 using platform::VbNumbers;
 namespace printing = platform::printing;
+using core::CommonTexts;
 using core::Copies;
 using core::JobMode;
 
@@ -19,7 +21,6 @@ using printing::TwipsRect;
 namespace {
 
 const QString FailureTitle = QStringLiteral("印刷");
-const QString FailureText = QStringLiteral("印刷できませんでした。");
 const QString NoPrinterText = QStringLiteral("プリンタが選択されていません。");
 
 // The blank line that opens the document and the page before any band.
@@ -34,7 +35,7 @@ UserMessage copiesRefusedMessage()
 
 UserMessage noPrinterMessage()
 {
-    return {UserMessage::Icon::Stop, FailureTitle, FailureText + u'\n' + NoPrinterText};
+    return {UserMessage::Icon::Stop, FailureTitle, CommonTexts::PrintFailed + u'\n' + NoPrinterText};
 }
 
 std::optional<UserMessage> printFailureMessage(const PrintFailure &failure)
@@ -42,7 +43,7 @@ std::optional<UserMessage> printFailureMessage(const PrintFailure &failure)
     if (failure.kind == PrintFailure::Kind::Cancelled)
         return std::nullopt;
     const QString detail = failure.detail.isEmpty() ? QString() : u'\n' + failure.detail;
-    return UserMessage{UserMessage::Icon::Stop, FailureTitle, FailureText + detail};
+    return UserMessage{UserMessage::Icon::Stop, FailureTitle, CommonTexts::PrintFailed + detail};
 }
 
 HalfRenderer::~HalfRenderer() = default;

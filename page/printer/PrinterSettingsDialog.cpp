@@ -1,7 +1,8 @@
 #include "page/printer/PrinterSettingsDialog.h"
 
-#include "core/ProgramState.h"
+#include "core/CommonTexts.h"
 #include "core/MainWindowLink.h"
+#include "core/ProgramState.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/printer/PaperInfo.h"
@@ -31,6 +32,7 @@ using platform::EnterAsTab;
 using platform::VbNumbers;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
+using core::CommonTexts;
 using core::ProgramState;
 
 namespace page {
@@ -214,7 +216,7 @@ QGroupBox *PrinterSettingsDialog::buildPaperNoticeFrame()
     m_tellPaperSizeBox = page::namedControl<QCheckBox>(
         QStringLiteral("Check3"), QStringLiteral("プリンタへ短冊サイズを通知する"), m_paperNoticeFrame);
     m_tellPaperSizeBox->setChecked(true);
-    m_tellPaperSizeBox->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
+    m_tellPaperSizeBox->setToolTip(CommonTexts::PaperSizeNoticeToolTip);
     m_leaveDriverPaperBox = page::namedControl<QCheckBox>(
         QStringLiteral("Check1"), QStringLiteral("プリンタドライバに依存する"), m_paperNoticeFrame);
     m_driverNote = page::namedControl<QLabel>(

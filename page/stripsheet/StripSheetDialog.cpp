@@ -1,11 +1,12 @@
 #include "page/stripsheet/StripSheetDialog.h"
 
+#include "core/Copies.h"
 #include "core/MainSettings.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "page/editor/UserMessageBox.h"
 #include "page/model/PageHalfRenderer.h"
 #include "page/model/PageModel.h"
-#include "core/MainWindowLink.h"
 #include "page/printer/NamedControl.h"
 #include "page/printer/OffsetFrame.h"
 #include "page/stripsheet/StripSheetPrinter.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using core::Copies;
 using platform::FontSubstitutes;
 using platform::UpDown;
 using platform::VbNumbers;
@@ -68,8 +70,8 @@ std::optional<double> correctionOf(const QString &text)
 // What the three dialogs differ in besides their sheet's row.
 struct StripSheetDialog::Design
 {
-    QString option2Caption;
-    QString label1Caption;
+    QString someStripsCaption;
+    QString firstStripCaption;
     QString rangeText; // the design text of both range boxes
 };
 
@@ -78,7 +80,7 @@ const StripSheetDialog::Design &StripSheetDialog::designOf(StripSheetKind kind)
     static const Design one{QStringLiteral("１枚の短冊に印刷(N)"), QStringLiteral("行目(W)"),
                             QStringLiteral("1")};
     static const Design five{QStringLiteral("指定した短冊に印刷(&N)"), QStringLiteral("行目(&S)"), QString()};
-    static const Design six{one.option2Caption, one.label1Caption, QString()};
+    static const Design six{one.someStripsCaption, one.firstStripCaption, QString()};
     switch (kind) {
     case StripSheetKind::Three:
         return one;
@@ -155,11 +157,12 @@ QGroupBox *StripSheetDialog::buildRangeFrame(const Design &design)
     m_allStripsOption = new QRadioButton(QStringLiteral("すべての短冊に印刷(&F)"), m_rangeFrame);
     m_allStripsOption->setObjectName(QStringLiteral("Option1"));
     m_allStripsOption->setChecked(true);
-    m_someStripsOption = new QRadioButton(design.option2Caption, m_rangeFrame);
+    m_someStripsOption = new QRadioButton(design.someStripsCaption, m_rangeFrame);
     m_someStripsOption->setObjectName(QStringLiteral("Option2"));
     m_firstStripBox = makeBox(QStringLiteral("Text1"), design.rangeText, m_rangeFrame);
     m_firstStripSpinner = makeSpinner(QStringLiteral("UpDown1"), 1, m_row.strips, 1, m_rangeFrame);
-    m_firstStripLabel = namedControl<QLabel>(QStringLiteral("Label1"), design.label1Caption, m_rangeFrame);
+    m_firstStripLabel
+        = namedControl<QLabel>(QStringLiteral("Label1"), design.firstStripCaption, m_rangeFrame);
     m_firstStripLabel->setBuddy(m_firstStripBox);
     m_rangeDashLabel = namedControl<QLabel>(QStringLiteral("Label3"), QStringLiteral("～"), m_rangeFrame);
     m_lastStripBox = makeBox(QStringLiteral("Text3"), design.rangeText, m_rangeFrame);
@@ -192,7 +195,7 @@ QGroupBox *StripSheetDialog::buildCopiesFrame()
     QFont font(FontSubstitutes::resolveFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(11.25);
     m_copiesBox->setFont(font);
-    m_copiesBox->setToolTip(QStringLiteral("印刷部数を入力してください。"));
+    m_copiesBox->setToolTip(Copies::BoxToolTip);
     m_copiesLabel->setBuddy(m_copiesBox);
     m_copiesSpinner = makeSpinner(QStringLiteral("UpDown2"), 1, 1000, 1, m_copiesFrame);
     auto *row = new QHBoxLayout(m_copiesFrame);

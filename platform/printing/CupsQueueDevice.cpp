@@ -112,7 +112,7 @@ std::unique_ptr<QIODevice> CupsQueueDevice::openOutput(PrintFailure &failure)
     auto file = std::make_unique<QTemporaryFile>();
     if (!file->open()) {
         failure = {PrintFailure::Kind::OutputNotWritable,
-                   QStringLiteral("印刷データの一時ファイルを作れません。\n%1").arg(file->errorString())};
+                   PrintFailure::NoTemporaryFile + u'\n' + file->errorString()};
         return nullptr;
     }
     return file;
@@ -123,8 +123,8 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
 {
     auto &file = static_cast<QTemporaryFile &>(output);
     if (!file.flush()) {
-        failure = {PrintFailure::Kind::OutputNotWritable,
-                   QStringLiteral("印刷データを書き込めません。\n%1").arg(file.errorString())};
+        failure
+            = {PrintFailure::Kind::OutputNotWritable, PrintFailure::NotWritable + u'\n' + file.errorString()};
         return false;
     }
     QString moduleFailure;

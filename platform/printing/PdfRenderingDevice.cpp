@@ -257,7 +257,7 @@ bool PdfRenderingDevice::beginDocument()
     m_drawn = std::make_unique<QTemporaryFile>();
     if (!m_drawn->open()) {
         fail(PrintFailure::Kind::OutputNotWritable,
-             QStringLiteral("印刷データの一時ファイルを作れません。\n%1").arg(m_drawn->errorString()));
+             PrintFailure::NoTemporaryFile + u'\n' + m_drawn->errorString());
         closeDocument();
         return false;
     }
@@ -269,7 +269,7 @@ bool PdfRenderingDevice::beginDocument()
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_writer.get())) {
         closeDocument();
-        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。"));
+        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered);
         return false;
     }
     m_documentLayout = m_layout;
@@ -287,7 +287,7 @@ bool PdfRenderingDevice::endDoc()
     m_painter.reset();
     bool sent = false;
     if (!drawn)
-        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。"));
+        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered);
     else if (finishDocument())
         sent = deliver(*m_output, m_documentLayout, m_documentName, m_failure);
     closeDocument();
@@ -301,7 +301,7 @@ bool PdfRenderingDevice::finishDocument()
         // Qt says "Unknown error" for a full disk; the system's error number names it.
         const int cause = errno;
         fail(PrintFailure::Kind::OutputNotWritable,
-             QStringLiteral("印刷データを書き込めません。\n%1").arg(AtomicSave::causeOf(cause)));
+             PrintFailure::NotWritable + u'\n' + AtomicSave::causeOf(cause));
         return false;
     }
     QString moduleFailure;
@@ -314,9 +314,9 @@ bool PdfRenderingDevice::finishDocument()
     if (result.finished)
         return true;
     if (result.outputFailed)
-        fail(PrintFailure::Kind::OutputNotWritable, QStringLiteral("印刷データを書き込めません。\n%1").arg(result.detail));
+        fail(PrintFailure::Kind::OutputNotWritable, PrintFailure::NotWritable + u'\n' + result.detail);
     else
-        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。\n%1").arg(result.detail));
+        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered + u'\n' + result.detail);
     return false;
 }
 

@@ -30,6 +30,12 @@ struct PrintFailure
     Kind kind = Kind::None;
     QString detail; // a sentence for the user, in Japanese
 
+    // The sentences a detail starts with; the cause, when known, follows on
+    // a line of its own.
+    static inline const QString NoTemporaryFile = QStringLiteral("印刷データの一時ファイルを作れません。");
+    static inline const QString NotWritable = QStringLiteral("印刷データを書き込めません。");
+    static inline const QString NotRendered = QStringLiteral("印刷データを作成できませんでした。");
+
     bool failed() const { return kind != Kind::None; }
 };
 

@@ -10,7 +10,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/SpinnerBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -327,8 +327,8 @@ bool CompanyNameTab::askToSave(Envelope envelope, bool &keepOpen)
 {
     const QString question
         = box(envelope).envelopeName + QStringLiteral("印刷用社名をファイルに保存しますか？");
-    const MsgAnswer answer
-        = m_services.messages.askYesNoCancel(MsgIcon::Information, QuestionTitle, question, window());
+    const MsgAnswer answer = m_services.messages.askYesNoCancel(MsgIcon::Information, CommonTexts::SaveTitle,
+                                                                question, window());
     if (answer == MsgAnswer::No)
         return true;
     keepOpen = true;
@@ -349,7 +349,7 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
                              window());
     page::FileDialogRequest request;
     request.mode = page::FileDialogRequest::Mode::Save;
-    request.title = SaveTitle;
+    request.title = CommonTexts::SaveAsTitle;
     request.filters = {RtfFilter};
     request.overwritePrompt = true;
     // The program's own folder is not writable once installed.
@@ -359,7 +359,7 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
     if (const RichTextStatus saved = target.edit.SaveFile(*path); !saved) {
-        m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveFailedTitle,
+        m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                                  CommonTexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;
     }

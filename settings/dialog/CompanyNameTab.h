@@ -77,9 +77,6 @@ public:
     platform::RichEdit &celebrationBox() const;
     platform::RichEdit &condolenceBox() const;
 
-    static inline const QString SaveTitle = QStringLiteral("名前を付けて保存");
-    static inline const QString QuestionTitle = QStringLiteral("ファイルに保存");
-
 private:
     enum class Envelope { Celebration, Condolence };
     struct Box;

@@ -4,7 +4,7 @@
 #include "core/ProgramState.h"
 #include "page/editor/EditorDialogs.h"
 #include "platform/ui/InputBoxes.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/dialog/FolderBrowser.h"
 #include "settings/dialog/NewFolder.h"
 

@@ -5,7 +5,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/ui/MessageBoxes.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 
 #include <array>
 #include <cmath>
@@ -41,7 +41,6 @@ const QString ChooseSize = QStringLiteral("短冊サイズを選択して下さ�
 const QString EnterValues = QStringLiteral("調整値を入力してください。");
 const QString AskAll = QStringLiteral("既存の設定が全て更新されます。よろしいですか？");
 const QString AskSome = QStringLiteral("既存の設定が更新されます。よろしいですか？");
-const QString SizeNotFound = CommonTexts::SizeNotFound + QStringLiteral("確認してください。");
 const QString CheckSizeAndStyle = QStringLiteral("短冊サイズおよび名書スタイルを確認して下さい。");
 
 // The row names the refusal of a bad value uses: the rows' frame captions.
@@ -111,6 +110,9 @@ bool confirmed(const QString &question, MessageBoxes &messages, QWidget *owner)
 }
 
 } // namespace
+
+const QString PrintPositionRules::SizeNotFound
+    = CommonTexts::SizeNotFound + QStringLiteral("確認してください。");
 
 std::optional<QString> PrintPositionRules::shiftReadOut(ShiftRow row, const QString &text)
 {
@@ -198,7 +200,8 @@ PrintPositionRules::RegisterResult PrintPositionRules::registerShifts(Registered
     } else {
         const int index = FindRegisteredSize(sizes, sizeText, allStyles ? 0 : *style, SizeNameMatch::Exact);
         if (index >= sizes.count()) {
-            DialogControls::refuse(messages, allStyles ? SizeNotFound : CheckSizeAndStyle, owner);
+            DialogControls::refuse(messages, allStyles ? PrintPositionRules::SizeNotFound : CheckSizeAndStyle,
+                                   owner);
             return RegisterResult::Refused;
         }
         targets.push_back(index);

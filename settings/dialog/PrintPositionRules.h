@@ -35,6 +35,8 @@ public:
 
     static inline const QString AllSizesEntry = QStringLiteral("全ての短冊サイズ");
     static inline const QString AllStylesEntry = QStringLiteral("全ての名書きスタイル");
+    // The refusal when the chosen size is not registered.
+    static const QString SizeNotFound;
 
     // The style list: every style first, then the three name styles.
     static QStringList styleListEntries();

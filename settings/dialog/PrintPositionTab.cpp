@@ -3,9 +3,9 @@
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "platform/ui/UpDown.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/dialog/PrintPositionRules.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/SpinnerBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -273,8 +273,7 @@ void PrintPositionTab::styleChosen()
         return;
     const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
     if (index >= m_state.sizes.count()) {
-        DialogControls::refuse(m_messages, CommonTexts::SizeNotFound + QStringLiteral("確認してください。"),
-                               window());
+        DialogControls::refuse(m_messages, settings::PrintPositionRules::SizeNotFound, window());
         return;
     }
     const SizeStyleSetting &setting = m_state.sizes.at(index).style(*style);

@@ -6,7 +6,7 @@
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/ScreenFit.h"
 #include "settings/dialog/CompanyNameTab.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/dialog/EnvironmentTab.h"
 #include "settings/dialog/PrintPositionTab.h"
 #include "settings/dialog/SizeListTab.h"

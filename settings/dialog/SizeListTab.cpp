@@ -3,7 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
 #include "platform/base/Cp932.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/registration/SizeGrid.h"
 #include "settings/registration/SizeRegistration.h"
 
@@ -139,7 +139,7 @@ void SizeListTab::deleteSize()
     const QString name = m_nameBox->text();
     const int entry = registration::FindSizeByName(sizes, name);
     if (entry >= sizes.count()) {
-        DialogControls::refuse(m_services.messages, registration::SizeDataNotFound, this);
+        DialogControls::refuse(m_services.messages, registration::DataNotFound, this);
         return;
     }
     if (!DialogControls::confirm(

@@ -52,8 +52,7 @@ InscriptionResult DeleteInscription(InscriptionList &list, const QString &text)
                 .outcome = InscriptionOutcome::Deleted, .text = text, .message = {}, .index = index};
         }
     }
-    return refused(InscriptionOutcome::NotFound, text,
-                   QStringLiteral("データが見つかりません。確認して下さい。"));
+    return refused(InscriptionOutcome::NotFound, text, DataNotFound);
 }
 
 const QStringList &InscriptionSuggestions()

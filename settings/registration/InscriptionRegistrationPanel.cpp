@@ -2,7 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramState.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/registration/InscriptionRegistration.h"
 #include "settings/registration/RegistrationTexts.h"
 

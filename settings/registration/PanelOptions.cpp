@@ -1,4 +1,5 @@
 #include "settings/registration/InscriptionRegistrationPanel.h"
+#include "settings/registration/RegistrationTexts.h"
 #include "settings/registration/SizeRegistrationPanel.h"
 
 // The registration panels as the settings dialog and the set-up wizard show
@@ -71,7 +72,7 @@ InscriptionRegistrationPanelOptions InscriptionRegistrationPanelOptions::setupWi
     options.registerCaption = QStringLiteral("登録(&I)");
     options.registrationFrameTitle = QStringLiteral("表書きの選択(&S)");
     options.deletionFrameTitle = QStringLiteral("表書きの削除(&D)");
-    options.doneText = QStringLiteral("登録完了");
+    options.doneText = RegisteredNotice;
     options.registrationBoxTip = QStringLiteral(
         "リストに登録する表書きがない場合は、このテキスト欄に直接入力します。（５文字以内）");
     options.copiesOnLeavingSuggestions = true;

@@ -4,8 +4,14 @@
 
 namespace settings {
 
-// Texts the size and inscription registrations check before they store them.
 namespace registration {
+
+// What the size and the inscription registration say alike: a deletion
+// whose entry is gone, and the panels' notice after a registration.
+inline const QString DataNotFound = QStringLiteral("データが見つかりません。確認して下さい。");
+inline const QString RegisteredNotice = QStringLiteral("登録完了");
+
+// Texts the size and inscription registrations check before they store them.
 
 // Removes the blanks at both ends, the ASCII blank and the full-width blank
 // alike; blanks inside stay ("無　地" stays "無　地").

@@ -2,6 +2,7 @@
 
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
+#include "settings/registration/RegistrationTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,6 @@ inline const QString DuplicateSizeName
     = QStringLiteral("この名称は既に登録されています。ユーザー登録名を変更して下さい。");
 inline const QString SizeTableFull = QStringLiteral("短冊サイズは101件まで登録できます。");
 inline const QString SizeNotAccepted = QStringLiteral("設定できないサイズです。");
-inline const QString SizeDataNotFound = QStringLiteral("データが見つかりません。確認して下さい。");
 inline const QString NoTemplateChosen = QStringLiteral("ひな形を選択して下さい。");
 
 // A new size starts from a template: a paper kind picked from the list,

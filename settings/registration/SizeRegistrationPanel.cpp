@@ -6,8 +6,8 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "core/MainWindowLink.h"
-#include "settings/dialog/DialogControls.h"
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/DialogControls.h"
+#include "settings/controls/SpinnerBox.h"
 #include "settings/registration/SizeRegistration.h"
 
 #include <QApplication>
@@ -119,7 +119,7 @@ QWidget *SizeRegistrationPanel::createNameRows(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     m_nameBox = DialogControls::make<QLineEdit>(area, QStringLiteral("Text5"));
     m_nameBox->setToolTip(QStringLiteral("オリジナル名に変更して登録できます"));
-    m_doneLabel = DialogControls::doneLabel(area, QLatin1String(m_options.doneLabelName), Done);
+    m_doneLabel = DialogControls::doneLabel(area, QLatin1String(m_options.doneLabelName), RegisteredNotice);
     m_registerButton = DialogControls::make<QPushButton>(area, QLatin1String(m_options.registerButtonName),
                                                          m_options.registerCaption);
     m_cancelButton = DialogControls::make<QPushButton>(area, QLatin1String(m_options.cancelButtonName),
@@ -290,7 +290,7 @@ void SizeRegistrationPanel::deleteSize()
     RegisteredSizeTable &sizes = m_state.sizes;
     const int index = FindSizeByName(sizes, platform::Cp932::storedForm(m_deletionBox->currentText()));
     if (index >= sizes.count()) {
-        DialogControls::refuse(m_messages, SizeDataNotFound, this);
+        DialogControls::refuse(m_messages, DataNotFound, this);
         return;
     }
     RemoveRegisteredSize(sizes, index);

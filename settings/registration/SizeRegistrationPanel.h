@@ -69,7 +69,6 @@ class SizeRegistrationPanel : public QWidget
 
 public:
     static inline const QString Deleted = QStringLiteral("　削除しました。");
-    static inline const QString Done = QStringLiteral("登録完了");
     static constexpr int ListedLength = 16;
 
     SizeRegistrationPanel(core::ProgramState &state, platform::MessageBoxes &messages,

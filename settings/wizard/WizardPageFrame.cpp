@@ -3,7 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/ScreenFit.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/wizard/HeadingBand.h"
 
 #include <QCloseEvent>

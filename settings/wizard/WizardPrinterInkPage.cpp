@@ -80,7 +80,7 @@ void WizardPrinterInkPage::createPrinterFrame()
         QStringLiteral("プリンタへ短冊サイズを通知する　　　（プリンタのメーカー仕様により異なります）"),
         m_printerFrame);
     m_paperSizeNoticeBox->setObjectName(QStringLiteral("Check3"));
-    m_paperSizeNoticeBox->setToolTip(QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
+    m_paperSizeNoticeBox->setToolTip(CommonTexts::PaperSizeNoticeToolTip);
     m_hanshibanBox = new QCheckBox(QStringLiteral("半紙判をA４プリンタで印刷する"), m_printerFrame);
     m_hanshibanBox->setObjectName(QStringLiteral("CheckHanshiban"));
     m_hanshibanBox->setEnabled(false);

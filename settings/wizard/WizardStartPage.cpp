@@ -2,7 +2,7 @@
 
 #include "platform/base/FontSubstitutes.h"
 #include "core/MainWindowLink.h"
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 #include "settings/wizard/WizardFlow.h"
 #include "settings/wizard/WizardPageFrame.h"
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using mainwindow::MainWindow;
+using testsupport::MainWindowDriver;
 
 class LoadedMainWindowLinkTest : public QObject
 {
@@ -24,7 +25,7 @@ private slots:
         link.appendInscription(QStringLiteral("御祝"));
         link.setFontName(QStringLiteral("ＭＳ 明朝"));
         link.setPaperSizeNotice(true);
-        link.setPlacement(page::StripPlacement::TrayCentre);
+        link.setPlacement(core::StripPlacement::TrayCentre);
         link.setStatusText(QStringLiteral("status"));
         QVERIFY(!rig.main());
 
@@ -37,7 +38,7 @@ private slots:
         QVERIFY(!link.sizeClassControl(core::SizeClassControl::HeadingStandard));
         QVERIFY(!link.paperSizeNotice());
         QVERIFY(!link.paperSizeNotice());
-        QCOMPARE(link.placement(), page::StripPlacement::GuideRight);
+        QCOMPARE(link.placement(), core::StripPlacement::GuideRight);
         QCOMPARE(link.statusText(), QString());
     }
 
@@ -62,9 +63,9 @@ private slots:
         QVERIFY(!controls.tellPaperSizeBox().isChecked());
         QVERIFY(link.driverDependent());
 
-        link.setPlacement(page::StripPlacement::TrayCentre);
+        link.setPlacement(core::StripPlacement::TrayCentre);
         QVERIFY(controls.trayCentreOption().isChecked());
-        QCOMPARE(link.placement(), page::StripPlacement::TrayCentre);
+        QCOMPARE(link.placement(), core::StripPlacement::TrayCentre);
 
         link.setSizeClassControl(core::SizeClassControl::HeadingLarger, true);
         QVERIFY(controls.headingLargerOption().isChecked());

@@ -49,6 +49,12 @@ using settings::WizardSummaryPage;
 using mainwindow::MainWindow;
 
 using namespace app;
+using testsupport::controlsOf;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::MainWindowDriver;
+using testsupport::SizeRegistrationDriver;
+using testsupport::WizardPrinterInkPageDriver;
+using testsupport::WizardSummaryPageDriver;
 
 namespace {
 
@@ -192,7 +198,7 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(statusWhileOffered, Running);
         QCOMPARE(run.main()->statusText(), QString());
-        QCOMPARE(controlsOf(run.main()).wizardOfferedMarker().text(), QStringLiteral("Null"));
+        QVERIFY(run.main()->setupWizardOffered());
 
         int offers = 0;
         onModal([&] { activateAgain(run.main()); }, [&](QWidget *) { ++offers; });

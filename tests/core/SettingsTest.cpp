@@ -34,21 +34,21 @@ Values loaded(const MainWindowSettings &w, const ProgramState &s)
         {"PictureFile", w.previewPictureFile},
         {"NFontSize", w.NameSizeChoice + "/" + QString::number(w.nameSizeClass)},
         {"OFontSize", w.HeadingSizeChoice + "/" + QString::number(w.headingSizeClass)},
-        {"Toffset4", b(w.option4)},
-        {"Toffset5", b(w.option5)},
-        {"Toffset6", b(w.option6)},
-        {"Set7", w.set7},
-        {"Set8", w.set8},
+        {"Toffset4", b(w.trayCentre)},
+        {"Toffset5", b(w.guideRight)},
+        {"Toffset6", b(w.guideLeft)},
+        {"Set7", w.keptCompanyPrintA},
+        {"Set8", w.keptCompanyPrintB},
         {"PrinterName", s.SavedPrinterName},
         {"CoNameA", s.CelebrationCompanyNameFile},
         {"CoNameB", s.CondolenceCompanyNameFile},
         {"CoPrintSetA", b(s.CompanyPrintSetA)},
         {"CoPrintSetB", b(s.CompanyPrintSetB)},
         {"CoPrint", w.coPrint},
-        {"Printset", b(w.check3)},
-        {"PrintUnset", b(w.check4)},
-        {"OBold", b(w.checkOBold)},
-        {"NBold", b(w.checkNBold)},
+        {"Printset", b(w.tellPaperSize)},
+        {"PrintUnset", b(w.leaveDriverPaper)},
+        {"OBold", b(w.headingBold)},
+        {"NBold", b(w.nameBold)},
         {"PrOffsetX", QString::number(s.PrinterOffsetXMm)},
         {"PrOffsetY", QString::number(s.PrinterOffsetYMm)},
         {"WebSiteBase", s.WebSiteBase},
@@ -222,7 +222,7 @@ TEST_F(Settings, SaveRulesForAnEmptyFontAndAMinimisedWindow)
     SettingsSection section(m_store);
 
     window.fontName.clear();
-    window.checkNBold = false;
+    window.nameBold = false;
     EXPECT_FALSE(SaveSettings(section, window, state));
     EXPECT_EQ(section.get("Font", {}), "ＭＳ ゴシック");
     EXPECT_EQ(section.get("NBold", {}), "1");

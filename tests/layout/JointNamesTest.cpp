@@ -24,7 +24,7 @@ LayoutRig jointRig(const QString &kind, std::initializer_list<const char *> name
     int i = 0;
     for (const char *name : names)
         rig.inputs.jointNames.names[i++] = QString::fromUtf8(name);
-    rig.inputs.jointNameCount = QString::number(names.size());
+    rig.inputs.jointNameCount = static_cast<int>(names.size());
     return rig;
 }
 
@@ -153,7 +153,7 @@ TEST(JointNames, TopBlanksByCount)
     };
     for (const auto &c : cases) {
         LayoutRig rig = jointRig(QString::fromUtf8(c.kind), {});
-        rig.inputs.jointNameCount = QString::number(c.count);
+        rig.inputs.jointNameCount = c.count;
         rig.job.NameDownShift = static_cast<int16_t>(c.shift);
         ASSERT_TRUE(rig.compose().composed) << c.kind << c.count;
         EXPECT_EQ(rig.job.TopBlankCount, c.blanks) << c.kind << c.count;
@@ -176,26 +176,31 @@ TEST(JointNames, NarrowSpacing)
     EXPECT_EQ(nameColumns(rig.nameHalf.runs()), expected);
 }
 
-// The joint-name count is held to 0..7; a text that is not a number counts
-// as 0.
+// The joint-name count is held to 0..7.
 TEST(JointNames, CountIsClamped)
 {
-    const struct { const char *text; int count; } cases[] = {
-        {"3", 3}, {" 2 ", 2}, {"7", 7}, {"8", 7}, {"99999", 7}, {"1e9", 7}, {"-1", 0},
-        {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"2x", 0},
+    const struct
+    {
+        int given;
+        int count;
+    } cases[] = {
+        {3, 3}, {0, 0}, {7, 7}, {8, 7}, {99999, 7}, {-1, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(jointNameCount(QString::fromUtf8(c.text)), c.count) << c.text;
+        EXPECT_EQ(jointNameCount(c.given), c.count) << c.given;
 
     // Through the engine: only the counted boxes are laid out.
-    const struct { const char *text; int columns; } jobs[] = {{"12", 7}, {"zwei", 0}, {"-3", 0}};
+    const struct
+    {
+        int given;
+        int columns;
+    } jobs[] = {{12, 7}, {0, 0}, {-3, 0}};
     for (const auto &c : jobs) {
         LayoutRig rig = jointRig(Noshi, {"一", "二", "三", "四", "五", "六", "七"});
-        rig.inputs.jointNameCount = QString::fromUtf8(c.text);
-        ASSERT_TRUE(rig.compose().composed) << c.text;
-        EXPECT_EQ(rig.nameHalf.text().count(u'一') + rig.nameHalf.text().count(u'七'),
-                  c.columns == 7 ? 2 : 0)
-            << c.text;
-        EXPECT_EQ(nameColumns(rig.nameHalf.runs()).size(), c.columns * 3) << c.text;
+        rig.inputs.jointNameCount = c.given;
+        ASSERT_TRUE(rig.compose().composed) << c.given;
+        EXPECT_EQ(rig.nameHalf.text().count(u'一') + rig.nameHalf.text().count(u'七'), c.columns == 7 ? 2 : 0)
+            << c.given;
+        EXPECT_EQ(nameColumns(rig.nameHalf.runs()).size(), c.columns * 3) << c.given;
     }
 }

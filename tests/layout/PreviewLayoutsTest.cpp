@@ -488,7 +488,7 @@ TEST(NamePreviewLayout, JointNamesTable)
         PreviewRig rig(row.os);
         rig.inputs.entries.nameStyle = nameStyleText(int(NameStyle::JointNames));
         rig.inputs.entries.nameSizeClass = row.sizeClass;
-        rig.inputs.entries.jointNameCount = QStringLiteral("3");
+        rig.inputs.entries.jointNameCount = 3;
         rig.inputs.specialStrip = row.special;
         for (int i = 0; i < 3; ++i)
             rig.inputs.entries.jointNames.names[i] = utf8(row.names[i]);
@@ -510,7 +510,7 @@ TEST(NamePreviewLayout, JointNamesShrinkToTheBox)
     PreviewRig rig(Os::Nt);
     rig.inputs.entries.nameStyle = nameStyleText(int(NameStyle::JointNames));
     rig.inputs.entries.nameSizeClass = SizeClass::Larger;
-    rig.inputs.entries.jointNameCount = QStringLiteral("2");
+    rig.inputs.entries.jointNameCount = 2;
     rig.inputs.entries.jointNames.names[0] = QStringLiteral("山田");
     rig.inputs.entries.jointNames.names[1] = QStringLiteral("花子");
     rig.inputs.nameBoxWidthMm = 34 * MmPerPoint;

@@ -102,7 +102,7 @@ void arrangeJointNames(LayoutRig &rig)
     in.nameSizeClass = SizeClass::Larger;
     in.jointNames.names[0] = QStringLiteral("山 田");
     in.jointNames.names[1] = QStringLiteral("一二三四五六");
-    in.jointNameCount = QStringLiteral("2");
+    in.jointNameCount = 2;
     in.nameOptions.fax = QStringLiteral("FAX 67");
 }
 

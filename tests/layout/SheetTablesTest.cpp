@@ -191,7 +191,7 @@ LayoutRig joint(const QString &kind, const QString &name, SizeClass sizeClass = 
         r.inputs.nameSizeClass = sizeClass;
         r.inputs.jointNames.names[0] = name;
         r.inputs.jointNames.narrowSpacing = narrow;
-        r.inputs.jointNameCount = QStringLiteral("1");
+        r.inputs.jointNameCount = 1;
     });
 }
 

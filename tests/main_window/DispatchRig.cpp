@@ -21,6 +21,7 @@ using job::JobDispatcherHooks;
 using job::JobDispatcherServices;
 
 using namespace mainwindow;
+using testsupport::MainWindowDriver;
 
 namespace {
 
@@ -253,7 +254,7 @@ void fillNames(DispatchRig &rig, const QString &style)
         rig.twoLineName.personalName = DispatchRig::Name;
     } else if (style == QStringLiteral("連名印刷")) {
         rig.jointNames.names = {DispatchRig::Name, QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
-        MainWindowDriver(*rig.main()).jointNameCountBox().setText(QStringLiteral("3"));
+        rig.main()->setJointNameCount(3);
     }
 }
 

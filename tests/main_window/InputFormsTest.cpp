@@ -49,7 +49,7 @@ class InputFormsTest : public QObject
                            [&](QWidget *modal) {
                                auto *form = qobject_cast<typename Driver::Window *>(modal);
                                QVERIFY(form);
-                               inside(Driver{{*form}});
+                               inside(Driver{*form});
                            }));
     }
 
@@ -59,7 +59,7 @@ class InputFormsTest : public QObject
                            [&](QWidget *modal) {
                                auto *form = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(form);
-                               inside(JointNamesDriver{{*form}});
+                               inside(JointNamesDriver{*form});
                            }));
     }
 
@@ -69,7 +69,7 @@ class InputFormsTest : public QObject
         auto *form = rig->windows.touch<typename Form::Window>();
         if (!form)
             throw std::logic_error("the form could not be made");
-        return Form{{*form}};
+        return Form{*form};
     }
 
     // The width a caption needs to show whole. A push button's own size hint
@@ -91,9 +91,9 @@ class InputFormsTest : public QObject
         else if (ending == "ｷｬﾝｾﾙ")
             form.cancel()->click();
         else if (ending == "Esc")
-            QTest::keyClick(&form.form, Qt::Key_Escape);
+            QTest::keyClick(&form.form(), Qt::Key_Escape);
         else
-            form.form.close();
+            form.form().close();
     }
 
 private slots:
@@ -161,7 +161,7 @@ private slots:
         controlsOf(w).inscriptionBox().setEditText("御祝");
         onForm<HeadingOptionsDriver>(&controlsOf(w).headingOptionsButton(), [](HeadingOptionsDriver form) {
             // Enter moves on like Tab.
-            QApplication::setActiveWindow(&form.form);
+            QApplication::setActiveWindow(&form.form());
             form.titleRight()->setFocus();
             QTest::keyClick(form.titleRight(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), form.titleLeft());
@@ -287,7 +287,7 @@ private slots:
         // A fresh form has the empty title chosen.
         QCOMPARE(form.name()->maxCharacters(), 8);
         QCOMPARE(form.nameLimitHint()->text(), QStringLiteral("８文字まで"));
-        form.form.show();
+        form.form().show();
         form.name()->setFocus();
         QTest::keyClicks(form.name(), "abcdefghi");
         QCOMPARE(form.name()->text(), QStringLiteral("abcdefgh"));
@@ -308,19 +308,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<bool>("allSeven");
-        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("gap") << QStringList{"一郎", "", "花子"} << true << "3"
+        QTest::newRow("gap") << QStringList{"一郎", "", "花子"} << true << 3
                              << QStringList{"一 郎", "", "花 子", "", "", "", ""};
-        QTest::newRow("all empty") << QStringList{} << true << "0" << QStringList{"", "", "", "", "", "", ""};
-        QTest::newRow("seventh only") << QStringList{"", "", "", "", "", "", "健"} << true << "7"
+        QTest::newRow("all empty") << QStringList{} << true << 0 << QStringList{"", "", "", "", "", "", ""};
+        QTest::newRow("seventh only") << QStringList{"", "", "", "", "", "", "健"} << true << 7
                                       << QStringList{"", "", "", "", "", "", "健"};
         QTest::newRow("blank counts")
-            << QStringList{"　"} << true << "1" << QStringList{"　", "", "", "", "", "", ""};
+            << QStringList{"　"} << true << 1 << QStringList{"　", "", "", "", "", "", ""};
         QTest::newRow("three characters stay")
-            << QStringList{"山田太"} << true << "1" << QStringList{"山田太", "", "", "", "", "", ""};
+            << QStringList{"山田太"} << true << 1 << QStringList{"山田太", "", "", "", "", "", ""};
         // Names held in boxes the size closed still count.
-        QTest::newRow("closed names count") << QStringList{"一郎", "", "", "", "次郎"} << false << "5"
+        QTest::newRow("closed names count") << QStringList{"一郎", "", "", "", "次郎"} << false << 5
                                             << QStringList{"一 郎", "", "", "", "次 郎", "", ""};
     }
 
@@ -329,11 +329,11 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(bool, allSeven);
         auto *form = rig->windows.touch<JointNamesDialog>();
-        const JointNamesDriver driver{{*form}};
+        const JointNamesDriver driver{*form};
         for (int i = 0; i < typed.size(); ++i)
             driver.name(i + 1)->setText(typed[i]);
         openJointNames(allSeven, [](JointNamesDriver f) { f.ok()->click(); });
-        QTEST(controlsOf(w).jointNameCountBox().text(), "count");
+        QTEST(w->jobEntries().jointNameCount, "count");
         QTEST(form->names(), "after");
     }
 
@@ -356,10 +356,10 @@ private slots:
             f.name(3)->setText("花子");
             f.ok()->click();
         });
-        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("3"));
+        QCOMPARE(w->jobEntries().jointNameCount, 3);
         openJointNames(true, [](JointNamesDriver f) { f.cancel()->click(); });
         QVERIFY(!rig->windows.isLoaded("frmTextSub3"));
-        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("0"));
+        QCOMPARE(w->jobEntries().jointNameCount, 0);
     }
 
     void jointNamesLimitedByTheSize_data()
@@ -382,7 +382,7 @@ private slots:
                            [&](QWidget *modal) {
                                auto *window = qobject_cast<JointNamesDialog *>(modal);
                                QVERIFY(window);
-                               const JointNamesDriver form{{*window}};
+                               const JointNamesDriver form{*window};
                                for (int i = 4; i <= 7; ++i) {
                                    QCOMPARE(form.name(i)->isEnabled(), allSeven);
                                    QCOMPARE(form.label(i)->isEnabled(), allSeven);

@@ -43,6 +43,8 @@ using core::JobMode;
 using core::RegisteredSize;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

@@ -50,6 +50,8 @@ using layout::LayoutVozovevSmall;
 using layout::LayoutVozovevSpecial;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

@@ -29,6 +29,8 @@ using platform::MessageBoxRequest;
 using platform::MsgIcon;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 
@@ -473,8 +475,8 @@ private slots:
     {
         MainWindowRig rig;
         MainWindow *w = rig.open();
-        QToolButton *picture3 = w->findChild<QToolButton *>("Picture3");
-        QVERIFY(picture3 && picture3->isVisible());
+        QToolButton *enlargeButton = w->findChild<QToolButton *>("Picture3");
+        QVERIFY(enlargeButton && enlargeButton->isVisible());
         controlsOf(w).fontBox().setEditText(QStringLiteral("ＭＳ ゴシック"));
         const struct
         {
@@ -490,19 +492,21 @@ private slots:
         for (const auto &c : cases) {
             w->setStatusText(QStringLiteral("before"));
             controlsOf(w).nameBox().setText(QString::fromUtf8(c.name));
-            QVERIFY(whileModal([&] { picture3->click(); }, [&](QWidget *modal) {
-                QCOMPARE(modal->objectName(), QStringLiteral("frmTip"));
-                QCOMPARE(modal->windowTitle(), QStringLiteral("拡大"));
-                QCOMPARE(w->statusText(), QString::fromUtf8(c.status));
-                QCOMPARE(modal->findChild<QLabel *>("Label1")->text(), QString::fromUtf8(c.status));
-                QCOMPARE(modal->findChild<QLabel *>("Label2")->text(), QString::fromUtf8(c.unicode));
-                auto *text = modal->findChild<QPlainTextEdit *>("Text1");
-                QCOMPARE(text->toPlainText(), QString::fromUtf8(c.shown));
-                QVERIFY(text->isReadOnly());
-                QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-                QCOMPARE(text->font().pointSizeF(), 40.0);
-                QCOMPARE(text->font().family(), QStringLiteral("IPAGothic"));
-            }));
+            QVERIFY(whileModal(
+                [&] { enlargeButton->click(); },
+                [&](QWidget *modal) {
+                    QCOMPARE(modal->objectName(), QStringLiteral("frmTip"));
+                    QCOMPARE(modal->windowTitle(), QStringLiteral("拡大"));
+                    QCOMPARE(w->statusText(), QString::fromUtf8(c.status));
+                    QCOMPARE(modal->findChild<QLabel *>("Label1")->text(), QString::fromUtf8(c.status));
+                    QCOMPARE(modal->findChild<QLabel *>("Label2")->text(), QString::fromUtf8(c.unicode));
+                    auto *text = modal->findChild<QPlainTextEdit *>("Text1");
+                    QCOMPARE(text->toPlainText(), QString::fromUtf8(c.shown));
+                    QVERIFY(text->isReadOnly());
+                    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+                    QCOMPARE(text->font().pointSizeF(), 40.0);
+                    QCOMPARE(text->font().family(), QStringLiteral("IPAGothic"));
+                }));
         }
     }
 };

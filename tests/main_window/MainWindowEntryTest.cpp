@@ -32,6 +32,8 @@ using platform::MsgIcon;
 using core::RegisteredSize;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 
@@ -66,14 +68,14 @@ class MainWindowEntryTest : public QObject
     Q_OBJECT
 
 private slots:
-    void check3AndCheck4ExcludeEachOther_data()
+    void thePaperSizeBoxesExcludeEachOther_data()
     {
         QTest::addColumn<bool>("byClick");
         QTest::newRow("written from code") << false;
         QTest::newRow("clicked") << true;
     }
 
-    void check3AndCheck4ExcludeEachOther()
+    void thePaperSizeBoxesExcludeEachOther()
     {
         QFETCH(bool, byClick);
         MainWindowRig rig;
@@ -85,7 +87,12 @@ private slots:
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             QCOMPARE(box->isChecked(), checked);
         };
-        const struct { QCheckBox *box; bool checked; bool check3; bool check4;
+        const struct
+        {
+            QCheckBox *box;
+            bool checked;
+            bool tellPaperSize;
+            bool leaveDriverPaper;
         } steps[] = {
             {&controlsOf(w).tellPaperSizeBox(), true, true, false},
             {&controlsOf(w).leaveDriverPaperBox(), true, false, true},
@@ -97,8 +104,8 @@ private slots:
         };
         for (const auto &step : steps) {
             set(step.box, step.checked);
-            QCOMPARE(controlsOf(w).tellPaperSizeBox().isChecked(), step.check3);
-            QCOMPARE(controlsOf(w).leaveDriverPaperBox().isChecked(), step.check4);
+            QCOMPARE(controlsOf(w).tellPaperSizeBox().isChecked(), step.tellPaperSize);
+            QCOMPARE(controlsOf(w).leaveDriverPaperBox().isChecked(), step.leaveDriverPaper);
         }
     }
 

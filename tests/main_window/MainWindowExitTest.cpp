@@ -27,6 +27,8 @@ using core::RegisteredSize;
 using core::SetupDataLoad;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 

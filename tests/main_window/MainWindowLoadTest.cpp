@@ -18,6 +18,8 @@
 using platform::OsInfo;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 
@@ -85,8 +87,7 @@ private slots:
         QCOMPARE(checkedOf(w), QStringList({"Check4", "CheckOBold", "Option22", "Option3", "Option4"}));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(-2));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(3));
-        QCOMPARE(controlsOf(w).jointNameCountBox().text(), QStringLiteral("1"));
-        QCOMPARE(controlsOf(w).osVersionBox().text(), QStringLiteral("6.1"));
+        QCOMPARE(w->jobEntries().jointNameCount, 1);
         QVERIFY(controlsOf(w).headingPreviewBox().isHidden());
         QVERIFY(controlsOf(w).namePreviewBox().isHidden());
         QCOMPARE(rig.state.catalogue.row(16).kindName(), QStringLiteral("短冊（特殊）　"));
@@ -238,7 +239,7 @@ private slots:
         int offers = 0;
         rig.hooks.offerSetupWizard = [&](MainWindow &w) {
             ++offers;
-            QCOMPARE(controlsOf(w).wizardOfferedMarker().text(), QStringLiteral("Null"));
+            QVERIFY(w.setupWizardOffered());
         };
         MainWindow *w = rig.open();
         QCOMPARE(offers, 1);

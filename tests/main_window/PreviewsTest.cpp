@@ -35,6 +35,8 @@ using core::RegisteredSize;
 using layout::LayoutControl;
 
 using namespace mainwindow;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 namespace {
 
@@ -118,7 +120,7 @@ private slots:
         writeFormControl(rig->windows, LayoutControl::TitleRight, "代表取締役社長");
         auto *twoLineForm = rig->windows.touch<TwoLineNameDialog>();
         QVERIFY(twoLineForm);
-        const testsupport::TwoLineNameDriver twoLine{{*twoLineForm}};
+        const testsupport::TwoLineNameDriver twoLine{*twoLineForm};
         twoLine.company()->setText(" ほしふで商事株式会社本店 ");
         pick(twoLine.title(), "代表取締役");
         twoLine.name()->setText("星野一郎");
@@ -245,7 +247,7 @@ private slots:
             QVERIFY(whileModal([&] { showJointNamesForm(rig->windows, true); }, [&](QWidget *modal) {
                 auto *window = qobject_cast<JointNamesDialog *>(modal);
                 QVERIFY(window);
-                const testsupport::JointNamesDriver form{{*window}};
+                const testsupport::JointNamesDriver form{*window};
                 for (int i = 1; i <= 7; ++i)
                     form.name(i)->setText(i <= count ? QStringLiteral("山田") : QString());
                 form.ok()->click();

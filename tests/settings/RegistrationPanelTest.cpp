@@ -28,6 +28,8 @@ using core::SetupDataFile;
 using core::WriteSetupDataFile;
 
 using namespace settings;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::SizeRegistrationDriver;
 
 namespace {
 
@@ -266,7 +268,7 @@ void RegistrationPanelTest::theDeletionBoxKeepsItsTextAfterTheFirstSize()
     QCOMPARE(sizes.deletionBox()->currentText(), QString());
     sizes.deleteButton()->click();
     QCOMPARE(panels.state().sizes.count(), 1);
-    QCOMPARE(panels.messages().asked().last().text, registration::SizeDataNotFound);
+    QCOMPARE(panels.messages().asked().last().text, registration::DataNotFound);
 }
 
 void RegistrationPanelTest::longNamesKeepTheWindowOnTheScreen_data()

@@ -42,6 +42,12 @@ using core::RegisteredSizeTable;
 using core::SizeClassControl;
 
 using namespace settings;
+using testsupport::EnvironmentTabDriver;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::PrintPositionTabDriver;
+using testsupport::SettingsDialogDriver;
+using testsupport::SizeListTabDriver;
+using testsupport::SizeRegistrationDriver;
 
 namespace {
 

@@ -9,16 +9,23 @@
 namespace testsupport {
 
 // The about box's controls, by their design names.
-struct AboutDialogDriver
+class AboutDialogDriver
 {
-    using Window = mainwindow::AboutDialog;
-    QWidget &dialog;
+public:
+    explicit AboutDialogDriver(QWidget &window)
+        : m_window(window)
+    {
+    }
 
-    QLabel *title() const { return &testsupport::findControl<QLabel>(dialog, "lblTitle"); }
-    QLabel *version() const { return &testsupport::findControl<QLabel>(dialog, "lblVersion"); }
-    QLabel *description() const { return &testsupport::findControl<QLabel>(dialog, "lblDescription"); }
-    QPushButton *ok() const { return &testsupport::findControl<QPushButton>(dialog, "cmdOK"); }
-    QPushButton *systemInfo() const { return &testsupport::findControl<QPushButton>(dialog, "cmdSysInfo"); }
+    using Window = mainwindow::AboutDialog;
+    QLabel *title() const { return &testsupport::findControl<QLabel>(m_window, "lblTitle"); }
+    QLabel *version() const { return &testsupport::findControl<QLabel>(m_window, "lblVersion"); }
+    QLabel *description() const { return &testsupport::findControl<QLabel>(m_window, "lblDescription"); }
+    QPushButton *ok() const { return &testsupport::findControl<QPushButton>(m_window, "cmdOK"); }
+    QPushButton *systemInfo() const { return &testsupport::findControl<QPushButton>(m_window, "cmdSysInfo"); }
+
+private:
+    QWidget &m_window;
 };
 
 } // namespace testsupport

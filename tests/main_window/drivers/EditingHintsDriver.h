@@ -9,18 +9,25 @@
 namespace testsupport {
 
 // The editing hints' drawn lines, "Line1" onwards, top to bottom.
-struct EditingHintsDriver
+class EditingHintsDriver
 {
-    using Window = mainwindow::EditingHintsDialog;
-    QWidget &dialog;
+public:
+    explicit EditingHintsDriver(QWidget &window)
+        : m_window(window)
+    {
+    }
 
+    using Window = mainwindow::EditingHintsDialog;
     QList<QLabel *> lines() const
     {
         QList<QLabel *> found;
-        while (auto *line = dialog.findChild<QLabel *>(QStringLiteral("Line%1").arg(found.size() + 1)))
+        while (auto *line = m_window.findChild<QLabel *>(QStringLiteral("Line%1").arg(found.size() + 1)))
             found.append(line);
         return found;
     }
+
+private:
+    QWidget &m_window;
 };
 
 } // namespace testsupport

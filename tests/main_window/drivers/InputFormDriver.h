@@ -8,12 +8,20 @@
 namespace testsupport {
 
 // What the four input forms share: "OK" and "ｷｬﾝｾﾙ".
-struct InputFormDriver
+class InputFormDriver
 {
-    QWidget &form;
+public:
+    explicit InputFormDriver(QWidget &form)
+        : m_form(form)
+    {
+    }
 
-    QPushButton *ok() const { return &testsupport::findControl<QPushButton>(form, "Command1"); }
-    QPushButton *cancel() const { return &testsupport::findControl<QPushButton>(form, "Command2"); }
+    QWidget &form() const { return m_form; }
+    QPushButton *ok() const { return &findControl<QPushButton>(m_form, "Command1"); }
+    QPushButton *cancel() const { return &findControl<QPushButton>(m_form, "Command2"); }
+
+private:
+    QWidget &m_form;
 };
 
 } // namespace testsupport

@@ -14,15 +14,19 @@ namespace testsupport {
 // The inscription reference window's controls, by their design names. The
 // search tabs' boxes and prompts are index 0 (keyword) and 1 (word); the
 // tab buttons index 0 to 2.
-struct InscriptionReferenceDriver
+class InscriptionReferenceDriver
 {
-    using Window = mainwindow::InscriptionReferenceWindow;
-    QWidget &window;
+public:
+    explicit InscriptionReferenceDriver(QWidget &window)
+        : m_window(window)
+    {
+    }
 
+    using Window = mainwindow::InscriptionReferenceWindow;
     template <class Control>
     Control *find(const QString &name) const
     {
-        return &testsupport::findControl<Control>(window, name.toLatin1().constData());
+        return &testsupport::findControl<Control>(m_window, name.toLatin1().constData());
     }
 
     QTabWidget *tabs() const { return find<QTabWidget>(QStringLiteral("SSTab1")); }
@@ -52,6 +56,9 @@ struct InscriptionReferenceDriver
     {
         return find<QPushButton>(QStringLiteral("Command8(%1)").arg(tab));
     }
+
+private:
+    QWidget &m_window;
 };
 
 } // namespace testsupport

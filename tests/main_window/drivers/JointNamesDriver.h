@@ -11,21 +11,23 @@ namespace testsupport {
 
 // The joint-names form's controls, by their design names; names are
 // numbered 1 to 7 as the form numbers them.
-struct JointNamesDriver : InputFormDriver
+class JointNamesDriver : public InputFormDriver
 {
+public:
+    using InputFormDriver::InputFormDriver;
     using Window = mainwindow::JointNamesDialog;
 
     mainwindow::TextBox *name(int i) const
     {
         return &testsupport::findControl<mainwindow::TextBox>(
-            form, QStringLiteral("txtName(%1)").arg(i).toLatin1().constData());
+            form(), QStringLiteral("txtName(%1)").arg(i).toLatin1().constData());
     }
     QLabel *label(int i) const
     {
-        return &testsupport::findControl<QLabel>(form,
+        return &testsupport::findControl<QLabel>(form(),
                                                  QStringLiteral("Label%1").arg(i).toLatin1().constData());
     }
-    QRadioButton *narrowSpacing() const { return &testsupport::findControl<QRadioButton>(form, "Option4"); }
+    QRadioButton *narrowSpacing() const { return &testsupport::findControl<QRadioButton>(form(), "Option4"); }
 };
 
 } // namespace testsupport

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The main window's controls as a test reaches them: by their design names,
 // as a user finds what the window shows, never through its members.
 class MainWindowDriver
@@ -85,11 +87,6 @@ public:
     void print() const { printButton().click(); }
     void edit() const { editButton().click(); }
 
-    // The hidden values.
-    QLineEdit &jointNameCountBox() const { return control<QLineEdit>("Text3"); }
-    QLineEdit &wizardOfferedMarker() const { return control<QLineEdit>("Text4"); }
-    QLineEdit &osVersionBox() const { return control<QLineEdit>("Text5"); }
-
     // The surfaces.
     QProgressBar &progressBar() const { return control<QProgressBar>("ProgressBar1"); }
     mainwindow::PictureBox &banner() const { return control<mainwindow::PictureBox>("Picture1"); }
@@ -137,3 +134,5 @@ inline MainWindowDriver controlsOf(const QWidget &window)
 {
     return MainWindowDriver(window);
 }
+
+} // namespace testsupport

@@ -11,21 +11,23 @@
 namespace testsupport {
 
 // The two-line name form's controls, by their design names.
-struct TwoLineNameDriver : InputFormDriver
+class TwoLineNameDriver : public InputFormDriver
 {
+public:
+    using InputFormDriver::InputFormDriver;
     using Window = mainwindow::TwoLineNameDialog;
 
-    QGroupBox *frame() const { return &testsupport::findControl<QGroupBox>(form, "Frame1"); }
+    QGroupBox *frame() const { return &testsupport::findControl<QGroupBox>(form(), "Frame1"); }
     mainwindow::TextBox *company() const
     {
-        return &testsupport::findControl<mainwindow::TextBox>(form, "Text7");
+        return &testsupport::findControl<mainwindow::TextBox>(form(), "Text7");
     }
-    QComboBox *title() const { return &testsupport::findControl<QComboBox>(form, "Combo2"); }
+    QComboBox *title() const { return &testsupport::findControl<QComboBox>(form(), "Combo2"); }
     mainwindow::TextBox *name() const
     {
-        return &testsupport::findControl<mainwindow::TextBox>(form, "Text8");
+        return &testsupport::findControl<mainwindow::TextBox>(form(), "Text8");
     }
-    QLabel *nameLimitHint() const { return &testsupport::findControl<QLabel>(form, "Label7"); }
+    QLabel *nameLimitHint() const { return &testsupport::findControl<QLabel>(form(), "Label7"); }
 };
 
 } // namespace testsupport

@@ -9,14 +9,21 @@
 namespace testsupport {
 
 // The update dialog's controls, by their design names.
-struct UpdateDialogDriver
+class UpdateDialogDriver
 {
-    using Window = mainwindow::UpdateDialog;
-    QWidget &dialog;
+public:
+    explicit UpdateDialogDriver(QWidget &window)
+        : m_window(window)
+    {
+    }
 
-    QLineEdit *folder() const { return &testsupport::findControl<QLineEdit>(dialog, "Text1"); }
-    QPushButton *ok() const { return &testsupport::findControl<QPushButton>(dialog, "OKButton"); }
-    QPushButton *cancel() const { return &testsupport::findControl<QPushButton>(dialog, "CancelButton"); }
+    using Window = mainwindow::UpdateDialog;
+    QLineEdit *folder() const { return &testsupport::findControl<QLineEdit>(m_window, "Text1"); }
+    QPushButton *ok() const { return &testsupport::findControl<QPushButton>(m_window, "OKButton"); }
+    QPushButton *cancel() const { return &testsupport::findControl<QPushButton>(m_window, "CancelButton"); }
+
+private:
+    QWidget &m_window;
 };
 
 } // namespace testsupport

@@ -20,6 +20,8 @@ using namespace mainwindow;
 using testsupport::InscriptionReferenceDriver;
 
 using namespace Qt::Literals::StringLiterals;
+using testsupport::controlsOf;
+using testsupport::MainWindowDriver;
 
 class InscriptionReferenceWindowTest : public QObject
 {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 namespace printing = platform::printing;
+using core::StripPlacement;
 
 using namespace page;
 

@@ -28,6 +28,7 @@ using platform::FontLibrary;
 using platform::RichEdit;
 namespace printing = platform::printing;
 using core::ProgramState;
+using core::StripPlacement;
 
 using namespace page;
 

@@ -13,6 +13,7 @@
 namespace printing = platform::printing;
 using core::Copies;
 using core::JobMode;
+using core::StripPlacement;
 
 using namespace page;
 

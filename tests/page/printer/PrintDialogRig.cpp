@@ -23,7 +23,7 @@ std::unique_ptr<printing::PrinterDevice> RecorderPrinters::open(const QString &d
     return device;
 }
 
-void RecordingMainControls::setPlacement(page::StripPlacement placement)
+void RecordingMainControls::setPlacement(core::StripPlacement placement)
 {
     placementValue = placement;
     writes << QStringLiteral("placement %1").arg(int(placement));
@@ -33,17 +33,17 @@ void RecordingMainControls::setPlacement(page::StripPlacement placement)
 void RecordingMainControls::setPaperSizeNotice(bool on)
 {
     writes << QStringLiteral("Check3 %1").arg(on);
-    check3 = on;
+    tellPaperSize = on;
     if (on)
-        check4 = false;
+        leaveDriverPaper = false;
 }
 
 void RecordingMainControls::setDriverDependent(bool on)
 {
     writes << QStringLiteral("Check4 %1").arg(on);
-    check4 = on;
+    leaveDriverPaper = on;
     if (on)
-        check3 = false;
+        tellPaperSize = false;
 }
 
 FontLibrary &testFonts()

@@ -47,17 +47,17 @@ public:
 class RecordingMainControls : public core::AbsentMainWindowLink
 {
 public:
-    page::StripPlacement placementValue = page::StripPlacement::GuideRight;
-    bool check3 = false;
-    bool check4 = false;
+    core::StripPlacement placementValue = core::StripPlacement::GuideRight;
+    bool tellPaperSize = false;
+    bool leaveDriverPaper = false;
     QStringList writes;
 
     bool isMainWindowLoaded() const override { return true; }
-    page::StripPlacement placement() const override { return placementValue; }
-    void setPlacement(page::StripPlacement placement) override;
-    bool paperSizeNotice() const override { return check3; }
+    core::StripPlacement placement() const override { return placementValue; }
+    void setPlacement(core::StripPlacement placement) override;
+    bool paperSizeNotice() const override { return tellPaperSize; }
     void setPaperSizeNotice(bool on) override;
-    bool driverDependent() const override { return check4; }
+    bool driverDependent() const override { return leaveDriverPaper; }
     void setDriverDependent(bool on) override;
 };
 

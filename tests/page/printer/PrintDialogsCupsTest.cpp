@@ -98,21 +98,21 @@ TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
     testsupport::PrinterSettingsDialogDriver dialog(window);
 
     int b5 = -1;
-    for (int i = 0; i < dialog.Combo1->count(); ++i) {
-        if (dialog.Combo1->itemData(i).toInt() == 13)
+    for (int i = 0; i < dialog.paperCodeBox()->count(); ++i) {
+        if (dialog.paperCodeBox()->itemData(i).toInt() == 13)
             b5 = i;
     }
     ASSERT_GE(b5, 0);
-    EXPECT_EQ(dialog.Combo1->itemText(b5), QStringLiteral("B5"));
-    EXPECT_EQ(dialog.Combo2->count(), dialog.Combo1->count());
-    EXPECT_FALSE(dialog.Combo2->itemText(b5).isEmpty());
+    EXPECT_EQ(dialog.paperCodeBox()->itemText(b5), QStringLiteral("B5"));
+    EXPECT_EQ(dialog.paperBox()->count(), dialog.paperCodeBox()->count());
+    EXPECT_FALSE(dialog.paperBox()->itemText(b5).isEmpty());
 
     const QString before = lpoptions("hf_sheet");
     EXPECT_TRUE(before.contains("device-uri")) << before.toStdString();
-    dialog.Combo2->setCurrentIndex(b5);
-    emit dialog.Combo2->activated(b5);
+    dialog.paperBox()->setCurrentIndex(b5);
+    emit dialog.paperBox()->activated(b5);
     EXPECT_EQ(current.device()->paperSize(), 13);
-    EXPECT_EQ(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+    EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("B5、182 x 257 mm"));
     EXPECT_EQ(rig.papers->paperFor("hf_sheet"), std::optional<int>(13));
     EXPECT_EQ(lpoptions("hf_sheet"), before);
 }

@@ -22,16 +22,16 @@ using core::SettingsSection;
 
 using namespace page;
 
+using core::StripPlacement;
 using testsupport::PrintDialogRig;
 using testsupport::PrinterSettingsDialogDriver;
-using page::StripPlacement;
 
 namespace {
 
 PrinterSettingsDialogDriver openDialog(PrintDialogRig &rig)
 {
     PrinterSettingsDialogDriver dialog(rig.windows.touch<PrinterSettingsDialog>());
-    dialog.window->show();
+    dialog.window()->show();
     return dialog;
 }
 
@@ -62,24 +62,24 @@ private slots:
         rig.state.PrinterOffsetXMm = 5;
         rig.state.PrinterOffsetYMm = -3;
         rig.main.placementValue = StripPlacement::TrayCentre;
-        rig.main.check4 = true;
+        rig.main.leaveDriverPaper = true;
         rig.printer->select(QStringLiteral("Beta"));
         PrinterSettingsDialogDriver dialog = openDialog(rig);
 
-        QCOMPARE(dialog.window->windowTitle(), QStringLiteral("プリンタの設定"));
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("5"));
-        QCOMPARE(dialog.Text3->text(), QStringLiteral("-3"));
+        QCOMPARE(dialog.window()->windowTitle(), QStringLiteral("プリンタの設定"));
+        QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.downOffsetBox()->text(), QStringLiteral("-3"));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-3));
-        QVERIFY(dialog.Option4->isChecked());
-        QVERIFY(!dialog.Check3->isChecked());
-        QVERIFY(dialog.Check1->isChecked());
+        QVERIFY(dialog.trayCentreOption()->isChecked());
+        QVERIFY(!dialog.tellPaperSizeBox()->isChecked());
+        QVERIFY(dialog.leaveDriverPaperBox()->isChecked());
         QVERIFY(rig.main.writes.isEmpty());
-        QCOMPARE(dialog.Combo3->count(), 2);
-        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Beta"));
-        QVERIFY(dialog.Command1->isDefault());
-        QVERIFY(dialog.Combo1->isHidden());
-        QCOMPARE(dialog.Check3->toolTip(), QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
+        QCOMPARE(dialog.printerBox()->count(), 2);
+        QCOMPARE(dialog.printerBox()->currentText(), QStringLiteral("Beta"));
+        QVERIFY(dialog.okButton()->isDefault());
+        QVERIFY(dialog.paperCodeBox()->isHidden());
+        QCOMPARE(dialog.tellPaperSizeBox()->toolTip(), QStringLiteral("ご使用のプリンタの仕様によりことなります。"));
     }
 
     void offsetBoxes_data()
@@ -108,10 +108,10 @@ private slots:
         rig.state.PrinterOffsetXMm = 7;
         rig.state.PrinterOffsetYMm = 7;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        retype(dialog.Text1, typed);
-        QTEST(dialog.Text1->text(), "shown");
+        retype(dialog.acrossOffsetBox(), typed);
+        QTEST(dialog.acrossOffsetBox()->text(), "shown");
         QTEST(int(rig.state.PrinterOffsetXMm), "offset");
-        retype(dialog.Text3, typed);
+        retype(dialog.downOffsetBox(), typed);
         QTEST(int(rig.state.PrinterOffsetYMm), "offset");
     }
 
@@ -122,36 +122,36 @@ private slots:
         rig.state.PrinterOffsetYMm = -99;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         for (int i = 0; i < 3; ++i) {
-            dialog.UpDown1->stepUp();
-            dialog.UpDown2->stepDown();
+            dialog.acrossOffsetSpinner()->stepUp();
+            dialog.downOffsetSpinner()->stepDown();
         }
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("100"));
+        QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("100"));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(100));
-        QCOMPARE(dialog.Text3->text(), QStringLiteral("-100"));
+        QCOMPARE(dialog.downOffsetBox()->text(), QStringLiteral("-100"));
         QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-100));
         // The arrows go on from a number typed into the box.
-        retype(dialog.Text1, QStringLiteral("20"));
-        dialog.UpDown1->stepDown();
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("19"));
+        retype(dialog.acrossOffsetBox(), QStringLiteral("20"));
+        dialog.acrossOffsetSpinner()->stepDown();
+        QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("19"));
     }
 
     void paperBoxesAreMirroredAtOnce()
     {
         PrintDialogRig rig;
-        rig.main.check3 = true;
+        rig.main.tellPaperSize = true;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        dialog.Check1->click();
-        QVERIFY(!dialog.Check3->isChecked());
+        dialog.leaveDriverPaperBox()->click();
+        QVERIFY(!dialog.tellPaperSizeBox()->isChecked());
         QCOMPARE(rig.main.writes, (QStringList{"Check4 1", "Check3 0"}));
-        QVERIFY(rig.main.check4 && !rig.main.check3);
+        QVERIFY(rig.main.leaveDriverPaper && !rig.main.tellPaperSize);
         rig.main.writes.clear();
-        dialog.Check1->click(); // clearing changes nothing else
+        dialog.leaveDriverPaperBox()->click(); // clearing changes nothing else
         QCOMPARE(rig.main.writes, QStringList{"Check4 0"});
-        QVERIFY(!dialog.Check3->isChecked());
+        QVERIFY(!dialog.tellPaperSizeBox()->isChecked());
 
         rig.main.writes.clear();
-        dialog.Check3->click();
-        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        dialog.tellPaperSizeBox()->click();
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         QCOMPARE(rig.main.writes, (QStringList{"Check3 1", "Check3 1", "Check4 0"}));
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
     }
@@ -160,10 +160,10 @@ private slots:
     {
         PrintDialogRig rig;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        choose(dialog.Combo3, 1);
-        dialog.Option4->click();
-        retype(dialog.Text1, QStringLiteral("12"));
-        QTest::mouseClick(dialog.Command5, Qt::LeftButton);
+        choose(dialog.printerBox(), 1);
+        dialog.trayCentreOption()->click();
+        retype(dialog.acrossOffsetBox(), QStringLiteral("12"));
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
         QCOMPARE(rig.main.placementValue, StripPlacement::TrayCentre);
@@ -171,9 +171,9 @@ private slots:
 
         // The next opening starts afresh from what is now in force.
         dialog = openDialog(rig);
-        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Beta"));
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("12"));
-        QTest::keyClick(dialog.window, Qt::Key_Escape);
+        QCOMPARE(dialog.printerBox()->currentText(), QStringLiteral("Beta"));
+        QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("12"));
+        QTest::keyClick(dialog.window(), Qt::Key_Escape);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
     }
 
@@ -182,10 +182,10 @@ private slots:
         PrintDialogRig rig;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         rig.printers.removed << QStringLiteral("Beta");
-        choose(dialog.Combo3, 1);
+        choose(dialog.printerBox(), 1);
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Alpha"));
-        QCOMPARE(dialog.Combo3->currentText(), QStringLiteral("Alpha"));
-        QCOMPARE(dialog.Combo2->count(), 4);
+        QCOMPARE(dialog.printerBox()->currentText(), QStringLiteral("Alpha"));
+        QCOMPARE(dialog.paperBox()->count(), 4);
     }
 
     void paperFrameOfTheCurrentPrinter()
@@ -195,18 +195,18 @@ private slots:
         rig.printers.configs[QStringLiteral("Alpha")].maxCopies = 250;
         rig.printer->select(QStringLiteral("Alpha"));
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        QCOMPARE(dialog.Combo2->count(), 4);
-        QCOMPARE(dialog.Combo2->itemText(2), QStringLiteral("Letter Extra Transverse"));
+        QCOMPARE(dialog.paperBox()->count(), 4);
+        QCOMPARE(dialog.paperBox()->itemText(2), QStringLiteral("Letter Extra Transverse"));
         QStringList names;
-        for (int i = 0; i < dialog.Combo1->count(); ++i)
-            names << dialog.Combo1->itemText(i);
+        for (int i = 0; i < dialog.paperCodeBox()->count(); ++i)
+            names << dialog.paperCodeBox()->itemText(i);
         QCOMPARE(names, (QStringList{"A4", "B5", "UNKNOWN(56)", "USER(257)"}));
-        QCOMPARE(dialog.Combo1->itemData(2).toInt(), 56);
-        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("A4、210 x 297 mm"));
-        QCOMPARE(dialog.Label6->text(), QStringLiteral("このプリンターの最大印刷部数は　250枚です。"));
-        QCOMPARE(dialog.Label7->text(), QStringLiteral("カセットカートリッジの用紙を使います。"));
-        QCOMPARE(dialog.Label8->text(), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
-        QVERIFY(dialog.Label2->isEnabled());
+        QCOMPARE(dialog.paperCodeBox()->itemData(2).toInt(), 56);
+        QCOMPARE(dialog.paperBox()->currentText(), QStringLiteral("A4、210 x 297 mm"));
+        QCOMPARE(dialog.maxCopiesLabel()->text(), QStringLiteral("このプリンターの最大印刷部数は　250枚です。"));
+        QCOMPARE(dialog.paperSourceLabel()->text(), QStringLiteral("カセットカートリッジの用紙を使います。"));
+        QCOMPARE(dialog.orientationLabel()->text(), QStringLiteral("用紙幅の狭い側を上にして印刷されます。"));
+        QVERIFY(dialog.paperCaption()->isEnabled());
     }
 
     // A driver that offers no paper dims the labels until a good fill.
@@ -215,14 +215,14 @@ private slots:
         PrintDialogRig rig;
         rig.printers.configs[QStringLiteral("Beta")].reportsNoPapers = true;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        choose(dialog.Combo3, 1);
-        for (QLabel *label : {dialog.Label2, dialog.Label3, dialog.Label7, dialog.Label8})
+        choose(dialog.printerBox(), 1);
+        for (QLabel *label : {dialog.paperCaption(), dialog.paperSourceCaption(), dialog.paperSourceLabel(), dialog.orientationLabel()})
             QVERIFY(!label->isEnabled());
-        QCOMPARE(dialog.Combo2->count(), 0);
-        choose(dialog.Combo3, 0);
-        for (QLabel *label : {dialog.Label2, dialog.Label3, dialog.Label7, dialog.Label8})
+        QCOMPARE(dialog.paperBox()->count(), 0);
+        choose(dialog.printerBox(), 0);
+        for (QLabel *label : {dialog.paperCaption(), dialog.paperSourceCaption(), dialog.paperSourceLabel(), dialog.orientationLabel()})
             QVERIFY(label->isEnabled());
-        QCOMPARE(dialog.Combo2->count(), 4);
+        QCOMPARE(dialog.paperBox()->count(), 4);
     }
 
     void noPrinterInstalled()
@@ -233,12 +233,12 @@ private slots:
         rig.windows.reset();
         page::definePrinterDialog(rig.windows, {rig.state, *rig.printer, *rig.papers, rig.main});
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        QCOMPARE(dialog.Combo3->count(), 0);
-        QCOMPARE(dialog.Combo3->currentText(), QString());
-        QVERIFY(!dialog.Frame2->isEnabled());
-        emit dialog.Combo2->activated(0);
-        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
-        QVERIFY(dialog.window->isVisible());
+        QCOMPARE(dialog.printerBox()->count(), 0);
+        QCOMPARE(dialog.printerBox()->currentText(), QString());
+        QVERIFY(!dialog.paperFrame()->isEnabled());
+        emit dialog.paperBox()->activated(0);
+        QTest::mouseClick(dialog.propertiesButton(), Qt::LeftButton);
+        QVERIFY(dialog.window()->isVisible());
     }
 
     // The chosen paper is the program's own on that printer: at once, again
@@ -247,14 +247,14 @@ private slots:
     {
         PrintDialogRig rig;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        choose(dialog.Combo2, 1); // B5
+        choose(dialog.paperBox(), 1); // B5
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
-        choose(dialog.Combo3, 1);
+        QCOMPARE(dialog.paperBox()->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        choose(dialog.printerBox(), 1);
         QCOMPARE(rig.current()->paperSize(), 9);
-        choose(dialog.Combo3, 0);
+        choose(dialog.printerBox(), 0);
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        QCOMPARE(dialog.paperBox()->currentText(), QStringLiteral("B5、182 x 257 mm"));
 
         // The next run's printer takes it too.
         printing::PrinterPaperChoices nextRun(rig.store, SettingsSection::defaultAppName());
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(again.device()->paperSize(), 13);
 
         // A paper the driver refuses is not taken, nor kept for later.
-        choose(dialog.Combo2, 3);
+        choose(dialog.paperBox(), 3);
         QCOMPARE(rig.current()->paperSize(), 13);
         QCOMPARE(rig.papers->paperFor(QStringLiteral("Alpha")), std::optional<int>(13));
     }
@@ -279,13 +279,13 @@ private slots:
             return printing::PageSetupResult{printing::PageSetupResult::Outcome::Accepted, 13};
         };
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
+        QTest::mouseClick(dialog.propertiesButton(), Qt::LeftButton);
         QCOMPARE(rig.current()->paperSize(), 13);
-        QCOMPARE(dialog.Combo2->currentText(), QStringLiteral("B5、182 x 257 mm"));
-        QCOMPARE(dialog.Label4->text(), QString());
-        choose(dialog.Combo3, 1);
-        QTest::mouseClick(dialog.Command3, Qt::LeftButton);
-        QCOMPARE(dialog.Label4->text(), QStringLiteral("表示できません。"));
+        QCOMPARE(dialog.paperBox()->currentText(), QStringLiteral("B5、182 x 257 mm"));
+        QCOMPARE(dialog.propertiesNote()->text(), QString());
+        choose(dialog.printerBox(), 1);
+        QTest::mouseClick(dialog.propertiesButton(), Qt::LeftButton);
+        QCOMPARE(dialog.propertiesNote()->text(), QStringLiteral("表示できません。"));
         QCOMPARE(asked, (QStringList{"Alpha", "Beta"}));
     }
 
@@ -304,7 +304,7 @@ private slots:
     {
         PrintDialogRig rig;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        const QString note = dialog.Frame1->toolTip();
+        const QString note = dialog.printerFrame()->toolTip();
         QVERIFY2(
             note.startsWith(QStringLiteral("プリンタのプロパティ：Debian GNU/Linux 12 (bookworm)の場合は、")),
             qPrintable(note));
@@ -323,15 +323,15 @@ private slots:
         rig.printers.names << QStringLiteral("PDF");
         rig.state.PrinterOffsetXMm = 5;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
-        choose(dialog.Combo3, 2);
+        QVERIFY(!dialog.paperPrintersOnlyNote()->isVisible());
+        choose(dialog.printerBox(), 2);
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("PDF"));
-        QVERIFY(dialog.PaperPrintersOnlyNote->isVisible());
-        QVERIFY(dialog.PaperPrintersOnlyNote->text().contains(QStringLiteral("用紙に印刷するプリンタだけ")));
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("5"));
+        QVERIFY(dialog.paperPrintersOnlyNote()->isVisible());
+        QVERIFY(dialog.paperPrintersOnlyNote()->text().contains(QStringLiteral("用紙に印刷するプリンタだけ")));
+        QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("5"));
         QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
-        choose(dialog.Combo3, 0);
-        QVERIFY(!dialog.PaperPrintersOnlyNote->isVisible());
+        choose(dialog.printerBox(), 0);
+        QVERIFY(!dialog.paperPrintersOnlyNote()->isVisible());
     }
 
     // A driver may list one paper under several codes; the list shows each
@@ -350,13 +350,13 @@ private slots:
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         QStringList shown;
         QList<int> codes;
-        for (int i = 0; i < dialog.Combo2->count(); ++i) {
-            shown << dialog.Combo2->itemText(i);
-            codes << dialog.Combo1->itemData(i).toInt();
+        for (int i = 0; i < dialog.paperBox()->count(); ++i) {
+            shown << dialog.paperBox()->itemText(i);
+            codes << dialog.paperCodeBox()->itemData(i).toInt();
         }
         QCOMPARE(shown, (QStringList{"A4", "B5", "Letter / ANSI A"}));
         QCOMPARE(codes, (QList<int>{9, 13, 1}));
-        choose(dialog.Combo2, 2);
+        choose(dialog.paperBox(), 2);
         QCOMPARE(rig.current()->paperSize(), 1);
     }
 
@@ -367,22 +367,22 @@ private slots:
         rig.printers.names << QStringLiteral("PDF");
         rig.printer->select(QStringLiteral("PDF"));
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        QVERIFY(dialog.Combo2->count() > 0);
+        QVERIFY(dialog.paperBox()->count() > 0);
         QSet<QString> seen;
-        for (int i = 0; i < dialog.Combo2->count(); ++i) {
-            QVERIFY2(!seen.contains(dialog.Combo2->itemText(i)), qPrintable(dialog.Combo2->itemText(i)));
-            seen.insert(dialog.Combo2->itemText(i));
+        for (int i = 0; i < dialog.paperBox()->count(); ++i) {
+            QVERIFY2(!seen.contains(dialog.paperBox()->itemText(i)), qPrintable(dialog.paperBox()->itemText(i)));
+            seen.insert(dialog.paperBox()->itemText(i));
         }
-        QCOMPARE(dialog.Combo1->count(), dialog.Combo2->count());
+        QCOMPARE(dialog.paperCodeBox()->count(), dialog.paperBox()->count());
     }
 
     void placementIsWrittenAtOnce()
     {
         PrintDialogRig rig;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
-        dialog.Option6->click();
+        dialog.guideLeftOption()->click();
         QCOMPARE(rig.main.placementValue, StripPlacement::GuideLeft);
-        dialog.Option4->click();
+        dialog.trayCentreOption()->click();
         QCOMPARE(rig.main.placementValue, StripPlacement::TrayCentre);
     }
 };

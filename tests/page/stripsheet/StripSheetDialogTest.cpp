@@ -24,8 +24,8 @@ template <class Dialog>
 StripSheetDialogDriver openDialog(PrintDialogRig &rig, const QString &copies = QStringLiteral("1"))
 {
     StripSheetDialogDriver dialog(rig.windows.touch<Dialog>());
-    dialog.Text2->setText(copies);
-    dialog.window->show();
+    dialog.copiesBox()->setText(copies);
+    dialog.window()->show();
     return dialog;
 }
 
@@ -53,27 +53,27 @@ private slots:
         auto five = openDialog<FiveStripSheetDialog>(rig);
         auto six = openDialog<SixStripSheetDialog>(rig);
         for (const StripSheetDialogDriver &dialog : {three, five, six}) {
-            QCOMPARE(dialog.window->windowTitle(), QStringLiteral("短冊シート印刷"));
-            QVERIFY(dialog.Option1->isChecked());
-            QVERIFY(!dialog.Text1->isEnabled());
-            QVERIFY(!dialog.Label1->isEnabled());
-            QCOMPARE(dialog.UpDown1->maximum(), dialog.window->row().strips);
-            QCOMPARE(dialog.UpDown2->maximum(), 1000);
-            QVERIFY(dialog.ProgressBar1->isHidden());
+            QCOMPARE(dialog.window()->windowTitle(), QStringLiteral("短冊シート印刷"));
+            QVERIFY(dialog.allStripsOption()->isChecked());
+            QVERIFY(!dialog.firstStripBox()->isEnabled());
+            QVERIFY(!dialog.firstStripLabel()->isEnabled());
+            QCOMPARE(dialog.firstStripSpinner()->maximum(), dialog.window()->row().strips);
+            QCOMPARE(dialog.copiesSpinner()->maximum(), 1000);
+            QVERIFY(dialog.progressBar()->isHidden());
         }
-        QCOMPARE(three.Option2->text(), QStringLiteral("１枚の短冊に印刷(N)"));
-        QCOMPARE(five.Option2->text(), QStringLiteral("指定した短冊に印刷(&N)"));
-        QCOMPARE(five.Label1->text(), QStringLiteral("行目(&S)"));
-        QCOMPARE(six.Label1->text(), QStringLiteral("行目(W)"));
-        QCOMPARE(three.Text1->text(), QStringLiteral("1"));
-        QCOMPARE(six.Text3->text(), QString());
-        QVERIFY(three.Frame3 && three.Text4->text() == QStringLiteral("0"));
-        QVERIFY(!five.Frame3 && !six.window->findChild<QLineEdit *>(QStringLiteral("Text4")));
+        QCOMPARE(three.someStripsOption()->text(), QStringLiteral("１枚の短冊に印刷(N)"));
+        QCOMPARE(five.someStripsOption()->text(), QStringLiteral("指定した短冊に印刷(&N)"));
+        QCOMPARE(five.firstStripLabel()->text(), QStringLiteral("行目(&S)"));
+        QCOMPARE(six.firstStripLabel()->text(), QStringLiteral("行目(W)"));
+        QCOMPARE(three.firstStripBox()->text(), QStringLiteral("1"));
+        QCOMPARE(six.lastStripBox()->text(), QString());
+        QVERIFY(three.correctionFrame() && three.acrossCorrectionBox()->text() == QStringLiteral("0"));
+        QVERIFY(!five.correctionFrame() && !six.window()->findChild<QLineEdit *>(QStringLiteral("Text4")));
 
-        five.Option2->setChecked(true);
-        QVERIFY(five.Text1->isEnabled() && five.Label2->isEnabled() && five.Label3->isEnabled());
-        five.Option1->setChecked(true);
-        QVERIFY(!five.Text3->isEnabled());
+        five.someStripsOption()->setChecked(true);
+        QVERIFY(five.firstStripBox()->isEnabled() && five.lastStripLabel()->isEnabled() && five.rangeDashLabel()->isEnabled());
+        five.allStripsOption()->setChecked(true);
+        QVERIFY(!five.lastStripBox()->isEnabled());
     }
 
     // Printing through the dialog closes it; two copies, two sheets.
@@ -81,8 +81,8 @@ private slots:
     {
         PrintDialogRig rig;
         auto six = openDialog<SixStripSheetDialog>(rig, QStringLiteral("2"));
-        six.Text1->setText(QStringLiteral("4")); // overwritten: all strips
-        QTest::mouseClick(six.Command1, Qt::LeftButton);
+        six.firstStripBox()->setText(QStringLiteral("4")); // overwritten: all strips
+        QTest::mouseClick(six.printButton(), Qt::LeftButton);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev6")));
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(2));
@@ -95,8 +95,8 @@ private slots:
     {
         PrintDialogRig rig;
         auto five = openDialog<FiveStripSheetDialog>(rig, QString());
-        five.Option2->setChecked(true);
-        QTest::mouseClick(five.Command1, Qt::LeftButton);
+        five.someStripsOption()->setChecked(true);
+        QTest::mouseClick(five.printButton(), Qt::LeftButton);
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages[0].bands.size(), size_t(2));
@@ -140,17 +140,17 @@ private slots:
         QFETCH(QString, last);
         PrintDialogRig rig;
         auto three = openDialog<ThreeStripSheetDialog>(rig, copies);
-        three.Option2->setChecked(true);
-        three.Text1->setText(first);
-        three.Text3->setText(last);
-        QTest::mouseClick(three.Command1, Qt::LeftButton);
+        three.someStripsOption()->setChecked(true);
+        three.firstStripBox()->setText(first);
+        three.lastStripBox()->setText(last);
+        QTest::mouseClick(three.printButton(), Qt::LeftButton);
         QVERIFY(rig.windows.isLoaded(QStringLiteral("frmVozovev3")));
-        QCOMPARE(three.Text2->text(), copies);
+        QCOMPARE(three.copiesBox()->text(), copies);
         QVERIFY(rig.documents().empty());
         QCOMPARE(rig.messages.asked().size(), 1);
         QCOMPARE(rig.messages.asked()[0].title, QStringLiteral("入力事項の確認"));
         QTEST(rig.messages.asked()[0].text, "message");
-        QVERIFY(three.ProgressBar1->isHidden());
+        QVERIFY(three.progressBar()->isHidden());
     }
 
     // Above 1000 copies the dialog asks nothing and prints every sheet.
@@ -158,10 +158,10 @@ private slots:
     {
         PrintDialogRig rig;
         auto three = openDialog<ThreeStripSheetDialog>(rig, QStringLiteral("1001"));
-        three.Option2->setChecked(true);
-        three.Text1->setText(QStringLiteral("2"));
-        three.Text3->setText(QStringLiteral("2"));
-        QTest::mouseClick(three.Command1, Qt::LeftButton);
+        three.someStripsOption()->setChecked(true);
+        three.firstStripBox()->setText(QStringLiteral("2"));
+        three.lastStripBox()->setText(QStringLiteral("2"));
+        QTest::mouseClick(three.printButton(), Qt::LeftButton);
         QVERIFY(rig.messages.asked().isEmpty());
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev3")));
         QCOMPARE(rig.documents().size(), size_t(1));
@@ -173,19 +173,19 @@ private slots:
     {
         PrintDialogRig rig;
         auto three = openDialog<ThreeStripSheetDialog>(rig);
-        three.Option2->setChecked(true);
-        QCOMPARE(three.Text3->text(), QStringLiteral("1"));
-        three.Text1->clear();
-        QTest::keyClicks(three.Text1, QStringLiteral("3"));
-        QCOMPARE(three.Text3->text(), QStringLiteral("3"));
-        QCOMPARE(three.UpDown3->minimum(), 3);
-        three.UpDown3->stepDown();
-        QCOMPARE(three.Text3->text(), QStringLiteral("3"));
+        three.someStripsOption()->setChecked(true);
+        QCOMPARE(three.lastStripBox()->text(), QStringLiteral("1"));
+        three.firstStripBox()->clear();
+        QTest::keyClicks(three.firstStripBox(), QStringLiteral("3"));
+        QCOMPARE(three.lastStripBox()->text(), QStringLiteral("3"));
+        QCOMPARE(three.lastStripSpinner()->minimum(), 3);
+        three.lastStripSpinner()->stepDown();
+        QCOMPARE(three.lastStripBox()->text(), QStringLiteral("3"));
         // Emptying the box leaves the spinner's lower end; the dialog stays.
-        QTest::keyClick(three.Text1, Qt::Key_Backspace);
-        QCOMPARE(three.Text1->text(), QString());
-        QCOMPARE(three.UpDown3->minimum(), 3);
-        QVERIFY(three.window->isVisible());
+        QTest::keyClick(three.firstStripBox(), Qt::Key_Backspace);
+        QCOMPARE(three.firstStripBox()->text(), QString());
+        QCOMPARE(three.lastStripSpinner()->minimum(), 3);
+        QVERIFY(three.window()->isVisible());
     }
 
     // The three-strip dialog's corrections are kept as typed, by every way
@@ -194,24 +194,24 @@ private slots:
     {
         PrintDialogRig rig;
         auto three = openDialog<ThreeStripSheetDialog>(rig);
-        three.Text4->setText(QStringLiteral("1.5"));
-        three.Text5->setText(QStringLiteral("-2"));
-        QTest::mouseClick(three.Command1, Qt::LeftButton);
+        three.acrossCorrectionBox()->setText(QStringLiteral("1.5"));
+        three.downCorrectionBox()->setText(QStringLiteral("-2"));
+        QTest::mouseClick(three.printButton(), Qt::LeftButton);
         QCOMPARE(rig.settings.get(QStringLiteral("PrOffsetT3X"), {}), QStringLiteral("1.5"));
         QCOMPARE(rig.settings.get(QStringLiteral("PrOffsetT3Y"), {}), QStringLiteral("-2"));
 
         three = openDialog<ThreeStripSheetDialog>(rig);
-        QCOMPARE(three.Text4->text(), QStringLiteral("1.5"));
-        QCOMPARE(three.Text5->text(), QStringLiteral("-2"));
-        three.Text4->setText(QStringLiteral("abc"));
-        three.window->close(); // the close box
+        QCOMPARE(three.acrossCorrectionBox()->text(), QStringLiteral("1.5"));
+        QCOMPARE(three.downCorrectionBox()->text(), QStringLiteral("-2"));
+        three.acrossCorrectionBox()->setText(QStringLiteral("abc"));
+        three.window()->close(); // the close box
         QCOMPARE(rig.settings.get(QStringLiteral("PrOffsetT3X"), {}), QStringLiteral("abc"));
 
         // A stored text that is no number is shown and leaves the strips at
         // their table places across.
         three = openDialog<ThreeStripSheetDialog>(rig);
-        QCOMPARE(three.Text4->text(), QStringLiteral("abc"));
-        QTest::mouseClick(three.Command1, Qt::LeftButton);
+        QCOMPARE(three.acrossCorrectionBox()->text(), QStringLiteral("abc"));
+        QTest::mouseClick(three.printButton(), Qt::LeftButton);
         const int left = rig.current()->physicalOffsetXTwips();
         QCOMPARE(headingLefts(rig), (QList<int>{170 + left, 3629 + left, 7088 + left}));
     }
@@ -227,13 +227,13 @@ private slots:
              {QStringLiteral("frmVozovev5"), QStringLiteral("frmVozovev6"), QStringLiteral("frmVozovev3")}) {
             rig.state.PrinterOffsetXMm = 0;
             StripSheetDialogDriver before(qobject_cast<StripSheetDialog *>(rig.windows.touch(name)));
-            before.window->show();
-            QTest::mouseClick(before.Command1, Qt::LeftButton);
+            before.window()->show();
+            QTest::mouseClick(before.printButton(), Qt::LeftButton);
             const QList<int> plain = headingLefts(rig);
             StripSheetDialogDriver after(qobject_cast<StripSheetDialog *>(rig.windows.touch(name)));
-            after.window->show();
-            QTest::mouseClick(after.Command3, Qt::LeftButton);
-            QTest::mouseClick(after.Command1, Qt::LeftButton);
+            after.window()->show();
+            QTest::mouseClick(after.printerSetupButton(), Qt::LeftButton);
+            QTest::mouseClick(after.printButton(), Qt::LeftButton);
             const QList<int> moved = headingLefts(rig);
             const int shift = name == QStringLiteral("frmVozovev3") ? 0 : 567;
             for (int i = 0; i < plain.size(); ++i)
@@ -246,10 +246,10 @@ private slots:
     {
         PrintDialogRig rig;
         auto five = openDialog<FiveStripSheetDialog>(rig);
-        QTest::mouseClick(five.Command2, Qt::LeftButton);
+        QTest::mouseClick(five.cancelButton(), Qt::LeftButton);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev5")));
         auto six = openDialog<SixStripSheetDialog>(rig);
-        QTest::keyClick(six.window, Qt::Key_Escape);
+        QTest::keyClick(six.window(), Qt::Key_Escape);
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev6")));
         QVERIFY(rig.documents().empty());
     }

@@ -88,8 +88,8 @@ private slots:
         Form form;
         EnterAsTab::installOn(&form);
         showActive(form);
-        auto *text1 = form.findChild<QLineEdit *>("Text1");
-        QSignalSpy returnPressed(text1, &QLineEdit::returnPressed);
+        auto *firstBox = form.findChild<QLineEdit *>("Text1");
+        QSignalSpy returnPressed(firstBox, &QLineEdit::returnPressed);
         QWidget *start = form.control(from.toLatin1());
         start->setFocus();
         QCOMPARE(QApplication::focusWidget(), start);
@@ -108,13 +108,13 @@ private slots:
         Form other;
         EnterAsTab::installOn(&form);
         showActive(form);
-        auto *text1 = form.findChild<QLineEdit *>("Text1");
-        text1->setFocus();
-        QTest::keyClicks(text1, QStringLiteral("ab"));
-        QCOMPARE(text1->text(), QStringLiteral("ab"));
-        QCOMPARE(QApplication::focusWidget(), text1);
-        QTest::keyClick(text1, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), text1);
+        auto *firstBox = form.findChild<QLineEdit *>("Text1");
+        firstBox->setFocus();
+        QTest::keyClicks(firstBox, QStringLiteral("ab"));
+        QCOMPARE(firstBox->text(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), firstBox);
+        QTest::keyClick(firstBox, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), firstBox);
 
         showActive(other);
         auto *otherBox = other.findChild<QLineEdit *>("Text1");
@@ -130,18 +130,18 @@ private slots:
         Form form;
         EnterAsTab::installOn(&form);
         showActive(form);
-        auto *text1 = form.findChild<QLineEdit *>("Text1");
-        text1->setFocus();
-        QSignalSpy returnPressed(text1, &QLineEdit::returnPressed);
+        auto *firstBox = form.findChild<QLineEdit *>("Text1");
+        firstBox->setFocus();
+        QSignalSpy returnPressed(firstBox, &QLineEdit::returnPressed);
 
-        compose(text1, QStringLiteral("のし"));
-        QTest::keyClick(text1, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), text1);
+        compose(firstBox, QStringLiteral("のし"));
+        QTest::keyClick(firstBox, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), firstBox);
         QCOMPARE(returnPressed.count(), 1);
 
-        compose(text1, {}, QStringLiteral("熨斗"));
-        QCOMPARE(text1->text(), QStringLiteral("熨斗"));
-        QTest::keyClick(text1, Qt::Key_Return);
+        compose(firstBox, {}, QStringLiteral("熨斗"));
+        QCOMPARE(firstBox->text(), QStringLiteral("熨斗"));
+        QTest::keyClick(firstBox, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2"));
         QCOMPARE(returnPressed.count(), 1);
     }

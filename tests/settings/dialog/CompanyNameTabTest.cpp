@@ -39,6 +39,7 @@ using platform::UpDown;
 using core::ProgramState;
 
 using namespace settings;
+using testsupport::CompanyNameTabDriver;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace testsupport {
+
 // The settings dialog's tab "社名の登録　　", by its controls' design names.
 class CompanyNameTabDriver : public WindowDriver
 {
@@ -24,3 +26,5 @@ public:
     platform::RichEdit &celebrationText() const { return *celebrationView()->model(); }
     platform::RichEdit &condolenceText() const { return *condolenceView()->model(); }
 };
+
+} // namespace testsupport

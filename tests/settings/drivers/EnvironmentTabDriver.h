@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The settings dialog's tab "動作環境　　", by its controls' design names.
 class EnvironmentTabDriver : public WindowDriver
 {
@@ -28,3 +30,5 @@ public:
     QPushButton *newFolderButton() const { return find<QPushButton>("Command26"); }
     QPushButton *clearFolderButton() const { return find<QPushButton>("Command25"); }
 };
+
+} // namespace testsupport

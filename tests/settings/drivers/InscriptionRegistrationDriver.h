@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The inscription registration as the settings dialog's tab 2 and the
 // wizard's inscriptions page show it; the two windows give some of its
 // controls other design names.
@@ -47,3 +49,5 @@ public:
 private:
     Names m_names;
 };
+
+} // namespace testsupport

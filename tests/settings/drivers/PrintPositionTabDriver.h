@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The settings dialog's tab "　印字位置の調整　", by its controls' design names.
 class PrintPositionTabDriver : public WindowDriver
 {
@@ -22,3 +24,5 @@ public:
     QLineEdit *nameBox() const { return find<QLineEdit>("Text8"); }
     QPushButton *registerButton() const { return find<QPushButton>("Command5"); }
 };
+
+} // namespace testsupport

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+namespace testsupport {
+
 // The settings dialog, Noshisettei: its tabs and the buttons every tab
 // carries, and a driver for each tab over that tab's page alone, so that a
 // design name used on two tabs finds the right control.
@@ -41,3 +43,5 @@ private:
         return find<QPushButton>(objectName.constData());
     }
 };
+
+} // namespace testsupport

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+namespace testsupport {
+
 // The settings dialog's tab "短冊サイズ登録状況", by its controls' design names.
 class SizeListTabDriver : public WindowDriver
 {
@@ -27,3 +29,5 @@ public:
         emit sizeGrid()->cellClicked(row, 0);
     }
 };
+
+} // namespace testsupport

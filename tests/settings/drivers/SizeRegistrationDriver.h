@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+namespace testsupport {
+
 // The size registration as the settings dialog's tab 1 and the wizard's
 // sizes page show it; the two windows give some of its controls other
 // design names.
@@ -77,3 +79,5 @@ public:
 private:
     Names m_names;
 };
+
+} // namespace testsupport

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace testsupport {
+
 // What every driver of a settings window shares: the window, and its
 // controls found by design name.
 class WindowDriver
@@ -26,3 +28,5 @@ protected:
 private:
     QWidget &m_window;
 };
+
+} // namespace testsupport

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The wizard's font page, frmSetupWiz7, by its controls' design names.
 class WizardFontPageDriver : public WizardPageDriver
 {
@@ -27,3 +29,5 @@ public:
     }
     QPushButton *changeFontButton() const { return find<QPushButton>("Command1"); }
 };
+
+} // namespace testsupport

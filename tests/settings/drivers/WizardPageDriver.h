@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace testsupport {
+
 // What every numbered page of the set-up wizard shares: the heading band
 // on top, where the page's notes are added.
 class WizardPageDriver : public WindowDriver
@@ -14,3 +16,5 @@ public:
 
     settings::HeadingBand *headingBand() const { return find<settings::HeadingBand>("Picture1"); }
 };
+
+} // namespace testsupport

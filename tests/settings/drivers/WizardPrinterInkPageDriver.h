@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The wizard's printer-and-ink page, frmSetupWiz6, by its controls' design
 // names.
 class WizardPrinterInkPageDriver : public WindowDriver
@@ -38,3 +40,5 @@ public:
     QPushButton *okButton() const { return find<QPushButton>("Command3"); }
     QPushButton *nextButton() const { return find<QPushButton>("Command1"); }
 };
+
+} // namespace testsupport

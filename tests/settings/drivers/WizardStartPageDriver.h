@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace testsupport {
+
 // The wizard's start page, frmSplash, by its controls' design names.
 class WizardStartPageDriver : public WindowDriver
 {
@@ -19,3 +21,5 @@ public:
     QPushButton *cancelButton() const { return find<QPushButton>("Command1"); }
     QPushButton *nextButton() const { return find<QPushButton>("Command2"); }
 };
+
+} // namespace testsupport

@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+namespace testsupport {
+
 // The wizard's summary page, frmSetupWiz5, by its controls' design names.
 class WizardSummaryPageDriver : public WizardPageDriver
 {
@@ -21,3 +23,5 @@ public:
     QLineEdit *inkBox() const { return find<QLineEdit>("Text7"); }
     QTableWidget *sizeGrid() const { return find<QTableWidget>("MSFlexGrid1"); }
 };
+
+} // namespace testsupport

@@ -46,6 +46,13 @@ using core::RegisteredSize;
 using namespace settings;
 
 using settings::WizardPage;
+using testsupport::InscriptionRegistrationDriver;
+using testsupport::SizeRegistrationDriver;
+using testsupport::WizardFontPageDriver;
+using testsupport::WizardPageDriver;
+using testsupport::WizardPrinterInkPageDriver;
+using testsupport::WizardStartPageDriver;
+using testsupport::WizardSummaryPageDriver;
 
 Q_DECLARE_METATYPE(WizardPage)
 

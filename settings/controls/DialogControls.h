@@ -17,7 +17,8 @@ class MessageBoxes;
 
 namespace settings {
 
-// Helpers the settings dialog's tabs build and talk with: each control
+// Helpers the settings dialog's tabs, the wizard's pages and the
+// registration panels build and talk with: each control
 // carries its design name as object name.
 class DialogControls
 {

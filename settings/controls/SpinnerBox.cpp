@@ -1,4 +1,4 @@
-#include "settings/dialog/SpinnerBox.h"
+#include "settings/controls/SpinnerBox.h"
 
 #include "platform/ui/UpDown.h"
 #include "platform/base/VbNumbers.h"

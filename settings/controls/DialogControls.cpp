@@ -1,4 +1,4 @@
-#include "settings/dialog/DialogControls.h"
+#include "settings/controls/DialogControls.h"
 
 #include "core/CommonTexts.h"
 #include "platform/base/FontSubstitutes.h"

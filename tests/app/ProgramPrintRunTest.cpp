@@ -1,0 +1,402 @@
+// The whole program printing as a user drives it: a one-line job from entry
+// to exit, a strip sheet with the printer dialog, the PDF printer and the
+// names of the input forms on paper.
+
+#include "tests/app/ProgramRunRig.h"
+
+using platform::FontLibrary;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MsgAnswer;
+using platform::ProgramFolders;
+using platform::RecordingClipboard;
+using platform::RecordingProgramStarter;
+using platform::RecordingUrlOpener;
+using platform::RichEdit;
+using platform::ScriptedInputBoxes;
+using platform::ScriptedMessageBoxes;
+using platform::SettingsStore;
+using platform::VerticalLayoutEngine;
+using platform::VerticalRichTextBox;
+namespace printing = platform::printing;
+using core::CurrentJobState;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::RegisteredSize;
+using core::SettingsSection;
+using page::EditorWindow;
+using settings::SettingsDialog;
+using mainwindow::HelpFileName;
+using mainwindow::MainWindow;
+using namespace app;
+using namespace testsupport;
+
+class ProgramPrintRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A five-strip sheet job opens its sheet dialog with the main window's
+    // copies; the dialog's printer button and the editor's menu open the
+    // printer dialog, whose offsets the next sheet follows.
+    void aStripSheetJobAndThePrinterDialog()
+    {
+        ProgramRun run;
+        QPointer<QWidget> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const QWidget *area = entryArea(main);
+        run.program->state().sizes.append(
+            RegisteredSize::make(QStringLiteral("短冊Ｂ５／５Ｐ"), QStringLiteral("五枚"), 36, 75));
+        run.program->mainWindow()->fillSizeList();
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("五枚"));
+        typeJapanese(control<QComboBox>(area, "Combo2")->lineEdit(), Inscription);
+        typeJapanese(control<QLineEdit>(area, "Text2"), Name);
+        retype(control<QLineEdit>(area, "Text1"), QStringLiteral("2"));
+
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            QWidget *sheet = shownWindow(QStringLiteral("frmVozovev5"));
+            if (!sheet)
+                return;
+            seen << control<QLineEdit>(sheet, "Text2")->text();
+            QTimer::singleShot(0, [&seen] {
+                QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
+                if (!printer)
+                    return;
+                seen << printer->windowTitle();
+                control<QLineEdit>(printer, "Text1")->setText(QStringLiteral("10"));
+                control<QPushButton>(printer, "Command1")->click();
+            });
+            control<QPushButton>(sheet, "Command3")->click();
+            control<QPushButton>(sheet, "Command1")->click();
+        });
+        control<QPushButton>(area, "Command7")->click(); // 印　　刷
+        QCOMPARE(seen, (QStringList{"2", "プリンタの設定"}));
+        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(10));
+        QVERIFY(!shownWindow(QStringLiteral("frmVozovev5")));
+        const auto &document = run.recorder().documents().back();
+        QCOMPARE(document.pages.size(), size_t(2));
+        QCOMPARE(document.pages[0].bands.size(), size_t(10));
+        QCOMPARE(document.pages[0].paper.orientation, 2);
+        QCOMPARE(control<QLineEdit>(area, "Text1")->text(), QStringLiteral("2"));
+
+        // The editor keeps the strip; its menu opens the printer dialog, and
+        // so does the main window's, with the normal pointer over it.
+        EditorWindow *editor = run.program->windows().loaded<EditorWindow>();
+        QVERIFY(editor);
+        for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
+            seen.clear();
+            QTimer::singleShot(0, [&seen] {
+                QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
+                seen << (printer ? QStringLiteral("shown") : QStringLiteral("missing"));
+                seen << (QApplication::overrideCursor() ? QStringLiteral("busy") : QStringLiteral("normal"));
+                if (printer)
+                    control<QPushButton>(printer, "Command5")->click();
+            });
+            menu->trigger();
+            QCOMPARE(seen, (QStringList{"shown", "normal"}));
+            QVERIFY(!QApplication::overrideCursor());
+            QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmPrinterP")));
+        }
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+
+    void aOneLineJobFromEntryToExit()
+    {
+        ProgramRun run;
+        QPointer<QWidget> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(shownWindow(QStringLiteral("NoshiMain")), main.data());
+        const QWidget *area = entryArea(main);
+
+        // Entries: the previews show heading and name.
+        enterJob(area, Name);
+        auto *headingPreview = control<VerticalRichTextBox>(area, "RichTextBox1");
+        auto *namePreview = control<VerticalRichTextBox>(area, "RichTextBox2");
+        QVERIFY(!headingPreview->isHidden());
+        QVERIFY(!namePreview->isHidden());
+        QCOMPARE(inkedText(headingPreview), Inscription);
+        QCOMPARE(inkedText(namePreview), Name);
+
+        // "編　　集": the composed page in the editor, nothing changed yet.
+        control<QPushButton>(area, "Command1")->click();
+        QPointer<EditorWindow> editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
+        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
+        QVERIFY(!editor->page().headingChanged());
+        QVERIFY(!editor->page().nameChanged());
+        QCOMPARE(control<QComboBox>(editor, "Combo2")->currentText(),
+                 control<QComboBox>(area, "Combo4")->currentText());
+
+        // The editor's print: one page a copy of the editor's copies box, on
+        // the paper the main window's printing options ask for.
+        control<QCheckBox>(area, "Check3")->click(); // tell the driver the strip's size
+        retype(control<QLineEdit>(editor, "Text1"), QStringLiteral("2"));
+        clickEditorPrint(*editor);
+        verifyLastDocument(run.recorder(), 2, Inscription, Name, Black);
+        const auto &paper = run.recorder().documents().back().pages.front().paper;
+        QCOMPARE(paper.code, printing::PaperCode::User);
+        QCOMPARE(paper.userHeightTwips, 14175); // 250 mm
+        QVERIFY(editor->isVisible());
+
+        // "印　　刷" in grey ink: printed on a page of its own, the editor
+        // left as it was, the ink black again and the copies box back to "1".
+        auto *copies = control<QLineEdit>(area, "Text1");
+        control<QCheckBox>(area, "Check1")->click();
+        retype(copies, QStringLiteral("3"));
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.recorder().documents().size(), size_t(2));
+        verifyLastDocument(run.recorder(), 3, Inscription, Name, DefaultGrey);
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
+        QVERIFY(!editor->page().nameChanged());
+        QCOMPARE(copies->text(), QStringLiteral("1"));
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+
+        // The tables are held from the start on; the exit writes them out
+        // again, and the settings beside them.
+        ProgramState asRead;
+        QVERIFY(ReadSetupDataFile(asRead, run.dataFile()).ok);
+        QVERIFY(QFile::remove(run.dataFile()));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!run.program->mainWindow());
+        QCOMPARE(shownWindows(), QStringList());
+
+        ProgramState written;
+        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.count(), asRead.sizes.count());
+        for (int i = 0; i < asRead.sizes.count(); ++i)
+            QVERIFY(written.sizes.at(i) == asRead.sizes.at(i));
+        SettingsStore store(run.settingsFolder());
+        QVERIFY(QFile::exists(store.filePath(ProgramState::ApplicationTitle)));
+        const SettingsSection settings(store);
+        QCOMPARE(settings.get(QStringLiteral("PrinterName"), {}), QStringLiteral("Recorder"));
+        QCOMPARE(settings.get(QStringLiteral("Font"), {}), QStringLiteral("ＭＳ 明朝"));
+    }
+
+    // The built-in PDF printer has no paper path to make up for: with the
+    // default correction of 5 mm stored, the heading's ink stands where the
+    // page's geometry puts it (the strip against the right edge of the
+    // paper, the heading's column where the layout put it in its box).
+    void thePdfPrinterTakesNoPositionCorrection()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+        run.program->state().PrinterOffsetXMm = 5;
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        const page::PageHalfBox &heading = editor->page().headingHalf();
+        FontLibrary fonts;
+        const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
+                                       .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
+        const auto column = std::find_if(laidOut.columns.begin(), laidOut.columns.end(),
+                                         [](const LaidOutColumn &c) { return c.textEnd > c.textStart; });
+        QVERIFY(column != laidOut.columns.end());
+        clickEditorPrint(*editor);
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(QFile::exists(pdf));
+
+        constexpr int Dpi = 300;
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                  run.dir.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(60000));
+        const QImage page(run.dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        // The heading's ink, in the upper half of the page.
+        int left = page.width();
+        int right = -1;
+        for (int y = 0; y < page.height() / 2; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY(right >= left);
+        const double mmPerPixel = 25.4 / Dpi;
+        const double pageWidthMm = page.width() * mmPerPixel;
+        const double inkCentreMm = (left + right + 1) / 2.0 * mmPerPixel;
+        const CurrentJobState &job = run.program->state().job;
+        const double boxLeftMm = pageWidthMm - job.PaperWidthMm + (job.PaperWidthMm - job.BoxWidthMm) / 2.0;
+        const double placedMm = boxLeftMm + column->centerMm();
+        QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
+                 qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+    }
+
+    // "印　　刷" on the built-in PDF printer: its save dialog proposes the
+    // entries as typed; cancelled, it leaves the open editor with its
+    // changes and the copies box as they were; saved, the print has made no
+    // editor of its own.
+    void aDirectPrintToPdf()
+    {
+        ProgramRun run(ProgramRun::Printers::PdfOnly);
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        editor->page().nameHalf().edit().setText(QStringLiteral("手直し"));
+        auto *copies = control<QLineEdit>(area, "Text1");
+        retype(copies, QStringLiteral("3"));
+        run.pdfChooser.cancels = true;
+        run.messages.script({MsgAnswer::Yes});
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.pdfChooser.proposedNames,
+                 QStringList{Inscription + u' ' + Name + QStringLiteral(".pdf")});
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(run.program->windows().loaded<EditorWindow>(), editor);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->page().nameHalf().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(copies->text(), QStringLiteral("3"));
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+
+        editor->page().clearChangedFlags();
+        QVERIFY(run.program->windows().unload(QStringLiteral("frmNoshiPreView")));
+        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
+        run.pdfChooser.cancels = false;
+        run.messages.clear();
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
+        QCOMPARE(copies->text(), QStringLiteral("1"));
+    }
+
+    // With the temporary folder unusable, the settings are read whole all
+    // the same: the paper choices and printer offsets of a large file are in
+    // force during the run and are still there after the exit.
+    void aBrokenTemporaryFolderLosesNoSetting()
+    {
+        QFile fixture(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        ProgramRun run(ProgramRun::Printers::Recorder, fixture.readAll());
+        const QString path = run.settingsPath();
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        const auto restoreTemp = qScopeGuard([&] { qputenv("TMPDIR", oldTemp); });
+        qputenv("TMPDIR", QFile::encodeName(path + QStringLiteral("/tmp"))); // its parent is a file
+
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(3));
+        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(-2));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        for (const auto &box : run.messages.asked())
+            QVERIFY2(!box.text.contains(QStringLiteral("設定ファイル")), qPrintable(box.text));
+
+        const QSettings before(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"), QSettings::IniFormat);
+        const QSettings after(path, QSettings::IniFormat);
+        QCOMPARE(after.status(), QSettings::NoError);
+        int papers = 0;
+        for (const QString &key : before.allKeys()) {
+            if (!key.startsWith(QStringLiteral("PrinterPaper/")))
+                continue;
+            ++papers;
+            QCOMPARE(after.value(key).toString(), before.value(key).toString());
+        }
+        QCOMPARE(papers, 258);
+        for (const char *key : {"Settings/PrOffsetX", "Settings/PrOffsetY", "Settings/Font", "Settings/rtfColor"})
+            QCOMPARE(after.value(QLatin1String(key)).toString(), before.value(QLatin1String(key)).toString());
+    }
+
+    // A settings file the start cannot read whole is named at once, the run
+    // goes on with the defaults, and the exit leaves the file as it was and
+    // says that the settings were not saved.
+    void aSettingsFileThatCannotBeReadWholeIsToldAndKept()
+    {
+        const QByteArray damaged = "[Settings]\nPrOffsetX=3\n\x01\x02 damaged\n";
+        ProgramRun run(ProgramRun::Printers::Recorder, damaged);
+        const QString path = run.settingsPath();
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        const auto told = [&](const QString &text) {
+            return std::count_if(run.messages.asked().begin(), run.messages.asked().end(),
+                                 [&](const auto &box) { return box.text.contains(text); });
+        };
+        QCOMPARE(told(QStringLiteral("設定ファイル「%1」を読み込めませんでした。").arg(QDir::toNativeSeparators(path))), 1);
+        QCOMPARE(told(QStringLiteral("3 行目")), 1);
+        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(0));
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QCOMPARE(told(QStringLiteral("設定を保存しませんでした")), 1);
+        QCOMPARE(told(QStringLiteral("ディスクの空き容量")), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    }
+
+    void namesFromTheFormsReachThePaper_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("entries"); // by the form's box names
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("captionName");
+
+        QTest::newRow("２行印刷") << QStringLiteral("２行印刷") << QStringList{"Text7", "Combo2", "Text8"}
+                                 << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
+        QTest::newRow("連名印刷") << QStringLiteral("連名印刷")
+                                 << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
+                                 << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
+    }
+
+    // The style's form opens on the user's pick and keeps its names on
+    // "OK"; the edit job composes them into the name half, and the editor
+    // prints that page.
+    void namesFromTheFormsReachThePaper()
+    {
+        QFETCH(QString, style);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, texts);
+        ProgramRun run;
+        const QWidget *area = entryArea(run.program->start());
+        enterJob(area, QString());
+        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), style); },
+                                         [&](QWidget *form) {
+                                             for (int i = 0; i < entries.size(); ++i) {
+                                                 const QByteArray box = entries[i].toLatin1();
+                                                 if (auto *title = form->findChild<QComboBox *>(box))
+                                                     pick(title, texts[i]);
+                                                 else
+                                                     typeJapanese(control<QLineEdit>(form, box), texts[i]);
+                                             }
+                                             control<QPushButton>(form, "Command1")->click();
+                                         });
+        QVERIFY(formCame);
+
+        control<QPushButton>(area, "Command1")->click();
+        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        QVERIFY(editor);
+        QTEST(editor->windowTitle().mid(CaptionPrefix.size()), "captionName");
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
+        QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), inked(texts.join(QString())));
+
+        clickEditorPrint(*editor);
+        verifyLastDocument(run.recorder(), 1, Inscription, texts.join(QString()), Black);
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+};
+
+QTEST_MAIN(ProgramPrintRunTest)
+#include "ProgramPrintRunTest.moc"

@@ -1,0 +1,230 @@
+#pragma once
+
+// One run of the whole program in a temporary folder, and what its tests
+// share to drive it as a user does.
+
+#include "tests/main_window/DispatchRig.h"
+#include "tests/main_window/MainWindowRig.h"
+#include "tests/main_window/drivers/MainWindowDriver.h"
+#include "app/ProgramWiring.h"
+#include "core/SetupDataFile.h"
+#include "main_window/menus/HelpAndWebPages.h"
+#include "page/editor/EditorDialogs.h"
+#include "page/editor/EditorWindow.h"
+#include "platform/printing/PaperSizes.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/printing/RecordingPrinter.h"
+#include "platform/printing/SaveFileChooser.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/ui/InputBoxes.h"
+#include "platform/ui/ScriptedMessageBoxes.h"
+#include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/VerticalLayoutEngine.h"
+#include "platform/vertical/VerticalRichTextBox.h"
+#include "settings/dialog/SettingsDialog.h"
+#include "tests/settings/drivers/InscriptionRegistrationDriver.h"
+#include "tests/settings/drivers/SettingsDialogDriver.h"
+#include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+
+inline const QString SizeName = QStringLiteral("ふつうの短冊"); // a 短冊（大） size of the data file
+inline const QString Inscription = QStringLiteral("快気内祝");
+inline const QString Name = QStringLiteral("山田太郎");
+inline const QString CaptionPrefix = QStringLiteral("編　集 - Hoshifude Brushworks /  ");
+inline const QRgb Black = qRgb(0, 0, 0);
+inline const QRgb DefaultGrey = qRgb(0xC0, 0xC0, 0xC0);
+
+// The program's file dialogs answer the paths given, in turn, and are
+// cancelled when none is left; or, when told so, they take the name they
+// offer, in their folder. The font and colour dialogs are cancelled.
+class AnsweredDialogs : public page::EditorDialogs
+{
+public:
+    QStringList files;
+    bool takeOfferedFile = false;
+
+    std::optional<QString> chooseFile(const page::FileDialogRequest &request, QWidget *) override
+    {
+        if (takeOfferedFile)
+            return QDir(request.startFolder).filePath(request.fileName);
+        if (files.isEmpty())
+            return {};
+        return files.takeFirst();
+    }
+    std::optional<page::FontDialogValues> chooseFont(const page::FontDialogValues &, const QStringList &,
+                                                     QWidget *) override
+    {
+        return {};
+    }
+    std::optional<QRgb> chooseColor(QRgb, QWidget *) override { return {}; }
+};
+
+// One run of the program in a temporary folder: its settings folder, the
+// resources as its program folder, a data folder holding a copy of a data
+// file with two sizes, the recording printer and answered message boxes.
+class ProgramRun
+{
+public:
+    enum class Printers { Recorder, PdfOnly };
+
+    // settingsFile: the settings file the run starts with, if any.
+    explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
+    {
+        if (!settingsFile.isEmpty()) {
+            QDir().mkpath(settingsFolder());
+            QFile file(settingsPath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(settingsFile) != settingsFile.size())
+                qFatal("cannot write the settings file");
+        }
+        QDir().mkpath(dataFolder());
+        QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile());
+        QFile::setPermissions(dataFile(), QFile::ReadOwner | QFile::WriteOwner);
+        printers.names = {QStringLiteral("Recorder")};
+        program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
+            .settingsFolder = settingsFolder(),
+            .folders = platform::ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
+            .printers = installed == Printers::PdfOnly ? static_cast<platform::printing::PrinterCatalogue &>(pdfOnly)
+                                                        : printers,
+            .messages = messages,
+            .editorDialogs = dialogs,
+            .inputBoxes = inputBoxes,
+            .chooseObjectFile = {},
+            .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard, .desktopFolder = {}, .executablePath = {}},
+        });
+    }
+
+    QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
+    QString settingsPath() const { return SettingsStore(settingsFolder()).filePath(ProgramState::ApplicationTitle); }
+    QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
+
+    platform::printing::RecordingPrinter &recorder() const
+    {
+        return dynamic_cast<platform::printing::RecordingPrinter &>(*program->printer().device());
+    }
+
+    // Where the built-in PDF printer saves, whatever name it proposes, or
+    // the user cancelling its save dialog; the proposed names are kept.
+    class PdfInTemporaryFolder : public platform::printing::SaveFileChooser
+    {
+    public:
+        explicit PdfInTemporaryFolder(const QTemporaryDir &dir) : m_dir(dir) {}
+        std::optional<QString> chooseSaveFile(const QString &, const QString &suggestedName) override
+        {
+            proposedNames << suggestedName;
+            if (cancels)
+                return std::nullopt;
+            return m_dir.filePath(QStringLiteral("printed.pdf"));
+        }
+
+        QStringList proposedNames;
+        bool cancels = false;
+
+    private:
+        const QTemporaryDir &m_dir;
+    };
+
+    QTemporaryDir dir;
+    FakePrinters printers;
+    PdfInTemporaryFolder pdfChooser{dir};
+    platform::printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
+    platform::ScriptedMessageBoxes messages;
+    AnsweredDialogs dialogs;
+    platform::RecordingUrlOpener urls;
+    platform::RecordingProgramStarter programs;
+    platform::RecordingClipboard clipboard;
+    platform::ScriptedInputBoxes inputBoxes;
+    std::unique_ptr<app::ProgramWiring> program;
+};
+
+// A control of a window by its name, as the tests find what the user sees.
+template <class T>
+T *control(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
+// The main window's entry area, where its own controls live (the input
+// forms it owns have boxes of the same names).
+QWidget *entryArea(const QWidget *main);
+
+// The program's top-level window of that name on screen; null when none is.
+QWidget *shownWindow(const QString &name);
+
+QStringList shownWindows();
+
+// Japanese text arrives as the input method's committed string.
+void typeJapanese(QWidget *box, const QString &text);
+
+void retype(QLineEdit *box, const QString &text);
+
+// The size, inscription and one-line name, as the user enters them.
+void enterJob(const QWidget *area, const QString &name);
+
+QString inkedText(const platform::VerticalRichTextBox *box);
+
+QString inkedHalf(page::EditorWindow &editor, page::PageHalf half);
+
+// The editor's print command, from its tool bar.
+void clickEditorPrint(page::EditorWindow &editor);
+
+// Checks the last document sent: its pages, both bands on each, the
+// heading's and the name's glyphs in the ink.
+void verifyLastDocument(const platform::printing::RecordingPrinter &recorder, int pages, const QString &heading,
+                        const QString &name, QRgb ink);
+
+// Where the ink of a printed page stands, in millimetres from the page's
+// top left: the heading's in the upper half of the page, the name's in the
+// lower half.
+struct InkBounds
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+struct PrintedInk
+{
+    InkBounds heading;
+    InkBounds name;
+};
+
+// The PDF rendered in grey: the bounds of each half's ink, or nothing when
+// it did not render or a half has no ink.
+std::optional<PrintedInk> printedInk(const QString &pdf, const QString &workFolder);
+
+// Each edge of the ink within 0.5 mm of where it was expected.
+QString inkMismatch(const InkBounds &printed, const InkBounds &expected);
+
+} // namespace testsupport

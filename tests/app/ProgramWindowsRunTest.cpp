@@ -1,0 +1,236 @@
+// The whole program's windows as a user reaches them: the settings dialog
+// beside the main window, the company names saved at the exit, the menus
+// and buttons, and the wiring going while its windows are shown.
+
+#include "tests/app/ProgramRunRig.h"
+
+using platform::FontLibrary;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MsgAnswer;
+using platform::ProgramFolders;
+using platform::RecordingClipboard;
+using platform::RecordingProgramStarter;
+using platform::RecordingUrlOpener;
+using platform::RichEdit;
+using platform::ScriptedInputBoxes;
+using platform::ScriptedMessageBoxes;
+using platform::SettingsStore;
+using platform::VerticalLayoutEngine;
+using platform::VerticalRichTextBox;
+namespace printing = platform::printing;
+using core::CurrentJobState;
+using core::ProgramState;
+using core::ReadSetupDataFile;
+using core::RegisteredSize;
+using core::SettingsSection;
+using page::EditorWindow;
+using settings::SettingsDialog;
+using mainwindow::HelpFileName;
+using mainwindow::MainWindow;
+using namespace app;
+using namespace testsupport;
+
+class ProgramWindowsRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The settings dialog works on the main window through the program's
+    // link, and the exit closes it before the settings are saved.
+    void theSettingsDialogBesideTheMainWindow()
+    {
+        ProgramRun run;
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QComboBox *sizes = &controlsOf(main).sizeBox();
+        QVERIFY(sizes->count() > 0);
+        const QStringList before = itemsOf(sizes);
+        sizes->setCurrentIndex(0);
+        const QString chosen = sizes->currentText();
+
+        run.program->openSettingsDialog(1);
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(SettingsDialogDriver(*dialog).currentTab(), 1);
+        const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
+        tab1.templateBox()->setCurrentIndex(0);
+        emit tab1.templateBox()->activated(0);
+        tab1.nameBox()->setText(QStringLiteral("新しい短冊"));
+        tab1.registerButton()->click();
+        QCOMPARE(itemsOf(sizes), before + QStringList{QStringLiteral("新しい短冊")});
+        QCOMPARE(sizes->currentIndex(), 0);
+        QCOMPARE(sizes->currentText(), chosen);
+
+        // A change leaves the size box with no selection and no text.
+        const SizeListTabDriver tab5 = SettingsDialogDriver(*dialog).sizeListTab();
+        tab5.clickRow(0);
+        run.messages.script({MsgAnswer::Yes});
+        tab5.changeButton()->click();
+        QCOMPARE(sizes->currentIndex(), -1);
+        QVERIFY(sizes->currentText().isEmpty());
+        QCOMPARE(sizes->count(), before.size() + 1);
+
+        // Tab 2's deletion empties the inscription box.
+        const InscriptionRegistrationDriver tab2(*dialog, InscriptionRegistrationDriver::DialogNames);
+        tab2.registrationBox()->setText(QStringLiteral("快気内祝"));
+        tab2.registerButton()->click();
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(controlsOf(main).inscriptionBox().count() - 1),
+                 QStringLiteral("快気内祝"));
+        controlsOf(main).inscriptionBox().setEditText(QStringLiteral("快気内祝"));
+        tab2.deletionBox()->setEditText(QStringLiteral("快気内祝"));
+        tab2.deleteButton()->click();
+        QVERIFY(controlsOf(main).inscriptionBox().currentText().isEmpty());
+        QCOMPARE(controlsOf(main).inscriptionBox().itemText(0), QStringLiteral("無　地"));
+
+        // Exit with the dialog open: its classes reach the settings.
+        const EnvironmentTabDriver tab4 = SettingsDialogDriver(*dialog).environmentTab();
+        tab4.sizeClassButton(core::SizeClassControl::HeadingExtraLarge)->setChecked(true);
+        tab4.sizeClassButton(core::SizeClassControl::NameBold)->setChecked(true);
+        QVERIFY(!controlsOf(main).headingLargestOption().isChecked());
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("OFontSize"), {}), QStringLiteral("4"));
+        QCOMPARE(saved.get(QStringLiteral("NBold"), {}), QStringLiteral("1"));
+        ProgramState written;
+        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
+    }
+
+    // An unsaved 仏のし name at the exit: Yes saves it and keeps the program
+    // open; the next exit asks nothing and saves that path with the settings.
+    void aCompanyNameSavedAtTheExitIsSavedWithTheSettings()
+    {
+        ProgramRun run;
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run.program->openSettingsDialog(3);
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(SettingsDialogDriver(*dialog).currentTab(), 3);
+        typeJapanese(control<VerticalRichTextBox>(dialog, "RichTextBox1"), QStringLiteral("星筆葬祭"));
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        const QString path = run.dir.filePath(QStringLiteral("仏のし社名.rtf"));
+        run.dialogs.files << path;
+        run.messages.clear();
+        run.messages.script({MsgAnswer::Yes, MsgAnswer::Ok});
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main && main->isVisible());
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(run.messages.asked().size(), 2);
+        QCOMPARE(run.messages.asked().at(0).text, QStringLiteral("仏のし印刷用社名をファイルに保存しますか？"));
+        QVERIFY(QFile::exists(path));
+
+        run.messages.clear();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        QVERIFY(!dialog);
+        QVERIFY(run.messages.asked().isEmpty());
+        SettingsStore store(run.settingsFolder());
+        const SettingsSection saved(store);
+        QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
+    }
+
+    // The wiring goes while its windows are still shown, as a test or an
+    // embedding may end it: no window may act on a control already gone.
+    void theWiringGoesWhileItsWindowsAreShown()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        const QWidget *area = entryArea(main);
+        enterJob(area, QString());
+        const bool formCame = whileModal([&] { pick(control<QComboBox>(area, "Combo3"), QStringLiteral("連名印刷")); },
+                                         [&](QWidget *form) {
+                                             typeJapanese(control<QLineEdit>(form, "txtName(1)"), Name);
+                                             control<QPushButton>(form, "Command1")->click();
+                                         });
+        QVERIFY(formCame);
+        control<QPushButton>(area, "Command1")->click();
+        QVERIFY(shownWindow("frmNoshiPreView"));
+        main->activateWindow();
+        QLineEdit *entry = control<QComboBox>(area, "Combo2")->lineEdit();
+        typeJapanese(entry, Inscription); // the focus in an entry
+        // As the window goes, an input method commits what it was composing
+        // into the entry that had the focus: the change reaches no preview.
+        QObject::connect(control<QWidget>(area, "RichTextBox2"), &QObject::destroyed, entry, [entry] {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("寿"));
+            QApplication::sendEvent(entry, &commit);
+        });
+        QPointer<QWidget> watched(main);
+        run.program.reset();
+        QVERIFY(watched.isNull());
+        QVERIFY(shownWindows().isEmpty());
+    }
+
+    // The windows and pages the menus and the small buttons open, through
+    // the program's wiring: the reference, the help page from both windows,
+    // the enlarged view from a form in the main window's font, and the
+    // editor's hints and about box over the editor.
+    void theMenusAndButtonsReachTheirWindows()
+    {
+        ProgramRun run;
+        MainWindow *main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const auto trigger = [](const QWidget *window, const char *name) {
+            control<QAction>(window, name)->trigger();
+        };
+
+        trigger(main, "mnuHelpOmote");
+        QVERIFY(shownWindow(QStringLiteral("NoshiLike")));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const QUrl help = QUrl::fromLocalFile(QStringLiteral(HF_RESOURCE_DIR "/") + HelpFileName);
+        trigger(main, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+
+        // The settings dialog at the item's tab, switched when it is open;
+        // its help button opens the same help page.
+        trigger(main, "mnuList");
+        auto *settings = run.program->windows().loaded<SettingsDialog>();
+        QVERIFY(settings && settings->isVisible());
+        QCOMPARE(SettingsDialogDriver(*settings).currentTab(), 5);
+        trigger(main, "mnuSet2");
+        QCOMPARE(run.program->windows().loaded<SettingsDialog>(), settings);
+        QCOMPARE(SettingsDialogDriver(*settings).currentTab(), 2);
+        SettingsDialogDriver(*settings).helpButton(SettingsDialog::elementOnTab(2))->click();
+        QCOMPARE(run.urls.opened, QList<QUrl>({help, help}));
+        run.urls.opened.clear();
+
+        control<QComboBox>(entryArea(main), "Combo4")->setEditText(QStringLiteral("ＭＳ Ｐゴシック"));
+        QWidget *form = run.program->windows().touch(QStringLiteral("frmTextSub0"));
+        control<QLineEdit>(form, "Text4")->setText(QStringLiteral("祝"));
+        QVERIFY(whileModal([&] { control<QToolButton>(form, "Picture1")->click(); }, [&](QWidget *tip) {
+            QCOMPARE(tip->objectName(), QStringLiteral("frmTip"));
+            QCOMPARE(tip->parentWidget(), form);
+            auto *text = control<QPlainTextEdit>(tip, "Text1");
+            QCOMPARE(text->toPlainText(), QStringLiteral(" 祝"));
+            QCOMPARE(text->font().family(), QStringLiteral("IPAPGothic"));
+        }));
+
+        auto *editor = run.program->windows().touch<EditorWindow>();
+        editor->show();
+        trigger(editor, "mnuHelpContents");
+        QCOMPARE(run.urls.opened, QList<QUrl>{help});
+        for (const char *item : {"mnuHelpHints", "mnuHelpAbout"}) {
+            QVERIFY(whileModal([&] { trigger(editor, item); }, [&](QWidget *modal) {
+                QCOMPARE(modal->objectName(),
+                         QString::fromLatin1(QByteArray(item) == "mnuHelpHints" ? "DialogDoc" : "NoshiAbout"));
+                QCOMPARE(modal->parentWidget(), editor);
+            }));
+        }
+        QVERIFY(run.messages.asked().isEmpty());
+    }
+};
+
+QTEST_MAIN(ProgramWindowsRunTest)
+#include "ProgramWindowsRunTest.moc"

@@ -1,0 +1,110 @@
+#include "tests/page/editor/EditorWindowRig.h"
+
+using platform::FontLibrary;
+using platform::FormattedRun;
+using platform::LaidOutBox;
+using platform::LaidOutColumn;
+using platform::MessageBoxRequest;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::ScriptedMessageBoxes;
+using platform::UpDown;
+using platform::VerticalLayoutEngine;
+using platform::VerticalRichTextBox;
+using platform::WindowRegistry;
+namespace printing = platform::printing;
+using core::BuildPaperKindCatalogue;
+using core::FindPaperKind;
+using core::JobMode;
+using core::PaperKind;
+using core::ProgramState;
+using core::RegisteredSize;
+using namespace page;
+using page::PageHalf;
+using printing::RecordingPrinter;
+
+namespace testsupport {
+
+void EditorWindowRig::setUp()
+{
+    state = std::make_unique<ProgramState>();
+    BuildPaperKindCatalogue(state->catalogue);
+    state->sizes.append(RegisteredSize::make(LargeStrip, QStringLiteral("ふつうの短冊"), 0, 0));
+    state->sizes.append(RegisteredSize::make(SpecialStrip, QStringLiteral("特殊"), 60, 300));
+    state->sizes.append(RegisteredSize::make(SheetOfThree, QStringLiteral("三枚"), 0, 0));
+    catalogue = std::make_unique<RecorderCatalogue>();
+    printer = std::make_unique<printing::CurrentPrinter>(*catalogue);
+    messages = std::make_unique<ScriptedMessageBoxes>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    windows = std::make_unique<WindowRegistry>();
+    dir = std::make_unique<QTemporaryDir>();
+    hooked.clear();
+    stripSheetPrints = true;
+    beeps = 0;
+    printOptions = {};
+    recompositions = 0;
+    recomposes = false;
+
+    page::EditorServices services{*state, *printer, fonts(), *messages, *dialogs, dir->path()};
+    services.beep = [this] { ++beeps; };
+    services.hooks.mainFontName = [] { return Mincho; };
+    services.hooks.printOptions = [this] { return printOptions; };
+    services.hooks.progress = [this](int value) { hooked << QStringLiteral("progress %1").arg(value); };
+    services.hooks.hideProgressBar = [this] { hooked << QStringLiteral("progress hidden"); };
+    services.hooks.printStripSheet = [this](const QString &kind) {
+        hooked << QStringLiteral("strip ") + kind;
+        return stripSheetPrints;
+    };
+    services.hooks.showMainWindow = [this] { hooked << QStringLiteral("main shown"); };
+    services.hooks.recomposeHeading = [this](page::PageModel &page) {
+        ++recompositions;
+        if (recomposes)
+            page.headingHalf().edit().setText(QStringLiteral("再構成"));
+        return recomposes;
+    };
+    page::defineEditorWindow(*windows, services);
+}
+
+void EditorWindowRig::tearDown()
+{
+    windows.reset();
+    dir.reset();
+    dialogs.reset();
+    messages.reset();
+    printer.reset();
+    catalogue.reset();
+    state.reset();
+}
+
+void EditorWindowRig::composeEditJob(int sizeIndex)
+{
+    const RegisteredSize &size = state->sizes.at(sizeIndex);
+    const PaperKind &kind = state->catalogue.row(FindPaperKind(state->catalogue, size.style(0).KindName, 0, 16));
+    state->job.CurrentSizeIndex = int16_t(sizeIndex);
+    state->job.CurrentNameStyle = 0;
+    state->job.PaperWidthMm = size.WidthMm ? size.WidthMm : kind.DefaultWidthMm;
+    state->job.PaperHeightMm = size.HeightMm ? size.HeightMm : kind.DefaultHeightMm;
+    state->job.BoxWidthMm = int16_t(std::min<int>(state->job.PaperWidthMm, 105));
+    state->job.CurrentJobMode = JobMode::OpenEditor;
+
+    auto *window = windows->touch<EditorWindow>();
+    QVERIFY(window);
+    page::PageModel &page = window->page();
+    page.preparePage({size.style(0).KindName, size.style(0).SizeName, state->job.PaperWidthMm,
+                      state->job.PaperHeightMm, state->job.BoxWidthMm});
+    page.headingHalf().edit().setSelFontSize(40);
+    page.headingHalf().edit().setSelText(QStringLiteral("御祝"));
+    page.nameHalf().edit().setSelFontSize(30);
+    page.nameHalf().edit().setSelText(QStringLiteral("山田太郎"));
+    page.setCaption(QStringLiteral("編　集 - Hoshifude Brushworks /  山田太郎"));
+    page.setDialogFileName(QStringLiteral("山田太郎"));
+    page.setEditJobMarker(QStringLiteral("Load"));
+    page.setSizeName(size.style(0).SizeName);
+    page.setStatusText(QStringLiteral("短冊サイズ　") + size.style(0).SizeName);
+    window->showComposedPage();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+} // namespace testsupport
