@@ -121,7 +121,10 @@ public:
     }
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
-    QString settingsPath() const { return SettingsStore(settingsFolder()).filePath(ProgramState::ApplicationTitle); }
+    QString settingsPath() const
+    {
+        return platform::SettingsStore(settingsFolder()).filePath(core::ProgramState::ApplicationTitle);
+    }
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
     QString dataFile() const { return dataFolder() + QStringLiteral("/VozovevData.LOG"); }
 

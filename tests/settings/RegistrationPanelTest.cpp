@@ -29,7 +29,9 @@ using core::WriteSetupDataFile;
 
 using namespace settings;
 using testsupport::InscriptionRegistrationDriver;
+using testsupport::SettingsDialogDriver;
 using testsupport::SizeRegistrationDriver;
+using testsupport::WizardSummaryPageDriver;
 
 namespace {
 

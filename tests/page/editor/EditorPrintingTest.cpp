@@ -192,7 +192,7 @@ void EditorPrintingTest::thePagePrintsAndSavesForItsOwnSize()
     run(QStringLiteral("mnuFileSaveAs"));
     QFile record(ndbName);
     QVERIFY(record.open(QIODevice::ReadOnly));
-    QFile fixture(Fixtures + QStringLiteral("/name-richedit.ndb"));
+    QFile fixture(QStringLiteral(HF_FIXTURES_DIR "/name-richedit.ndb"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QCOMPARE(record.readAll(), fixture.readAll());
     QVERIFY(messages->asked().isEmpty());
