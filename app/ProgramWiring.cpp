@@ -33,10 +33,10 @@ using mainwindow::InputFormServices;
 using mainwindow::MainWindow;
 using mainwindow::MainWindowHooks;
 using mainwindow::MainWindowServices;
-using mainwindow::OpenEnlargedView;
-using mainwindow::ShowAboutBox;
-using mainwindow::ShowEditingHints;
-using mainwindow::ShowHelpFile;
+using mainwindow::openEnlargedView;
+using mainwindow::showAboutBox;
+using mainwindow::showEditingHints;
+using mainwindow::showHelpFile;
 using mainwindow::defineInputForms;
 using mainwindow::defineInscriptionReference;
 using mainwindow::defineUpdateDialog;
@@ -139,7 +139,7 @@ void ProgramWiring::defineWindows()
                                     .openEnlargedView =
                                         [this](QWidget *owner, const QString &text) {
                                             const MainWindow *main = mainWindow();
-                                            OpenEnlargedView(owner, text,
+                                            openEnlargedView(owner, text,
                                                              main ? main->fontName() : QString());
                                         },
                                     .chooseObjectFile = m_env.chooseObjectFile,
@@ -154,7 +154,7 @@ void ProgramWiring::defineWindows()
             .dialogs = m_env.editorDialogs,
             .inputs = m_env.inputBoxes,
             .fonts = m_fonts,
-            .showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
+            .showHelp = [this](QWidget *) { showHelpFile(m_env.desktop.urls, m_env.folders); },
             .showPrinterSetup = [this](QWidget *owner) { showPrinterSetup(owner); },
             .documentsFolder = userDocumentsFolder(),
         });
@@ -178,18 +178,18 @@ void ProgramWiring::defineWindows()
 
 void ProgramWiring::defineSetupWizard()
 {
-    settings::defineSetupWizard(m_windows, settings::WizardServices{
-                                               .state = m_state,
-                                               .printer = m_printer,
-                                               .messages = m_env.messages,
-                                               .windows = m_windows,
-                                               .dialogs = m_env.editorDialogs,
-                                               .mainWindow = m_mainLink,
-                                               .fontNames =
-                                                   [this] { return page::editorFontNames(m_printer.device()); },
-                                               .showHelpFile =
-                                                   [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); },
-                                           });
+    settings::defineSetupWizard(
+        m_windows,
+        settings::WizardServices{
+            .state = m_state,
+            .printer = m_printer,
+            .messages = m_env.messages,
+            .windows = m_windows,
+            .dialogs = m_env.editorDialogs,
+            .mainWindow = m_mainLink,
+            .fontNames = [this] { return page::editorFontNames(m_printer.device()); },
+            .showHelpFile = [this](QWidget *) { showHelpFile(m_env.desktop.urls, m_env.folders); },
+        });
 }
 
 MainWindowHooks ProgramWiring::mainHooks()
@@ -233,9 +233,9 @@ page::EditorHooks ProgramWiring::editorHooks()
         return page::showStripSheetDialog(m_windows, kindName,
                                           main ? main->copiesText() : QStringLiteral("1"));
     };
-    hooks.showHelp = [this](QWidget *) { ShowHelpFile(m_env.desktop.urls, m_env.folders); };
-    hooks.showEditingHints = [](QWidget *owner) { ShowEditingHints(owner); };
-    hooks.showAbout = [this](QWidget *owner) { ShowAboutBox(owner, m_env.desktop.programs, m_env.messages); };
+    hooks.showHelp = [this](QWidget *) { showHelpFile(m_env.desktop.urls, m_env.folders); };
+    hooks.showEditingHints = [](QWidget *owner) { showEditingHints(owner); };
+    hooks.showAbout = [this](QWidget *owner) { showAboutBox(owner, m_env.desktop.programs, m_env.messages); };
     hooks.showMainWindow = [this] {
         if (MainWindow *main = mainWindow())
             main->show();
@@ -247,8 +247,8 @@ page::EditorHooks ProgramWiring::editorHooks()
         LayoutInputs entries = main->jobEntries();
         readInputForms(m_windows, entries);
         layout::LayoutJobInput job;
-        job.SpacerLineWidth = m_dispatcher.spacerLineWidth();
-        job.InkColor = main->greyInkChosen() ? m_state.GrayInkColor : 0;
+        job.spacerLineWidth = m_dispatcher.spacerLineWidth();
+        job.inkColor = main->greyInkChosen() ? m_state.grayInkColor : 0;
         return HeadingRecomposer(m_state, m_fonts).recompose(page, entries, job);
     };
     return hooks;

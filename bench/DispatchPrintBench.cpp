@@ -39,7 +39,7 @@ using platform::ScriptedMessageBoxes;
 using platform::SettingsStore;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::MainWindowSettings;
 using core::ProgramState;
 using core::RegisteredSize;
@@ -199,7 +199,7 @@ void BM_RequestToPdf(benchmark::State &state)
     printing::CurrentPrinter printer(printers);
     printer.select(printing::PdfFileDevice::Name);
     ProgramState program;
-    BuildPaperKindCatalogue(program.catalogue);
+    buildPaperKindCatalogue(program.catalogue);
     program.os = OsInfo::nt(QStringLiteral("6.1"));
     program.sizes.append(
         RegisteredSize::make(QStringLiteral("短冊（大）　　"), QStringLiteral("大"), 60, 265));

@@ -30,7 +30,7 @@ using platform::Cp932;
 using platform::RichEdit;
 using platform::keepLargeBuffersOnHeap;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 
 namespace {
 
@@ -139,7 +139,7 @@ void readNd2(benchmark::State &state, Nd2Content content)
     const QString path = writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0) * 1024));
     measureRead(state, path, [&] {
         auto box = std::make_shared<RichEdit>();
-        if (!box->LoadFile(path))
+        if (!box->loadFile(path))
             state.SkipWithError("the file did not load");
         return [box]() mutable { box.reset(); };
     });
@@ -151,7 +151,7 @@ void readDataFile(benchmark::State &state)
     const QString path = writeFile(dir, QStringLiteral("VozovevData.LOG"), dataFileBytes(state.range(0) * 1024));
     measureRead(state, path, [&] {
         auto program = std::make_shared<ProgramState>();
-        ReadSetupDataFile(*program, path);
+        readSetupDataFile(*program, path);
         return [program]() mutable { program.reset(); };
     });
 }

@@ -81,7 +81,7 @@ struct ShownBox
 
     ShownBox(double widthMm, double heightMm, bool fixed)
     {
-        page::SetVerticalRichText(edit);
+        page::setVerticalRichText(edit);
         edit.setRightMargin(heightMm);
         view.setViewFixed(fixed);
         view.setWidthMm(widthMm);
@@ -91,7 +91,7 @@ struct ShownBox
 
     bool open(const QString &path)
     {
-        if (!edit.LoadFile(path))
+        if (!edit.loadFile(path))
             return false;
         page::NameFiles::useVerticalFaces(edit);
         view.grab();

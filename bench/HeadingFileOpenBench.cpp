@@ -21,7 +21,7 @@ QString writeHeadingFile(const QTemporaryDir &dir, int characters)
         source.setSelBold(true);
     }
     const QString path = dir.filePath(QStringLiteral("heading.nd2"));
-    source.SaveFile(path);
+    source.saveFile(path);
     return path;
 }
 
@@ -33,7 +33,7 @@ void openHeadingFile(benchmark::State &state)
     const QString path = writeHeadingFile(dir, int(state.range(0)));
     for (auto _ : state) {
         RichEdit heading;
-        if (!heading.LoadFile(path)) {
+        if (!heading.loadFile(path)) {
             state.SkipWithError("the heading file did not load");
             break;
         }

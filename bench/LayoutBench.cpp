@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::PaperKindCatalogue;
 using layout::LayoutInputs;
 using layout::LayoutRig;
@@ -13,7 +13,7 @@ using layout::LayoutRig;
 static void BM_ComposeJob(benchmark::State &state)
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     const QString kindName = catalogue.row(int(state.range(0))).kindName();
     LayoutRig rig(kindName);
     rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
@@ -79,7 +79,7 @@ BENCHMARK(BM_ComposeNameStyle)->DenseRange(0, 2)->Repetitions(5)->ReportAggregat
 static void BM_ComposeSheetNameStyle(benchmark::State &state)
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     const QString kindName = catalogue.row(int(state.range(0))).kindName();
     LayoutRig rig(kindName);
     arrangeFullJob(rig, int(state.range(1)));

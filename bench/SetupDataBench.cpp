@@ -17,7 +17,7 @@ void fill(RegisteredSizeTable &sizes, InscriptionList &inscriptions)
     for (int i = 0; i < RegisteredSizeTable::Capacity; ++i) {
         RegisteredSize size = RegisteredSize::make(QStringLiteral("短冊（大）　　"),
                                                    QStringLiteral("登録サイズ%1").arg(i), 60, 265);
-        size.style(1).SidewaysShift = -3;
+        size.style(1).sidewaysShift = -3;
         sizes.append(size);
     }
     for (int j = 0; j < InscriptionList::Capacity; ++j)

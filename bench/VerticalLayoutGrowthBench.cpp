@@ -94,7 +94,7 @@ void headingFileLayout(benchmark::State &state)
         state.ResumeTiming();
         {
             platform::RichEdit heading;
-            if (!heading.LoadFile(path)) {
+            if (!heading.loadFile(path)) {
                 state.SkipWithError("the heading file did not load");
                 break;
             }

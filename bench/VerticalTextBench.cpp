@@ -78,7 +78,7 @@ void drawToImage(benchmark::State &state, const FormattedText &text)
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        renderer.RenderRichTextBlock(painter, text, BoxWidthMm, ColumnLengthMm, QRectF(image.rect()));
+        renderer.renderRichTextBlock(painter, text, BoxWidthMm, ColumnLengthMm, QRectF(image.rect()));
         painter.end();
         renderer.release(); // lay out again every time
         benchmark::DoNotOptimize(image.constBits());
@@ -93,7 +93,7 @@ void drawToPdf(benchmark::State &state, const FormattedText &text)
         pdf.open(QIODevice::WriteOnly);
         QPdfWriter writer(&pdf);
         QPainter painter(&writer);
-        renderer.RenderRichTextBlock(painter, text, BoxWidthMm, ColumnLengthMm,
+        renderer.renderRichTextBlock(painter, text, BoxWidthMm, ColumnLengthMm,
                                      QRectF(0, 0, writer.width(), writer.height()));
         painter.end();
         renderer.release();

@@ -16,19 +16,19 @@ struct CurrentJobState
 {
     // Index of the job's registered size; the size count when the chosen
     // name matched no size.
-    int16_t CurrentSizeIndex = 0;
+    int16_t currentSizeIndex = 0;
     // NameStyle of the job (no selection counts as 0).
-    int16_t CurrentNameStyle = 0;
+    int16_t currentNameStyle = 0;
     // Catalogue row of the job's paper kind; 17 when no row matched.
-    int16_t PaperKindIndex = 0;
-    int16_t PaperWidthMm = 0;
-    int16_t PaperHeightMm = 0;
+    int16_t paperKindIndex = 0;
+    int16_t paperWidthMm = 0;
+    int16_t paperHeightMm = 0;
     // The paper width, at most 105 mm.
-    int16_t BoxWidthMm = 0;
+    int16_t boxWidthMm = 0;
     // Kept between jobs.
-    JobMode CurrentJobMode = JobMode::PrintDirect;
+    JobMode currentJobMode = JobMode::PrintDirect;
     // 1 .. copies while a print runs.
-    int16_t CopyCounter = 0;
+    int16_t copyCounter = 0;
 };
 
 } // namespace core

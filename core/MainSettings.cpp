@@ -78,13 +78,13 @@ void loadFoldersAndSizeClasses(const SettingsSection &s, MainWindowSettings &w, 
     // An empty stored colour counts as missing.
     const QString grayInk = s.get(QStringLiteral("rtfColor"), {});
     if (grayInk.isEmpty())
-        state.GrayInkColor = ProgramState::DefaultGrayInkColor;
+        state.grayInkColor = ProgramState::DefaultGrayInkColor;
     else if (const auto color = SettingsValues::readColor(grayInk))
-        state.GrayInkColor = *color;
-    load(s, "FileParth", {}, readText, [&](const QString &v) { state.VozovevFileFolder = v; });
+        state.grayInkColor = *color;
+    load(s, "FileParth", {}, readText, [&](const QString &v) { state.vozovevFileFolder = v; });
     load(s, "PictureFile", {}, readText, [&](const QString &v) { w.previewPictureFile = v; });
-    load(s, "NFontSize", "1", readText, [&](const QString &v) { w.NameSizeChoice = v; });
-    load(s, "OFontSize", "1", readText, [&](const QString &v) { w.HeadingSizeChoice = v; });
+    load(s, "NFontSize", "1", readText, [&](const QString &v) { w.nameSizeChoice = v; });
+    load(s, "OFontSize", "1", readText, [&](const QString &v) { w.headingSizeChoice = v; });
 }
 
 void loadPlacementAndPassThrough(const SettingsSection &s, MainWindowSettings &w)
@@ -101,12 +101,12 @@ void loadPlacementAndPassThrough(const SettingsSection &s, MainWindowSettings &w
 
 void loadPrinterAndCompanyNames(const SettingsSection &s, ProgramState &state)
 {
-    load(s, "PrinterName", {}, readText, [&](const QString &v) { state.SavedPrinterName = v; });
-    load(s, "CoNameA", {}, readText, [&](const QString &v) { state.CelebrationCompanyNameFile = v; });
-    load(s, "CoNameB", {}, readText, [&](const QString &v) { state.CondolenceCompanyNameFile = v; });
-    load(s, "CoPrintSetA", "True", SettingsValues::readBoolean, [&](bool v) { state.CompanyPrintSetA = v; });
-    load(s, "CoPrintSetB", "True", SettingsValues::readBoolean, [&](bool v) { state.CompanyPrintSetB = v; });
-    load(s, "WebSiteBase", {}, readText, [&](const QString &v) { state.WebSiteBase = v; });
+    load(s, "PrinterName", {}, readText, [&](const QString &v) { state.savedPrinterName = v; });
+    load(s, "CoNameA", {}, readText, [&](const QString &v) { state.celebrationCompanyNameFile = v; });
+    load(s, "CoNameB", {}, readText, [&](const QString &v) { state.condolenceCompanyNameFile = v; });
+    load(s, "CoPrintSetA", "True", SettingsValues::readBoolean, [&](bool v) { state.companyPrintSetA = v; });
+    load(s, "CoPrintSetB", "True", SettingsValues::readBoolean, [&](bool v) { state.companyPrintSetB = v; });
+    load(s, "WebSiteBase", {}, readText, [&](const QString &v) { state.webSiteBase = v; });
 }
 
 void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
@@ -121,10 +121,10 @@ void loadCheckBoxes(const SettingsSection &s, MainWindowSettings &w)
 // An empty stored text stands for the default.
 void applyEmptyTextRules(MainWindowSettings &w)
 {
-    if (w.NameSizeChoice.isEmpty())
-        w.NameSizeChoice = QStringLiteral("1");
-    if (w.HeadingSizeChoice.isEmpty())
-        w.HeadingSizeChoice = QStringLiteral("1");
+    if (w.nameSizeChoice.isEmpty())
+        w.nameSizeChoice = QStringLiteral("1");
+    if (w.headingSizeChoice.isEmpty())
+        w.headingSizeChoice = QStringLiteral("1");
 }
 
 // The selected option's class, or the choice as it was when none is selected.
@@ -147,19 +147,19 @@ void saveWindowPlace(SettingsSection &s, const MainWindowSettings &w)
 void saveValues(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
 {
     s.save(QStringLiteral("Font"), w.fontName);
-    s.save(QStringLiteral("rtfColor"), SettingsValues::writeColor(state.GrayInkColor));
-    s.save(QStringLiteral("PrOffsetX"), QString::number(state.PrinterOffsetXMm));
-    s.save(QStringLiteral("PrOffsetY"), QString::number(state.PrinterOffsetYMm));
-    s.save(QStringLiteral("FileParth"), state.VozovevFileFolder);
+    s.save(QStringLiteral("rtfColor"), SettingsValues::writeColor(state.grayInkColor));
+    s.save(QStringLiteral("PrOffsetX"), QString::number(state.printerOffsetXMm));
+    s.save(QStringLiteral("PrOffsetY"), QString::number(state.printerOffsetYMm));
+    s.save(QStringLiteral("FileParth"), state.vozovevFileFolder);
     s.save(QStringLiteral("PictureFile"), w.previewPictureFile);
 }
 
 void saveSizeClasses(SettingsSection &s, MainWindowSettings &w)
 {
-    w.NameSizeChoice = sizeChoiceFrom(w.nameSizeClass, w.NameSizeChoice);
-    s.save(QStringLiteral("NFontSize"), w.NameSizeChoice);
-    w.HeadingSizeChoice = sizeChoiceFrom(w.headingSizeClass, w.HeadingSizeChoice);
-    s.save(QStringLiteral("OFontSize"), w.HeadingSizeChoice);
+    w.nameSizeChoice = sizeChoiceFrom(w.nameSizeClass, w.nameSizeChoice);
+    s.save(QStringLiteral("NFontSize"), w.nameSizeChoice);
+    w.headingSizeChoice = sizeChoiceFrom(w.headingSizeClass, w.headingSizeChoice);
+    s.save(QStringLiteral("OFontSize"), w.headingSizeChoice);
 }
 
 void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, const ProgramState &state)
@@ -170,11 +170,11 @@ void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, cons
     s.save(QStringLiteral("Set7"), w.keptCompanyPrintA);
     s.save(QStringLiteral("Set8"), w.keptCompanyPrintB);
     s.save(QStringLiteral("PrinterName"), w.currentPrinterName);
-    s.save(QStringLiteral("CoNameA"), state.CelebrationCompanyNameFile);
-    s.save(QStringLiteral("CoNameB"), state.CondolenceCompanyNameFile);
-    s.save(QStringLiteral("CoPrintSetA"), SettingsValues::writeBoolean(state.CompanyPrintSetA));
-    s.save(QStringLiteral("CoPrintSetB"), SettingsValues::writeBoolean(state.CompanyPrintSetB));
-    s.save(QStringLiteral("WebSiteBase"), state.WebSiteBase);
+    s.save(QStringLiteral("CoNameA"), state.celebrationCompanyNameFile);
+    s.save(QStringLiteral("CoNameB"), state.condolenceCompanyNameFile);
+    s.save(QStringLiteral("CoPrintSetA"), SettingsValues::writeBoolean(state.companyPrintSetA));
+    s.save(QStringLiteral("CoPrintSetB"), SettingsValues::writeBoolean(state.companyPrintSetB));
+    s.save(QStringLiteral("WebSiteBase"), state.webSiteBase);
     s.save(QStringLiteral("CoPrint"), w.coPrint);
     s.save(QStringLiteral("Printset"), SettingsValues::writeCheckValue(w.tellPaperSize));
     s.save(QStringLiteral("PrintUnset"), SettingsValues::writeCheckValue(w.leaveDriverPaper));
@@ -184,7 +184,7 @@ void saveOptionsAndPrinter(SettingsSection &s, const MainWindowSettings &w, cons
 
 } // namespace
 
-void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
+void loadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
 {
     loadWindow(settings, window);
     loadFoldersAndSizeClasses(settings, window, state);
@@ -194,33 +194,33 @@ void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &
     applyEmptyTextRules(window);
 }
 
-void LoadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state)
+void loadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state)
 {
     // A stored offset that does not convert leaves the family's default.
     const int16_t defaultX = state.os.isNt() ? 5 : 0;
-    state.PrinterOffsetXMm = defaultX;
+    state.printerOffsetXMm = defaultX;
     load(settings, "PrOffsetX", QString::number(defaultX), SettingsValues::readInteger,
-         [&](int16_t v) { state.PrinterOffsetXMm = v; });
+         [&](int16_t v) { state.printerOffsetXMm = v; });
     load(settings, "PrOffsetY", "0", SettingsValues::readInteger,
-         [&](int16_t v) { state.PrinterOffsetYMm = v; });
+         [&](int16_t v) { state.printerOffsetYMm = v; });
 }
 
-void LoadSettingsSizeClasses(MainWindowSettings &window)
+void loadSettingsSizeClasses(MainWindowSettings &window)
 {
-    if (const auto nameClass = SettingsValues::readSizeClass(window.NameSizeChoice))
+    if (const auto nameClass = SettingsValues::readSizeClass(window.nameSizeChoice))
         window.nameSizeClass = *nameClass;
-    if (const auto headingClass = SettingsValues::readSizeClass(window.HeadingSizeChoice))
+    if (const auto headingClass = SettingsValues::readSizeClass(window.headingSizeChoice))
         window.headingSizeClass = *headingClass;
 }
 
-void LoadSettings(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
+void loadSettings(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state)
 {
-    LoadSettingsFirstPart(settings, window, state);
-    LoadSettingsPrinterOffsets(settings, state);
-    LoadSettingsSizeClasses(window);
+    loadSettingsFirstPart(settings, window, state);
+    loadSettingsPrinterOffsets(settings, state);
+    loadSettingsSizeClasses(window);
 }
 
-bool SaveSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state)
+bool saveMainSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state)
 {
     if (window.fontName.isEmpty())
         return false;

@@ -41,21 +41,21 @@ private:
 
 // From "MainLeft" up to "NBold", then the empty-text rules of "rtfColor",
 // "NFontSize" and "OFontSize".
-void LoadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state);
+void loadSettingsFirstPart(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state);
 // "PrOffsetX" (default 5 on "NT/XP", else 0) and "PrOffsetY" (default 0).
-void LoadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state);
+void loadSettingsPrinterOffsets(const SettingsSection &settings, ProgramState &state);
 // Selects the size-class options from the two size-class choices; a choice
 // other than 1..4 selects nothing and the group keeps its state.
-void LoadSettingsSizeClasses(MainWindowSettings &window);
+void loadSettingsSizeClasses(MainWindowSettings &window);
 
-// The three stages in order, for a caller whose OsFamily is already decided.
-void LoadSettings(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state);
+// The three stages in order, for a caller whose osFamily is already decided.
+void loadSettings(const SettingsSection &settings, MainWindowSettings &window, ProgramState &state);
 
 // Writes every key at exit. Nothing at all when the font box is empty; no
 // place, size or state of the window while it is minimised. The size-class
 // choices follow the selected options, and keep their value when none is
 // selected. Returns false when nothing was saved or the store could not be
 // written; the previous values then remain.
-bool SaveSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state);
+bool saveMainSettings(SettingsSection &settings, MainWindowSettings &window, const ProgramState &state);
 
 } // namespace core

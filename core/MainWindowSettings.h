@@ -27,8 +27,8 @@ struct MainWindowSettings
     // The size classes "1".."4" as the store carries them, and the selected
     // option of each group: 1..4, 0 for none ("標準", "大きめ", "小さめ",
     // "特大"). The name has none selected by design, the heading "標準".
-    QString NameSizeChoice;
-    QString HeadingSizeChoice;
+    QString nameSizeChoice;
+    QString headingSizeChoice;
     int nameSizeClass = 0;
     int headingSizeClass = 1;
 

@@ -51,14 +51,14 @@ static_assert(std::size(BuiltInKinds) == PaperKindLastIndex + 1);
 PaperKind makeRow(const KindRow &source)
 {
     PaperKind kind;
-    kind.DisplayText = QString::fromUtf16(source.kindName) + QString::fromUtf16(source.sizeText);
-    kind.DisplayText = kind.DisplayText.leftJustified(source.displayLength, u' ');
-    kind.DefaultWidthMm = source.widthMm;
-    kind.DefaultHeightMm = source.heightMm;
-    kind.HeadingSizeByLength = source.headingSizeByLength;
-    kind.HeadingShiftLimit = source.headingShiftLimit;
-    kind.NameShiftLimit = source.nameShiftLimit;
-    kind.Route = source.route;
+    kind.displayText = QString::fromUtf16(source.kindName) + QString::fromUtf16(source.sizeText);
+    kind.displayText = kind.displayText.leftJustified(source.displayLength, u' ');
+    kind.defaultWidthMm = source.widthMm;
+    kind.defaultHeightMm = source.heightMm;
+    kind.headingSizeByLength = source.headingSizeByLength;
+    kind.headingShiftLimit = source.headingShiftLimit;
+    kind.nameShiftLimit = source.nameShiftLimit;
+    kind.route = source.route;
     return kind;
 }
 
@@ -71,13 +71,13 @@ const PaperKind &PaperKindCatalogue::row(int index) const
     return index == Capacity ? absent : m_rows[index];
 }
 
-void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue)
+void buildPaperKindCatalogue(PaperKindCatalogue &catalogue)
 {
     for (int index = 0; index <= PaperKindLastIndex; ++index)
         catalogue.m_rows[index] = makeRow(BuiltInKinds[index]);
 }
 
-int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
+int findPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
                   int lastRow)
 {
     const QString wanted = AsciiBlanks::trimmedRight(wantedKindName);
@@ -91,10 +91,10 @@ int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKind
     return index;
 }
 
-PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName)
+PrintRoute printRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName)
 {
-    const int index = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
-    return index > PaperKindLastIndex ? PrintRoute::Halves : catalogue.row(index).Route;
+    const int index = findPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
+    return index > PaperKindLastIndex ? PrintRoute::Halves : catalogue.row(index).route;
 }
 
 } // namespace core

@@ -17,20 +17,20 @@ enum class PrintRoute {
 // One row of the built-in catalogue of paper kinds.
 struct PaperKind
 {
-    // The seven-character KindName followed by the size text, as listed.
-    QString DisplayText;
-    int16_t DefaultWidthMm = 0;
-    int16_t DefaultHeightMm = 0;
+    // The seven-character kindName followed by the size text, as listed.
+    QString displayText;
+    int16_t defaultWidthMm = 0;
+    int16_t defaultHeightMm = 0;
     // Heading font size in points for a heading of 1, 2, 3, and 4 or more characters.
-    std::array<int16_t, 4> HeadingSizeByLength{};
+    std::array<int16_t, 4> headingSizeByLength{};
     // How far the settings dialog lets the heading and the name move up, in steps.
-    int16_t HeadingShiftLimit = 0;
-    int16_t NameShiftLimit = 0;
-    PrintRoute Route = PrintRoute::Halves;
+    int16_t headingShiftLimit = 0;
+    int16_t nameShiftLimit = 0;
+    PrintRoute route = PrintRoute::Halves;
 
-    // The first seven characters of DisplayText.
-    QString kindName() const { return DisplayText.left(KindNameLength); }
-    bool isEmpty() const { return DisplayText.isEmpty(); }
+    // The first seven characters of displayText.
+    QString kindName() const { return displayText.left(KindNameLength); }
+    bool isEmpty() const { return displayText.isEmpty(); }
 
     static constexpr int KindNameLength = 7;
 
@@ -52,23 +52,23 @@ public:
     const PaperKind &row(int index) const;
 
 private:
-    friend void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue);
+    friend void buildPaperKindCatalogue(PaperKindCatalogue &catalogue);
 
     std::array<PaperKind, Capacity> m_rows;
 };
 
 // Fills rows 0..16 with the built-in kinds.
-void BuildPaperKindCatalogue(PaperKindCatalogue &catalogue);
+void buildPaperKindCatalogue(PaperKindCatalogue &catalogue);
 
-// The first row from firstRow to lastRow whose DisplayText is not empty and
-// whose first seven characters equal the wanted KindName, trailing ASCII
+// The first row from firstRow to lastRow whose displayText is not empty and
+// whose first seven characters equal the wanted kindName, trailing ASCII
 // blanks removed on both sides (U+3000 is kept, the comparison is exact).
 // No match gives lastRow + 1. A walk that would leave the table is an error.
-int FindPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
+int findPaperKind(const PaperKindCatalogue &catalogue, const QString &wantedKindName, int firstRow,
                   int lastRow);
 
 // The print route of the kind of that name, found as FindPaperKind finds it
 // over the built-in rows; a name the catalogue does not list prints as halves.
-PrintRoute PrintRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName);
+PrintRoute printRouteOf(const PaperKindCatalogue &catalogue, const QString &kindName);
 
 } // namespace core

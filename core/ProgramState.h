@@ -37,7 +37,7 @@ public:
     ProgramState &operator=(const ProgramState &) = delete;
 
     // The shared tables.
-    PaperKindCatalogue catalogue; // empty until BuildPaperKindCatalogue runs
+    PaperKindCatalogue catalogue; // empty until buildPaperKindCatalogue runs
     RegisteredSizeTable sizes;
     InscriptionList inscriptions;
 
@@ -50,31 +50,31 @@ public:
     // Printer position corrections in whole millimetres, to the left and
     // downward. The horizontal default (5 on "NT/XP", else 0) is set when the
     // settings are loaded.
-    int16_t PrinterOffsetXMm = 0;
-    int16_t PrinterOffsetYMm = 0;
+    int16_t printerOffsetXMm = 0;
+    int16_t printerOffsetYMm = 0;
 
     // Grey-ink colour, 0x00BBGGRR; black counts as no colour chosen.
-    uint32_t GrayInkColor = DefaultGrayInkColor;
+    uint32_t grayInkColor = DefaultGrayInkColor;
     // Where the editor's file dialogs start; empty for none.
-    QString VozovevFileFolder;
+    QString vozovevFileFolder;
     // Company-name files for "祝のし" and "仏のし".
-    QString CelebrationCompanyNameFile;
-    QString CondolenceCompanyNameFile;
+    QString celebrationCompanyNameFile;
+    QString condolenceCompanyNameFile;
     // Carried from the settings store and back; nothing else uses them.
-    bool CompanyPrintSetA = true;
-    bool CompanyPrintSetB = true;
+    bool companyPrintSetA = true;
+    bool companyPrintSetB = true;
     // Scheme and host of the support site, without a trailing slash; the
     // online pages are found under it. Empty: the program has no support site.
-    QString WebSiteBase;
+    QString webSiteBase;
     // The printer chosen at start-up, by device name.
-    QString SavedPrinterName;
+    QString savedPrinterName;
     // Font of the filler lines and blanks that place the text, and of measuring.
-    QString SpacerFontName = CommonTexts::DefaultSpacerFontName;
+    QString spacerFontName = CommonTexts::DefaultSpacerFontName;
     // The font chosen on the set-up wizard's font page.
-    QString WizardFontName;
+    QString wizardFontName;
 
     // The first line of the setup data file as read.
-    QString DataFileHeader;
+    QString dataFileHeader;
     // How the tables were loaded, and their file form at that moment, so the
     // exit can tell whether they changed.
     SetupDataLoad setupDataLoad = SetupDataLoad::NotRead;

@@ -27,11 +27,11 @@ RegisteredSize RegisteredSize::make(const QString &kindName, const QString &size
 {
     RegisteredSize size;
     for (SizeStyleSetting &setting : size.styles) {
-        setting.KindName = kindName;
-        setting.SizeName = sizeName;
+        setting.kindName = kindName;
+        setting.sizeName = sizeName;
     }
-    size.WidthMm = widthMm;
-    size.HeightMm = heightMm;
+    size.widthMm = widthMm;
+    size.heightMm = heightMm;
     return size;
 }
 
@@ -87,7 +87,7 @@ void RegisteredSizeTable::clear()
     m_count = 0;
 }
 
-int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
+int findRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
                        SizeNameMatch match)
 {
     TableIndex::check(nameStyle, 0, NameStyleCount - 1);
@@ -96,7 +96,7 @@ int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedNa
     };
     const QString wanted = comparable(wantedName);
     for (int index = 0; index < table.count(); ++index) {
-        if (comparable(table.at(index).style(nameStyle).SizeName) == wanted)
+        if (comparable(table.at(index).style(nameStyle).sizeName) == wanted)
             return index;
     }
     return table.count();

@@ -27,22 +27,22 @@ QString sizeClassText(int sizeClass);
 // one more blank before the text (positive downward).
 struct SizeStyleSetting
 {
-    QString KindName;
-    QString SizeName;
-    int16_t SidewaysShift = 0;
-    int16_t HeadingDownShift = 0;
-    int16_t NameDownShift = 0;
+    QString kindName;
+    QString sizeName;
+    int16_t sidewaysShift = 0;
+    int16_t headingDownShift = 0;
+    int16_t nameDownShift = 0;
 
     friend bool operator==(const SizeStyleSetting &, const SizeStyleSetting &) = default;
 };
 
-// One registered strip size. KindName and SizeName are the same text in all
-// three styles; WidthMm or HeightMm 0 means the paper kind's defaults.
+// One registered strip size. kindName and SizeName are the same text in all
+// three styles; widthMm or heightMm 0 means the paper kind's defaults.
 struct RegisteredSize
 {
     std::array<SizeStyleSetting, NameStyleCount> styles;
-    int16_t WidthMm = 0;
-    int16_t HeightMm = 0;
+    int16_t widthMm = 0;
+    int16_t heightMm = 0;
 
     // A new registration: the same names in every style, all shifts 0.
     static RegisteredSize make(const QString &kindName, const QString &sizeName, int16_t widthMm,
@@ -97,7 +97,7 @@ enum class SizeNameMatch { Trimmed, Exact };
 
 // The first entry whose SizeName in the given name style matches the wanted
 // name; count() when none does.
-int FindRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
+int findRegisteredSize(const RegisteredSizeTable &table, const QString &wantedName, int nameStyle,
                        SizeNameMatch match);
 
 } // namespace core

@@ -48,16 +48,16 @@ QString SetupDataFile::format(const RegisteredSizeTable &sizes, const Inscriptio
     QStringList lines{Header, formatInteger(sizes.count())};
     for (int i = 0; i < sizes.count(); ++i) {
         for (const SizeStyleSetting &setting : sizes.at(i).styles) {
-            lines << formatText(setting.KindName) << formatText(setting.SizeName)
-                  << formatInteger(setting.SidewaysShift) << formatInteger(setting.HeadingDownShift)
-                  << formatInteger(setting.NameDownShift);
+            lines << formatText(setting.kindName) << formatText(setting.sizeName)
+                  << formatInteger(setting.sidewaysShift) << formatInteger(setting.headingDownShift)
+                  << formatInteger(setting.nameDownShift);
         }
     }
     lines << formatInteger(inscriptions.count());
     for (int j = 0; j < inscriptions.count(); ++j)
         lines << formatText(inscriptions.at(j));
     for (int i = 0; i < sizes.count(); ++i)
-        lines << formatInteger(sizes.at(i).WidthMm) << formatInteger(sizes.at(i).HeightMm);
+        lines << formatInteger(sizes.at(i).widthMm) << formatInteger(sizes.at(i).heightMm);
     return TextFile::joinCrLf(lines);
 }
 
@@ -140,12 +140,12 @@ std::optional<SizeStyleSetting> readStyleSetting(LineReader &reader)
     const auto nameDown = reader.integer();
     if (!kindName || !sizeName || !sideways || !headingDown || !nameDown)
         return std::nullopt;
-    setting.KindName
+    setting.kindName
         = *kindName == SetupDataFile::OldB5FiveKindName ? SetupDataFile::B5FiveKindName : *kindName;
-    setting.SizeName = *sizeName;
-    setting.SidewaysShift = *sideways;
-    setting.HeadingDownShift = *headingDown;
-    setting.NameDownShift = *nameDown;
+    setting.sizeName = *sizeName;
+    setting.sidewaysShift = *sideways;
+    setting.headingDownShift = *headingDown;
+    setting.nameDownShift = *nameDown;
     return setting;
 }
 
@@ -192,8 +192,8 @@ bool readWidthsAndHeights(LineReader &reader, int count, std::vector<RegisteredS
         if (!width || !height)
             return false;
         if (i < static_cast<int>(sizes.size())) {
-            sizes[i].WidthMm = *width;
-            sizes[i].HeightMm = *height;
+            sizes[i].widthMm = *width;
+            sizes[i].heightMm = *height;
         }
     }
     return true;
@@ -355,7 +355,7 @@ QString keepOldFile(const ProgramState &state, const QString &path)
 
 } // namespace
 
-SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
+SetupDataReadResult readSetupDataFile(ProgramState &state, const QString &path)
 {
     state.sizes.clear();
     state.inscriptions.clear();
@@ -374,7 +374,7 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
     }
     const SetupDataFile::ParseResult parsed
         = SetupDataFile::parse(*read.text, state.sizes, state.inscriptions);
-    state.DataFileHeader = parsed.header;
+    state.dataFileHeader = parsed.header;
     // Bytes that are not CP932 mean the names themselves are damaged.
     const bool sound = parsed.complete && !read.text->contains(QChar::ReplacementCharacter);
     state.setupDataLoad = sound ? SetupDataLoad::Read : SetupDataLoad::Damaged;
@@ -384,7 +384,7 @@ SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path)
     return {false, damagedMessage(path, state)};
 }
 
-bool SetupDataFileNeedsWriting(const ProgramState &state)
+bool setupDataFileNeedsWriting(const ProgramState &state)
 {
     if (state.setupDataLoad == SetupDataLoad::Read)
         return true;
@@ -393,9 +393,9 @@ bool SetupDataFileNeedsWriting(const ProgramState &state)
     return SetupDataFile::format(state.sizes, state.inscriptions) != before;
 }
 
-QString WriteSetupDataFile(ProgramState &state, const QString &path)
+QString writeSetupDataFile(ProgramState &state, const QString &path)
 {
-    state.DataFileHeader = SetupDataFile::Header;
+    state.dataFileHeader = SetupDataFile::Header;
     const QString text = SetupDataFile::format(state.sizes, state.inscriptions);
     if (const QString kept = keepOldFile(state, path); !kept.isEmpty())
         return kept;

@@ -14,7 +14,7 @@ class RegisteredSizeTable;
 
 // The user's registered sizes and inscriptions in "VozovevData.LOG": CP932
 // text, one item a line, CR LF. Layout: the header; the size count; for each
-// size and each name style KindName, SizeName and the three shifts; the
+// size and each name style kindName, SizeName and the three shifts; the
 // inscription count; the inscriptions; for each size its width and height.
 class SetupDataFile
 {
@@ -63,19 +63,19 @@ struct SetupDataReadResult
     QString message; // what the user is told; empty when there is nothing to say
 };
 
-// Fills the tables and DataFileHeader from the file at path. A missing file
+// Fills the tables and dataFileHeader from the file at path. A missing file
 // leaves the tables empty and is no error; a damaged one keeps what was read
 // completely and says so.
-SetupDataReadResult ReadSetupDataFile(ProgramState &state, const QString &path);
+SetupDataReadResult readSetupDataFile(ProgramState &state, const QString &path);
 
 // Whether the exit must rewrite the file: always once it was read whole in
 // this run, otherwise only when the tables changed.
-bool SetupDataFileNeedsWriting(const ProgramState &state);
+bool setupDataFileNeedsWriting(const ProgramState &state);
 
 // Writes the tables to path through a temporary file and a rename, so a
 // failed write leaves the old file as it was. A damaged or unreadable file is
 // first kept beside it as "<name>.bak". Returns an empty text on success,
 // else the message for the user.
-QString WriteSetupDataFile(ProgramState &state, const QString &path);
+QString writeSetupDataFile(ProgramState &state, const QString &path);
 
 } // namespace core

@@ -24,13 +24,13 @@ bool sameTables(const core::RegisteredSizeTable &a, const core::InscriptionList 
     if (a.count() != b.count() || ai.count() != bi.count())
         return false;
     for (int i = 0; i < a.count(); ++i) {
-        if (a.at(i).WidthMm != b.at(i).WidthMm || a.at(i).HeightMm != b.at(i).HeightMm)
+        if (a.at(i).widthMm != b.at(i).widthMm || a.at(i).heightMm != b.at(i).heightMm)
             return false;
         for (int style = 0; style < core::NameStyleCount; ++style) {
             const core::SizeStyleSetting &x = a.at(i).style(style);
             const core::SizeStyleSetting &y = b.at(i).style(style);
-            if (x.KindName != y.KindName || x.SizeName != y.SizeName || x.SidewaysShift != y.SidewaysShift
-                || x.HeadingDownShift != y.HeadingDownShift || x.NameDownShift != y.NameDownShift)
+            if (x.kindName != y.kindName || x.sizeName != y.sizeName || x.sidewaysShift != y.sidewaysShift
+                || x.headingDownShift != y.headingDownShift || x.nameDownShift != y.nameDownShift)
                 return false;
         }
     }

@@ -18,10 +18,10 @@
 
 using platform::RichEdit;
 using core::CurrentJobState;
-using core::FindPaperKind;
+using core::findPaperKind;
 using core::NameStyleCount;
 using core::PaperKindLastIndex;
-using core::PrintRouteOf;
+using core::printRouteOf;
 using core::ProgramState;
 using core::RegisteredSizeTable;
 using core::SizeStyleSetting;
@@ -70,26 +70,26 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
     const page::PageSize &size = page.pageSize();
     const QString &kindName = size.kindName;
     const layout::KindLayoutEntry *entry = layout::findKindLayoutEntry(m_state.catalogue, kindName);
-    const int row = FindPaperKind(m_state.catalogue, kindName, 0, PaperKindLastIndex);
-    const int sizeIndex = current.CurrentSizeIndex;
-    const int style = current.CurrentNameStyle;
-    if (!entry || row > PaperKindLastIndex || job.SpacerLineWidth <= 0 || sizeIndex < 0
+    const int row = findPaperKind(m_state.catalogue, kindName, 0, PaperKindLastIndex);
+    const int sizeIndex = current.currentSizeIndex;
+    const int style = current.currentNameStyle;
+    if (!entry || row > PaperKindLastIndex || job.spacerLineWidth <= 0 || sizeIndex < 0
         || sizeIndex >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
         return false;
 
     const JobShifts shifts = shiftsOf(m_state.sizes.entryOrAbsent(sizeIndex).style(style));
-    job.SidewaysShift = shifts.sideways;
-    job.HeadingDownShift = shifts.headingDown;
+    job.sidewaysShift = shifts.sideways;
+    job.headingDownShift = shifts.headingDown;
     entries.paper.kindName = kindName;
-    entries.paper.PaperKindIndex = int16_t(row);
-    entries.paper.PaperWidthMm = size.paperWidthMm;
-    entries.paper.PaperHeightMm = size.paperHeightMm;
-    entries.paper.BoxWidthMm = size.boxWidthMm;
-    entries.OsFamily = m_state.os.family;
-    entries.SpacerFontName = m_state.SpacerFontName;
+    entries.paper.paperKindIndex = int16_t(row);
+    entries.paper.paperWidthMm = size.paperWidthMm;
+    entries.paper.paperHeightMm = size.paperHeightMm;
+    entries.paper.boxWidthMm = size.boxWidthMm;
+    entries.osFamily = m_state.os.family;
+    entries.spacerFontName = m_state.spacerFontName;
 
     RichEdit &heading = page.headingHalf().edit();
-    const QString shown = shownCharacters(heading.Text());
+    const QString shown = shownCharacters(heading.text());
     layout::FontMeasuringSurface surface(m_fonts);
     NoWriteBack noWriteBack;
     const auto writeHeading = [&](RichEdit &box) {
@@ -104,7 +104,7 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
         // inscription, which then comes from the entries.
         if (!context.isTitleSet() && !context.isTwoLineHeadingSet())
             inputs.inscription = shown;
-        layout::InscriptionLayout(context, layout::layoutProfile(entry->profile)).WriteHeadingHalf();
+        layout::InscriptionLayout(context, layout::layoutProfile(entry->profile)).writeHeadingHalf();
     };
 
     // Composed aside first: a heading these entries do not compose, or a
@@ -115,11 +115,11 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
     } catch (const std::exception &) {
         return false;
     }
-    if (shown.isEmpty() || shownCharacters(trial.Text()) != shown)
+    if (shown.isEmpty() || shownCharacters(trial.text()) != shown)
         return false;
 
     const page::ColumnLengths lengths
-        = page::pageColumnLengths(PrintRouteOf(m_state.catalogue, kindName), size.paperHeightMm);
+        = page::pageColumnLengths(printRouteOf(m_state.catalogue, kindName), size.paperHeightMm);
     page.prepareHalf(page::PageHalf::Heading, lengths.heading);
     writeHeading(heading);
     return true;

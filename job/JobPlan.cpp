@@ -15,21 +15,21 @@ constexpr int16_t WidestBoxMm = 105;
 
 JobShifts shiftsOf(const core::SizeStyleSetting &setting)
 {
-    return {setting.SidewaysShift, setting.HeadingDownShift, setting.NameDownShift};
+    return {setting.sidewaysShift, setting.headingDownShift, setting.nameDownShift};
 }
 
 JobPlan resolveJobPlan(const JobRequest &request, int copies, const core::ProgramState &state)
 {
     JobPlan plan;
     plan.copies = copies;
-    plan.inkColor = request.greyInk ? state.GrayInkColor : 0;
+    plan.inkColor = request.greyInk ? state.grayInkColor : 0;
     // A file to embed is placed in the editor, whatever the command was.
     plan.mode
         = request.entries.nameOptions.embeddedFilePath.isEmpty() ? request.mode : core::JobMode::OpenEditor;
     plan.nameStyle = static_cast<int16_t>(request.nameStyleRow);
     // A style outside the list names no registered size.
     const bool styleListed = request.nameStyleRow >= 0 && request.nameStyleRow < core::NameStyleCount;
-    const int index = styleListed ? core::FindRegisteredSize(state.sizes, request.sizeName, plan.nameStyle,
+    const int index = styleListed ? core::findRegisteredSize(state.sizes, request.sizeName, plan.nameStyle,
                                                              core::SizeNameMatch::Trimmed)
                                   : state.sizes.count();
     plan.sizeIndex = static_cast<int16_t>(index);
@@ -45,50 +45,50 @@ JobPlan resolveJobPlan(const JobRequest &request, int copies, const core::Progra
     plan.nameDownShift = shifts.nameDown;
 
     layout::JobPaper &paper = plan.paper;
-    paper.kindName = setting.KindName;
-    paper.PaperWidthMm = plan.size.WidthMm;
-    paper.PaperHeightMm = plan.size.HeightMm;
-    const int row = core::FindPaperKind(state.catalogue, paper.kindName, 0, core::PaperKindLastIndex);
-    paper.PaperKindIndex = static_cast<int16_t>(row);
+    paper.kindName = setting.kindName;
+    paper.paperWidthMm = plan.size.widthMm;
+    paper.paperHeightMm = plan.size.heightMm;
+    const int row = core::findPaperKind(state.catalogue, paper.kindName, 0, core::PaperKindLastIndex);
+    paper.paperKindIndex = static_cast<int16_t>(row);
     if (row > core::PaperKindLastIndex) {
         plan.refusal = JobPlan::Refusal::UnknownKind;
         return plan;
     }
     const core::PaperKind &kind = state.catalogue.row(row);
     // A width or height of 0 takes both of the kind's defaults.
-    if (paper.PaperWidthMm == 0 || paper.PaperHeightMm == 0) {
-        paper.PaperWidthMm = kind.DefaultWidthMm;
-        paper.PaperHeightMm = kind.DefaultHeightMm;
+    if (paper.paperWidthMm == 0 || paper.paperHeightMm == 0) {
+        paper.paperWidthMm = kind.defaultWidthMm;
+        paper.paperHeightMm = kind.defaultHeightMm;
     }
-    paper.BoxWidthMm = std::min(paper.PaperWidthMm, WidestBoxMm);
-    plan.route = kind.Route;
+    paper.boxWidthMm = std::min(paper.paperWidthMm, WidestBoxMm);
+    plan.route = kind.route;
     return plan;
 }
 
 layout::LayoutJobInput JobPlan::layoutInput() const
 {
     layout::LayoutJobInput input;
-    input.SidewaysShift = sidewaysShift;
-    input.HeadingDownShift = headingDownShift;
-    input.NameDownShift = nameDownShift;
-    input.SpacerFontSize = spacerFontSize;
-    input.InkColor = inkColor;
+    input.sidewaysShift = sidewaysShift;
+    input.headingDownShift = headingDownShift;
+    input.nameDownShift = nameDownShift;
+    input.spacerFontSize = spacerFontSize;
+    input.inkColor = inkColor;
     return input;
 }
 
 void publishJobPlan(const JobPlan &plan, core::CurrentJobState &job)
 {
-    job.CurrentNameStyle = plan.nameStyle;
-    job.CurrentSizeIndex = plan.sizeIndex;
+    job.currentNameStyle = plan.nameStyle;
+    job.currentSizeIndex = plan.sizeIndex;
     if (plan.refusal == JobPlan::Refusal::UnknownSize)
         return;
-    job.PaperKindIndex = plan.paper.PaperKindIndex;
-    job.PaperWidthMm = plan.paper.PaperWidthMm;
-    job.PaperHeightMm = plan.paper.PaperHeightMm;
+    job.paperKindIndex = plan.paper.paperKindIndex;
+    job.paperWidthMm = plan.paper.paperWidthMm;
+    job.paperHeightMm = plan.paper.paperHeightMm;
     if (!plan.resolved())
         return;
-    job.BoxWidthMm = plan.paper.BoxWidthMm;
-    job.CurrentJobMode = plan.mode;
+    job.boxWidthMm = plan.paper.boxWidthMm;
+    job.currentJobMode = plan.mode;
 }
 
 } // namespace job

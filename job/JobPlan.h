@@ -65,7 +65,7 @@ struct JobPlan
     layout::LayoutJobInput layoutInput() const;
 
     bool resolved() const { return refusal == Refusal::None; }
-    const QString &sizeName() const { return size.style(nameStyle).SizeName; }
+    const QString &sizeName() const { return size.style(nameStyle).sizeName; }
 };
 
 // The plan of a request whose copies were confirmed: the size is found by

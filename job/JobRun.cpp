@@ -249,10 +249,10 @@ bool JobRun::resolvePlan()
 bool JobRun::paperFitsForPrint()
 {
     const JobPaper &paper = m_plan->paper;
-    if (m_plan->mode != JobMode::PrintDirect || fitsPaper(paper.PaperWidthMm, paper.PaperHeightMm))
+    if (m_plan->mode != JobMode::PrintDirect || fitsPaper(paper.paperWidthMm, paper.paperHeightMm))
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle,
-                             CommonTexts::stripNotPrintable(paper.PaperWidthMm, paper.PaperHeightMm),
+                             CommonTexts::stripNotPrintable(paper.paperWidthMm, paper.paperHeightMm),
                              m_window.messageOwner());
     return false;
 }
@@ -306,20 +306,20 @@ void JobRun::measureAndPreparePage()
     m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->headingHalf().edit());
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->nameHalf().edit());
 
-    m_state.SpacerFontName = CommonTexts::DefaultSpacerFontName;
+    m_state.spacerFontName = CommonTexts::DefaultSpacerFontName;
     m_job = LayoutJob(m_plan->layoutInput());
     static_cast<JobEntries &>(m_inputs) = m_request.entries;
     m_inputs.paper = m_plan->paper;
-    m_inputs.SpacerFontName = m_state.SpacerFontName;
-    m_inputs.OsFamily = m_state.os.family;
+    m_inputs.spacerFontName = m_state.spacerFontName;
+    m_inputs.osFamily = m_state.os.family;
     m_context = std::make_unique<LayoutContext>(LayoutContext{m_job, m_inputs, m_state.catalogue, m_surface,
                                                               *m_headingHalf, *m_nameHalf, m_writeBack});
-    m_job.SpacerLineWidth = job::spacerLineWidth(*m_context, m_state.os.versionText);
-    m_spacerLineWidth = m_job.SpacerLineWidth;
+    m_job.spacerLineWidth = job::spacerLineWidth(*m_context, m_state.os.versionText);
+    m_spacerLineWidth = m_job.spacerLineWidth;
 
     const JobPaper &paper = m_plan->paper;
-    m_page->preparePage({paper.kindName, m_plan->sizeName(), paper.PaperWidthMm, paper.PaperHeightMm,
-                         paper.BoxWidthMm});
+    m_page->preparePage(
+        {paper.kindName, m_plan->sizeName(), paper.paperWidthMm, paper.paperHeightMm, paper.boxWidthMm});
     m_window.setProgress(ProgressPrepared);
 }
 
@@ -344,14 +344,14 @@ void JobRun::replaceHeadingBySamplePage()
     if (!file)
         return;
     const RichTextStatus loaded
-        = m_page->headingHalf().edit().LoadFile(m_services.folders.programFolderFile(*file));
+        = m_page->headingHalf().edit().loadFile(m_services.folders.programFolderFile(*file));
     if (!loaded)
         throw JobFailure(QStringLiteral("見本ページ「%1」を読み込めませんでした。").arg(*file));
     // Each sample page was written for a box of its own; on this strip it
     // moves to the middle, where a composed heading stands.
     page::PageHalfBox &heading = m_page->headingHalf();
-    page::centreInBox(heading.edit(), heading.Width(), heading.Height(), m_services.fonts,
-                      {m_state.SpacerFontName, m_job.SpacerFontSize, m_job.SpacerLineWidth});
+    page::centreInBox(heading.edit(), heading.width(), heading.height(), m_services.fonts,
+                      {m_state.spacerFontName, m_job.spacerFontSize, m_job.spacerLineWidth});
 }
 
 // ---- direct print
@@ -384,7 +384,7 @@ page::PagePrintResult JobRun::printPage()
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
     if (result.outcome != page::PagePrintResult::Outcome::Cancelled)
-        m_state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+        m_state.job.copyCounter = static_cast<int16_t>(result.copyCounter);
     return result;
 }
 
@@ -485,7 +485,7 @@ QStringList JobRun::namesAsEntered() const
 void JobRun::embedObjectFile(const QString &path)
 {
     RichEdit &half = m_page->nameHalf().edit();
-    half.setSelStart(static_cast<int>(half.Text().size()));
+    half.setSelStart(static_cast<int>(half.text().size()));
     half.setSelFontSize(ObjectLeadSizePoints);
     half.setSelText(QStringLiteral("\r\n").repeated(ObjectLeadLines));
     half.setSelText(QStringLiteral("   "));

@@ -16,7 +16,7 @@ constexpr double IndentSize = 5;
 void writeAddressLine(LayoutContext &context, int16_t indent, int16_t size, const QString &text)
 {
     PageHalfWriter &half = context.nameHalf;
-    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontName(context.inputs.spacerFontName);
     half.setSelFontSize(IndentSize);
     half.setSelText(LayoutText::repeated(LayoutText::FullWidthBlank, indent));
     setTextFormat(context, half, context.inputs.nameBold);
@@ -35,19 +35,19 @@ void writeAddressLineIfSet(LayoutContext &context, int16_t indent, int16_t size,
 
 void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile)
 {
-    const int16_t indent = VbNumbers::add16(context.job.NameDownShift, profile.AddressIndentBase);
+    const int16_t indent = VbNumbers::add16(context.job.nameDownShift, profile.addressIndentBase);
     const NameOptionsForm &form = context.inputs.nameOptions;
     PageHalfWriter &half = context.nameHalf;
 
-    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontName(context.inputs.spacerFontName);
     half.setSelFontSize(IndentSize);
     half.setSelText(LayoutText::CrLf);
 
-    writeAddressLine(context, indent, profile.AddressPostalCodeSize, form.postalCode);
-    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.addressLines[0]);
-    writeAddressLineIfSet(context, indent, profile.AddressLineSize, form.addressLines[1]);
-    writeAddressLineIfSet(context, indent, profile.AddressPhoneSize, form.telephone);
-    writeAddressLineIfSet(context, indent, profile.AddressFaxSize, form.fax);
+    writeAddressLine(context, indent, profile.addressPostalCodeSize, form.postalCode);
+    writeAddressLineIfSet(context, indent, profile.addressLineSize, form.addressLines[0]);
+    writeAddressLineIfSet(context, indent, profile.addressLineSize, form.addressLines[1]);
+    writeAddressLineIfSet(context, indent, profile.addressPhoneSize, form.telephone);
+    writeAddressLineIfSet(context, indent, profile.addressFaxSize, form.fax);
     // Takes the format of the last line written.
     half.setSelText(LayoutText::CrLf);
     half.refresh();
@@ -56,12 +56,12 @@ void writeAddressBlock(LayoutContext &context, const AddressTailProfile &profile
 void writeTailLines(LayoutContext &context, const AddressTailProfile &profile)
 {
     PageHalfWriter &heading = context.headingHalf;
-    heading.setSelFontSize(profile.TailBreakSize);
-    heading.setSelText(LayoutText::lineBreaks(profile.TailHeadingBreakCount));
+    heading.setSelFontSize(profile.tailBreakSize);
+    heading.setSelText(LayoutText::lineBreaks(profile.tailHeadingBreakCount));
 
     PageHalfWriter &name = context.nameHalf;
-    name.setSelFontSize(profile.TailBreakSize);
-    name.setSelText(LayoutText::lineBreaks(profile.TailNameBreakCount));
+    name.setSelFontSize(profile.tailBreakSize);
+    name.setSelText(LayoutText::lineBreaks(profile.tailNameBreakCount));
 }
 
 } // namespace layout

@@ -21,12 +21,12 @@ void FontMeasuringSurface::setFontSize(float points)
 
 float FontMeasuringSurface::textWidth(const QString &text)
 {
-    return static_cast<float>(m_measurer.TextWidth(text));
+    return static_cast<float>(m_measurer.textWidth(text));
 }
 
 float FontMeasuringSurface::textHeight(const QString &text)
 {
-    return static_cast<float>(m_measurer.TextHeight(text));
+    return static_cast<float>(m_measurer.textHeight(text));
 }
 
 } // namespace layout

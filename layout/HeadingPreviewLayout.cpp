@@ -14,9 +14,9 @@ namespace layout {
 void HeadingPreviewLayout::setSizeOffset()
 {
     const SizeClass sizeClass = m_inputs.entries.headingSizeClass;
-    m_job.HeadingSizeOffset = sizeClass == SizeClass::ExtraLarge && m_length >= m_profile.ExtraLargeLongFrom
-                                  ? m_profile.ExtraLargeLongOffset
-                                  : m_profile.SizeOffsets[sizeClassIndex(sizeClass)];
+    m_job.headingSizeOffset = sizeClass == SizeClass::ExtraLarge && m_length >= m_profile.extraLargeLongFrom
+        ? m_profile.extraLargeLongOffset
+        : m_profile.sizeOffsets[sizeClassIndex(sizeClass)];
 }
 
 void HeadingPreviewLayout::write()
@@ -24,7 +24,7 @@ void HeadingPreviewLayout::write()
     skipOnFailure([this] { setCounts(); });
     skipOnFailure([this] {
         if (isLargeClass(m_inputs.entries.headingSizeClass))
-            m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, m_profile.LargeSpacerCut);
+            m_job.spacerLineCount = VbNumbers::sub16(m_job.spacerLineCount, m_profile.largeSpacerCut);
     });
     if (!m_form.titleRight.isEmpty() || !m_form.titleLeft.isEmpty())
         skipOnFailure([this] { writeTitle(); });
@@ -40,9 +40,9 @@ void HeadingPreviewLayout::write()
 
 void HeadingPreviewLayout::setCounts()
 {
-    const PreviewLengthCounts counts = byLength(m_profile.CountsByLength, m_length);
-    m_job.TopBlankCount = counts.topBlanks;
-    m_job.SpacerLineCount = isNt() ? counts.spacerLinesNt : counts.spacerLinesWin9x;
+    const PreviewLengthCounts counts = byLength(m_profile.countsByLength, m_length);
+    m_job.topBlankCount = counts.topBlanks;
+    m_job.spacerLineCount = isNt() ? counts.spacerLinesNt : counts.spacerLinesWin9x;
 }
 
 // An empty box of a pair in use is filled with three full-width blanks,
@@ -57,7 +57,7 @@ void HeadingPreviewLayout::fillEmpty(QString &text, LayoutControl control)
 
 int16_t HeadingPreviewLayout::columnSize(int16_t base, const QString &text) const
 {
-    const ColumnShrinkSteps &shrink = m_profile.ColumnShrink;
+    const ColumnShrinkSteps &shrink = m_profile.columnShrink;
     const qsizetype length = LayoutText::characterCount(text);
     if (length <= shrink.fullUpTo)
         return base;
@@ -66,38 +66,38 @@ int16_t HeadingPreviewLayout::columnSize(int16_t base, const QString &text) cons
 
 void HeadingPreviewLayout::writeTitle()
 {
-    m_job.TitleFontSize = VbNumbers::add16(m_job.HeadingSizeOffset / 2, m_profile.TitleBaseSize);
-    m_job.TitleBlankCount = m_profile.TitleBlanks;
+    m_job.titleFontSize = VbNumbers::add16(m_job.headingSizeOffset / 2, m_profile.titleBaseSize);
+    m_job.titleBlankCount = m_profile.titleBlanks;
     setVisibleFormat(m_inputs.entries.headingBold);
     fillEmpty(m_form.titleRight, LayoutControl::TitleRight);
     fillEmpty(m_form.titleLeft, LayoutControl::TitleLeft);
     writeTitleColumn(m_form.titleRight);
-    m_box.setSelFontSize(m_profile.TitleGapPoints);
+    m_box.setSelFontSize(m_profile.titleGapPoints);
     m_box.setSelText(LayoutText::CrLf);
     writeTitleColumn(m_form.titleLeft);
-    m_job.SpacerLineCount = 0;
+    m_job.spacerLineCount = 0;
 }
 
 void HeadingPreviewLayout::writeTitleColumn(const QString &text)
 {
-    m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(LayoutText::asciiBlanks(m_job.TitleBlankCount));
-    m_box.setSelFontSize(columnSize(m_job.TitleFontSize, text));
+    m_box.setSelFontSize(m_profile.blankPoints);
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.titleBlankCount));
+    m_box.setSelFontSize(columnSize(m_job.titleFontSize, text));
     m_box.setSelText(text + LayoutText::CrLf);
 }
 
 void HeadingPreviewLayout::writeSpacerLines()
 {
-    m_box.setSelFontSize(m_profile.SpacerLinePoints);
-    m_box.setSelText(LayoutText::lineBreaks(m_job.SpacerLineCount));
+    m_box.setSelFontSize(m_profile.spacerLinePoints);
+    m_box.setSelText(LayoutText::lineBreaks(m_job.spacerLineCount));
 }
 
 void HeadingPreviewLayout::writeTwoLineHeading()
 {
     writeSpacerLines();
-    m_job.TwoLineHeadingFontSize
-        = VbNumbers::add16(m_job.HeadingSizeOffset, m_profile.TwoLineHeadingBaseSize);
-    m_job.TitleBlankCount = m_profile.TwoLineHeadingBlanks;
+    m_job.twoLineHeadingFontSize
+        = VbNumbers::add16(m_job.headingSizeOffset, m_profile.twoLineHeadingBaseSize);
+    m_job.titleBlankCount = m_profile.twoLineHeadingBlanks;
     fillEmpty(m_form.headingRight, LayoutControl::TwoLineHeadingRight);
     fillEmpty(m_form.headingLeft, LayoutControl::TwoLineHeadingLeft);
     writeHeadingLine(m_form.headingRight + LayoutText::CrLf, m_form.headingRight);
@@ -106,33 +106,33 @@ void HeadingPreviewLayout::writeTwoLineHeading()
 
 void HeadingPreviewLayout::writeHeadingLine(const QString &written, const QString &line)
 {
-    m_box.setSelFontName(m_inputs.entries.SpacerFontName);
-    m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(LayoutText::asciiBlanks(m_job.TitleBlankCount));
+    m_box.setSelFontName(m_inputs.entries.spacerFontName);
+    m_box.setSelFontSize(m_profile.blankPoints);
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.titleBlankCount));
     setVisibleFormat(m_inputs.entries.headingBold);
-    m_box.setSelFontSize(columnSize(m_job.TwoLineHeadingFontSize, line));
+    m_box.setSelFontSize(columnSize(m_job.twoLineHeadingFontSize, line));
     m_box.setSelText(written);
 }
 
 void HeadingPreviewLayout::writeInscription()
 {
     writeSpacerLines();
-    m_box.setSelFontSize(m_profile.BlankPoints);
-    m_box.setSelText(LayoutText::asciiBlanks(m_job.TopBlankCount));
+    m_box.setSelFontSize(m_profile.blankPoints);
+    m_box.setSelText(LayoutText::asciiBlanks(m_job.topBlankCount));
     setVisibleFormat(m_inputs.entries.headingBold);
     if (m_length == 0)
         return;
     const QString &inscription = m_inputs.entries.inscription;
     QString written = inscription;
-    int16_t base = byLength(m_profile.InscriptionSizes, m_length);
+    int16_t base = byLength(m_profile.inscriptionSizes, m_length);
     if (inscription == CommonTexts::PlainInscription) {
         written = LayoutText::ThreeFullWidthBlanks;
-        base = m_profile.PlainInscriptionSize;
+        base = m_profile.plainInscriptionSize;
     } else if (m_length == 2) {
         const QStringList pair = LayoutText::characters(inscription);
         written = pair[0] + u' ' + pair[1];
     }
-    m_box.setSelFontSize(VbNumbers::add16(m_job.HeadingSizeOffset, base));
+    m_box.setSelFontSize(VbNumbers::add16(m_job.headingSizeOffset, base));
     m_box.setSelText(written);
 }
 

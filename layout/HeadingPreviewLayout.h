@@ -16,7 +16,7 @@ class HeadingPreviewLayout : private PreviewWriter
 public:
     using PreviewWriter::PreviewWriter;
 
-    // HeadingSizeOffset by the heading size class; set even when a sample
+    // headingSizeOffset by the heading size class; set even when a sample
     // page is shown instead of the columns.
     void setSizeOffset();
 

@@ -40,34 +40,34 @@ InscriptionLayout::InscriptionLayout(LayoutContext &context, const LayoutProfile
 
 void InscriptionLayout::run()
 {
-    WriteHeadingHalf();
+    writeHeadingHalf();
     if (!m_context.inputs.nameOptions.embeddedFilePath.isEmpty())
         return; // the name half stays empty for the embedded file
 
     const QString style = m_context.inputs.nameStyle;
     if (style == OneLineStyle)
-        WriteOneLineName();
+        writeOneLineName();
     else if (style == TwoLineStyle)
-        WriteTwoLineName();
+        writeTwoLineName();
     else if (style == JointNamesStyle)
-        WriteJointNames();
-    WriteAddressBlock();
-    WriteTailLines();
+        writeJointNames();
+    writeAddress();
+    writeTail();
 }
 
 // The heading half: centring spacer lines, the title and two-line heading
 // beside the inscription, top blanks, and the inscription column.
-void InscriptionLayout::WriteHeadingHalf()
+void InscriptionLayout::writeHeadingHalf()
 {
     LayoutJob &job = m_context.job;
     // The dispatcher never hands over an empty inscription; should one come,
     // it is laid out as the blank column the dispatcher would have asked for.
     m_context.inputs.inscription = CommonTexts::completedInscription(m_context.inputs.inscription);
 
-    job.HeadingSizeOffset = headingSizeOffset();
-    job.SpacerLineCount = headingSpacerLineCount(headingBlockWidth());
+    job.headingSizeOffset = headingSizeOffset();
+    job.spacerLineCount = headingSpacerLineCount(headingBlockWidth());
     writeSpacerLines(m_context, m_context.headingHalf,
-                     VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
+                     VbNumbers::add16(job.sidewaysShift, job.spacerLineCount));
 
     writeTitleAndTwoLineHeading();
 
@@ -78,27 +78,27 @@ void InscriptionLayout::WriteHeadingHalf()
     writeHeadingRun(lengthClass);
 }
 
-void InscriptionLayout::WriteOneLineName()
+void InscriptionLayout::writeOneLineName()
 {
     OneLineName(m_context, m_profile).write();
 }
 
-void InscriptionLayout::WriteTwoLineName()
+void InscriptionLayout::writeTwoLineName()
 {
     TwoLineName(m_context, m_profile).write();
 }
 
-void InscriptionLayout::WriteJointNames()
+void InscriptionLayout::writeJointNames()
 {
     JointNames(m_context, m_profile).write();
 }
 
-void InscriptionLayout::WriteAddressBlock()
+void InscriptionLayout::writeAddress()
 {
     writeAddressBlock(m_context, m_profile.addressTail);
 }
 
-void InscriptionLayout::WriteTailLines()
+void InscriptionLayout::writeTail()
 {
     writeTailLines(m_context, m_profile.addressTail);
 }
@@ -114,19 +114,19 @@ int16_t InscriptionLayout::headingSizeOffset() const
     const HeadingProfile &heading = m_profile.heading;
     const SizeClass sizeClass = m_context.inputs.headingSizeClass;
     if (sizeClass == SizeClass::ExtraLarge && LayoutText::characterCount(m_context.inputs.inscription) >= 5)
-        return heading.HeadingOffsetExtraLargeLong;
-    return heading.HeadingSizeOffsets.at(sizeClassIndex(sizeClass));
+        return heading.headingOffsetExtraLargeLong;
+    return heading.headingSizeOffsets.at(sizeClassIndex(sizeClass));
 }
 
 // S(c): the catalogue's heading size of the job's paper kind for a length
 // class, plus the size-class offset.
 int16_t InscriptionLayout::headingSize(int lengthClass) const
 {
-    const int row = m_context.inputs.paper.PaperKindIndex;
+    const int row = m_context.inputs.paper.paperKindIndex;
     if (row < 0 || row >= PaperKindCatalogue::Capacity)
         throw VbNumbers::VbError("Subscript out of range: no paper kind in row " + std::to_string(row));
     const PaperKind &kind = m_context.catalogue.row(row);
-    return VbNumbers::add16(kind.HeadingSizeByLength.at(lengthClass - 1), m_context.job.HeadingSizeOffset);
+    return VbNumbers::add16(kind.headingSizeByLength.at(lengthClass - 1), m_context.job.headingSizeOffset);
 }
 
 // The width to centre: the two-line heading block, or the inscription's one
@@ -135,14 +135,14 @@ float InscriptionLayout::headingBlockWidth()
 {
     LayoutJob &job = m_context.job;
     if (m_context.isTwoLineHeadingSet()) {
-        job.TwoLineHeadingFontSize
-            = VbNumbers::add16(job.HeadingSizeOffset, m_profile.heading.TwoLineHeadingMeasureBaseSize);
-        MeasureTwoLineHeading(m_context);
-        return job.MeasuredBlockWidth;
+        job.twoLineHeadingFontSize
+            = VbNumbers::add16(job.headingSizeOffset, m_profile.heading.twoLineHeadingMeasureBaseSize);
+        measureTwoLineHeading(m_context);
+        return job.measuredBlockWidth;
     }
-    job.MeasureFontSize = headingSize(inscriptionLengthClass());
-    job.MeasuredCharWidth = MeasureCharExtent(m_context, job.MeasureFontSize);
-    return job.MeasuredCharWidth;
+    job.measureFontSize = headingSize(inscriptionLengthClass());
+    job.measuredCharWidth = measureCharExtent(m_context, job.measureFontSize);
+    return job.measuredCharWidth;
 }
 
 // The centring count, less the whole width of a title block, which stands
@@ -150,12 +150,12 @@ float InscriptionLayout::headingBlockWidth()
 int16_t InscriptionLayout::headingSpacerLineCount(float blockWidth)
 {
     LayoutJob &job = m_context.job;
-    int16_t count = CentreSpacerCount(m_context, blockWidth);
+    int16_t count = centreSpacerCount(m_context, blockWidth);
     if (m_context.isTitleSet()) {
-        job.TitleFontSize
-            = VbNumbers::add16(job.HeadingSizeOffset / 2, m_profile.heading.TitleMeasureBaseSize);
-        MeasureTitleBlock(m_context);
-        count = VbNumbers::sub16(count, widthToSpacerLines(job.MeasuredBlockWidth, job.SpacerLineWidth));
+        job.titleFontSize
+            = VbNumbers::add16(job.headingSizeOffset / 2, m_profile.heading.titleMeasureBaseSize);
+        measureTitleBlock(m_context);
+        count = VbNumbers::sub16(count, widthToSpacerLines(job.measuredBlockWidth, job.spacerLineWidth));
     }
     return count;
 }
@@ -165,15 +165,15 @@ void InscriptionLayout::writeTitleAndTwoLineHeading()
     LayoutJob &job = m_context.job;
     const HeadingProfile &heading = m_profile.heading;
     if (m_context.isTitleSet()) {
-        job.TitleFontSize = VbNumbers::add16(job.HeadingSizeOffset / 2, heading.TitleWriteBaseSize);
-        job.TitleBlankCount = heading.TitleBlanks;
-        WriteTitleColumns(m_context);
+        job.titleFontSize = VbNumbers::add16(job.headingSizeOffset / 2, heading.titleWriteBaseSize);
+        job.titleBlankCount = heading.titleBlanks;
+        writeTitleColumns(m_context);
     }
     if (m_context.isTwoLineHeadingSet()) {
-        job.TwoLineHeadingFontSize
-            = VbNumbers::add16(job.HeadingSizeOffset, heading.TwoLineHeadingWriteBaseSize);
-        job.TitleBlankCount = heading.HeadingTwoLineBlanks;
-        WriteTwoLineHeading(m_context);
+        job.twoLineHeadingFontSize
+            = VbNumbers::add16(job.headingSizeOffset, heading.twoLineHeadingWriteBaseSize);
+        job.titleBlankCount = heading.headingTwoLineBlanks;
+        writeTwoLineHeading(m_context);
     }
 }
 
@@ -183,18 +183,18 @@ void InscriptionLayout::writeHeadingTopBlanks(int lengthClass)
     const HeadingProfile &heading = m_profile.heading;
     const SizeClass sizeClass = m_context.inputs.headingSizeClass;
 
-    int16_t count = heading.HeadingTopBlanks.at(lengthClass - 1);
+    int16_t count = heading.headingTopBlanks.at(lengthClass - 1);
     if (sizeClass == SizeClass::ExtraLarge)
-        count = VbNumbers::sub16(count, heading.HeadingTopCutExtraLarge);
+        count = VbNumbers::sub16(count, heading.headingTopCutExtraLarge);
     if (sizeClass == SizeClass::Larger)
-        count = VbNumbers::sub16(count, heading.HeadingTopCutLarger);
-    count = VbNumbers::add16(count, job.HeadingDownShift);
-    job.TopBlankCount = std::max<int16_t>(count, 0);
+        count = VbNumbers::sub16(count, heading.headingTopCutLarger);
+    count = VbNumbers::add16(count, job.headingDownShift);
+    job.topBlankCount = std::max<int16_t>(count, 0);
 
     PageHalfWriter &half = m_context.headingHalf;
-    half.setSelFontName(m_context.inputs.SpacerFontName);
+    half.setSelFontName(m_context.inputs.spacerFontName);
     half.setSelFontSize(10);
-    half.setSelText(LayoutText::asciiBlanks(job.TopBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(job.topBlankCount));
 }
 
 void InscriptionLayout::writeHeadingRun(int lengthClass)

@@ -22,12 +22,12 @@ public:
     // the name by the exact name-style text; address block; tail lines.
     void run();
 
-    void WriteHeadingHalf();
-    void WriteOneLineName();
-    void WriteTwoLineName();
-    void WriteJointNames();
-    void WriteAddressBlock();
-    void WriteTailLines();
+    void writeHeadingHalf();
+    void writeOneLineName();
+    void writeTwoLineName();
+    void writeJointNames();
+    void writeAddress();
+    void writeTail();
 
 private:
     int16_t headingSizeOffset() const;

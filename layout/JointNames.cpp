@@ -37,13 +37,12 @@ void JointNames::write()
     LayoutJob &job = m_context.job;
     const LayoutInputs &inputs = m_context.inputs;
     m_count = jointNameCount(inputs.jointNameCount);
-    job.NameSizeOffset =
-        m_profile.JointNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
-    m_gapSize = inputs.jointNames.narrowSpacing ? m_profile.JointGapSizeNarrow
-                                                : m_profile.JointGapSizeStandard;
+    job.nameSizeOffset = m_profile.jointNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
+    m_gapSize
+        = inputs.jointNames.narrowSpacing ? m_profile.jointGapSizeNarrow : m_profile.jointGapSizeStandard;
     measureBlock();
-    job.SpacerLineCount = CentreSpacerCount(m_context, job.MeasuredBlockWidth, m_rules.nameCentring);
-    writeSpacerLines(m_context, m_half, VbNumbers::add16(job.SidewaysShift, job.SpacerLineCount));
+    job.spacerLineCount = centreSpacerCount(m_context, job.measuredBlockWidth, m_rules.nameCentring);
+    writeSpacerLines(m_context, m_half, VbNumbers::add16(job.sidewaysShift, job.spacerLineCount));
     settleTopBlankCount();
     for (int i = 0; i < m_count; ++i)
         writeColumn(inputs.jointNames.names[i]);
@@ -56,11 +55,11 @@ void JointNames::write()
 int16_t JointNames::nameSize(const QString &name) const
 {
     const qsizetype length = LayoutText::characterCount(name);
-    const auto &sizes = m_profile.JointNameSizes;
+    const auto &sizes = m_profile.jointNameSizes;
     if (length <= 3)
-        return VbNumbers::add16(m_context.job.NameSizeOffset, sizes[0]);
+        return VbNumbers::add16(m_context.job.nameSizeOffset, sizes[0]);
     if (length <= 5)
-        return VbNumbers::add16(m_context.job.NameSizeOffset, sizes[length - 3]);
+        return VbNumbers::add16(m_context.job.nameSizeOffset, sizes[length - 3]);
     return sizes[std::min<qsizetype>(length, 10) - 3];
 }
 
@@ -69,32 +68,32 @@ int16_t JointNames::nameSize(const QString &name) const
 void JointNames::measureBlock()
 {
     LayoutJob &job = m_context.job;
-    job.MeasuredBlockWidth = 0.0f;
+    job.measuredBlockWidth = 0.0f;
     for (int i = 0; i < m_count; ++i) {
-        job.MeasuredCharWidth = MeasureCharExtent(m_context, nameSize(m_context.inputs.jointNames.names[i]));
-        job.MeasuredBlockWidth += job.MeasuredCharWidth;
+        job.measuredCharWidth = measureCharExtent(m_context, nameSize(m_context.inputs.jointNames.names[i]));
+        job.measuredBlockWidth += job.measuredCharWidth;
     }
     for (int i = 1; i < m_count; ++i) {
-        job.MeasuredCharWidth = MeasureCharExtent(m_context, m_gapSize);
-        job.MeasuredBlockWidth += job.MeasuredCharWidth;
+        job.measuredCharWidth = measureCharExtent(m_context, m_gapSize);
+        job.measuredBlockWidth += job.measuredCharWidth;
     }
 }
 
 void JointNames::settleTopBlankCount()
 {
     LayoutJob &job = m_context.job;
-    int16_t count = VbNumbers::add16(job.NameDownShift, m_profile.JointTopBlankBase);
+    int16_t count = VbNumbers::add16(job.nameDownShift, m_profile.jointTopBlankBase);
     if (m_count <= 3)
-        count = VbNumbers::sub16(count, m_profile.JointFewNamesTopCut);
+        count = VbNumbers::sub16(count, m_profile.jointFewNamesTopCut);
     if (m_count == 4)
-        count = VbNumbers::sub16(count, m_profile.JointFourNamesTopCut);
-    job.TopBlankCount = std::max<int16_t>(count, 0);
+        count = VbNumbers::sub16(count, m_profile.jointFourNamesTopCut);
+    job.topBlankCount = std::max<int16_t>(count, 0);
 }
 
 void JointNames::writeColumn(const QString &name)
 {
     m_half.setSelBold(false);
-    writeSpacerBlanks(m_context, m_half, BlankSize, m_context.job.TopBlankCount);
+    writeSpacerBlanks(m_context, m_half, BlankSize, m_context.job.topBlankCount);
     m_half.setSelFontSize(nameSize(name));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
     m_half.setSelText(name + LayoutText::CrLf);

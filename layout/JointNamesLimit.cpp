@@ -3,7 +3,7 @@
 #include "layout/LayoutEntries.h"
 #include "layout/LayoutProfiles.h"
 
-using core::FindPaperKind;
+using core::findPaperKind;
 using core::NameStyle;
 using core::PaperKindCatalogue;
 using core::PaperKindLastIndex;
@@ -18,15 +18,15 @@ constexpr int16_t NarrowWidthMm = 100;
 
 } // namespace
 
-bool LimitsJointNamesToThree(const PaperKindCatalogue &catalogue, const RegisteredSize &size)
+bool limitsJointNamesToThree(const PaperKindCatalogue &catalogue, const RegisteredSize &size)
 {
-    const QString &kindName = size.style(NameStyle::JointNames).KindName;
-    if (size.WidthMm < NarrowWidthMm)
+    const QString &kindName = size.style(NameStyle::JointNames).kindName;
+    if (size.widthMm < NarrowWidthMm)
         return true;
-    const int row = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
+    const int row = findPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
     if (row > PaperKindLastIndex)
         return false;
-    return layoutProfile(kindLayoutEntries()[row].profile).joint.JointNamesHeldToThree;
+    return layoutProfile(kindLayoutEntries()[row].profile).joint.jointNamesHeldToThree;
 }
 
 } // namespace layout

@@ -10,6 +10,6 @@ namespace layout {
 // strip sheets) and on any size registered narrower than 100 mm. A width of
 // 0 is a registration of its own and counts as narrow, whatever the kind's
 // default width.
-bool LimitsJointNamesToThree(const core::PaperKindCatalogue &catalogue, const core::RegisteredSize &size);
+bool limitsJointNamesToThree(const core::PaperKindCatalogue &catalogue, const core::RegisteredSize &size);
 
 } // namespace layout

@@ -36,7 +36,7 @@ void LayoutContext::writeBackText(LayoutControl control, const QString &text)
 QRgb LayoutContext::inkRgb() const
 {
     // The record keeps the colour as the settings store it, 0x00BBGGRR.
-    const quint32 c = job.InkColor;
+    const quint32 c = job.inkColor;
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 

@@ -12,20 +12,20 @@ namespace layout {
 
 // The layout entry of each paper kind: the engine run with the kind's
 // profile.
-void LayoutNoshiEnvelope(LayoutContext &context);
-void LayoutVozovevLarge(LayoutContext &context);
-void LayoutVozovevSmall(LayoutContext &context);
-void LayoutVozovevMini(LayoutContext &context);
-void LayoutVozovevExtraLarge(LayoutContext &context);
-void LayoutVozovevB5FiveSix(LayoutContext &context);
-void LayoutVozovevB5Three(LayoutContext &context);
-void LayoutVozovevSpecial(LayoutContext &context);
-void LayoutSheetB6(LayoutContext &context);
-void LayoutSheetA6(LayoutContext &context);
-void LayoutSheetA5(LayoutContext &context);
-void LayoutSheetB5(LayoutContext &context);
-void LayoutSheetA4(LayoutContext &context);
-void LayoutSheetB4A3(LayoutContext &context);
+void layoutNoshiEnvelope(LayoutContext &context);
+void layoutVozovevLarge(LayoutContext &context);
+void layoutVozovevSmall(LayoutContext &context);
+void layoutVozovevMini(LayoutContext &context);
+void layoutVozovevExtraLarge(LayoutContext &context);
+void layoutVozovevB5FiveSix(LayoutContext &context);
+void layoutVozovevB5Three(LayoutContext &context);
+void layoutVozovevSpecial(LayoutContext &context);
+void layoutSheetB6(LayoutContext &context);
+void layoutSheetA6(LayoutContext &context);
+void layoutSheetA5(LayoutContext &context);
+void layoutSheetB5(LayoutContext &context);
+void layoutSheetA4(LayoutContext &context);
+void layoutSheetB4A3(LayoutContext &context);
 
 using LayoutEntry = void (*)(LayoutContext &);
 

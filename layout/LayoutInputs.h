@@ -92,10 +92,10 @@ struct JobEntries
 struct JobPaper
 {
     QString kindName;           // seven characters, padded with U+3000
-    int16_t PaperKindIndex = 0; // catalogue row whose heading sizes the heading takes
-    int16_t PaperWidthMm = 0;
-    int16_t PaperHeightMm = 0;
-    int16_t BoxWidthMm = 0; // the paper width, at most 105 mm
+    int16_t paperKindIndex = 0; // catalogue row whose heading sizes the heading takes
+    int16_t paperWidthMm = 0;
+    int16_t paperHeightMm = 0;
+    int16_t boxWidthMm = 0; // the paper width, at most 105 mm
 };
 
 // What the layout reads: the job's entries with its paper. The layout writes
@@ -104,8 +104,8 @@ struct JobPaper
 struct LayoutInputs : JobEntries
 {
     JobPaper paper;
-    QString OsFamily = QStringLiteral("NT/XP");
-    QString SpacerFontName = core::CommonTexts::DefaultSpacerFontName;
+    QString osFamily = QStringLiteral("NT/XP");
+    QString spacerFontName = core::CommonTexts::DefaultSpacerFontName;
 };
 
 } // namespace layout

@@ -16,14 +16,14 @@ void requireSpacerWidth(float spacerLineWidth)
 
 } // namespace
 
-float MeasureCharExtent(LayoutContext &context, float points)
+float measureCharExtent(LayoutContext &context, float points)
 {
     MeasuringSurface &surface = context.surface;
-    surface.setFontName(context.inputs.SpacerFontName);
+    surface.setFontName(context.inputs.spacerFontName);
     surface.setFontSize(points);
-    if (context.inputs.OsFamily == QLatin1String("NT/XP"))
-        return surface.textWidth(context.job.MeasuringChar);
-    return surface.textHeight(context.job.MeasuringChar);
+    if (context.inputs.osFamily == QLatin1String("NT/XP"))
+        return surface.textWidth(context.job.measuringChar);
+    return surface.textHeight(context.job.measuringChar);
 }
 
 int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
@@ -40,10 +40,9 @@ int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
     return VbNumbers::cint(quotient);
 }
 
-int16_t CentreSpacerCount(const LayoutContext &context, float width, CentringPrecision precision)
+int16_t centreSpacerCount(const LayoutContext &context, float width, CentringPrecision precision)
 {
-    return centreSpacerCount(context.inputs.paper.BoxWidthMm, width, context.job.SpacerLineWidth,
-                             precision);
+    return centreSpacerCount(context.inputs.paper.boxWidthMm, width, context.job.spacerLineWidth, precision);
 }
 
 int16_t widthToSpacerLines(float width, float spacerLineWidth)

@@ -14,7 +14,7 @@ enum class CentringPrecision { Double, Single };
 // The extent in millimetres of the measuring character in the spacer font at
 // the given size: its width on "NT/XP", its height on any other family. The
 // surface keeps that font afterwards.
-float MeasureCharExtent(LayoutContext &context, float points);
+float measureCharExtent(LayoutContext &context, float points);
 
 // The spacer lines that put a block `width` mm wide in the middle of a box:
 // (box - width) / 2 / spacer width, rounded half to even. Negative when the
@@ -24,7 +24,7 @@ int16_t centreSpacerCount(int boxWidthMm, float width, float spacerLineWidth,
                           CentringPrecision precision = CentringPrecision::Double);
 
 // The same for the job's box and spacer width.
-int16_t CentreSpacerCount(const LayoutContext &context, float width,
+int16_t centreSpacerCount(const LayoutContext &context, float width,
                           CentringPrecision precision = CentringPrecision::Double);
 
 // A width turned into whole spacer lines, rounded half to even.

@@ -6,14 +6,14 @@ namespace layout {
 
 void writeSpacerLines(LayoutContext &context, PageHalfWriter &half, int16_t count)
 {
-    half.setSelFontName(context.inputs.SpacerFontName);
-    half.setSelFontSize(context.job.SpacerFontSize);
+    half.setSelFontName(context.inputs.spacerFontName);
+    half.setSelFontSize(context.job.spacerFontSize);
     half.setSelText(LayoutText::lineBreaks(count));
 }
 
 void writeSpacerBlanks(LayoutContext &context, PageHalfWriter &half, double points, int count)
 {
-    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontName(context.inputs.spacerFontName);
     half.setSelFontSize(points);
     half.setSelText(LayoutText::asciiBlanks(count));
 }

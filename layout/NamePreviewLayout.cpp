@@ -21,8 +21,8 @@ bool NamePreviewLayout::write()
     const QString &objectFile = m_inputs.entries.nameOptions.embeddedFilePath;
     if (!objectFile.isEmpty()) {
         skipOnFailure([&] {
-            m_box.setSelFontSize(m_profile.ObjectPathPoints);
-            m_box.setSelText(LayoutText::lineBreaks(m_profile.ObjectPathLines) + objectFile);
+            m_box.setSelFontSize(m_profile.objectPathPoints);
+            m_box.setSelText(LayoutText::lineBreaks(m_profile.objectPathLines) + objectFile);
         });
         return false;
     }
@@ -45,8 +45,8 @@ SizeClass NamePreviewLayout::nameClass() const
 
 void NamePreviewLayout::writeSpacerBlanks(int count)
 {
-    m_box.setSelFontName(m_inputs.entries.SpacerFontName);
-    m_box.setSelFontSize(m_profile.BlankPoints);
+    m_box.setSelFontName(m_inputs.entries.spacerFontName);
+    m_box.setSelFontSize(m_profile.blankPoints);
     m_box.setSelText(LayoutText::asciiBlanks(count));
 }
 
@@ -65,13 +65,13 @@ int16_t NamePreviewLayout::oneLineOffset(qsizetype nameLength) const
     case SizeClass::Standard:
         return 0;
     case SizeClass::Larger:
-        if (LayoutText::characterCount(m_inputs.entries.inscription) > p.ShortInscriptionUpTo)
-            return p.LargerOffsetLongInscription;
-        return byLength(p.LargerOffsets, nameLength);
+        if (LayoutText::characterCount(m_inputs.entries.inscription) > p.shortInscriptionUpTo)
+            return p.largerOffsetLongInscription;
+        return byLength(p.largerOffsets, nameLength);
     case SizeClass::Smaller:
-        return p.SmallerOffset;
+        return p.smallerOffset;
     case SizeClass::ExtraLarge:
-        return byLength(p.ExtraLargeOffsets, nameLength);
+        return byLength(p.extraLargeOffsets, nameLength);
     }
     return 0;
 }
@@ -79,14 +79,14 @@ int16_t NamePreviewLayout::oneLineOffset(qsizetype nameLength) const
 int16_t NamePreviewLayout::oneLineSpacerLines(qsizetype nameLength, bool furigana) const
 {
     const OneLineNamePreviewProfile &p = m_profile.oneLine;
-    int count = byLength(p.SpacerLinesWin9x, nameLength);
+    int count = byLength(p.spacerLinesWin9x, nameLength);
     if (isNt())
-        count -= p.NtSpacerCut;
+        count -= p.ntSpacerCut;
     if (furigana)
-        count -= isNt() ? p.FuriganaSpacerCutNt : p.FuriganaSpacerCutWin9x;
+        count -= isNt() ? p.furiganaSpacerCutNt : p.furiganaSpacerCutWin9x;
     if (isLargeClass(nameClass()))
-        count -= p.LargeSpacerCut;
-    return VbNumbers::toInt16(std::max<int>(count, p.LeastSpacerLines));
+        count -= p.largeSpacerCut;
+    return VbNumbers::toInt16(std::max<int>(count, p.leastSpacerLines));
 }
 
 // The full size of a name by its length; an empty name keeps the size in force.
@@ -95,10 +95,10 @@ int16_t NamePreviewLayout::oneLineFullSize(qsizetype nameLength) const
     const OneLineNamePreviewProfile &p = m_profile.oneLine;
     if (nameLength == 0)
         return VbNumbers::cint(m_box.selFontSize());
-    const qsizetype withOffset = qsizetype(p.SizesWithOffset.size()) - 1;
+    const qsizetype withOffset = qsizetype(p.sizesWithOffset.size()) - 1;
     if (nameLength <= withOffset)
-        return VbNumbers::add16(m_job.NameSizeOffset, p.SizesWithOffset[nameLength]);
-    return byLength(p.LongSizes, nameLength - withOffset - 1);
+        return VbNumbers::add16(m_job.nameSizeOffset, p.sizesWithOffset[nameLength]);
+    return byLength(p.longSizes, nameLength - withOffset - 1);
 }
 
 void NamePreviewLayout::writeOneLineName()
@@ -107,46 +107,46 @@ void NamePreviewLayout::writeOneLineName()
     const QString &name = m_inputs.entries.name;
     const qsizetype length = LayoutText::characterCount(name);
     const QString &furigana = m_inputs.entries.nameOptions.furigana;
-    m_job.LaidOutName = name;
-    m_job.NameSizeOffset = oneLineOffset(length);
-    m_job.SpacerLineCount = oneLineSpacerLines(length, !furigana.isEmpty());
-    writeEmptyLines(p.SpacerLinePoints, m_job.SpacerLineCount);
+    m_job.laidOutName = name;
+    m_job.nameSizeOffset = oneLineOffset(length);
+    m_job.spacerLineCount = oneLineSpacerLines(length, !furigana.isEmpty());
+    writeEmptyLines(p.spacerLinePoints, m_job.spacerLineCount);
     if (!furigana.isEmpty())
         writeFurigana(furigana);
-    writeSpacerBlanks(m_inputs.specialStrip ? 0 : byLength(p.TopBlanks, length));
+    writeSpacerBlanks(m_inputs.specialStrip ? 0 : byLength(p.topBlanks, length));
     setVisibleFormat(m_inputs.entries.nameBold);
     const int16_t fullSize = oneLineFullSize(length);
     m_box.setSelFontSize(fullSize / 2);
     if (length == 2) {
         const QStringList pair = LayoutText::characters(name);
-        m_job.LaidOutName = pair[0] + u' ' + pair[1];
-        m_box.setSelText(m_job.LaidOutName);
-    } else if (length >= p.SpacedFrom && length <= p.SpacedUpTo) {
+        m_job.laidOutName = pair[0] + u' ' + pair[1];
+        m_box.setSelText(m_job.laidOutName);
+    } else if (length >= p.spacedFrom && length <= p.spacedUpTo) {
         writeSpacedCharacters(name, fullSize);
     } else {
-        m_box.setSelText(m_job.LaidOutName);
+        m_box.setSelText(m_job.laidOutName);
     }
     m_box.setSelText(LayoutText::CrLf);
 }
 
 void NamePreviewLayout::writeFurigana(const QString &furigana)
 {
-    m_box.setSelFontSize(m_profile.oneLine.FuriganaPoints);
-    m_box.setSelText(LayoutText::asciiBlanks(m_profile.oneLine.FuriganaBlanks));
+    m_box.setSelFontSize(m_profile.oneLine.furiganaPoints);
+    m_box.setSelText(LayoutText::asciiBlanks(m_profile.oneLine.furiganaBlanks));
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelText(furigana + LayoutText::CrLf);
-    m_box.setSelFontName(m_inputs.entries.SpacerFontName);
+    m_box.setSelFontName(m_inputs.entries.spacerFontName);
 }
 
 void NamePreviewLayout::writeSpacedCharacters(const QString &name, int16_t fullSize)
 {
-    m_job.SavedSelFontSize = fullSize;
+    m_job.savedSelFontSize = fullSize;
     const QStringList chars = LayoutText::characters(name);
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        m_box.setSelFontSize(m_job.SavedSelFontSize / 2);
+        m_box.setSelFontSize(m_job.savedSelFontSize / 2);
         m_box.setSelText(chars[i]);
         if (i + 1 < chars.size()) {
-            m_box.setSelFontSize(m_profile.oneLine.InnerBlankPoints);
+            m_box.setSelFontSize(m_profile.oneLine.innerBlankPoints);
             m_box.setSelText(QStringLiteral(" "));
         }
     }
@@ -157,21 +157,21 @@ void NamePreviewLayout::writeSpacedCharacters(const QString &name, int16_t fullS
 int16_t NamePreviewLayout::companySize(qsizetype length) const
 {
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
-    if (length >= p.CompanyLongFrom)
-        return byLength(p.CompanyLongSizes, length - p.CompanyLongFrom);
-    return VbNumbers::add16(m_job.NameSizeOffset, p.CompanyBaseSize);
+    if (length >= p.companyLongFrom)
+        return byLength(p.companyLongSizes, length - p.companyLongFrom);
+    return VbNumbers::add16(m_job.nameSizeOffset, p.companyBaseSize);
 }
 
 void NamePreviewLayout::writeTwoLineName()
 {
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
-    m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
-    m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
+    m_job.nameSizeOffset = p.sizeOffsets[sizeClassIndex(nameClass())];
+    m_job.spacerLineCount = isNt() ? p.spacerLinesNt : p.spacerLinesWin9x;
     if (isLargeClass(nameClass()))
-        m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
-    writeEmptyLines(p.SpacerLinePoints, m_job.SpacerLineCount);
-    m_job.TopBlankCount = m_inputs.specialStrip ? 0 : p.TopBlanks;
-    writeSpacerBlanks(m_job.TopBlankCount);
+        m_job.spacerLineCount = VbNumbers::sub16(m_job.spacerLineCount, p.largeSpacerCut);
+    writeEmptyLines(p.spacerLinePoints, m_job.spacerLineCount);
+    m_job.topBlankCount = m_inputs.specialStrip ? 0 : p.topBlanks;
+    writeSpacerBlanks(m_job.topBlankCount);
 
     TwoLineNameForm form = m_inputs.entries.twoLineName;
     const QString company = LayoutText::trimBlanks(form.company, LayoutText::BlankTrim::AsciiOnly);
@@ -181,9 +181,9 @@ void NamePreviewLayout::writeTwoLineName()
     m_box.setSelFontSize(companySize(LayoutText::characterCount(company)));
     m_box.setSelText(company + LayoutText::CrLf);
 
-    m_box.setSelFontName(m_inputs.entries.SpacerFontName);
-    writeEmptyLines(m_profile.BlankPoints, 1);
-    m_box.setSelText(LayoutText::asciiBlanks(p.IndentBlanks + m_job.TopBlankCount));
+    m_box.setSelFontName(m_inputs.entries.spacerFontName);
+    writeEmptyLines(m_profile.blankPoints, 1);
+    m_box.setSelText(LayoutText::asciiBlanks(p.indentBlanks + m_job.topBlankCount));
     writeTwoLinePersonalName(form);
 }
 
@@ -191,15 +191,15 @@ void NamePreviewLayout::writeTwoLinePersonalName(const TwoLineNameForm &form)
 {
     const TwoLineNamePreviewProfile &p = m_profile.twoLine;
     setVisibleFormat(m_inputs.entries.nameBold);
-    m_box.setSelFontSize(p.TitlePoints);
+    m_box.setSelFontSize(p.titlePoints);
     m_box.setSelText(form.title + u' ');
     const QStringList chars = LayoutText::characters(form.personalName);
-    const int gap = byLength(p.Gaps, form.personalNameMaxLength - chars.size());
+    const int gap = byLength(p.gaps, form.personalNameMaxLength - chars.size());
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        m_box.setSelFontSize(p.NameCharacterPoints);
+        m_box.setSelFontSize(p.nameCharacterPoints);
         m_box.setSelText(chars[i]);
         if (i + 1 < chars.size()) {
-            m_box.setSelFontSize(m_profile.BlankPoints);
+            m_box.setSelFontSize(m_profile.blankPoints);
             m_box.setSelText(LayoutText::asciiBlanks(gap));
         }
     }
@@ -211,8 +211,8 @@ void NamePreviewLayout::writeTwoLinePersonalName(const TwoLineNameForm &form)
 int16_t NamePreviewLayout::jointSize(qsizetype length) const
 {
     const JointNamesPreviewProfile &p = m_profile.joint;
-    const int16_t size = byLength(p.Sizes, length);
-    return length <= p.SizesWithOffsetUpTo ? VbNumbers::add16(m_job.NameSizeOffset, size) : size;
+    const int16_t size = byLength(p.sizes, length);
+    return length <= p.sizesWithOffsetUpTo ? VbNumbers::add16(m_job.nameSizeOffset, size) : size;
 }
 
 // The largest size at which every joint name, a column each with an empty
@@ -222,33 +222,33 @@ double NamePreviewLayout::fittingJointSize(int count) const
     constexpr double MmPerPoint = 25.4 / 72;
     if (count <= 0)
         return std::numeric_limits<double>::max();
-    const double spacerMm = m_job.SpacerLineCount * m_profile.joint.SpacerLinePoints * MmPerPoint;
+    const double spacerMm = m_job.spacerLineCount * m_profile.joint.spacerLinePoints * MmPerPoint;
     const double room = m_inputs.nameBoxWidthMm - spacerMm;
-    return std::max(1.0, (room / count - m_profile.BlankPoints * MmPerPoint) / MmPerPoint);
+    return std::max(1.0, (room / count - m_profile.blankPoints * MmPerPoint) / MmPerPoint);
 }
 
 void NamePreviewLayout::writeJointNames()
 {
     const JointNamesPreviewProfile &p = m_profile.joint;
-    m_job.TopBlankCount = m_inputs.specialStrip ? 0 : p.TopBlanks;
-    m_job.NameSizeOffset = p.SizeOffsets[sizeClassIndex(nameClass())];
-    m_job.SpacerLineCount = isNt() ? p.SpacerLinesNt : p.SpacerLinesWin9x;
+    m_job.topBlankCount = m_inputs.specialStrip ? 0 : p.topBlanks;
+    m_job.nameSizeOffset = p.sizeOffsets[sizeClassIndex(nameClass())];
+    m_job.spacerLineCount = isNt() ? p.spacerLinesNt : p.spacerLinesWin9x;
     if (isLargeClass(nameClass()))
-        m_job.SpacerLineCount = VbNumbers::sub16(m_job.SpacerLineCount, p.LargeSpacerCut);
-    writeEmptyLines(p.SpacerLinePoints, m_job.SpacerLineCount);
+        m_job.spacerLineCount = VbNumbers::sub16(m_job.spacerLineCount, p.largeSpacerCut);
+    writeEmptyLines(p.spacerLinePoints, m_job.spacerLineCount);
 
     const int count = jointNameCount(m_inputs.entries.jointNameCount);
     const double fitting = fittingJointSize(count);
     for (int i = 0; i < count; ++i) {
         const QString &name = m_inputs.entries.jointNames.names[i];
-        m_box.setSelFontName(m_inputs.entries.SpacerFontName);
+        m_box.setSelFontName(m_inputs.entries.spacerFontName);
         m_box.setSelBold(false);
-        m_box.setSelFontSize(m_profile.BlankPoints);
-        m_box.setSelText(LayoutText::asciiBlanks(m_job.TopBlankCount));
+        m_box.setSelFontSize(m_profile.blankPoints);
+        m_box.setSelText(LayoutText::asciiBlanks(m_job.topBlankCount));
         setVisibleFormat(m_inputs.entries.nameBold);
         m_box.setSelFontSize(std::min<double>(jointSize(LayoutText::characterCount(name)), fitting));
         m_box.setSelText(name + LayoutText::CrLf);
-        writeEmptyLines(m_profile.BlankPoints, 1);
+        writeEmptyLines(m_profile.blankPoints, 1);
     }
 }
 
@@ -259,20 +259,20 @@ void NamePreviewLayout::writeAddressLines()
     const NameOptionsForm &options = m_inputs.entries.nameOptions;
     const AddressPreviewProfile &p = m_profile.address;
     if (!options.postalCode.isEmpty())
-        writeAddressLine(options.postalCode, p.PostalCodePoints);
+        writeAddressLine(options.postalCode, p.postalCodePoints);
     for (const QString &line : options.addressLines) {
         if (!line.isEmpty())
-            writeAddressLine(line, p.LinePoints);
+            writeAddressLine(line, p.linePoints);
     }
-    writeAddressLine(options.telephone, p.LinePoints);
-    writeAddressLine(options.fax, p.LinePoints);
+    writeAddressLine(options.telephone, p.linePoints);
+    writeAddressLine(options.fax, p.linePoints);
 }
 
 void NamePreviewLayout::writeAddressLine(const QString &text, double points)
 {
-    m_box.setSelFontName(m_inputs.entries.SpacerFontName);
-    m_box.setSelFontSize(m_profile.address.IndentPoints);
-    m_box.setSelText(LayoutText::repeated(LayoutText::FullWidthBlank, m_profile.address.IndentBlanks));
+    m_box.setSelFontName(m_inputs.entries.spacerFontName);
+    m_box.setSelFontSize(m_profile.address.indentPoints);
+    m_box.setSelText(LayoutText::repeated(LayoutText::FullWidthBlank, m_profile.address.indentBlanks));
     setVisibleFormat(m_inputs.entries.nameBold);
     m_box.setSelFontSize(points);
     m_box.setSelText(text + LayoutText::CrLf);

@@ -11,7 +11,7 @@ namespace layout {
 // same the layout reads for a job.
 struct PreviewInputs
 {
-    LayoutInputs entries;          // entries, forms, OsFamily, SpacerFontName
+    LayoutInputs entries;          // entries, forms, osFamily, spacerFontName
     QRgb ink = qRgb(0, 0, 0);      // the previews' own ink, never the job's
     bool specialStrip = false;     // the current size is of the kind "短冊（特殊）　"
     double nameBoxWidthMm = 0;     // the name preview box as it is drawn

@@ -34,93 +34,93 @@ struct ColumnShrinkSteps
 
 struct HeadingPreviewProfile
 {
-    std::array<int16_t, 4> SizeOffsets;         // by heading size class
-    int16_t ExtraLargeLongFrom;                 // "特大" inscriptions of this length or more ...
-    int16_t ExtraLargeLongOffset;               // ... take this offset instead
-    std::array<PreviewLengthCounts, 5> CountsByLength; // 0, 1, 2, 3, 4 or more characters
-    int16_t LargeSpacerCut;                     // fewer spacer lines under "大きめ" and "特大"
-    int16_t SpacerLinePoints;
-    int16_t BlankPoints;                        // blanks at the head of a column
-    int16_t TitleBaseSize;                      // plus half the heading offset
-    int16_t TitleBlanks;
-    int16_t TitleGapPoints;                     // the empty line between the title columns
-    int16_t TwoLineHeadingBaseSize;             // plus the heading offset
-    int16_t TwoLineHeadingBlanks;
-    ColumnShrinkSteps ColumnShrink;
-    int16_t PlainInscriptionSize;               // "無　地", shown as three full-width blanks
-    std::array<int16_t, 5> InscriptionSizes;    // by length 0 (unused), 1, 2, 3, 4 or more; offset added
+    std::array<int16_t, 4> sizeOffsets;                // by heading size class
+    int16_t extraLargeLongFrom;                        // "特大" inscriptions of this length or more ...
+    int16_t extraLargeLongOffset;                      // ... take this offset instead
+    std::array<PreviewLengthCounts, 5> countsByLength; // 0, 1, 2, 3, 4 or more characters
+    int16_t largeSpacerCut;                            // fewer spacer lines under "大きめ" and "特大"
+    int16_t spacerLinePoints;
+    int16_t blankPoints;   // blanks at the head of a column
+    int16_t titleBaseSize; // plus half the heading offset
+    int16_t titleBlanks;
+    int16_t titleGapPoints;         // the empty line between the title columns
+    int16_t twoLineHeadingBaseSize; // plus the heading offset
+    int16_t twoLineHeadingBlanks;
+    ColumnShrinkSteps columnShrink;
+    int16_t plainInscriptionSize;            // "無　地", shown as three full-width blanks
+    std::array<int16_t, 5> inscriptionSizes; // by length 0 (unused), 1, 2, 3, 4 or more; offset added
 };
 
 struct OneLineNamePreviewProfile
 {
     // "大きめ" looks at the inscription's length: up to this many
     // characters the offset goes by the name's length, beyond it is fixed.
-    int16_t ShortInscriptionUpTo;
-    std::array<int16_t, 7> LargerOffsets;       // short inscription, by name length 0 to 6 or more
-    int16_t LargerOffsetLongInscription;
-    int16_t SmallerOffset;
-    std::array<int16_t, 7> ExtraLargeOffsets;   // by name length 0 to 6 or more
-    std::array<int16_t, 8> SpacerLinesWin9x;    // by name length 0 to 7 or more
-    int16_t NtSpacerCut;
-    int16_t FuriganaSpacerCutWin9x;
-    int16_t FuriganaSpacerCutNt;
-    int16_t LargeSpacerCut;
-    int16_t LeastSpacerLines;
-    int16_t SpacerLinePoints;
-    int16_t FuriganaPoints;                     // the furigana and the blanks before it
-    int16_t FuriganaBlanks;
-    std::array<int16_t, 9> TopBlanks;           // by name length 0 to 8 or more
-    std::array<int16_t, 6> SizesWithOffset;     // by name length 0 (unused) to 5
-    std::array<int16_t, 5> LongSizes;           // 6, 7, 8, 9, 10 or more, as they stand
-    int16_t SpacedFrom;                         // names of this length ...
-    int16_t SpacedUpTo;                         // ... to this one get a blank between characters
-    int16_t InnerBlankPoints;
+    int16_t shortInscriptionUpTo;
+    std::array<int16_t, 7> largerOffsets; // short inscription, by name length 0 to 6 or more
+    int16_t largerOffsetLongInscription;
+    int16_t smallerOffset;
+    std::array<int16_t, 7> extraLargeOffsets; // by name length 0 to 6 or more
+    std::array<int16_t, 8> spacerLinesWin9x;  // by name length 0 to 7 or more
+    int16_t ntSpacerCut;
+    int16_t furiganaSpacerCutWin9x;
+    int16_t furiganaSpacerCutNt;
+    int16_t largeSpacerCut;
+    int16_t leastSpacerLines;
+    int16_t spacerLinePoints;
+    int16_t furiganaPoints; // the furigana and the blanks before it
+    int16_t furiganaBlanks;
+    std::array<int16_t, 9> topBlanks;       // by name length 0 to 8 or more
+    std::array<int16_t, 6> sizesWithOffset; // by name length 0 (unused) to 5
+    std::array<int16_t, 5> longSizes;       // 6, 7, 8, 9, 10 or more, as they stand
+    int16_t spacedFrom;                     // names of this length ...
+    int16_t spacedUpTo;                     // ... to this one get a blank between characters
+    int16_t innerBlankPoints;
 };
 
 struct TwoLineNamePreviewProfile
 {
-    std::array<int16_t, 4> SizeOffsets;
-    int16_t SpacerLinesWin9x;
-    int16_t SpacerLinesNt;
-    int16_t LargeSpacerCut;
-    int16_t SpacerLinePoints;
-    int16_t TopBlanks;
-    int16_t CompanyBaseSize;                    // up to CompanyLongFrom - 1 characters, offset added
-    int16_t CompanyLongFrom;
-    std::array<int16_t, 4> CompanyLongSizes;    // 11, 12, 13, 14 or more characters
-    int16_t IndentBlanks;                       // before the title, besides the top blanks
-    int16_t TitlePoints;
-    int16_t NameCharacterPoints;
-    std::array<int16_t, 6> Gaps;                // by shortfall 0 (or less) to 5 or more
+    std::array<int16_t, 4> sizeOffsets;
+    int16_t spacerLinesWin9x;
+    int16_t spacerLinesNt;
+    int16_t largeSpacerCut;
+    int16_t spacerLinePoints;
+    int16_t topBlanks;
+    int16_t companyBaseSize; // up to companyLongFrom - 1 characters, offset added
+    int16_t companyLongFrom;
+    std::array<int16_t, 4> companyLongSizes; // 11, 12, 13, 14 or more characters
+    int16_t indentBlanks;                    // before the title, besides the top blanks
+    int16_t titlePoints;
+    int16_t nameCharacterPoints;
+    std::array<int16_t, 6> gaps; // by shortfall 0 (or less) to 5 or more
 };
 
 struct JointNamesPreviewProfile
 {
-    int16_t TopBlanks;
-    std::array<int16_t, 4> SizeOffsets;
-    int16_t SpacerLinesWin9x;
-    int16_t SpacerLinesNt;
-    int16_t LargeSpacerCut;
-    int16_t SpacerLinePoints;
+    int16_t topBlanks;
+    std::array<int16_t, 4> sizeOffsets;
+    int16_t spacerLinesWin9x;
+    int16_t spacerLinesNt;
+    int16_t largeSpacerCut;
+    int16_t spacerLinePoints;
     // By length 0 to 10 or more: the first six (up to 5 characters) have
     // the offset added, the rest stand as they are.
-    std::array<int16_t, 11> Sizes;
-    int16_t SizesWithOffsetUpTo;
+    std::array<int16_t, 11> sizes;
+    int16_t sizesWithOffsetUpTo;
 };
 
 struct AddressPreviewProfile
 {
-    int16_t IndentPoints;                       // the full-width blanks before each line
-    int16_t IndentBlanks;
-    int16_t PostalCodePoints;
-    int16_t LinePoints;
+    int16_t indentPoints; // the full-width blanks before each line
+    int16_t indentBlanks;
+    int16_t postalCodePoints;
+    int16_t linePoints;
 };
 
 struct NamePreviewProfile
 {
-    int16_t ObjectPathPoints;
-    int16_t ObjectPathLines;
-    int16_t BlankPoints;
+    int16_t objectPathPoints;
+    int16_t objectPathLines;
+    int16_t blankPoints;
     OneLineNamePreviewProfile oneLine;
     TwoLineNamePreviewProfile twoLine;
     JointNamesPreviewProfile joint;
@@ -131,7 +131,7 @@ struct PreviewProfile
 {
     // Both previews' boxes take half the default height of this catalogue
     // row (the B6 sheet) as their column length.
-    int ColumnLengthRow;
+    int columnLengthRow;
     HeadingPreviewProfile heading;
     NamePreviewProfile name;
 };

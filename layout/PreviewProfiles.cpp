@@ -10,47 +10,47 @@ namespace {
 
 // Sizes and offsets in points; lists by length as the profile's fields say.
 constexpr PreviewProfile Preview{
-    .ColumnLengthRow = 7,
+    .columnLengthRow = 7,
     .heading =
         {
-            .SizeOffsets = {0, 1, -2, 2}, .ExtraLargeLongFrom = 5, .ExtraLargeLongOffset = 1,
+            .sizeOffsets = {0, 1, -2, 2}, .extraLargeLongFrom = 5, .extraLargeLongOffset = 1,
             // top blanks, spacer lines "98/Me", spacer lines "NT/XP"
-            .CountsByLength = {{{10, 6, 5}, {15, 6, 5}, {8, 9, 7}, {8, 10, 8}, {6, 10, 8}}},
-            .LargeSpacerCut = 1, .SpacerLinePoints = 2, .BlankPoints = 5,
-            .TitleBaseSize = 10, .TitleBlanks = 2, .TitleGapPoints = 2,
-            .TwoLineHeadingBaseSize = 14, .TwoLineHeadingBlanks = 4,
-            .ColumnShrink = {.fullUpTo = 5, .midUpTo = 8, .midCut = 2, .longCut = 4},
-            .PlainInscriptionSize = 24, .InscriptionSizes = {0, 44, 26, 24, 16},
+            .countsByLength = {{{10, 6, 5}, {15, 6, 5}, {8, 9, 7}, {8, 10, 8}, {6, 10, 8}}},
+            .largeSpacerCut = 1, .spacerLinePoints = 2, .blankPoints = 5,
+            .titleBaseSize = 10, .titleBlanks = 2, .titleGapPoints = 2,
+            .twoLineHeadingBaseSize = 14, .twoLineHeadingBlanks = 4,
+            .columnShrink = {.fullUpTo = 5, .midUpTo = 8, .midCut = 2, .longCut = 4},
+            .plainInscriptionSize = 24, .inscriptionSizes = {0, 44, 26, 24, 16},
         },
     .name =
         {
-            .ObjectPathPoints = 10, .ObjectPathLines = 2, .BlankPoints = 5,
+            .objectPathPoints = 10, .objectPathLines = 2, .blankPoints = 5,
             .oneLine =
                 {
-                    .ShortInscriptionUpTo = 2, .LargerOffsets = {8, 8, 8, 8, 8, 6, 8},
-                    .LargerOffsetLongInscription = 4, .SmallerOffset = -4,
-                    .ExtraLargeOffsets = {10, 10, 10, 10, 8, 6, 10},
-                    .SpacerLinesWin9x = {9, 9, 10, 10, 10, 11, 11, 12}, .NtSpacerCut = 2,
-                    .FuriganaSpacerCutWin9x = 4, .FuriganaSpacerCutNt = 3, .LargeSpacerCut = 1,
-                    .LeastSpacerLines = 1, .SpacerLinePoints = 2, .FuriganaPoints = 8, .FuriganaBlanks = 5,
-                    .TopBlanks = {6, 9, 6, 6, 3, 3, 3, 3, 0},
-                    .SizesWithOffset = {0, 46, 44, 44, 40, 36}, .LongSizes = {32, 28, 26, 24, 22},
-                    .SpacedFrom = 3, .SpacedUpTo = 4, .InnerBlankPoints = 3,
+                    .shortInscriptionUpTo = 2, .largerOffsets = {8, 8, 8, 8, 8, 6, 8},
+                    .largerOffsetLongInscription = 4, .smallerOffset = -4,
+                    .extraLargeOffsets = {10, 10, 10, 10, 8, 6, 10},
+                    .spacerLinesWin9x = {9, 9, 10, 10, 10, 11, 11, 12}, .ntSpacerCut = 2,
+                    .furiganaSpacerCutWin9x = 4, .furiganaSpacerCutNt = 3, .largeSpacerCut = 1,
+                    .leastSpacerLines = 1, .spacerLinePoints = 2, .furiganaPoints = 8, .furiganaBlanks = 5,
+                    .topBlanks = {6, 9, 6, 6, 3, 3, 3, 3, 0},
+                    .sizesWithOffset = {0, 46, 44, 44, 40, 36}, .longSizes = {32, 28, 26, 24, 22},
+                    .spacedFrom = 3, .spacedUpTo = 4, .innerBlankPoints = 3,
                 },
             .twoLine =
                 {
-                    .SizeOffsets = {0, 2, -2, 2}, .SpacerLinesWin9x = 5, .SpacerLinesNt = 4,
-                    .LargeSpacerCut = 1, .SpacerLinePoints = 4, .TopBlanks = 5,
-                    .CompanyBaseSize = 10, .CompanyLongFrom = 11, .CompanyLongSizes = {10, 9, 8, 7},
-                    .IndentBlanks = 2, .TitlePoints = 5, .NameCharacterPoints = 11, .Gaps = {0, 0, 1, 2, 3, 3},
+                    .sizeOffsets = {0, 2, -2, 2}, .spacerLinesWin9x = 5, .spacerLinesNt = 4,
+                    .largeSpacerCut = 1, .spacerLinePoints = 4, .topBlanks = 5,
+                    .companyBaseSize = 10, .companyLongFrom = 11, .companyLongSizes = {10, 9, 8, 7},
+                    .indentBlanks = 2, .titlePoints = 5, .nameCharacterPoints = 11, .gaps = {0, 0, 1, 2, 3, 3},
                 },
             .joint =
                 {
-                    .TopBlanks = 8, .SizeOffsets = {0, 2, -2, 4},
-                    .SpacerLinesWin9x = 3, .SpacerLinesNt = 2, .LargeSpacerCut = 1, .SpacerLinePoints = 4,
-                    .Sizes = {19, 19, 19, 19, 16, 16, 12, 10, 9, 8, 7}, .SizesWithOffsetUpTo = 5,
+                    .topBlanks = 8, .sizeOffsets = {0, 2, -2, 4},
+                    .spacerLinesWin9x = 3, .spacerLinesNt = 2, .largeSpacerCut = 1, .spacerLinePoints = 4,
+                    .sizes = {19, 19, 19, 19, 16, 16, 12, 10, 9, 8, 7}, .sizesWithOffsetUpTo = 5,
                 },
-            .address = {.IndentPoints = 2, .IndentBlanks = 10, .PostalCodePoints = 4, .LinePoints = 5},
+            .address = {.indentPoints = 2, .indentBlanks = 10, .postalCodePoints = 4, .linePoints = 5},
         },
 };
 
@@ -63,7 +63,7 @@ const PreviewProfile &previewProfile()
 
 int previewColumnLengthMm(const PaperKindCatalogue &catalogue, const PreviewProfile &profile)
 {
-    return catalogue.row(profile.ColumnLengthRow).DefaultHeightMm / 2;
+    return catalogue.row(profile.columnLengthRow).defaultHeightMm / 2;
 }
 
 } // namespace layout

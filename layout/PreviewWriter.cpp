@@ -13,7 +13,7 @@ PreviewWriter::PreviewWriter(LayoutScratch &job, const PreviewInputs &inputs, Pa
 
 bool PreviewWriter::isNt() const
 {
-    return m_inputs.entries.OsFamily == QLatin1String("NT/XP");
+    return m_inputs.entries.osFamily == QLatin1String("NT/XP");
 }
 
 void PreviewWriter::setVisibleFormat(bool bold)

@@ -50,7 +50,7 @@ void RichEditPageHalf::setSelText(const QString &text)
 
 double RichEditPageHalf::selFontSize() const
 {
-    const std::optional<double> size = m_box.SelFontSize();
+    const std::optional<double> size = m_box.selFontSize();
     if (!size)
         throw VbNumbers::VbError("Invalid use of Null: the selection has mixed sizes");
     return *size;
@@ -58,7 +58,7 @@ double RichEditPageHalf::selFontSize() const
 
 QString RichEditPageHalf::text() const
 {
-    return m_box.Text();
+    return m_box.text();
 }
 
 void RichEditPageHalf::clear()

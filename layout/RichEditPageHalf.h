@@ -10,7 +10,7 @@ namespace layout {
 
 // A half of the page model as the layout writes it: every format is set on
 // the box's selection, which stays empty at the insertion point, and text
-// is appended through SelText. A format the box refuses (a size of 0 or
+// is appended through selText. A format the box refuses (a size of 0 or
 // beyond the largest) is a failure that ends the job, as is a size read
 // over a selection of mixed sizes.
 class RichEditPageHalf : public PageHalfWriter

@@ -23,7 +23,7 @@ namespace {
 // Adds the extent at a size to the block width, in single precision.
 void addExtent(LayoutContext &context, float points)
 {
-    context.job.MeasuredBlockWidth += MeasureCharExtent(context, points);
+    context.job.measuredBlockWidth += measureCharExtent(context, points);
 }
 
 void fillEmptyBox(LayoutContext &context, LayoutControl control, const QString &text)
@@ -47,50 +47,50 @@ void writeTitleColumn(LayoutContext &context, const QString &text)
     // the two-line heading's.
     half.setSelFontName(context.inputs.fontName);
     half.setSelFontSize(10);
-    half.setSelText(LayoutText::asciiBlanks(job.TitleBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(job.titleBlankCount));
     half.setSelColor(context.inkRgb());
     half.setSelBold(context.inputs.headingBold);
-    half.setSelFontSize(columnSizeByLength(job.TitleFontSize, text));
+    half.setSelFontSize(columnSizeByLength(job.titleFontSize, text));
     half.setSelText(text + LayoutText::CrLf);
-    half.setSelFontSize(job.SpacerFontSize);
+    half.setSelFontSize(job.spacerFontSize);
     half.setSelText(LayoutText::CrLf);
 }
 
 void writeTwoLineColumn(LayoutContext &context, const QString &text)
 {
     PageHalfWriter &half = context.headingHalf;
-    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontName(context.inputs.spacerFontName);
     half.setSelFontSize(10);
-    half.setSelText(LayoutText::asciiBlanks(context.job.TitleBlankCount));
+    half.setSelText(LayoutText::asciiBlanks(context.job.titleBlankCount));
     setColumnInk(context, half);
-    half.setSelFontSize(columnSizeByLength(context.job.TwoLineHeadingFontSize, text));
+    half.setSelFontSize(columnSizeByLength(context.job.twoLineHeadingFontSize, text));
     half.setSelText(text + LayoutText::CrLf);
 }
 
 } // namespace
 
-void MeasureTitleBlock(LayoutContext &context)
+void measureTitleBlock(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     LayoutJob &job = context.job;
-    job.MeasuredBlockWidth = 0.0f;
-    addExtent(context, columnSizeByLength(job.TitleFontSize, form.titleRight));
-    addExtent(context, job.SpacerFontSize);
-    addExtent(context, columnSizeByLength(job.TitleFontSize, form.titleLeft));
-    addExtent(context, job.SpacerFontSize);
+    job.measuredBlockWidth = 0.0f;
+    addExtent(context, columnSizeByLength(job.titleFontSize, form.titleRight));
+    addExtent(context, job.spacerFontSize);
+    addExtent(context, columnSizeByLength(job.titleFontSize, form.titleLeft));
+    addExtent(context, job.spacerFontSize);
 }
 
-void MeasureTwoLineHeading(LayoutContext &context)
+void measureTwoLineHeading(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     LayoutJob &job = context.job;
-    job.MeasuredBlockWidth = 0.0f;
-    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.headingRight));
+    job.measuredBlockWidth = 0.0f;
+    addExtent(context, columnSizeByLength(job.twoLineHeadingFontSize, form.headingRight));
     addExtent(context, 12.0f);
-    addExtent(context, columnSizeByLength(job.TwoLineHeadingFontSize, form.headingLeft));
+    addExtent(context, columnSizeByLength(job.twoLineHeadingFontSize, form.headingLeft));
 }
 
-void WriteTitleColumns(LayoutContext &context)
+void writeTitleColumns(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     fillEmptyBox(context, LayoutControl::TitleRight, form.titleRight);
@@ -99,7 +99,7 @@ void WriteTitleColumns(LayoutContext &context)
     writeTitleColumn(context, form.titleLeft);
 }
 
-void WriteTwoLineHeading(LayoutContext &context)
+void writeTwoLineHeading(LayoutContext &context)
 {
     const HeadingOptionsForm &form = context.inputs.headingOptions;
     fillEmptyBox(context, LayoutControl::TwoLineHeadingRight, form.headingRight);
@@ -107,7 +107,7 @@ void WriteTwoLineHeading(LayoutContext &context)
 
     writeTwoLineColumn(context, form.headingRight);
     PageHalfWriter &half = context.headingHalf;
-    half.setSelFontName(context.inputs.SpacerFontName);
+    half.setSelFontName(context.inputs.spacerFontName);
     half.setSelFontSize(12);
     half.setSelText(LayoutText::CrLf);
     writeTwoLineColumn(context, form.headingLeft);

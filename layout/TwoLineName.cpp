@@ -33,14 +33,14 @@ TwoLineName::TwoLineName(LayoutContext &context, const LayoutProfile &profile)
 void TwoLineName::write()
 {
     fillEmptyName();
-    m_context.job.NameSizeOffset =
-        m_profile.TwoLineNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
+    m_context.job.nameSizeOffset
+        = m_profile.twoLineNameSizeOffsets[sizeClassIndex(m_context.nameSizeClass())];
     measureAndCentre();
     writeSpacerLines(m_context, m_half,
-                     VbNumbers::add16(m_context.job.SidewaysShift, m_context.job.SpacerLineCount));
+                     VbNumbers::add16(m_context.job.sidewaysShift, m_context.job.spacerLineCount));
     writeTopBlanks();
     writeCompanyColumn();
-    m_half.setSelFontSize(m_profile.TwoLineGapLineSize);
+    m_half.setSelFontSize(m_profile.twoLineGapLineSize);
     m_half.setSelText(LayoutText::CrLf);
     writeTitle();
     writeName();
@@ -56,18 +56,18 @@ void TwoLineName::fillEmptyName()
 void TwoLineName::measureAndCentre()
 {
     LayoutJob &job = m_context.job;
-    job.MeasuredCharWidth
-        = MeasureCharExtent(m_context, VbNumbers::add16(job.NameSizeOffset, m_profile.TwoLineMeasureSize));
-    job.SpacerLineCount = CentreSpacerCount(m_context, job.MeasuredCharWidth, m_rules.nameCentring);
+    job.measuredCharWidth
+        = measureCharExtent(m_context, VbNumbers::add16(job.nameSizeOffset, m_profile.twoLineMeasureSize));
+    job.spacerLineCount = centreSpacerCount(m_context, job.measuredCharWidth, m_rules.nameCentring);
 }
 
 void TwoLineName::writeTopBlanks()
 {
     LayoutJob &job = m_context.job;
-    job.TopBlankCount
-        = std::max<int16_t>(VbNumbers::add16(job.NameDownShift, m_profile.TwoLineTopBlankBase), 0);
+    job.topBlankCount
+        = std::max<int16_t>(VbNumbers::add16(job.nameDownShift, m_profile.twoLineTopBlankBase), 0);
     m_half.setSelFontSize(BlankSize);
-    m_half.setSelText(LayoutText::asciiBlanks(job.TopBlankCount));
+    m_half.setSelText(LayoutText::asciiBlanks(job.topBlankCount));
 }
 
 void TwoLineName::writeCompanyColumn()
@@ -83,18 +83,18 @@ void TwoLineName::writeCompanyColumn()
 // Long company names take fixed sizes, whatever the size class.
 int16_t TwoLineName::companySize(qsizetype length) const
 {
-    const int16_t size = VbNumbers::add16(m_context.job.NameSizeOffset, m_profile.TwoLineCompanySize);
+    const int16_t size = VbNumbers::add16(m_context.job.nameSizeOffset, m_profile.twoLineCompanySize);
     if (length <= ShortCompanyName)
         return size;
-    return m_profile.TwoLineCompanySizeByLength[std::min<qsizetype>(length, 15) - 11];
+    return m_profile.twoLineCompanySizeByLength[std::min<qsizetype>(length, 15) - 11];
 }
 
 void TwoLineName::writeTitle()
 {
     writeSpacerBlanks(m_context, m_half, BlankSize,
-                      VbNumbers::add16(m_context.job.TopBlankCount, TitleIndentExtra));
+                      VbNumbers::add16(m_context.job.topBlankCount, TitleIndentExtra));
     setTextFormat(m_context, m_half, m_context.inputs.nameBold);
-    m_half.setSelFontSize(m_profile.TwoLineTitleSize);
+    m_half.setSelFontSize(m_profile.twoLineTitleSize);
     m_half.setSelText(m_context.inputs.twoLineName.title + QStringLiteral(" "));
 }
 
@@ -106,7 +106,7 @@ int16_t TwoLineName::characterGap() const
     const qsizetype room = form.personalNameMaxLength - LayoutText::characterCount(form.personalName);
     if (room < 0)
         return 0;
-    return m_profile.TwoLineCharGaps[std::min<qsizetype>(room, 5)];
+    return m_profile.twoLineCharGaps[std::min<qsizetype>(room, 5)];
 }
 
 void TwoLineName::writeName()
@@ -114,7 +114,7 @@ void TwoLineName::writeName()
     const int16_t gap = characterGap();
     const QStringList chars = LayoutText::characters(m_context.inputs.twoLineName.personalName);
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        m_half.setSelFontSize(m_profile.TwoLineNameCharSize);
+        m_half.setSelFontSize(m_profile.twoLineNameCharSize);
         m_half.setSelText(chars.at(i));
         if (i + 1 < chars.size()) {
             m_half.setSelFontSize(BlankSize);

@@ -200,7 +200,7 @@ void showJointNamesForm(WindowRegistry &windows, bool allSevenNames)
         if (allSevenNames)
             form.enableAllSevenNames();
         else
-            form.LimitJointNamesToThree();
+            form.limitJointNamesToThree();
     });
 }
 

@@ -30,13 +30,13 @@
 using platform::EnterAsTab;
 using platform::MsgIcon;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::LoadSettingsFirstPart;
-using core::LoadSettingsPrinterOffsets;
-using core::LoadSettingsSizeClasses;
+using core::buildPaperKindCatalogue;
+using core::loadSettingsFirstPart;
+using core::loadSettingsPrinterOffsets;
+using core::loadSettingsSizeClasses;
 using core::MainWindowSettings;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::SetupDataFile;
 using core::SetupDataReadResult;
 using core::skipOnFailure;
@@ -98,13 +98,13 @@ void MainWindow::loadStep()
     skipOnFailure([this] { fillInscriptionList(); });
     skipOnFailure([this] { fillNameStyles(); });
     skipOnFailure([this] { choosePrinter(); });
-    BuildPaperKindCatalogue(state().catalogue);
+    buildPaperKindCatalogue(state().catalogue);
     setWindowTitle(Caption);
 }
 
 void MainWindow::loadSettingsIntoControls()
 {
-    LoadSettingsFirstPart(m_services.settings, m_windowSettings, state());
+    loadSettingsFirstPart(m_services.settings, m_windowSettings, state());
     applySettingsToControls();
 }
 
@@ -129,7 +129,7 @@ void MainWindow::applySettingsToControls()
 void MainWindow::decideOperatingSystem()
 {
     state().os = m_services.detectOs();
-    LoadSettingsPrinterOffsets(m_services.settings, state());
+    loadSettingsPrinterOffsets(m_services.settings, state());
 }
 
 void MainWindow::preparePreviewBoxes()
@@ -142,7 +142,7 @@ void MainWindow::preparePreviewBoxes()
 
 void MainWindow::selectSizeClasses()
 {
-    LoadSettingsSizeClasses(m_windowSettings);
+    loadSettingsSizeClasses(m_windowSettings);
     QRadioButton *const nameOptions[]
         = {m_nameStandardOption, m_nameLargerOption, m_nameSmallerOption, m_nameLargestOption};
     QRadioButton *const headingOptions[]
@@ -162,7 +162,7 @@ void MainWindow::loadPreviewPicture()
 
 void MainWindow::readDataFile()
 {
-    const SetupDataReadResult read = ReadSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
+    const SetupDataReadResult read = readSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
     // A damaged file is kept as it is until the user changes the tables;
     // the user is told how much of it could be used.
     if (!read.message.isEmpty())
@@ -192,7 +192,7 @@ void MainWindow::fillSizeList()
 {
     QStringList names;
     for (int i = 0; i < state().sizes.count(); ++i)
-        names << state().sizes.at(i).style(0).SizeName;
+        names << state().sizes.at(i).style(0).sizeName;
     replaceList(m_sizeBox, names, m_sizeBox->currentText());
 }
 
@@ -219,7 +219,7 @@ void MainWindow::choosePrinter()
     printing::CurrentPrinter &printer = m_services.printer;
     const QStringList installed = printer.installedPrinters();
     replaceList(m_printerBox, installed, printer.deviceName());
-    const QString &saved = state().SavedPrinterName;
+    const QString &saved = state().savedPrinterName;
     const int chosen = printer.selectSaved(saved);
     m_savedPrinterMissing = !saved.isEmpty() && !installed.contains(saved);
     m_standInPrinter = printer.deviceName();
@@ -237,7 +237,7 @@ void MainWindow::activationSteps()
     skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
     skipOnFailure([this] {
         if (m_headingPreviewBox->isHidden())
-            DrawStartBanner();
+            drawStartBanner();
     });
     skipOnFailure([this] {
         if (!m_setupWizardOffered && state().sizes.count() == 0) {
@@ -251,16 +251,16 @@ void MainWindow::activationSteps()
         if (m_fontBox->currentText().startsWith(u'@'))
             m_fontBox->setEditText(m_fontBox->currentText().mid(1));
     });
-    skipOnFailure([this] { ShowSettingsSummary(); });
+    skipOnFailure([this] { showSettingsSummary(); });
 }
 
-void MainWindow::ShowSettingsSummary()
+void MainWindow::showSettingsSummary()
 {
     m_summaryList->clear();
     const SummarySelection selection
         = selectSummarySize(state().sizes, m_sizeBox->currentText(), m_nameStyleBox->currentIndex());
-    state().job.CurrentNameStyle = selection.nameStyle;
-    state().job.CurrentSizeIndex = selection.sizeIndex;
+    state().job.currentNameStyle = selection.nameStyle;
+    state().job.currentSizeIndex = selection.sizeIndex;
     const printing::PrinterDevice *printer = m_services.printer.device();
     const PrinterOffsets offsets = !printer || printer->takesPositionCorrections() ? PrinterOffsets::Applied
                                                                                   : PrinterOffsets::NotApplied;
@@ -270,7 +270,7 @@ void MainWindow::ShowSettingsSummary()
     m_summaryList->addItem(objectSummaryLine(objectFile));
 }
 
-void MainWindow::DrawStartBanner()
+void MainWindow::drawStartBanner()
 {
     m_banner->clearDrawing();
     m_banner->setTextColor(palette().color(QPalette::WindowText));

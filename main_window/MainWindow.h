@@ -93,9 +93,9 @@ public:
     // Rebuilds the settings summary List1 for the chosen size and name style
     // and sets the current job's selection. A failure ends it and goes to
     // the caller.
-    void ShowSettingsSummary();
+    void showSettingsSummary();
     // Writes the system, the program and the current printer onto Picture1.
-    void DrawStartBanner();
+    void drawStartBanner();
 
     // Refill the size box with the registered sizes' names and the
     // inscription box with "無　地" and the registered inscriptions, after

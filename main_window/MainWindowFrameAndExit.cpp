@@ -31,10 +31,10 @@ using platform::MsgIcon;
 using platform::VbNumbers;
 using core::MainWindowSettings;
 using core::ProgramState;
-using core::SaveSettings;
+using core::saveMainSettings;
 using core::SetupDataFile;
-using core::SetupDataFileNeedsWriting;
-using core::WriteSetupDataFile;
+using core::setupDataFileNeedsWriting;
+using core::writeSetupDataFile;
 using core::skipOnFailure;
 
 namespace mainwindow {
@@ -185,7 +185,7 @@ void MainWindow::unloadStep()
 void MainWindow::saveSettings()
 {
     m_windowSettings = settingsFromControls();
-    SaveSettings(m_services.settings, m_windowSettings, state());
+    saveMainSettings(m_services.settings, m_windowSettings, state());
     // Also what was kept during the run (the printers' paper choices) and
     // could not be written then; a failure is told once, here.
     if (!m_services.settings.sync()) {
@@ -236,7 +236,7 @@ QString MainWindow::printerNameToSave() const
 {
     const QString current = m_services.printer.deviceName();
     if (m_savedPrinterMissing && current == m_standInPrinter)
-        return state().SavedPrinterName;
+        return state().savedPrinterName;
     return current;
 }
 
@@ -244,9 +244,9 @@ QString MainWindow::printerNameToSave() const
 // run; a failed write leaves the old file and is reported.
 void MainWindow::writeDataFile()
 {
-    if (!SetupDataFileNeedsWriting(state()))
+    if (!setupDataFileNeedsWriting(state()))
         return;
-    const QString error = WriteSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
+    const QString error = writeSetupDataFile(state(), SetupDataFile::filePath(m_services.folders));
     if (!error.isEmpty())
         m_services.messages.tell(MsgIcon::Critical, ProgramState::ApplicationTitle, error, this);
 }

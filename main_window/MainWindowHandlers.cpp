@@ -40,14 +40,14 @@ using platform::UpDown;
 namespace printing = platform::printing;
 using core::CommonTexts;
 using core::Copies;
-using core::FindRegisteredSize;
+using core::findRegisteredSize;
 using core::JobMode;
 using core::NameStyleCount;
 using core::ProgramState;
 using core::RegisteredSize;
 using core::SizeNameMatch;
 using core::skipOnFailure;
-using layout::LimitsJointNamesToThree;
+using layout::limitsJointNamesToThree;
 
 namespace mainwindow {
 
@@ -176,7 +176,7 @@ void MainWindow::greyInkClicked()
 void MainWindow::enlargedNameClicked()
 {
     setStatusText(CharacterCodes::shiftJisLine(m_nameBox->text()));
-    OpenEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
+    openEnlargedView(this, m_nameBox->text(), m_fontBox->currentText());
 }
 
 void MainWindow::greyInkItemClicked()
@@ -204,20 +204,20 @@ void MainWindow::sizeChosen()
     setStatusText(QString());
     headingPreview();
     namePreview();
-    skipOnFailure([this] { ShowSettingsSummary(); });
+    skipOnFailure([this] { showSettingsSummary(); });
 }
 
 void MainWindow::nameStyleClicked()
 {
-    skipOnFailure([this] { ShowSettingsSummary(); });
+    skipOnFailure([this] { showSettingsSummary(); });
     const int style = m_nameStyleBox->currentIndex();
     if (style < 0 || style >= NameStyleCount)
         return;
     ProgramState &s = state();
-    s.job.CurrentNameStyle = static_cast<int16_t>(style);
-    s.job.CurrentSizeIndex = static_cast<int16_t>(
-        FindRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
-    if (s.job.CurrentSizeIndex >= s.sizes.count()) {
+    s.job.currentNameStyle = static_cast<int16_t>(style);
+    s.job.currentSizeIndex = static_cast<int16_t>(
+        findRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
+    if (s.job.currentSizeIndex >= s.sizes.count()) {
         m_services.messages.tell(MsgIcon::Critical, CheckTitle, CommonTexts::SizeNotFound, this);
         return;
     }
@@ -238,8 +238,8 @@ void MainWindow::chooseNameStyle()
             skipOnFailure([&] { hooks.showTwoLineNameForm(*this); });
         namePreview();
     } else if (text == NameStyleTexts[2]) {
-        const RegisteredSize &size = state().sizes.at(state().job.CurrentSizeIndex);
-        const bool allSeven = !LimitsJointNamesToThree(state().catalogue, size);
+        const RegisteredSize &size = state().sizes.at(state().job.currentSizeIndex);
+        const bool allSeven = !limitsJointNamesToThree(state().catalogue, size);
         enableNameBox(false);
         if (hooks.showJointNamesForm)
             skipOnFailure([&] { hooks.showJointNamesForm(*this, allSeven); });
@@ -301,7 +301,7 @@ void MainWindow::printerChosen()
     if (m_services.printer.select(name))
         m_savedPrinterMissing = false;
     // Whether the printer offsets apply goes with the printer.
-    skipOnFailure([this] { ShowSettingsSummary(); });
+    skipOnFailure([this] { showSettingsSummary(); });
 }
 
 void MainWindow::copiesTextChanged()
@@ -342,7 +342,7 @@ void MainWindow::cancelClicked()
     m_headingPreviewBox->hide();
     m_namePreviewBox->hide();
     setStatusText(QString());
-    DrawStartBanner();
+    drawStartBanner();
 }
 
 void MainWindow::headingOptionsClicked()

@@ -4,7 +4,7 @@
 #include "core/RegisteredSizeTable.h"
 #include "page/printer/PaperPrintersOnlyNote.h"
 
-using core::FindRegisteredSize;
+using core::findRegisteredSize;
 using core::ProgramState;
 using core::RegisteredSize;
 using core::RegisteredSizeTable;
@@ -19,7 +19,7 @@ SummarySelection selectSummarySize(const RegisteredSizeTable &sizes, const QStri
     SummarySelection selection;
     selection.nameStyle = static_cast<int16_t>(styleIndex < 0 ? 0 : styleIndex);
     selection.sizeIndex = static_cast<int16_t>(
-        FindRegisteredSize(sizes, sizeBoxText, selection.nameStyle, SizeNameMatch::Trimmed));
+        findRegisteredSize(sizes, sizeBoxText, selection.nameStyle, SizeNameMatch::Trimmed));
     selection.found = selection.sizeIndex < sizes.count();
     return selection;
 }
@@ -33,23 +33,23 @@ QStringList settingsSummaryLines(const ProgramState &state, const SummarySelecti
     QStringList lines;
     if (!selection.found)
         lines << QStringLiteral("　＊選択された短冊サイズが見つかりません。");
-    lines << QStringLiteral("　<< 短冊印刷の設定　<<") << QStringLiteral("　短冊サイズ：　") + names.SizeName
-          << QStringLiteral("　使用するひながた：　") + names.KindName
-          << QStringLiteral("　短冊サイズ　横：　") + QString::number(size.WidthMm)
-          << QStringLiteral("　短冊サイズ　縦：　") + QString::number(size.HeightMm)
+    lines << QStringLiteral("　<< 短冊印刷の設定　<<") << QStringLiteral("　短冊サイズ：　") + names.sizeName
+          << QStringLiteral("　使用するひながた：　") + names.kindName
+          << QStringLiteral("　短冊サイズ　横：　") + QString::number(size.widthMm)
+          << QStringLiteral("　短冊サイズ　縦：　") + QString::number(size.heightMm)
           << QStringLiteral("　短冊サイズの印字位置の調整値：　横へ　%1 Point　表書きを下へ　%2 "
                             "Point　名書きを下へ　%3 Point")
-                 .arg(shifts.SidewaysShift)
-                 .arg(shifts.HeadingDownShift)
-                 .arg(shifts.NameDownShift)
+                 .arg(shifts.sidewaysShift)
+                 .arg(shifts.headingDownShift)
+                 .arg(shifts.nameDownShift)
           << QStringLiteral("　プリンタの印字位置調整値：　横方向 右へ%1㎜ 　縦方向 下へ%2㎜")
-                 .arg(state.PrinterOffsetXMm)
-                 .arg(state.PrinterOffsetYMm);
+                 .arg(state.printerOffsetXMm)
+                 .arg(state.printerOffsetYMm);
     if (offsets == PrinterOffsets::NotApplied)
         lines << QStringLiteral("　") + page::PaperPrintersOnlyText;
-    lines << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　") + state.CelebrationCompanyNameFile
-          << QStringLiteral("　社名印刷の使用するファイル名（仏のし）：　") + state.CondolenceCompanyNameFile
-          << QStringLiteral("　短冊ファイルの保存ディレクトリ：　") + state.VozovevFileFolder;
+    lines << QStringLiteral("　社名印刷の使用するファイル名（祝のし）：　") + state.celebrationCompanyNameFile
+          << QStringLiteral("　社名印刷の使用するファイル名（仏のし）：　") + state.condolenceCompanyNameFile
+          << QStringLiteral("　短冊ファイルの保存ディレクトリ：　") + state.vozovevFileFolder;
     return lines;
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::PaperKind;
 using core::PaperKindLastIndex;
 
@@ -24,22 +24,22 @@ CharFormat preparedHalfFormat(const QString &spacerFontName)
 
 LayoutRig::LayoutRig(const QString &kindName, float widthMmPerPoint, float heightMmPerPoint)
     : surface(widthMmPerPoint, heightMmPerPoint)
-    , headingHalf(preparedHalfFormat(inputs.SpacerFontName))
-    , nameHalf(preparedHalfFormat(inputs.SpacerFontName))
+    , headingHalf(preparedHalfFormat(inputs.spacerFontName))
+    , nameHalf(preparedHalfFormat(inputs.spacerFontName))
 {
     inputs.paper.kindName = kindName;
     inputs.inscription = QStringLiteral("御祝");
     inputs.nameStyle = QStringLiteral("１行印刷");
     inputs.fontName = FontBoxName;
 
-    BuildPaperKindCatalogue(catalogue);
-    const int row = FindPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
+    buildPaperKindCatalogue(catalogue);
+    const int row = findPaperKind(catalogue, kindName, 0, PaperKindLastIndex);
     if (row <= PaperKindLastIndex) {
         const PaperKind &kind = catalogue.row(row);
-        inputs.paper.PaperKindIndex = static_cast<int16_t>(row);
-        inputs.paper.PaperWidthMm = kind.DefaultWidthMm;
-        inputs.paper.PaperHeightMm = kind.DefaultHeightMm;
-        inputs.paper.BoxWidthMm = std::min<int16_t>(kind.DefaultWidthMm, 105);
+        inputs.paper.paperKindIndex = static_cast<int16_t>(row);
+        inputs.paper.paperWidthMm = kind.defaultWidthMm;
+        inputs.paper.paperHeightMm = kind.defaultHeightMm;
+        inputs.paper.boxWidthMm = std::min<int16_t>(kind.defaultWidthMm, 105);
     }
     measureSpacerLineWidth();
 }
@@ -47,7 +47,7 @@ LayoutRig::LayoutRig(const QString &kindName, float widthMmPerPoint, float heigh
 void LayoutRig::measureSpacerLineWidth()
 {
     LayoutContext measuring = context();
-    job.SpacerLineWidth = MeasureCharExtent(measuring, job.SpacerFontSize);
+    job.spacerLineWidth = measureCharExtent(measuring, job.spacerFontSize);
     surface.forgetMeasuredSizes();
 }
 

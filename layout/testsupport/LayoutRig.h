@@ -20,7 +20,7 @@ public:
     explicit LayoutRig(const QString &kindName, float widthMmPerPoint = 0.25f,
                        float heightMmPerPoint = 0.25f);
 
-    // Measures the spacer width again, after OsFamily changed.
+    // Measures the spacer width again, after osFamily changed.
     void measureSpacerLineWidth();
 
     LayoutContext context();

@@ -66,7 +66,7 @@ AboutDialog::AboutDialog(QWidget *owner, ProgramStarter *programs, MessageBoxes 
     auto *systemInfoButton = dialogButton(this, "cmdSysInfo", QStringLiteral("ｼｽﾃﾑ情報(&S)..."), false);
     // Esc rejects the dialog, which closes it as OK does.
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::StartSystemInfo);
+    connect(systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(okButton);
@@ -96,7 +96,7 @@ void AboutDialog::loadStep()
     m_title->setText(QStringLiteral("ほしふで筆しごと　") + ProgramState::ApplicationTitle);
 }
 
-void AboutDialog::StartSystemInfo()
+void AboutDialog::startSystemInfo()
 {
     if (m_programs && startFirstInstalled(*m_programs, HelperPrograms::systemInformation()))
         return;
@@ -104,7 +104,7 @@ void AboutDialog::StartSystemInfo()
                     QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"), this);
 }
 
-void ShowAboutBox(QWidget *owner, ProgramStarter *programs, MessageBoxes &messages)
+void showAboutBox(QWidget *owner, ProgramStarter *programs, MessageBoxes &messages)
 {
     AboutDialog about(owner, programs, messages);
     about.exec();

@@ -27,7 +27,7 @@ public:
 
     // Starts the first system-information tool of a fixed list that is
     // installed; without one the user is told that there is none.
-    void StartSystemInfo();
+    void startSystemInfo();
 
 private:
     void loadStep();
@@ -39,6 +39,6 @@ private:
 };
 
 // Shows the about box modal over its owner.
-void ShowAboutBox(QWidget *owner, platform::ProgramStarter *programs, platform::MessageBoxes &messages);
+void showAboutBox(QWidget *owner, platform::ProgramStarter *programs, platform::MessageBoxes &messages);
 
 } // namespace mainwindow

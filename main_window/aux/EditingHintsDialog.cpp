@@ -67,7 +67,7 @@ EditingHintsDialog::EditingHintsDialog(QWidget *owner)
     setFixedSize(sizeHint().expandedTo(ScreenTwips::rect(0, 0, 9360, 4470).size()));
 }
 
-void ShowEditingHints(QWidget *owner)
+void showEditingHints(QWidget *owner)
 {
     EditingHintsDialog hints(owner);
     hints.exec();

@@ -21,6 +21,6 @@ public:
 };
 
 // Shows the hints modal over their owner (the editor).
-void ShowEditingHints(QWidget *owner);
+void showEditingHints(QWidget *owner);
 
 } // namespace mainwindow

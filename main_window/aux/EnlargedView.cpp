@@ -59,7 +59,7 @@ EnlargedView::EnlargedView(QWidget *owner, const QString &text, const QString &f
     move(ScreenTwips::toPixels(2355), ScreenTwips::toPixels(2385));
 }
 
-void EnlargedView::ShowCharacterCodes()
+void EnlargedView::showCharacterCodes()
 {
     const QString text = m_text->toPlainText();
     m_shiftJisCodes->setText(CharacterCodes::shiftJisLine(text));
@@ -80,12 +80,12 @@ void EnlargedView::showEvent(QShowEvent *event)
 {
     if (!m_codesShown) {
         m_codesShown = true;
-        ShowCharacterCodes();
+        showCharacterCodes();
     }
     QDialog::showEvent(event);
 }
 
-void OpenEnlargedView(QWidget *owner, const QString &text, const QString &fontName)
+void openEnlargedView(QWidget *owner, const QString &text, const QString &fontName)
 {
     EnlargedView view(owner, text, fontName);
     view.exec();

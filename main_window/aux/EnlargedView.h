@@ -23,7 +23,7 @@ protected:
 
 private:
     // The two code lines, then the text at 40 pt with one blank in front.
-    void ShowCharacterCodes();
+    void showCharacterCodes();
 
     bool m_codesShown = false;
     QLabel *m_shiftJisCodes = nullptr; // Label1
@@ -32,6 +32,6 @@ private:
 };
 
 // Opens the view modal over its owner for a text, in the inscription font.
-void OpenEnlargedView(QWidget *owner, const QString &text, const QString &fontName);
+void openEnlargedView(QWidget *owner, const QString &text, const QString &fontName);
 
 } // namespace mainwindow

@@ -132,7 +132,7 @@ void defineUpdateDialog(WindowRegistry &windows, const ProgramState &state, Mess
         .clipboard = desktop.clipboard,
         .openWebPage =
             [&state, &messages, urls = desktop.urls](const QString &pagePath, QWidget *owner) {
-                return OpenWebPage(WebSite{state.WebSiteBase, urls, &messages}, pagePath, owner);
+                return openWebPage(WebSite{state.webSiteBase, urls, &messages}, pagePath, owner);
             },
     };
     windows.define<UpdateDialog>([&windows, services] {

@@ -131,7 +131,7 @@ void JointNamesDialog::enableAllSevenNames()
     setNamesFourToSevenEnabled(true);
 }
 
-void JointNamesDialog::LimitJointNamesToThree()
+void JointNamesDialog::limitJointNamesToThree()
 {
     setNamesFourToSevenEnabled(false);
     m_narrowSpacing->setChecked(true);

@@ -39,7 +39,7 @@ public:
     // Names 4 to 7 open again, or closed with the narrow spacing chosen,
     // for sizes too narrow for more than three columns.
     void enableAllSevenNames();
-    void LimitJointNamesToThree();
+    void limitJointNamesToThree();
 
 signals:
     // The joint-name count the main window prints: set by "OK", 0 once the

@@ -12,7 +12,7 @@ using core::ProgramState;
 
 namespace mainwindow {
 
-void ShowHelpFile(UrlOpener *urls, const ProgramFolders &folders)
+void showHelpFile(UrlOpener *urls, const ProgramFolders &folders)
 {
     if (urls)
         urls->openUrl(QUrl::fromLocalFile(folders.programFolderFile(HelpFileName)));
@@ -49,7 +49,7 @@ QString pageNotOpenedMessage(const QUrl &url)
     return QStringLiteral("ページを開けませんでした。\n%1").arg(url.toDisplayString());
 }
 
-bool OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner)
+bool openWebPage(const WebSite &site, const QString &pagePath, QWidget *owner)
 {
     const auto tell = [&](MsgIcon icon, const QString &text) {
         if (site.messages)

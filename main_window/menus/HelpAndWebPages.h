@@ -22,7 +22,7 @@ namespace mainwindow {
 inline const QString HelpFileName = QStringLiteral("help.html");
 
 // Opens the help page in the program's folder, whole.
-void ShowHelpFile(platform::UrlOpener *urls, const platform::ProgramFolders &folders);
+void showHelpFile(platform::UrlOpener *urls, const platform::ProgramFolders &folders);
 
 // The support site's page: the site (an http or https URL with a host)
 // followed by the page path with its fragment. Empty for any other site
@@ -42,7 +42,7 @@ struct WebSite
 // so that a setting cannot make the program open a local file or run a
 // script) and when the desktop has no handler for it, the user is told
 // what went wrong.
-bool OpenWebPage(const WebSite &site, const QString &pagePath, QWidget *owner);
+bool openWebPage(const WebSite &site, const QString &pagePath, QWidget *owner);
 
 inline const QString NoSupportSiteMessage
     = QStringLiteral("サポートサイトが設定されていないため、ページを開けません。");

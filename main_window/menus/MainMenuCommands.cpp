@@ -106,7 +106,7 @@ void MainMenuCommands::connectView()
 void MainMenuCommands::connectHelp()
 {
     connect(m_menu.helpContents, &QAction::triggered, this,
-            [this] { ShowHelpFile(m_services.desktop.urls, m_services.folders); });
+            [this] { showHelpFile(m_services.desktop.urls, m_services.folders); });
     connect(m_menu.onlineSupport, &QAction::triggered, this, &MainMenuCommands::openSupportPage);
 }
 
@@ -140,7 +140,7 @@ void MainMenuCommands::openUpdateDialog()
 
 void MainMenuCommands::openAboutBox()
 {
-    ShowAboutBox(&m_main, m_services.desktop.programs, m_services.messages);
+    showAboutBox(&m_main, m_services.desktop.programs, m_services.messages);
 }
 
 // The focused box undoes, cuts, copies or pastes through the clipboard by
@@ -165,7 +165,7 @@ void MainMenuCommands::replacePreviewPicture()
         return;
     }
     m_main.setPreviewPictureFile(path);
-    m_main.DrawStartBanner();
+    m_main.drawStartBanner();
 }
 
 // The picture on screen stays; the built-in one comes back at the next start.
@@ -213,7 +213,7 @@ void MainMenuCommands::startHelper(const QStringList &names)
 
 void MainMenuCommands::openSupportPage()
 {
-    OpenWebPage(WebSite{m_main.state().WebSiteBase, m_services.desktop.urls, &m_services.messages},
+    openWebPage(WebSite{m_main.state().webSiteBase, m_services.desktop.urls, &m_services.messages},
                 SupportPage, &m_main);
 }
 

@@ -22,7 +22,7 @@ bool showSamplePage(RichEdit &box, const QString &inscription, const ProgramFold
     const QString page = HeadingPreview::samplePageFor(inscription);
     if (page.isEmpty())
         return false;
-    skipOnFailure([&] { box.LoadFile(folders.programFolderFile(page)); });
+    skipOnFailure([&] { box.loadFile(folders.programFolderFile(page)); });
     return true;
 }
 

@@ -10,7 +10,7 @@
 using platform::WindowRegistry;
 using core::NameStyleCount;
 using core::PrintRoute;
-using core::PrintRouteOf;
+using core::printRouteOf;
 using core::ProgramState;
 using core::skipOnFailure;
 using layout::NamePreviewLayout;
@@ -41,11 +41,12 @@ void NamePreview::operator()(MainWindow &main) const
 
 bool NamePreview::currentSizeIsSpecialStrip(const ProgramState &state)
 {
-    const int index = state.job.CurrentSizeIndex;
-    const int style = state.job.CurrentNameStyle;
+    const int index = state.job.currentSizeIndex;
+    const int style = state.job.currentNameStyle;
     if (index < 0 || index >= state.sizes.count() || style < 0 || style >= NameStyleCount)
         return false;
-    return PrintRouteOf(state.catalogue, state.sizes.at(index).style(style).KindName) == PrintRoute::SpecialStrip;
+    return printRouteOf(state.catalogue, state.sizes.at(index).style(style).kindName)
+        == PrintRoute::SpecialStrip;
 }
 
 } // namespace mainwindow

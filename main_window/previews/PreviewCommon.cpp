@@ -21,7 +21,7 @@ namespace {
 
 QRgb ink(const MainWindow &main)
 {
-    return main.greyInkChosen() ? ColorValue::toQRgb(main.state().GrayInkColor) : qRgb(0, 0, 0);
+    return main.greyInkChosen() ? ColorValue::toQRgb(main.state().grayInkColor) : qRgb(0, 0, 0);
 }
 
 } // namespace
@@ -31,8 +31,8 @@ PreviewInputs PreviewCommon::snapshot(MainWindow &main, WindowRegistry &windows)
     PreviewInputs inputs;
     inputs.entries = main.jobEntries();
     readInputForms(windows, inputs.entries);
-    inputs.entries.OsFamily = main.state().os.family;
-    inputs.entries.SpacerFontName = main.state().SpacerFontName;
+    inputs.entries.osFamily = main.state().os.family;
+    inputs.entries.spacerFontName = main.state().spacerFontName;
     inputs.ink = ink(main);
     inputs.specialStrip = NamePreview::currentSizeIsSpecialStrip(main.state());
     inputs.nameBoxWidthMm = main.namePreviewWidthMm();
@@ -47,7 +47,7 @@ void PreviewCommon::clearSurface(MainWindow &main)
 void PreviewCommon::prepareBox(MainWindow &main, RichEdit &box)
 {
     box.setText(QString());
-    box.setDefaultFontName(main.state().SpacerFontName);
+    box.setDefaultFontName(main.state().spacerFontName);
     box.setRightMargin(previewColumnLengthMm(main.state().catalogue));
 }
 

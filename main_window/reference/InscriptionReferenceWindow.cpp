@@ -117,7 +117,7 @@ InscriptionReferenceWindow::InscriptionReferenceWindow()
 
     fitControlsToText();
     connectHandlers();
-    LoadInscriptionTable();
+    loadInscriptionTable();
     centreOnScreen();
 }
 
@@ -211,11 +211,11 @@ void InscriptionReferenceWindow::centreOnScreen()
 void InscriptionReferenceWindow::connectHandlers()
 {
     connect(m_keywordSearchButton, &QPushButton::clicked, this,
-            &InscriptionReferenceWindow::SearchInscriptions);
-    connect(m_wordSearchButton, &QPushButton::clicked, this, &InscriptionReferenceWindow::SearchDescriptions);
+            &InscriptionReferenceWindow::searchInscriptions);
+    connect(m_wordSearchButton, &QPushButton::clicked, this, &InscriptionReferenceWindow::searchDescriptions);
     for (InscriptionGrid *grid : {m_listGrid, m_keywordResults, m_wordResults})
         connect(grid, &InscriptionGrid::cellEntered, this,
-                [this, grid](const QString &cell) { ChooseInscription(grid, cell); });
+                [this, grid](const QString &cell) { chooseInscription(grid, cell); });
     for (int i = 0; i < TabCount; ++i) {
         connect(m_closeButtons[i], &QPushButton::clicked, this, &InscriptionReferenceWindow::closeClick);
         connect(m_cancelButtons[i], &QPushButton::clicked, this, &InscriptionReferenceWindow::cancelClick);
@@ -225,7 +225,7 @@ void InscriptionReferenceWindow::connectHandlers()
         connect(box, &QLineEdit::textChanged, this, &InscriptionReferenceWindow::searchTextChange);
 }
 
-void InscriptionReferenceWindow::LoadInscriptionTable()
+void InscriptionReferenceWindow::loadInscriptionTable()
 {
     m_table = inscriptionTable();
     m_listGrid->setRows(referenceList(m_table));
@@ -233,21 +233,21 @@ void InscriptionReferenceWindow::LoadInscriptionTable()
     m_wordResults->setRows({});
 }
 
-void InscriptionReferenceWindow::SearchInscriptions()
+void InscriptionReferenceWindow::searchInscriptions()
 {
-    m_keywordResults->setRows(searchInscriptions(m_table, m_searchBoxes[0]->text()));
+    m_keywordResults->setRows(mainwindow::searchInscriptions(m_table, m_searchBoxes[0]->text()));
     m_keywordResults->setFocus();
 }
 
-void InscriptionReferenceWindow::SearchDescriptions()
+void InscriptionReferenceWindow::searchDescriptions()
 {
-    m_wordResults->setRows(searchDescriptions(m_table, m_searchBoxes[1]->text()));
+    m_wordResults->setRows(mainwindow::searchDescriptions(m_table, m_searchBoxes[1]->text()));
     m_wordResults->setFocus();
 }
 
 // A choice writes the inscription into the main window's box, enabled or
 // not (its preview follows), and into the tab's own box.
-void InscriptionReferenceWindow::ChooseInscription(InscriptionGrid *grid, const QString &cell)
+void InscriptionReferenceWindow::chooseInscription(InscriptionGrid *grid, const QString &cell)
 {
     const std::optional<QString> inscription = chosenInscription(cell);
     if (!inscription)

@@ -63,10 +63,10 @@ private:
     void centreOnScreen();
     void connectHandlers();
 
-    void LoadInscriptionTable();
-    void SearchInscriptions();
-    void SearchDescriptions();
-    void ChooseInscription(InscriptionGrid *grid, const QString &cell);
+    void loadInscriptionTable();
+    void searchInscriptions();
+    void searchDescriptions();
+    void chooseInscription(InscriptionGrid *grid, const QString &cell);
     void closeClick();
     void cancelClick();
     void tabClick(int index);

@@ -8,7 +8,7 @@ namespace {
 
 GridRow gridRow(const InscriptionRow &row)
 {
-    return {row.InscriptionCell, row.DescriptionCell};
+    return {row.inscriptionCell, row.descriptionCell};
 }
 
 // Plain substring matching, code unit for code unit: no case, width or kana
@@ -55,7 +55,7 @@ GridRows searchInscriptions(const InscriptionTable &table, const QString &keywor
 {
     GridRows hits;
     for (const InscriptionRow &row : table) {
-        if (row.isInscription() && holds(row.InscriptionCell, keyword))
+        if (row.isInscription() && holds(row.inscriptionCell, keyword))
             hits.append(gridRow(row));
     }
     return withCountAndNote(std::move(hits));
@@ -65,7 +65,7 @@ GridRows searchDescriptions(const InscriptionTable &table, const QString &word)
 {
     GridRows hits;
     for (const InscriptionRow &row : table) {
-        if (holds(row.DescriptionCell, word))
+        if (holds(row.descriptionCell, word))
             hits.append(gridRow(row));
     }
     if (hits.isEmpty())

@@ -23,12 +23,12 @@ struct InscriptionRow
     // An inscription row: U+3000, the inscription, U+3000 up to six
     // characters. A group header: the group's name, blanks and a rule of
     // "-". A blank row: empty.
-    QString InscriptionCell;
+    QString inscriptionCell;
     // An inscription row: the phrase padded with U+3000 to 22 characters,
     // then the search keywords. Empty in the other rows.
-    QString DescriptionCell;
+    QString descriptionCell;
 
-    bool isInscription() const { return InscriptionCell.startsWith(IdeographicBlank); }
+    bool isInscription() const { return inscriptionCell.startsWith(IdeographicBlank); }
 };
 
 using InscriptionTable = QList<InscriptionRow>;

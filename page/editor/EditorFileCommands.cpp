@@ -22,8 +22,8 @@ using platform::TextFile;
 using platform::userDocumentsFolder;
 using core::AsciiBlanks;
 using core::CommonTexts;
-using core::FindPaperKind;
-using core::FindRegisteredSize;
+using core::findPaperKind;
+using core::findRegisteredSize;
 using core::PaperKindLastIndex;
 using core::ProgramState;
 using core::RegisteredSize;
@@ -92,7 +92,7 @@ EditorFileCommands::EditorFileCommands(Context context)
 // folder (made when missing), else home: never the program's own folder.
 QString EditorFileCommands::startFolder() const
 {
-    const QString &registered = m_context.state.VozovevFileFolder;
+    const QString &registered = m_context.state.vozovevFileFolder;
     if (!registered.isEmpty() && QFileInfo(registered).isDir())
         return registered;
     return userDocumentsFolder(m_context.documentsFolder);
@@ -138,7 +138,7 @@ void EditorFileCommands::openNameFile()
     }
     takeSizeOfRecord(*read.size);
     PageModel &page = m_context.page;
-    const double headingWidthBefore = page.headingHalf().Width();
+    const double headingWidthBefore = page.headingHalf().width();
     page.preparePageForNameFile(read.rtf);
     fitHeadingToNewWidth(headingWidthBefore);
     m_context.page.setCaption(OpenedCaption + *path);
@@ -180,18 +180,18 @@ std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRe
                                                                                        const QString &sizeName)
 {
     const ProgramState &state = m_context.state;
-    const int index = FindRegisteredSize(state.sizes, sizeName, 0, SizeNameMatch::Trimmed);
+    const int index = findRegisteredSize(state.sizes, sizeName, 0, SizeNameMatch::Trimmed);
     if (index >= state.sizes.count())
         return std::nullopt;
     const RegisteredSize &entry = state.sizes.at(index);
-    SizeOfRecord size{kindName, sizeName, index, std::nullopt, entry.WidthMm, entry.HeightMm};
+    SizeOfRecord size{kindName, sizeName, index, std::nullopt, entry.widthMm, entry.heightMm};
     if (size.widthMm == 0 || size.heightMm == 0) {
-        const int row = FindPaperKind(state.catalogue, kindName, 0, PaperKindLastIndex);
+        const int row = findPaperKind(state.catalogue, kindName, 0, PaperKindLastIndex);
         if (row > PaperKindLastIndex)
             return std::nullopt;
         size.paperKindIndex = row;
-        size.widthMm = state.catalogue.row(row).DefaultWidthMm;
-        size.heightMm = state.catalogue.row(row).DefaultHeightMm;
+        size.widthMm = state.catalogue.row(row).defaultWidthMm;
+        size.heightMm = state.catalogue.row(row).defaultHeightMm;
     }
     return size;
 }
@@ -199,14 +199,14 @@ std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRe
 void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
 {
     ProgramState &state = m_context.state;
-    state.job.CurrentSizeIndex = int16_t(size.sizeIndex);
+    state.job.currentSizeIndex = int16_t(size.sizeIndex);
     if (size.paperKindIndex)
-        state.job.PaperKindIndex = int16_t(*size.paperKindIndex);
-    state.job.PaperWidthMm = int16_t(size.widthMm);
-    state.job.PaperHeightMm = int16_t(size.heightMm);
-    state.job.BoxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
-    m_context.page.setPageSize({size.kindName, size.sizeName, state.job.PaperWidthMm, state.job.PaperHeightMm,
-                                state.job.BoxWidthMm});
+        state.job.paperKindIndex = int16_t(*size.paperKindIndex);
+    state.job.paperWidthMm = int16_t(size.widthMm);
+    state.job.paperHeightMm = int16_t(size.heightMm);
+    state.job.boxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
+    m_context.page.setPageSize({size.kindName, size.sizeName, state.job.paperWidthMm, state.job.paperHeightMm,
+                                state.job.boxWidthMm});
 }
 
 // A composed heading the user has not edited is composed again for the
@@ -219,7 +219,7 @@ void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
     const bool headingChanged = page.headingChanged();
     const bool recomposed = !headingChanged && m_context.recomposeHeading && m_context.recomposeHeading(page);
     if (!recomposed && m_context.spacerLines)
-        recentreForBoxWidth(page.headingHalf().edit(), widthBeforeMm, page.headingHalf().Width(),
+        recentreForBoxWidth(page.headingHalf().edit(), widthBeforeMm, page.headingHalf().width(),
                             m_context.spacerLines());
     page.setHeadingChanged(headingChanged);
 }
@@ -255,7 +255,7 @@ SaveOutcome EditorFileCommands::saveNameFile()
     if (!mayReplaceOtherKind(*path, true))
         return SaveOutcome::Cancelled;
     const std::optional<NameFiles::SaveFailure> failure
-        = NameFiles::saveNameFile(*path, m_context.page.nameHalf().edit().TextRTF(),
+        = NameFiles::saveNameFile(*path, m_context.page.nameHalf().edit().textRtf(),
                                   {m_context.page.pageSize().kindName, m_context.page.pageSize().sizeName});
     if (failure)
         return saveFailed(failure->path, failure->cause);
@@ -272,7 +272,7 @@ void EditorFileCommands::openHeadingFile()
         return;
     RichEdit &heading = m_context.page.headingHalf().edit();
     // A file that does not read leaves the half as it was.
-    if (const RichTextStatus loaded = heading.LoadFile(*path); !loaded) {
+    if (const RichTextStatus loaded = heading.loadFile(*path); !loaded) {
         // A file refused before reading says why; RTF that does not read
         // gets the plain message.
         tellUnreadable(loaded.position < 0 ? loaded.error : QString());
@@ -290,7 +290,7 @@ SaveOutcome EditorFileCommands::saveHeadingFile()
         return SaveOutcome::Cancelled;
     if (!mayReplaceOtherKind(*path, false))
         return SaveOutcome::Cancelled;
-    const RichTextStatus written = m_context.page.headingHalf().edit().SaveFile(*path);
+    const RichTextStatus written = m_context.page.headingHalf().edit().saveFile(*path);
     if (!written)
         return saveFailed(*path, written.error);
     m_context.page.setHeadingChanged(false);

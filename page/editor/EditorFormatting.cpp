@@ -23,7 +23,7 @@ std::optional<PageHalf> forSelections(PageModel &page, const std::function<void(
     std::optional<PageHalf> last;
     for (PageHalf half : BothHalves) {
         RichEdit &box = page.half(half).edit();
-        if (box.SelLength() == 0)
+        if (box.selLength() == 0)
             continue;
         change(box);
         last = half;
@@ -61,7 +61,7 @@ void EditorFormatting::setStandard(PageModel &page)
 
 bool EditorFormatting::anySelection(const PageModel &page)
 {
-    return page.headingHalf().edit().SelLength() > 0 || page.nameHalf().edit().SelLength() > 0;
+    return page.headingHalf().edit().selLength() > 0 || page.nameHalf().edit().selLength() > 0;
 }
 
 void EditorFormatting::setFontName(PageModel &page, const QString &fontName)

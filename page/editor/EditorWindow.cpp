@@ -41,7 +41,7 @@ using core::CurrentJobState;
 using core::JobMode;
 using core::NameStyleCount;
 using core::PrintRoute;
-using core::PrintRouteOf;
+using core::printRouteOf;
 using core::ProgramState;
 using core::RegisteredSizeTable;
 
@@ -68,7 +68,7 @@ EditorWindow::EditorWindow(const page::EditorServices &services, QWidget *parent
     , m_files({services.state, m_page, services.dialogs, services.messages, services.documentsFolder, this,
                [this] { layoutWindow(); },
                [this] {
-                   return page::measuredSpacerLines(m_services.fonts, m_state.SpacerFontName, SpacerPoints);
+                   return page::measuredSpacerLines(m_services.fonts, m_state.spacerFontName, SpacerPoints);
                },
                services.hooks.recomposeHeading})
 {
@@ -195,7 +195,7 @@ void EditorWindow::layoutWindow()
     in.vScrollWidthMm = m_surface->millimetres(scrollExtent);
     in.hScrollHeightMm = m_surface->millimetres(scrollExtent);
     in.bottomMarkHeightMm = page::PageSurface::CentreMarkHeightMm;
-    in.headingWidthMm = m_page.headingHalf().Width();
+    in.headingWidthMm = m_page.headingHalf().width();
     in.paperHeightMm = m_page.pageSize().paperHeightMm;
     in.boxWidthMm = m_page.pageSize().boxWidthMm;
     const page::EditorLayout layout = page::computeEditorLayout(in);
@@ -307,7 +307,7 @@ void EditorWindow::printCommand()
     if (m_copiesBox->text().isEmpty())
         m_copiesBox->setText(QStringLiteral("1"));
     const QString &kind = size.kindName;
-    const PrintRoute route = PrintRouteOf(m_state.catalogue, kind);
+    const PrintRoute route = printRouteOf(m_state.catalogue, kind);
     if (route == PrintRoute::StripSheet) {
         printStripSheet(kind);
         return;
@@ -342,7 +342,7 @@ void EditorWindow::printPage(PrintRoute route)
     feedback.progress = m_services.hooks.progress;
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     const page::PagePrintResult result = printer.printPage(printInput(route));
-    m_state.job.CopyCounter = int16_t(result.copyCounter);
+    m_state.job.copyCounter = int16_t(result.copyCounter);
 }
 
 // A direct job's page prints the main window's copies; the editor's own
@@ -353,7 +353,7 @@ page::PagePrintInput EditorWindow::printInput(PrintRoute route) const
     const page::EditorPrintOptions options
         = m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
     const QString &box
-        = m_state.job.CurrentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
+        = m_state.job.currentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
     page::PagePrintInput input
         = page::pagePrintInput(m_state, m_page.pageSize(), options, Copies::fromText(box).value_or(0), route);
     input.documentName = m_page.documentTitle();

@@ -121,7 +121,7 @@ void EditorWindow::grayInkCommand()
     if (!selectionChecked())
         return;
     const std::optional<PageHalf> last
-        = page::EditorFormatting::setColorOfSelections(m_page, ColorValue::toQRgb(m_state.GrayInkColor));
+        = page::EditorFormatting::setColorOfSelections(m_page, ColorValue::toQRgb(m_state.grayInkColor));
     if (last)
         focusHalf(*last);
 }
@@ -134,10 +134,10 @@ void EditorWindow::sizeCommand()
         return;
     for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
         const RichEdit &box = m_page.half(half).edit();
-        if (box.SelLength() == 0)
+        if (box.selLength() == 0)
             continue;
         setSizeBoxColors(QPalette::HighlightedText, QPalette::Highlight);
-        if (const std::optional<double> size = box.SelFontSize()) {
+        if (const std::optional<double> size = box.selFontSize()) {
             m_showingSize = true;
             m_sizeBox->setText(numberText(*size));
             m_showingSize = false;
@@ -239,12 +239,12 @@ void EditorWindow::halfClicked(PageHalf half)
     m_surface->view(other)->update();
 
     const RichEdit &box = m_page.half(half).edit();
-    if (const std::optional<double> size = box.SelFontSize())
+    if (const std::optional<double> size = box.selFontSize())
         m_sizeBox->setText(numberText(*size));
     hideTinySize();
-    if (const std::optional<QString> face = box.SelFontName())
+    if (const std::optional<QString> face = box.selFontName())
         m_fontBox->setEditText(*face);
-    if (const std::optional<int> offset = box.SelCharOffset())
+    if (const std::optional<int> offset = box.selCharOffset())
         m_offsetBox->setText(QString::number(*offset));
     m_surface->view(half)->update();
     m_page.setLastClickedHalf(half);

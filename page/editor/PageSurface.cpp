@@ -81,11 +81,11 @@ void PageSurface::placeHalf(PageHalf half)
 {
     const PageHalfBox &box = m_page.half(half);
     VerticalRichTextBox *shown = view(half);
-    shown->setWidthMm(box.Width());
-    shown->setHeightMm(box.Height());
-    shown->setLeftMm(box.Left());
-    shown->setTopMm(box.Top());
-    shown->setVisible(box.Visible());
+    shown->setWidthMm(box.width());
+    shown->setHeightMm(box.height());
+    shown->setLeftMm(box.left());
+    shown->setTopMm(box.top());
+    shown->setVisible(box.visible());
 }
 
 void PageSurface::setBottomMarkTop(double mm)

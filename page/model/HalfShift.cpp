@@ -51,7 +51,7 @@ SpacerLines measuredSpacerLines(FontLibrary &fonts, const QString &fontName, dou
 {
     TextMeasurer measurer(fonts);
     measurer.setFont(fontName, points);
-    return {fontName, points, measurer.TextWidth(QStringLiteral("\u3000"))};
+    return {fontName, points, measurer.textWidth(QStringLiteral("\u3000"))};
 }
 
 int recentreForBoxWidth(RichEdit &half, double fromWidthMm, double toWidthMm, const SpacerLines &spacer)
@@ -93,8 +93,8 @@ int shiftAcross(RichEdit &half, double shiftMm, const SpacerLines &spacer)
         return 0;
     }
     // The caret stays at the character it stood before.
-    const int caret = half.SelStart();
-    const int lengthBefore = int(half.Text().size());
+    const int caret = half.selStart();
+    const int lengthBefore = int(half.text().size());
     half.setSelStart(0);
     half.setSelLength(0);
     if (lines > 0) {
@@ -102,12 +102,12 @@ int shiftAcross(RichEdit &half, double shiftMm, const SpacerLines &spacer)
         half.setSelFontSize(spacer.points);
         half.setSelText(QStringLiteral("\r\n").repeated(lines));
     } else if (lines < 0) {
-        const LeadingLines found = leadingEmptyLines(half.Text(), -lines);
+        const LeadingLines found = leadingEmptyLines(half.text(), -lines);
         half.setSelLength(found.characters);
         half.setSelText(QString());
         lines = -found.lines;
     }
-    half.setSelStart(std::max(0, caret + int(half.Text().size()) - lengthBefore));
+    half.setSelStart(std::max(0, caret + int(half.text().size()) - lengthBefore));
     return lines;
 }
 

@@ -207,7 +207,7 @@ void NameFiles::useVerticalFaces(RichEdit &box)
         if (!format.fontName.startsWith(VerticalMark))
             format.fontName.prepend(VerticalMark);
     };
-    const int length = int(box.Text().size());
+    const int length = int(box.text().size());
     // The whole text in one pass (a long heading file opens in linear time),
     // then the insertion format behind it.
     box.setSelStart(0);

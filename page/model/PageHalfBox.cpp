@@ -4,7 +4,7 @@ using platform::RichEdit;
 
 namespace page {
 
-void SetVerticalRichText(RichEdit &box)
+void setVerticalRichText(RichEdit &box)
 {
     box.setVertical(true);
 }

@@ -9,7 +9,7 @@ namespace page {
 // Switches a rich-text box to vertical writing: its lines become columns,
 // the first at the right, the others to its left. Other options of the box
 // stay; clearing or loading the box keeps it vertical.
-void SetVerticalRichText(platform::RichEdit &box);
+void setVerticalRichText(platform::RichEdit &box);
 
 // One half of the page: its rich-text box and where it stands on the
 // editor's page surface, in millimetres held in single precision. Width is
@@ -24,11 +24,11 @@ public:
     platform::RichEdit &edit() { return m_edit; }
     const platform::RichEdit &edit() const { return m_edit; }
 
-    float Left() const { return m_left; }
-    float Top() const { return m_top; }
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
-    bool Visible() const { return m_visible; }
+    float left() const { return m_left; }
+    float top() const { return m_top; }
+    float width() const { return m_width; }
+    float height() const { return m_height; }
+    bool visible() const { return m_visible; }
 
     void setLeft(float mm);
     void setTop(float mm);

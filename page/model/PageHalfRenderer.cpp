@@ -35,7 +35,7 @@ void PageHalfRenderer::drawHalf(QPainter &painter, PageHalf half, const printing
     painter.save();
     painter.translate(target.rect.topLeft());
     painter.scale(pixelsPerMmX, pixelsPerMmY);
-    m_renderer.RenderRichTextBlock(painter, box.edit().formattedText(), box.Width(), box.edit().RightMargin(),
+    m_renderer.renderRichTextBlock(painter, box.edit().formattedText(), box.width(), box.edit().rightMargin(),
                                    bandMm, 1.0);
     painter.restore();
 }

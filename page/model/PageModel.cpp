@@ -8,7 +8,7 @@
 using platform::RichEdit;
 using platform::RichTextStatus;
 using core::NameStyleCount;
-using core::PrintRouteOf;
+using core::printRouteOf;
 using core::ProgramState;
 using core::RegisteredSizeTable;
 using core::SizeStyleSetting;
@@ -63,16 +63,16 @@ void PageModel::unload()
 // A size or style outside the tables leaves the names empty.
 void PageModel::takeKindAndSizeOfCurrentJob()
 {
-    m_pageSize.paperWidthMm = m_state.job.PaperWidthMm;
-    m_pageSize.paperHeightMm = m_state.job.PaperHeightMm;
-    m_pageSize.boxWidthMm = m_state.job.BoxWidthMm;
-    const int index = m_state.job.CurrentSizeIndex;
-    const int style = m_state.job.CurrentNameStyle;
+    m_pageSize.paperWidthMm = m_state.job.paperWidthMm;
+    m_pageSize.paperHeightMm = m_state.job.paperHeightMm;
+    m_pageSize.boxWidthMm = m_state.job.boxWidthMm;
+    const int index = m_state.job.currentSizeIndex;
+    const int style = m_state.job.currentNameStyle;
     if (!isSizeIndex(index) || !isNameStyle(style))
         return;
     const SizeStyleSetting setting = m_state.sizes.entryOrAbsent(index).style(style);
-    m_pageSize.kindName = setting.KindName;
-    m_pageSize.sizeName = setting.SizeName;
+    m_pageSize.kindName = setting.kindName;
+    m_pageSize.sizeName = setting.sizeName;
 }
 
 void PageModel::setPageSize(const PageSize &size)
@@ -103,10 +103,10 @@ void PageModel::prepareHalf(PageHalf which, float columnLengthMm)
 {
     PageHalfBox &box = half(which);
     box.setVisible(false);
-    SetVerticalRichText(box.edit());
+    setVerticalRichText(box.edit());
     resizeHalf(box, columnLengthMm);
     // The font first, so that the emptied box and its caret take it.
-    box.edit().setDefaultFontName(m_state.SpacerFontName);
+    box.edit().setDefaultFontName(m_state.spacerFontName);
     box.edit().setText(QString());
     box.setVisible(true);
 }
@@ -115,16 +115,16 @@ void PageModel::preparePage(const PageSize &size)
 {
     setPageSize(size);
     const ColumnLengths lengths
-        = pageColumnLengths(PrintRouteOf(m_state.catalogue, size.kindName), size.paperHeightMm);
+        = pageColumnLengths(printRouteOf(m_state.catalogue, size.kindName), size.paperHeightMm);
     prepareHalf(PageHalf::Heading, lengths.heading);
     prepareHalf(PageHalf::Name, lengths.name);
-    m_centreMarkWidth = m_name.Width();
+    m_centreMarkWidth = m_name.width();
     m_documentTitle.clear();
 }
 
 RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)
 {
-    return prepareForNameFile([&nameFilePath](RichEdit &box) { return box.LoadFile(nameFilePath); });
+    return prepareForNameFile([&nameFilePath](RichEdit &box) { return box.loadFile(nameFilePath); });
 }
 
 RichTextStatus PageModel::preparePageForNameFile(const QByteArray &rtf)
@@ -136,8 +136,8 @@ RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(
 {
     // The lengths of the kind the file's record names, as a page composed
     // for that kind has them, so that both halves print where they would.
-    const ColumnLengths lengths = pageColumnLengths(PrintRouteOf(m_state.catalogue, m_pageSize.kindName),
-                                                    m_pageSize.paperHeightMm);
+    const ColumnLengths lengths
+        = pageColumnLengths(printRouteOf(m_state.catalogue, m_pageSize.kindName), m_pageSize.paperHeightMm);
 
     m_heading.setVisible(false);
     resizeHalf(m_heading, lengths.heading);
@@ -148,11 +148,11 @@ RichTextStatus PageModel::prepareForNameFile(const std::function<RichTextStatus(
     m_name.edit().setText(QString());
     m_documentTitle.clear();
     const RichTextStatus loaded = load(m_name.edit());
-    SetVerticalRichText(m_name.edit());
+    setVerticalRichText(m_name.edit());
     resizeHalf(m_name, lengths.name);
     m_name.setVisible(true);
 
-    m_centreMarkWidth = m_name.Width();
+    m_centreMarkWidth = m_name.width();
     return loaded;
 }
 
@@ -166,7 +166,7 @@ void PageModel::scrollVertically(int scrollValue)
 
 void PageModel::placeNameHalfBelowHeading()
 {
-    m_name.setTop(nameHalfTop(m_heading.Top(), m_heading.Height()));
+    m_name.setTop(nameHalfTop(m_heading.top(), m_heading.height()));
 }
 
 void PageModel::setHalvesLeft(float mm)
@@ -256,9 +256,9 @@ QString PageModel::documentTitle() const
 {
     if (!m_documentTitle.isEmpty())
         return m_documentTitle;
-    QString heading = m_heading.edit().Text();
+    QString heading = m_heading.edit().text();
     heading.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
-    QString name = m_name.edit().Text();
+    QString name = m_name.edit().text();
     name.replace(QRegularExpression(QStringLiteral("[\\s\\x{3000}]+")), QStringLiteral(" "));
     return (heading + u' ' + name.trimmed()).trimmed();
 }

@@ -95,9 +95,9 @@ PagePrintInput pagePrintInput(const ProgramState &state, const PageSize &size, c
     input.paperWidthMm = size.paperWidthMm;
     input.paperHeightMm = size.paperHeightMm;
     input.boxWidthMm = size.boxWidthMm;
-    input.printerOffsetXMm = state.PrinterOffsetXMm;
-    input.printerOffsetYMm = state.PrinterOffsetYMm;
-    input.jobMode = state.job.CurrentJobMode;
+    input.printerOffsetXMm = state.printerOffsetXMm;
+    input.printerOffsetYMm = state.printerOffsetYMm;
+    input.jobMode = state.job.currentJobMode;
     input.layout = route == PrintRoute::SpecialStrip ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves;
     input.copies = copies;
     input.leaveDriverPaper = options.leaveDriverPaper;

@@ -266,8 +266,8 @@ void PrinterSettingsDialog::connectControls()
 void PrinterSettingsDialog::loadStep()
 {
     const ProgramState &state = m_services.state;
-    m_acrossOffsetBox->setText(QString::number(state.PrinterOffsetXMm));
-    m_downOffsetBox->setText(QString::number(state.PrinterOffsetYMm));
+    m_acrossOffsetBox->setText(QString::number(state.printerOffsetXMm));
+    m_downOffsetBox->setText(QString::number(state.printerOffsetYMm));
 
     const StripPlacement placement = m_services.main.placement();
     if (placement == StripPlacement::None) {
@@ -423,8 +423,8 @@ void PrinterSettingsDialog::offsetChanged()
     if (m_downOffsetBox->text().isEmpty())
         m_downOffsetBox->setText(QStringLiteral("0"));
     const std::pair<QLineEdit *, int16_t *> boxes[] = {
-        {m_acrossOffsetBox, &m_services.state.PrinterOffsetXMm},
-        {m_downOffsetBox, &m_services.state.PrinterOffsetYMm},
+        {m_acrossOffsetBox, &m_services.state.printerOffsetXMm},
+        {m_downOffsetBox, &m_services.state.printerOffsetYMm},
     };
     for (const auto &[box, offset] : boxes) {
         if (const std::optional<int16_t> value = offsetOf(box->text()))

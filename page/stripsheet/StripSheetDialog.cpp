@@ -293,8 +293,8 @@ void StripSheetDialog::printStripSheet()
         input.correctionXMm = correctionOf(m_correctionAcrossBox->text());
         input.correctionYMm = correctionOf(m_correctionDownBox->text());
     } else {
-        input.correctionXMm = m_services.state.PrinterOffsetXMm;
-        input.correctionYMm = m_services.state.PrinterOffsetYMm;
+        input.correctionXMm = m_services.state.printerOffsetXMm;
+        input.correctionYMm = m_services.state.printerOffsetYMm;
     }
     input.tellPaperSize = m_services.main.paperSizeNotice();
 
@@ -314,7 +314,7 @@ void StripSheetDialog::printStripSheet()
     PageHalfRenderer halves(*page, m_services.fonts);
     StripSheetPrinter printer(m_services.printer.device(), halves, feedback);
     const PagePrintResult result = printer.print(m_row, input);
-    m_services.state.job.CopyCounter = static_cast<int16_t>(result.copyCounter);
+    m_services.state.job.copyCounter = static_cast<int16_t>(result.copyCounter);
     m_progressBar->setVisible(false);
     if (result.printed())
         emit sheetPrinted();

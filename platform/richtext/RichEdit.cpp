@@ -27,7 +27,7 @@ RichEdit::RichEdit(QObject *parent)
     m_insertFormat = m_defaultFormat;
 }
 
-QString RichEdit::Text() const
+QString RichEdit::text() const
 {
     return m_document.text();
 }
@@ -113,7 +113,7 @@ CharFormat RichEdit::replacementFormat() const
     return m_selLength == 0 ? m_insertFormat : m_document.formatAt(m_selStart);
 }
 
-QString RichEdit::SelText() const
+QString RichEdit::selText() const
 {
     return m_document.text().mid(m_selStart, m_selLength);
 }
@@ -220,14 +220,38 @@ std::optional<T> RichEdit::selectionValue(T CharFormat::*member) const
     return std::nullopt;
 }
 
-std::optional<QString> RichEdit::SelFontName() const { return selectionValue(&CharFormat::fontName); }
-std::optional<double> RichEdit::SelFontSize() const { return selectionValue(&CharFormat::sizePt); }
-std::optional<bool> RichEdit::SelBold() const { return selectionValue(&CharFormat::bold); }
-std::optional<bool> RichEdit::SelItalic() const { return selectionValue(&CharFormat::italic); }
-std::optional<bool> RichEdit::SelUnderline() const { return selectionValue(&CharFormat::underline); }
-std::optional<bool> RichEdit::SelStrikeThru() const { return selectionValue(&CharFormat::strikeThru); }
-std::optional<QRgb> RichEdit::SelColor() const { return selectionValue(&CharFormat::color); }
-std::optional<int> RichEdit::SelCharOffset() const { return selectionValue(&CharFormat::charOffsetTwips); }
+std::optional<QString> RichEdit::selFontName() const
+{
+    return selectionValue(&CharFormat::fontName);
+}
+std::optional<double> RichEdit::selFontSize() const
+{
+    return selectionValue(&CharFormat::sizePt);
+}
+std::optional<bool> RichEdit::selBold() const
+{
+    return selectionValue(&CharFormat::bold);
+}
+std::optional<bool> RichEdit::selItalic() const
+{
+    return selectionValue(&CharFormat::italic);
+}
+std::optional<bool> RichEdit::selUnderline() const
+{
+    return selectionValue(&CharFormat::underline);
+}
+std::optional<bool> RichEdit::selStrikeThru() const
+{
+    return selectionValue(&CharFormat::strikeThru);
+}
+std::optional<QRgb> RichEdit::selColor() const
+{
+    return selectionValue(&CharFormat::color);
+}
+std::optional<int> RichEdit::selCharOffset() const
+{
+    return selectionValue(&CharFormat::charOffsetTwips);
+}
 
 bool RichEdit::setSelFontName(const QString &name)
 {
@@ -292,7 +316,7 @@ RichTextStatus RichEdit::embedFile(const QString &path)
     return RichTextStatus::success();
 }
 
-QByteArray RichEdit::TextRTF() const
+QByteArray RichEdit::textRtf() const
 {
     return writeRtf(m_document, 0, m_document.size(), RtfScope::WholeDocument);
 }
@@ -305,7 +329,7 @@ RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
     return read.status;
 }
 
-QByteArray RichEdit::SelRTF() const
+QByteArray RichEdit::selRtf() const
 {
     return writeRtf(m_document, m_selStart, m_selLength, RtfScope::Selection);
 }
@@ -323,7 +347,7 @@ TextFile::BytesResult RichEdit::readFile(const QString &path)
     return TextFile::readBytes(path, LargestFileBytes);
 }
 
-RichTextStatus RichEdit::LoadFile(const QString &path)
+RichTextStatus RichEdit::loadFile(const QString &path)
 {
     const TextFile::BytesResult read = readFile(path);
     if (!read.bytes)
@@ -331,9 +355,9 @@ RichTextStatus RichEdit::LoadFile(const QString &path)
     return setTextRTF(*read.bytes);
 }
 
-RichTextStatus RichEdit::SaveFile(const QString &path) const
+RichTextStatus RichEdit::saveFile(const QString &path) const
 {
-    const QString failure = AtomicSave::write(path, TextRTF());
+    const QString failure = AtomicSave::write(path, textRtf());
     if (!failure.isEmpty())
         return RichTextStatus::failure(failure);
     return RichTextStatus::success();

@@ -37,13 +37,13 @@ class RichEdit : public QObject
 public:
     explicit RichEdit(QObject *parent = nullptr);
 
-    QString Text() const;
+    QString text() const;
     // Replaces everything, embedded objects too, with text in the default
     // format; the caret goes to the start and the undo history is dropped.
     void setText(const QString &text);
 
     // The column length in millimetres in vertical mode (the line length otherwise).
-    double RightMargin() const { return m_rightMargin; }
+    double rightMargin() const { return m_rightMargin; }
     void setRightMargin(double millimetres) { m_rightMargin = millimetres; }
 
     // Vertical writing belongs to the box, not to its text: clearing and
@@ -55,30 +55,30 @@ public:
     QString defaultFontName() const { return m_defaultFormat.fontName; }
     void setDefaultFontName(const QString &name);
 
-    int SelStart() const { return int(m_selStart); }
+    int selStart() const { return int(m_selStart); }
     bool setSelStart(int start);
-    int SelLength() const { return int(m_selLength); }
+    int selLength() const { return int(m_selLength); }
     bool setSelLength(int length);
-    QString SelText() const;
+    QString selText() const;
     // Replaces the selection; the caret ends behind the inserted text. Any
     // line end becomes "\r\n".
     void setSelText(const QString &text);
 
-    std::optional<QString> SelFontName() const;
+    std::optional<QString> selFontName() const;
     bool setSelFontName(const QString &name);
-    std::optional<double> SelFontSize() const;
+    std::optional<double> selFontSize() const;
     bool setSelFontSize(double points); // refused: 0 or less, above 1638, not a number
-    std::optional<bool> SelBold() const;
+    std::optional<bool> selBold() const;
     bool setSelBold(bool on);
-    std::optional<bool> SelItalic() const;
+    std::optional<bool> selItalic() const;
     bool setSelItalic(bool on);
-    std::optional<bool> SelUnderline() const;
+    std::optional<bool> selUnderline() const;
     bool setSelUnderline(bool on);
-    std::optional<bool> SelStrikeThru() const;
+    std::optional<bool> selStrikeThru() const;
     bool setSelStrikeThru(bool on);
-    std::optional<QRgb> SelColor() const;
+    std::optional<QRgb> selColor() const;
     bool setSelColor(QRgb color);
-    std::optional<int> SelCharOffset() const; // twips, positive raises
+    std::optional<int> selCharOffset() const; // twips, positive raises
     bool setSelCharOffset(int twips);
     // Applies a change to the format of each selected character (or to the
     // insertion format) in one pass and one undo step, for changes that
@@ -89,10 +89,10 @@ public:
     // data (see EmbeddedObject); a file that cannot be read changes nothing.
     RichTextStatus embedFile(const QString &path);
 
-    QByteArray TextRTF() const;
+    QByteArray textRtf() const;
     // Loads a whole box. RTF that fails to read changes nothing.
     RichTextStatus setTextRTF(const QByteArray &rtf);
-    QByteArray SelRTF() const;
+    QByteArray selRtf() const;
     RichTextStatus setSelRTF(const QByteArray &rtf);
     // A page half never holds more than a few pictures and a little text;
     // a file far beyond that is refused before it is read whole.
@@ -100,8 +100,8 @@ public:
     // The bytes of a file to load, refused when it is not a regular file or
     // larger than LargestFileBytes.
     static TextFile::BytesResult readFile(const QString &path);
-    RichTextStatus LoadFile(const QString &path);
-    RichTextStatus SaveFile(const QString &path) const;
+    RichTextStatus loadFile(const QString &path);
+    RichTextStatus saveFile(const QString &path) const;
 
     bool canUndo() const { return !m_undo.empty(); }
     // Takes back the last edit; returns false when there is none.

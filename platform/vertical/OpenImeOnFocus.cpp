@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void OpenImeOnFocus(QWidget &box)
+void openImeOnFocus(QWidget &box)
 {
     box.setAttribute(Qt::WA_InputMethodEnabled, true);
     QInputMethod *inputMethod = QGuiApplication::inputMethod();

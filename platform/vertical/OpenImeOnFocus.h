@@ -8,6 +8,6 @@ namespace platform {
 // focus, so that Japanese can be typed at once. The desktop's input method
 // decides whether it follows: Qt can enable input for the box and ask for
 // the input panel, but cannot turn on an input method's Japanese mode.
-void OpenImeOnFocus(QWidget &box);
+void openImeOnFocus(QWidget &box);
 
 } // namespace platform

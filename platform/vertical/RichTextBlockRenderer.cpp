@@ -54,14 +54,15 @@ const LaidOutBox &RichTextBlockRenderer::layoutFor(const FormattedText &text, do
     return m_cache.front().box;
 }
 
-void RichTextBlockRenderer::RenderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
-                                                double columnLengthMm, const QRectF &band)
+void RichTextBlockRenderer::renderRichTextBlock(QPainter &painter, const FormattedText &text,
+                                                double boxWidthMm, double columnLengthMm, const QRectF &band)
 {
-    RenderRichTextBlock(painter, text, boxWidthMm, columnLengthMm, band, deviceUnitsPerMm(painter));
+    renderRichTextBlock(painter, text, boxWidthMm, columnLengthMm, band, deviceUnitsPerMm(painter));
 }
 
-void RichTextBlockRenderer::RenderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
-                                                double columnLengthMm, const QRectF &band, double unitsPerMm)
+void RichTextBlockRenderer::renderRichTextBlock(QPainter &painter, const FormattedText &text,
+                                                double boxWidthMm, double columnLengthMm, const QRectF &band,
+                                                double unitsPerMm)
 {
     const LaidOutBox &box = layoutFor(text, boxWidthMm, columnLengthMm);
     painter.save();

@@ -30,11 +30,11 @@ public:
 
     // band is in the painter's device coordinates; the millimetre scale
     // follows the device's resolution.
-    void RenderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
+    void renderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
                              double columnLengthMm, const QRectF &band);
     // The same with the scale given, for painters whose coordinates are
     // not device pixels (a zoomed view, a page in twips).
-    void RenderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
+    void renderRichTextBlock(QPainter &painter, const FormattedText &text, double boxWidthMm,
                              double columnLengthMm, const QRectF &band, double unitsPerMm);
 
     void release();

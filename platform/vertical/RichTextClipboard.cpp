@@ -18,8 +18,8 @@ const QString OtherRtfMime = QStringLiteral("application/rtf");
 QMimeData *RichTextClipboard::selectionMimeData(const RichEdit &box)
 {
     auto *data = new QMimeData;
-    data->setData(RtfMime, box.SelRTF());
-    QString plain = box.SelText();
+    data->setData(RtfMime, box.selRtf());
+    QString plain = box.selText();
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.remove(RichDocument::ObjectChar);
     data->setText(plain);

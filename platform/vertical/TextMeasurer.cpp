@@ -50,7 +50,7 @@ void TextMeasurer::setFont(const QString &fontName, double sizePt)
     m_sizePt = std::max(0.0, sizePt);
 }
 
-double TextMeasurer::TextWidth(const QString &text) const
+double TextMeasurer::textWidth(const QString &text) const
 {
     const FontFace &face = m_fonts.face(m_fontName);
     qint64 widest = 0;
@@ -59,7 +59,7 @@ double TextMeasurer::TextWidth(const QString &text) const
     return widest * face.mmPerUnit(m_sizePt);
 }
 
-double TextMeasurer::TextHeight(const QString &text) const
+double TextMeasurer::textHeight(const QString &text) const
 {
     const FontFace &face = m_fonts.face(m_fontName);
     return linesOf(text).size() * face.ideographicExtentMm(m_sizePt);

@@ -21,9 +21,9 @@ public:
     double fontSize() const { return m_sizePt; }
 
     // The widest line, shaped horizontally.
-    double TextWidth(const QString &text) const;
+    double textWidth(const QString &text) const;
     // One ideographic extent per line.
-    double TextHeight(const QString &text) const;
+    double textHeight(const QString &text) const;
 
 private:
     FontLibrary &m_fonts;

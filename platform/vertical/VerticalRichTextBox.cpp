@@ -40,17 +40,17 @@ int wholePixels(double millimetres, double pixelsPerMm)
 // the first character it replaces.
 CharFormat insertionFormat(const RichEdit &box)
 {
-    if (box.SelLength() > 0)
-        return box.document().formatAt(box.SelStart());
+    if (box.selLength() > 0)
+        return box.document().formatAt(box.selStart());
     CharFormat format;
-    format.fontName = box.SelFontName().value_or(format.fontName);
-    format.sizePt = box.SelFontSize().value_or(format.sizePt);
-    format.bold = box.SelBold().value_or(false);
-    format.italic = box.SelItalic().value_or(false);
-    format.underline = box.SelUnderline().value_or(false);
-    format.strikeThru = box.SelStrikeThru().value_or(false);
-    format.color = box.SelColor().value_or(format.color);
-    format.charOffsetTwips = box.SelCharOffset().value_or(0);
+    format.fontName = box.selFontName().value_or(format.fontName);
+    format.sizePt = box.selFontSize().value_or(format.sizePt);
+    format.bold = box.selBold().value_or(false);
+    format.italic = box.selItalic().value_or(false);
+    format.underline = box.selUnderline().value_or(false);
+    format.strikeThru = box.selStrikeThru().value_or(false);
+    format.color = box.selColor().value_or(format.color);
+    format.charOffsetTwips = box.selCharOffset().value_or(0);
     return format;
 }
 
@@ -228,10 +228,11 @@ const LaidOutBox &VerticalRichTextBox::modelLayout()
 {
     if (!m_model)
         return m_layout;
-    if (!m_layoutValid || m_layout.widthMm != m_widthMm || m_layout.columnLengthMm != m_model->RightMargin()) {
+    if (!m_layoutValid || m_layout.widthMm != m_widthMm
+        || m_layout.columnLengthMm != m_model->rightMargin()) {
         // The old layout goes first: a long text is not held laid out twice.
         m_layout = {};
-        m_layout = m_engine.layout(m_model->formattedText(), m_widthMm, m_model->RightMargin());
+        m_layout = m_engine.layout(m_model->formattedText(), m_widthMm, m_model->rightMargin());
         m_layoutValid = true;
     }
     return m_layout;
@@ -242,13 +243,13 @@ const LaidOutBox &VerticalRichTextBox::displayedLayout()
     if (m_preedit.isEmpty() || !m_model)
         return modelLayout();
     if (!m_preeditLayoutValid || m_preeditLayout.widthMm != m_widthMm
-        || m_preeditLayout.columnLengthMm != m_model->RightMargin()) {
+        || m_preeditLayout.columnLengthMm != m_model->rightMargin()) {
         CharFormat format = insertionFormat(*m_model);
         format.underline = true; // composition is marked as the input method's
-        const FormattedText shown =
-            splicedText(m_model->formattedText(), m_model->SelStart(), m_model->SelLength(), m_preedit, format);
+        const FormattedText shown = splicedText(m_model->formattedText(), m_model->selStart(),
+                                                m_model->selLength(), m_preedit, format);
         m_preeditLayout = {};
-        m_preeditLayout = m_engine.layout(shown, m_widthMm, m_model->RightMargin());
+        m_preeditLayout = m_engine.layout(shown, m_widthMm, m_model->rightMargin());
         m_preeditLayoutValid = true;
     }
     return m_preeditLayout;
@@ -270,8 +271,8 @@ void VerticalRichTextBox::syncFromModel()
         m_anchor = m_caret = 0;
         return;
     }
-    const qsizetype start = m_model->SelStart();
-    const qsizetype length = m_model->SelLength();
+    const qsizetype start = m_model->selStart();
+    const qsizetype length = m_model->selLength();
     if (std::min(m_anchor, m_caret) != start || std::abs(m_caret - m_anchor) != length) {
         m_anchor = start;
         m_caret = start + length;
@@ -285,7 +286,7 @@ void VerticalRichTextBox::select(qsizetype anchor, qsizetype caret)
     const qsizetype start = std::min(anchor, caret);
     const qsizetype length = std::abs(caret - anchor);
     // Selecting the same place again would forget an insertion format set there.
-    if (start != m_model->SelStart() || length != m_model->SelLength()) {
+    if (start != m_model->selStart() || length != m_model->selLength()) {
         m_model->setSelStart(int(start));
         m_model->setSelLength(int(length));
     }
@@ -308,7 +309,7 @@ qsizetype VerticalRichTextBox::displayedCaret()
     syncFromModel();
     if (m_preedit.isEmpty() || !m_model)
         return m_caret;
-    return m_model->SelStart() + m_preeditCursor;
+    return m_model->selStart() + m_preeditCursor;
 }
 
 QRectF VerticalRichTextBox::caretRectMm()
@@ -406,7 +407,7 @@ void VerticalRichTextBox::deleteFrom(qsizetype to)
 
 void VerticalRichTextBox::cut()
 {
-    if (!m_model || m_model->SelLength() == 0)
+    if (!m_model || m_model->selLength() == 0)
         return;
     copy();
     insertText(QString());
@@ -414,7 +415,7 @@ void VerticalRichTextBox::cut()
 
 void VerticalRichTextBox::copy()
 {
-    if (!m_model || m_model->SelLength() == 0)
+    if (!m_model || m_model->selLength() == 0)
         return;
     QGuiApplication::clipboard()->setMimeData(RichTextClipboard::selectionMimeData(*m_model));
 }
@@ -447,7 +448,7 @@ bool VerticalRichTextBox::runCommand(const QKeyEvent &event)
         moveCaret(caretTarget(modelLayout(), m_caret, key.command), key.extendsSelection);
         return true;
     }
-    const bool selection = m_model->SelLength() > 0;
+    const bool selection = m_model->selLength() > 0;
     switch (key.command) {
     case BoxCommand::NewParagraph:
         insertText(QStringLiteral("\r\n"));
@@ -519,7 +520,8 @@ void VerticalRichTextBox::inputMethodEvent(QInputMethodEvent *event)
     syncFromModel();
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
         if (event->replacementLength() > 0) {
-            const qsizetype from = std::clamp<qsizetype>(m_caret + event->replacementStart(), 0, m_model->Text().size());
+            const qsizetype from
+                = std::clamp<qsizetype>(m_caret + event->replacementStart(), 0, m_model->text().size());
             select(from, from + event->replacementLength());
         }
         m_model->setSelText(event->commitString());
@@ -561,7 +563,7 @@ QVariant VerticalRichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     if (!m_model)
         return query == Qt::ImEnabled ? QVariant(false) : QWidget::inputMethodQuery(query);
     self->syncFromModel();
-    const QString text = m_model->Text();
+    const QString text = m_model->text();
     const auto [paragraphStart, paragraphEnd] = paragraphAround(text, m_caret);
     switch (query) {
     case Qt::ImEnabled:
@@ -584,7 +586,7 @@ QVariant VerticalRichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImSurroundingText:
         return text.mid(paragraphStart, paragraphEnd - paragraphStart);
     case Qt::ImCurrentSelection:
-        return m_model->SelText();
+        return m_model->selText();
     case Qt::ImHints:
         return int(Qt::ImhMultiLine);
     case Qt::ImInputItemClipRectangle:
@@ -671,7 +673,7 @@ void VerticalRichTextBox::wheelEvent(QWheelEvent *event)
 void VerticalRichTextBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    OpenImeOnFocus(*this);
+    openImeOnFocus(*this);
     m_caretShown = true;
     restartBlink();
     update();

@@ -21,7 +21,7 @@ class FontLibrary;
 // Sizes are millimetres of the surface it stands on; the surface sets how
 // many pixels make a millimetre. The widget is the box (Width across the
 // columns, Height down them); the column length it wraps at is the model's
-// RightMargin. Text that runs past the box (more columns than fit, a column
+// rightMargin. Text that runs past the box (more columns than fit, a column
 // that cannot wrap) scrolls so that the caret stays in view.
 //
 // The layout is kept until the model changes, so typing lays the box out

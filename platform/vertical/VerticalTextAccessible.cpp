@@ -40,7 +40,7 @@ VerticalRichTextBox *VerticalTextAccessible::box() const
 QString VerticalTextAccessible::plainText() const
 {
     const RichEdit *model = box()->model();
-    return model ? model->Text() : QString();
+    return model ? model->text() : QString();
 }
 
 void *VerticalTextAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -70,16 +70,16 @@ void VerticalTextAccessible::selection(int selectionIndex, int *startOffset, int
 {
     *startOffset = *endOffset = 0;
     const RichEdit *model = box()->model();
-    if (selectionIndex != 0 || !model || model->SelLength() == 0)
+    if (selectionIndex != 0 || !model || model->selLength() == 0)
         return;
-    *startOffset = model->SelStart();
-    *endOffset = model->SelStart() + model->SelLength();
+    *startOffset = model->selStart();
+    *endOffset = model->selStart() + model->selLength();
 }
 
 int VerticalTextAccessible::selectionCount() const
 {
     const RichEdit *model = box()->model();
-    return model && model->SelLength() > 0 ? 1 : 0;
+    return model && model->selLength() > 0 ? 1 : 0;
 }
 
 void VerticalTextAccessible::addSelection(int startOffset, int endOffset)
@@ -106,7 +106,7 @@ void VerticalTextAccessible::setSelection(int selectionIndex, int startOffset, i
 int VerticalTextAccessible::cursorPosition() const
 {
     const RichEdit *model = box()->model();
-    return model ? model->SelStart() + model->SelLength() : 0;
+    return model ? model->selStart() + model->selLength() : 0;
 }
 
 void VerticalTextAccessible::setCursorPosition(int position)

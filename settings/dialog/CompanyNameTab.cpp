@@ -258,7 +258,7 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     Box &target = box(envelope);
     target.view->hide();
     target.edit.setText(QString());
-    page::SetVerticalRichText(target.edit);
+    page::setVerticalRichText(target.edit);
     target.view->setTopMm(BoxTopMm);
     target.view->setLeftMm(target.leftMm);
     target.view->setWidthMm(BoxWidthMm);
@@ -266,10 +266,10 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     target.edit.setRightMargin(BoxHeightMm);
     target.edit.setDefaultFontName(DefaultFace);
     target.view->show();
-    const QString &path = envelope == Envelope::Celebration ? m_services.state.CelebrationCompanyNameFile
-                                                            : m_services.state.CondolenceCompanyNameFile;
+    const QString &path = envelope == Envelope::Celebration ? m_services.state.celebrationCompanyNameFile
+                                                            : m_services.state.condolenceCompanyNameFile;
     if (!path.isEmpty()) {
-        const RichTextStatus loaded = target.edit.LoadFile(path);
+        const RichTextStatus loaded = target.edit.loadFile(path);
         if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
             m_services.messages.tell(
                 MsgIcon::Exclamation, NoticeTitle,
@@ -289,14 +289,14 @@ void CompanyNameTab::boxClicked(bool celebration)
     makeCurrent(envelope);
     const RichEdit &edit = box(envelope).edit;
     // A selection of mixed sizes, faces or colours leaves that read-out as it was.
-    if (const std::optional<double> size = edit.SelFontSize()) {
+    if (const std::optional<double> size = edit.selFontSize()) {
         m_fontSizeBox->setText(QString::number(*size));
         const QSignalBlocker quiet(m_fontSizeSpinner);
         m_fontSizeSpinner->setValue(int(VbNumbers::roundHalfEven(*size)));
     }
-    if (const std::optional<QString> face = edit.SelFontName())
+    if (const std::optional<QString> face = edit.selFontName())
         m_fontNameLabel->setText(*face);
-    if (const std::optional<QRgb> color = edit.SelColor()) {
+    if (const std::optional<QRgb> color = edit.selColor()) {
         QPalette ink = m_fontNameLabel->palette();
         ink.setColor(QPalette::WindowText, QColor::fromRgb(*color));
         m_fontNameLabel->setPalette(ink);
@@ -353,21 +353,21 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     request.filters = {RtfFilter};
     request.overwritePrompt = true;
     // The program's own folder is not writable once installed.
-    request.startFolder = m_services.state.VozovevFileFolder.isEmpty() ? m_services.documentsFolder
-                                                                       : m_services.state.VozovevFileFolder;
+    request.startFolder = m_services.state.vozovevFileFolder.isEmpty() ? m_services.documentsFolder
+                                                                       : m_services.state.vozovevFileFolder;
     const std::optional<QString> path = m_services.dialogs.chooseFile(request, window());
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
-    if (const RichTextStatus saved = target.edit.SaveFile(*path); !saved) {
+    if (const RichTextStatus saved = target.edit.saveFile(*path); !saved) {
         m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                                  CommonTexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;
     }
     if (envelope == Envelope::Celebration) {
-        m_services.state.CelebrationCompanyNameFile = *path;
+        m_services.state.celebrationCompanyNameFile = *path;
         m_celebrationChanged = false;
     } else {
-        m_services.state.CondolenceCompanyNameFile = *path;
+        m_services.state.condolenceCompanyNameFile = *path;
         m_condolenceChanged = false;
     }
     return SaveOutcome::Saved;

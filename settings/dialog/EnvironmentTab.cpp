@@ -158,7 +158,7 @@ bool EnvironmentTab::isSizeClassChosen(SizeClassControl control) const
 // home when it is gone.
 void EnvironmentTab::showRegisteredFolder()
 {
-    const QString &folder = m_services.state.VozovevFileFolder;
+    const QString &folder = m_services.state.vozovevFileFolder;
     m_folderBox->setText(folder);
     setFolderBold(false);
     const QSignalBlocker quiet(m_folderList);
@@ -184,7 +184,7 @@ void EnvironmentTab::showGrayInk()
 {
     m_grayInkSwatch->setStyleSheet(
         QStringLiteral("QLineEdit { background-color: %1; }")
-            .arg(QColor(ColorValue::toQRgb(m_services.state.GrayInkColor)).name()));
+            .arg(QColor(ColorValue::toQRgb(m_services.state.grayInkColor)).name()));
 }
 
 void EnvironmentTab::chooseGrayInk()
@@ -192,7 +192,7 @@ void EnvironmentTab::chooseGrayInk()
     const std::optional<QRgb> picked = m_services.dialogs.chooseColor(ColourDialogStart, this);
     if (!picked)
         return;
-    m_services.state.GrayInkColor = ColorValue::fromQRgb(*picked);
+    m_services.state.grayInkColor = ColorValue::fromQRgb(*picked);
     showGrayInk();
 }
 
@@ -221,14 +221,14 @@ void EnvironmentTab::driveChosen(const QString &rootPath)
 
 void EnvironmentTab::registerFolder()
 {
-    m_services.state.VozovevFileFolder = m_folderBox->text();
+    m_services.state.vozovevFileFolder = m_folderBox->text();
     setFolderBold(true);
 }
 
 void EnvironmentTab::clearFolder()
 {
     m_folderBox->clear();
-    m_services.state.VozovevFileFolder.clear();
+    m_services.state.vozovevFileFolder.clear();
     setFolderBold(false);
 }
 

@@ -16,7 +16,7 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::VbNumbers;
 using core::CommonTexts;
-using core::FindRegisteredSize;
+using core::findRegisteredSize;
 using core::NameStyleCount;
 using core::PaperKind;
 using core::PaperKindCatalogue;
@@ -99,9 +99,9 @@ std::optional<Shifts> readBoxes(const PrintPositionRules::ShiftBoxes &boxes, Mes
 void store(RegisteredSize &size, int style, const Shifts &shifts)
 {
     SizeStyleSetting &setting = size.style(style);
-    setting.SidewaysShift = shifts.sideways;
-    setting.HeadingDownShift = shifts.heading;
-    setting.NameDownShift = shifts.name;
+    setting.sidewaysShift = shifts.sideways;
+    setting.headingDownShift = shifts.heading;
+    setting.nameDownShift = shifts.name;
 }
 
 bool confirmed(const QString &question, MessageBoxes &messages, QWidget *owner)
@@ -148,14 +148,14 @@ PrintPositionRules::DownShiftEnds PrintPositionRules::downShiftEnds(const Regist
                                                                     const PaperKindCatalogue &catalogue,
                                                                     const QString &sizeText)
 {
-    const int index = FindRegisteredSize(sizes, sizeText, 0, SizeNameMatch::Exact);
+    const int index = findRegisteredSize(sizes, sizeText, 0, SizeNameMatch::Exact);
     if (index >= sizes.count())
         return {};
-    const QString wanted = trimmedRightBlanks(sizes.at(index).style(0).KindName);
+    const QString wanted = trimmedRightBlanks(sizes.at(index).style(0).kindName);
     for (int row = FirstKindRow; row <= LastKindRow; ++row) {
         const PaperKind &kind = catalogue.row(row);
         if (!kind.isEmpty() && trimmedRightBlanks(kind.kindName()) == wanted)
-            return {-kind.HeadingShiftLimit, -kind.NameShiftLimit};
+            return {-kind.headingShiftLimit, -kind.nameShiftLimit};
     }
     return {};
 }
@@ -198,7 +198,7 @@ PrintPositionRules::RegisterResult PrintPositionRules::registerShifts(Registered
         for (int i = 0; i < sizes.count(); ++i)
             targets.push_back(i);
     } else {
-        const int index = FindRegisteredSize(sizes, sizeText, allStyles ? 0 : *style, SizeNameMatch::Exact);
+        const int index = findRegisteredSize(sizes, sizeText, allStyles ? 0 : *style, SizeNameMatch::Exact);
         if (index >= sizes.count()) {
             DialogControls::refuse(messages, allStyles ? PrintPositionRules::SizeNotFound : CheckSizeAndStyle,
                                    owner);

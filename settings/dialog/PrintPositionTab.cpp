@@ -21,7 +21,7 @@
 using platform::MessageBoxes;
 using platform::UpDown;
 using core::CommonTexts;
-using core::FindRegisteredSize;
+using core::findRegisteredSize;
 using core::ProgramState;
 using core::SizeNameMatch;
 using core::SizeStyleSetting;
@@ -271,13 +271,13 @@ void PrintPositionTab::styleChosen()
     if (!style || *style == settings::PrintPositionRules::AllStyles
         || sizeText == settings::PrintPositionRules::AllSizesEntry)
         return;
-    const int index = FindRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
+    const int index = findRegisteredSize(m_state.sizes, sizeText, *style, SizeNameMatch::Exact);
     if (index >= m_state.sizes.count()) {
         DialogControls::refuse(m_messages, settings::PrintPositionRules::SizeNotFound, window());
         return;
     }
     const SizeStyleSetting &setting = m_state.sizes.at(index).style(*style);
-    const int16_t values[3] = {setting.SidewaysShift, setting.HeadingDownShift, setting.NameDownShift};
+    const int16_t values[3] = {setting.sidewaysShift, setting.headingDownShift, setting.nameDownShift};
     for (int i = 0; i < RowCount; ++i) {
         row(i).current->setText(QString::number(values[i]));
         row(i).input->setText(QString::number(values[i]));

@@ -47,7 +47,7 @@ enum Tab {
 
 } // namespace
 
-const std::array<QString, SettingsDialog::TabCount> &SettingsDialog::TabCaptions()
+const std::array<QString, SettingsDialog::TabCount> &SettingsDialog::tabCaptions()
 {
     static const std::array<QString, TabCount> captions{
         QStringLiteral("　印字位置の調整　"), QStringLiteral("短冊サイズの登録　"),
@@ -139,7 +139,7 @@ QWidget *SettingsDialog::addTabPage(int tab)
 {
     auto *page = new QWidget(m_tabs);
     new QVBoxLayout(page);
-    m_tabs->addTab(page, TabCaptions()[tab]);
+    m_tabs->addTab(page, tabCaptions()[tab]);
     return page;
 }
 

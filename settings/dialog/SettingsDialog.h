@@ -39,7 +39,7 @@ class SettingsDialog : public QWidget
 public:
     static inline const QString Caption = QStringLiteral("詳細設定");
     static constexpr int TabCount = 6;
-    static const std::array<QString, TabCount> &TabCaptions();
+    static const std::array<QString, TabCount> &tabCaptions();
     // The element of Command1, Command6 and Command9 that stands on a tab:
     // as designed, tab 3 carries element 4 and tab 4 element 3.
     static int elementOnTab(int tab);

@@ -87,9 +87,9 @@ void SizeListTab::rowClicked()
     if (entry < 0 || entry >= sizes.count())
         return;
     const RegisteredSize &size = sizes.at(entry);
-    m_nameBox->setText(size.style(NameStyle::OneLine).SizeName);
-    m_widthBox->setText(QString::number(size.WidthMm));
-    m_heightBox->setText(QString::number(size.HeightMm));
+    m_nameBox->setText(size.style(NameStyle::OneLine).sizeName);
+    m_widthBox->setText(QString::number(size.widthMm));
+    m_heightBox->setText(QString::number(size.heightMm));
 }
 
 bool SizeListTab::requireName()
@@ -125,7 +125,7 @@ void SizeListTab::changeSize()
                                  QStringLiteral("登録内容を変更します。よろしいですか？"), this))
         return;
     if (rowCurrent)
-        registration::ChangeRegisteredSize(sizes, entry, m_nameBox->text(), m_widthBox->text(),
+        registration::changeRegisteredSize(sizes, entry, m_nameBox->text(), m_widthBox->text(),
                                            m_heightBox->text());
     emit sizesChanged();
 }
@@ -137,7 +137,7 @@ void SizeListTab::deleteSize()
         return;
     RegisteredSizeTable &sizes = m_services.state.sizes;
     const QString name = m_nameBox->text();
-    const int entry = registration::FindSizeByName(sizes, name);
+    const int entry = registration::findSizeByName(sizes, name);
     if (entry >= sizes.count()) {
         DialogControls::refuse(m_services.messages, registration::DataNotFound, this);
         return;
@@ -146,7 +146,7 @@ void SizeListTab::deleteSize()
             m_services.messages, ConfirmTitle,
             QStringLiteral("短冊サイズ：") + name + QStringLiteral("を削除します。よろしいですか？"), this))
         return;
-    registration::RemoveRegisteredSize(sizes, entry);
+    registration::removeRegisteredSize(sizes, entry);
     emit sizesChanged();
 }
 

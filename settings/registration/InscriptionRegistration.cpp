@@ -21,7 +21,7 @@ InscriptionResult refused(InscriptionOutcome outcome, const QString &text, const
 
 } // namespace
 
-InscriptionResult RegisterInscription(InscriptionList &list, const QString &typed)
+InscriptionResult registerInscriptionIn(InscriptionList &list, const QString &typed)
 {
     // Compared and kept as the data file will give it back.
     const QString text = Cp932::storedForm(trimBlanks(typed));
@@ -43,7 +43,7 @@ InscriptionResult RegisterInscription(InscriptionList &list, const QString &type
         .outcome = InscriptionOutcome::Registered, .text = text, .message = {}, .index = index};
 }
 
-InscriptionResult DeleteInscription(InscriptionList &list, const QString &text)
+InscriptionResult deleteInscriptionFrom(InscriptionList &list, const QString &text)
 {
     for (int index = 0; index < list.count(); ++index) {
         if (list.at(index) == text) {
@@ -55,7 +55,7 @@ InscriptionResult DeleteInscription(InscriptionList &list, const QString &text)
     return refused(InscriptionOutcome::NotFound, text, DataNotFound);
 }
 
-const QStringList &InscriptionSuggestions()
+const QStringList &inscriptionSuggestions()
 {
     static const QStringList suggestions{
         QStringLiteral("　御年賀　　"), QStringLiteral("　御中元　　"), QStringLiteral("　御歳暮　　"),
@@ -94,9 +94,9 @@ const QStringList &InscriptionSuggestions()
     return suggestions;
 }
 
-void FillSuggestionList(QStringList &list)
+void fillSuggestionList(QStringList &list)
 {
-    for (const QString &entry : InscriptionSuggestions()) {
+    for (const QString &entry : inscriptionSuggestions()) {
         if (entry.startsWith(FullWidthBlank))
             list << trimBlanks(entry);
     }

@@ -43,16 +43,16 @@ inline const QString InscriptionDeletedText = QStringLiteral("　　　削除し
 
 // Registers the text trimmed of the blanks at both ends, appended at the end
 // of the list. Duplicates are judged by exact comparison.
-InscriptionResult RegisterInscription(core::InscriptionList &list, const QString &typed);
+InscriptionResult registerInscriptionIn(core::InscriptionList &list, const QString &typed);
 // Deletes the first inscription equal to the text as it stands, untrimmed;
 // the later ones move down by one.
-InscriptionResult DeleteInscription(core::InscriptionList &list, const QString &text);
+InscriptionResult deleteInscriptionFrom(core::InscriptionList &list, const QString &text);
 
 // The 95 built-in suggestions as they are kept: U+3000, the inscription,
 // then U+3000 up to six characters. "粗供養" stands twice.
-const QStringList &InscriptionSuggestions();
+const QStringList &inscriptionSuggestions();
 // Appends every suggestion that begins with U+3000, trimmed, in order.
-void FillSuggestionList(QStringList &list);
+void fillSuggestionList(QStringList &list);
 
 // Every registered inscription, in order.
 QStringList registeredInscriptions(const core::InscriptionList &list);

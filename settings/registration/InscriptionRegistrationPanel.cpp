@@ -139,7 +139,7 @@ void InscriptionRegistrationPanel::fillDeletionList()
 void InscriptionRegistrationPanel::fillSuggestionBox()
 {
     QStringList suggestions;
-    FillSuggestionList(suggestions);
+    fillSuggestionList(suggestions);
     m_suggestionBox->clear();
     m_suggestionBox->addItems(suggestions);
     m_suggestionBox->setCurrentIndex(-1);
@@ -187,7 +187,7 @@ void InscriptionRegistrationPanel::leaveSuggestionBox()
 
 void InscriptionRegistrationPanel::registerInscription()
 {
-    const InscriptionResult result = RegisterInscription(m_state.inscriptions, m_registrationBox->text());
+    const InscriptionResult result = registerInscriptionIn(m_state.inscriptions, m_registrationBox->text());
     m_registrationBox->setText(result.text);
     if (!result.done()) {
         DialogControls::refuse(m_messages, result.message, this);
@@ -213,7 +213,7 @@ void InscriptionRegistrationPanel::clearEntries()
 void InscriptionRegistrationPanel::deleteInscription()
 {
     core::InscriptionList &inscriptions = m_state.inscriptions;
-    const InscriptionResult result = DeleteInscription(inscriptions, m_deletionBox->currentText());
+    const InscriptionResult result = deleteInscriptionFrom(inscriptions, m_deletionBox->currentText());
     if (!result.done()) {
         DialogControls::refuse(m_messages, result.message, this);
         return;

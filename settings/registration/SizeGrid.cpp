@@ -35,8 +35,8 @@ void SizeGrid::fill(QTableWidget &grid, const RegisteredSizeTable &sizes)
     for (int row = 0; row < sizes.count(); ++row) {
         const RegisteredSize &size = sizes.at(row);
         const SizeStyleSetting &oneLine = size.style(NameStyle::OneLine);
-        const QStringList cells{oneLine.SizeName, oneLine.KindName, QString::number(size.WidthMm),
-                                QString::number(size.HeightMm), QString()};
+        const QStringList cells{oneLine.sizeName, oneLine.kindName, QString::number(size.widthMm),
+                                QString::number(size.heightMm), QString()};
         for (int column = 0; column < cells.size(); ++column)
             grid.setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }

@@ -5,8 +5,8 @@
 #include "settings/registration/RegistrationTexts.h"
 
 using platform::VbNumbers;
-using core::FindPaperKind;
-using core::FindRegisteredSize;
+using core::findPaperKind;
+using core::findRegisteredSize;
 using core::NameStyle;
 using core::NameStyleCount;
 using core::PaperKindCatalogue;
@@ -19,9 +19,9 @@ namespace settings {
 
 namespace registration {
 
-int FindSizeByName(const RegisteredSizeTable &table, const QString &name)
+int findSizeByName(const RegisteredSizeTable &table, const QString &name)
 {
-    return FindRegisteredSize(table, name, static_cast<int>(NameStyle::OneLine), SizeNameMatch::Exact);
+    return findRegisteredSize(table, name, static_cast<int>(NameStyle::OneLine), SizeNameMatch::Exact);
 }
 
 std::optional<int16_t> readMillimetres(const QString &text)
@@ -29,26 +29,26 @@ std::optional<int16_t> readMillimetres(const QString &text)
     return VbNumbers::cintOrNothing(text);
 }
 
-bool AppendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
+bool appendRegisteredSize(RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
                           const QString &widthText, const QString &heightText)
 {
     return table.append(RegisteredSize::make(kindName, sizeName, readMillimetres(widthText).value_or(0),
                                              readMillimetres(heightText).value_or(0)));
 }
 
-void RemoveRegisteredSize(RegisteredSizeTable &table, int index)
+void removeRegisteredSize(RegisteredSizeTable &table, int index)
 {
     table.removeAt(index);
 }
 
-void ChangeRegisteredSize(RegisteredSizeTable &table, int index, const QString &sizeName,
+void changeRegisteredSize(RegisteredSizeTable &table, int index, const QString &sizeName,
                           const QString &widthText, const QString &heightText)
 {
     RegisteredSize &size = table.at(index);
     for (int style = 0; style < NameStyleCount; ++style)
-        size.style(style).SizeName = sizeName;
-    size.WidthMm = readMillimetres(widthText).value_or(size.WidthMm);
-    size.HeightMm = readMillimetres(heightText).value_or(size.HeightMm);
+        size.style(style).sizeName = sizeName;
+    size.widthMm = readMillimetres(widthText).value_or(size.widthMm);
+    size.heightMm = readMillimetres(heightText).value_or(size.heightMm);
 }
 
 namespace {
@@ -85,7 +85,7 @@ std::optional<QString> refuseUnstorable(const QString &sizeName, const QString &
 std::optional<QString> refuseNewSize(const RegisteredSizeTable &table, const QString &sizeName,
                                      const QString &widthText, const QString &heightText)
 {
-    if (FindSizeByName(table, sizeName) < table.count())
+    if (findSizeByName(table, sizeName) < table.count())
         return DuplicateSizeName;
     if (table.isFull())
         return SizeTableFull;
@@ -98,7 +98,7 @@ std::optional<QString> refuseSizeChange(const RegisteredSizeTable &table, int in
                                         const QString &widthText, const QString &heightText)
 {
     for (int other = 0; other < table.count(); ++other) {
-        if (other != index && table.at(other).style(NameStyle::OneLine).SizeName == sizeName)
+        if (other != index && table.at(other).style(NameStyle::OneLine).sizeName == sizeName)
             return DuplicateSizeName;
     }
     return refuseUnstorable(sizeName, widthText, heightText);
@@ -108,13 +108,13 @@ QStringList registeredSizeNames(const RegisteredSizeTable &table)
 {
     QStringList names;
     for (int index = 0; index < table.count(); ++index)
-        names << table.at(index).style(NameStyle::OneLine).SizeName;
+        names << table.at(index).style(NameStyle::OneLine).sizeName;
     return names;
 }
 
 std::optional<int> templateRow(const PaperKindCatalogue &catalogue, const QString &kindName)
 {
-    const int row = FindPaperKind(catalogue, kindName, 1, PaperKindLastIndex);
+    const int row = findPaperKind(catalogue, kindName, 1, PaperKindLastIndex);
     if (row > PaperKindLastIndex)
         return std::nullopt;
     return row;
@@ -127,7 +127,7 @@ bool isTooNarrow(const QString &widthText)
 
 bool isTooShort(const PaperKindCatalogue &catalogue, int kindRow, const QString &heightText)
 {
-    return VbNumbers::val(heightText) - catalogue.row(kindRow).DefaultHeightMm < -HeightToleranceMm;
+    return VbNumbers::val(heightText) - catalogue.row(kindRow).defaultHeightMm < -HeightToleranceMm;
 }
 
 QString kindNameQuestion(const QString &name)

@@ -47,7 +47,7 @@ QString kindNameQuestion(const QString &name);
 
 // The first entry whose one-line SizeName equals the name exactly; count()
 // when there is none.
-int FindSizeByName(const core::RegisteredSizeTable &table, const QString &name);
+int findSizeByName(const core::RegisteredSizeTable &table, const QString &name);
 
 // Millimetres typed as text: read as a number and rounded half to even.
 // Nothing when the text is no number or lies outside 16 bits.
@@ -56,13 +56,13 @@ std::optional<int16_t> readMillimetres(const QString &text);
 // Appends a size with the same kind and name in every style and all shifts
 // 0. A width or height that reads as nothing is stored as 0 (the kind's
 // default). False, and nothing changes, when the table is full.
-bool AppendRegisteredSize(core::RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
+bool appendRegisteredSize(core::RegisteredSizeTable &table, const QString &kindName, const QString &sizeName,
                           const QString &widthText, const QString &heightText);
 // Deletes an entry; the later entries move down by one.
-void RemoveRegisteredSize(core::RegisteredSizeTable &table, int index);
+void removeRegisteredSize(core::RegisteredSizeTable &table, int index);
 // Renames an entry in every style; a width or height that reads as nothing
 // keeps its old value. The kind and the shifts stay.
-void ChangeRegisteredSize(core::RegisteredSizeTable &table, int index, const QString &sizeName,
+void changeRegisteredSize(core::RegisteredSizeTable &table, int index, const QString &sizeName,
                           const QString &widthText, const QString &heightText);
 
 // Why a new size must not be registered under this name with these

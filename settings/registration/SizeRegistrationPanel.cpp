@@ -169,7 +169,7 @@ void SizeRegistrationPanel::fillTemplateList()
     const QSignalBlocker quiet(m_templateBox);
     m_templateBox->clear();
     for (int row = 1; row <= core::PaperKindLastIndex; ++row) {
-        const QString &text = catalogue.row(row).DisplayText;
+        const QString &text = catalogue.row(row).displayText;
         if (!text.isEmpty())
             m_templateBox->addItem(m_options.listsWholeTemplateTexts ? text : text.left(ListedLength));
     }
@@ -195,10 +195,10 @@ void SizeRegistrationPanel::pickTemplate()
         DialogControls::refuse(m_messages, core::CommonTexts::SizeNotFound, this);
         return;
     }
-    m_state.job.PaperKindIndex = static_cast<int16_t>(*row);
+    m_state.job.paperKindIndex = static_cast<int16_t>(*row);
     const PaperKind &kind = m_state.catalogue.row(*row);
-    m_widthBox->setText(QString::number(kind.DefaultWidthMm));
-    m_heightBox->setText(QString::number(kind.DefaultHeightMm));
+    m_widthBox->setText(QString::number(kind.defaultWidthMm));
+    m_heightBox->setText(QString::number(kind.defaultHeightMm));
 }
 
 void SizeRegistrationPanel::checkWidth()
@@ -211,7 +211,7 @@ void SizeRegistrationPanel::checkWidth()
 
 void SizeRegistrationPanel::checkHeight()
 {
-    const bool tooShort = isTooShort(m_state.catalogue, m_state.job.PaperKindIndex, m_heightBox->text());
+    const bool tooShort = isTooShort(m_state.catalogue, m_state.job.paperKindIndex, m_heightBox->text());
     if (tooShort)
         QApplication::beep();
     m_heightWarning->setVisible(tooShort);
@@ -241,7 +241,7 @@ void SizeRegistrationPanel::registerSize()
         return;
     }
     DialogControls::addKeepingText(m_deletionBox, name);
-    AppendRegisteredSize(sizes, templateKindName(m_templateBox->currentText()), name, m_widthBox->text(),
+    appendRegisteredSize(sizes, templateKindName(m_templateBox->currentText()), name, m_widthBox->text(),
                          m_heightBox->text());
     m_mainWindow.appendSizeName(name);
     emit sizeRegistered(name);
@@ -288,12 +288,12 @@ void SizeRegistrationPanel::clearEntries()
 void SizeRegistrationPanel::deleteSize()
 {
     RegisteredSizeTable &sizes = m_state.sizes;
-    const int index = FindSizeByName(sizes, platform::Cp932::storedForm(m_deletionBox->currentText()));
+    const int index = findSizeByName(sizes, platform::Cp932::storedForm(m_deletionBox->currentText()));
     if (index >= sizes.count()) {
         DialogControls::refuse(m_messages, DataNotFound, this);
         return;
     }
-    RemoveRegisteredSize(sizes, index);
+    removeRegisteredSize(sizes, index);
     fillDeletionList();
     emit sizeDeleted();
     m_deletionBox->setEditText(Deleted);

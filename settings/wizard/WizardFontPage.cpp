@@ -56,7 +56,7 @@ WizardFontPage::WizardFontPage(settings::WizardServices services)
 
 QString &WizardFontPage::wizardFontName() const
 {
-    return services().state.WizardFontName;
+    return services().state.wizardFontName;
 }
 
 void WizardFontPage::createControls()

@@ -131,12 +131,12 @@ void WizardPrinterInkPage::createColorFrame()
 
 void WizardPrinterInkPage::loadStep()
 {
-    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(services().state.GrayInkColor));
+    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(services().state.grayInkColor));
     QPalette bar = m_chosenInk->palette();
     bar.setColor(QPalette::Window, ink);
     m_chosenInk->setPalette(bar);
 
-    const QString face = FontSubstitutes::resolveFamily(services().state.WizardFontName);
+    const QString face = FontSubstitutes::resolveFamily(services().state.wizardFontName);
     for (const auto &[box, points] :
          {std::pair{m_sosokuyoSample, 20.25}, std::pair{m_kokorozashiSample, 27.75}}) {
         QFont font(face);
@@ -212,14 +212,14 @@ void WizardPrinterInkPage::swatchClick(int index)
 void WizardPrinterInkPage::takeChosenInk()
 {
     const QColor chosen = m_chosenInk->palette().color(QPalette::Window);
-    services().state.GrayInkColor = ColorValue::fromQRgb(chosen.rgb());
+    services().state.grayInkColor = ColorValue::fromQRgb(chosen.rgb());
     setSampleColor(chosen);
     nextButton()->setFocus();
 }
 
 bool WizardPrinterInkPage::canMoveOn()
 {
-    if (services().state.GrayInkColor != 0)
+    if (services().state.grayInkColor != 0)
         return true;
     services().messages.tell(MsgIcon::Information, CommonTexts::InputCheckTitle,
                              QStringLiteral("薄墨で印刷する色が選択されていません。"), this);

@@ -78,13 +78,13 @@ void WizardSummaryPage::createControls()
 void WizardSummaryPage::loadStep()
 {
     const ProgramState &state = services().state;
-    m_fontBox->setText(state.WizardFontName);
+    m_fontBox->setText(state.wizardFontName);
     for (int i = 0; i < state.inscriptions.count(); ++i)
         m_inscriptionList->addItem(state.inscriptions.at(i));
     fillSizeGrid();
     // The box shows the colour, not a text; its background is the grey ink.
     QPalette ink = m_inkBox->palette();
-    ink.setColor(QPalette::Base, QColor::fromRgb(ColorValue::toQRgb(state.GrayInkColor)));
+    ink.setColor(QPalette::Base, QColor::fromRgb(ColorValue::toQRgb(state.grayInkColor)));
     m_inkBox->setPalette(ink);
     headingBand().addNote(DoneNote);
 }

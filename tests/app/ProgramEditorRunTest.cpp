@@ -20,7 +20,7 @@ using platform::VerticalRichTextBox;
 namespace printing = platform::printing;
 using core::CurrentJobState;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SettingsSection;
 using page::EditorWindow;
@@ -115,7 +115,7 @@ private slots:
         const QWidget *area = entryArea(main);
         const QString folder = run.dir.filePath(QStringLiteral("files"));
         QVERIFY(QDir().mkpath(folder));
-        run.program->state().VozovevFileFolder = folder;
+        run.program->state().vozovevFileFolder = folder;
         enterJob(area, Name);
         control<QPushButton>(area, "Command1")->click();
         auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
@@ -131,11 +131,11 @@ private slots:
         QCOMPARE(files, (QStringList{Name + QStringLiteral(".nd2"), Name + QStringLiteral(".ndb"),
                                      Name + QStringLiteral("（表書き）.nd2")}));
         RichEdit nameFile;
-        QVERIFY(nameFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
-        QCOMPARE(nameFile.Text(), editor->page().nameHalf().edit().Text());
+        QVERIFY(nameFile.loadFile(QDir(folder).filePath(Name + QStringLiteral(".nd2"))));
+        QCOMPARE(nameFile.text(), editor->page().nameHalf().edit().text());
         RichEdit headingFile;
-        QVERIFY(headingFile.LoadFile(QDir(folder).filePath(Name + QStringLiteral("（表書き）.nd2"))));
-        QCOMPARE(headingFile.Text(), editor->page().headingHalf().edit().Text());
+        QVERIFY(headingFile.loadFile(QDir(folder).filePath(Name + QStringLiteral("（表書き）.nd2"))));
+        QCOMPARE(headingFile.text(), editor->page().headingHalf().edit().text());
 
         // Both saved: the editor closes without a question.
         editor->close();

@@ -21,7 +21,7 @@ using platform::VerticalRichTextBox;
 namespace printing = platform::printing;
 using core::CurrentJobState;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SettingsSection;
 using page::EditorWindow;
@@ -72,7 +72,7 @@ private slots:
         });
         control<QPushButton>(area, "Command7")->click(); // 印　　刷
         QCOMPARE(seen, (QStringList{"2", "プリンタの設定"}));
-        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(10));
+        QCOMPARE(run.program->state().printerOffsetXMm, int16_t(10));
         QVERIFY(!shownWindow(QStringLiteral("frmVozovev5")));
         const auto &document = run.recorder().documents().back();
         QCOMPARE(document.pages.size(), size_t(2));
@@ -161,7 +161,7 @@ private slots:
         // The tables are held from the start on; the exit writes them out
         // again, and the settings beside them.
         ProgramState asRead;
-        QVERIFY(ReadSetupDataFile(asRead, run.dataFile()).ok);
+        QVERIFY(readSetupDataFile(asRead, run.dataFile()).ok);
         QVERIFY(QFile::remove(run.dataFile()));
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(shownWindows(), QStringList());
 
         ProgramState written;
-        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
+        QVERIFY(readSetupDataFile(written, run.dataFile()).ok);
         QCOMPARE(written.sizes.count(), asRead.sizes.count());
         for (int i = 0; i < asRead.sizes.count(); ++i)
             QVERIFY(written.sizes.at(i) == asRead.sizes.at(i));
@@ -191,7 +191,7 @@ private slots:
         QWidget *main = run.program->start();
         QVERIFY(main);
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
-        run.program->state().PrinterOffsetXMm = 5;
+        run.program->state().printerOffsetXMm = 5;
         const QWidget *area = entryArea(main);
         enterJob(area, Name);
         control<QPushButton>(area, "Command1")->click();
@@ -199,8 +199,8 @@ private slots:
         QVERIFY(editor);
         const page::PageHalfBox &heading = editor->page().headingHalf();
         FontLibrary fonts;
-        const LaidOutBox laidOut = VerticalLayoutEngine(fonts)
-                                       .layout(heading.edit().formattedText(), heading.Width(), heading.Height());
+        const LaidOutBox laidOut = VerticalLayoutEngine(fonts).layout(heading.edit().formattedText(),
+                                                                      heading.width(), heading.height());
         const auto column = std::find_if(laidOut.columns.begin(), laidOut.columns.end(),
                                          [](const LaidOutColumn &c) { return c.textEnd > c.textStart; });
         QVERIFY(column != laidOut.columns.end());
@@ -233,7 +233,7 @@ private slots:
         const double pageWidthMm = page.width() * mmPerPixel;
         const double inkCentreMm = (left + right + 1) / 2.0 * mmPerPixel;
         const CurrentJobState &job = run.program->state().job;
-        const double boxLeftMm = pageWidthMm - job.PaperWidthMm + (job.PaperWidthMm - job.BoxWidthMm) / 2.0;
+        const double boxLeftMm = pageWidthMm - job.paperWidthMm + (job.paperWidthMm - job.boxWidthMm) / 2.0;
         const double placedMm = boxLeftMm + column->centerMm();
         QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
                  qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(run.program->windows().loaded<EditorWindow>(), editor);
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->page().nameHalf().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(editor->page().nameHalf().edit().text(), QStringLiteral("手直し"));
         QCOMPARE(copies->text(), QStringLiteral("3"));
         QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
 
@@ -297,8 +297,8 @@ private slots:
 
         QPointer<MainWindow> main = run.program->start();
         QVERIFY(main);
-        QCOMPARE(run.program->state().PrinterOffsetXMm, int16_t(3));
-        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(-2));
+        QCOMPARE(run.program->state().printerOffsetXMm, int16_t(3));
+        QCOMPARE(run.program->state().printerOffsetYMm, int16_t(-2));
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main);
@@ -336,7 +336,7 @@ private slots:
         };
         QCOMPARE(told(QStringLiteral("設定ファイル「%1」を読み込めませんでした。").arg(QDir::toNativeSeparators(path))), 1);
         QCOMPARE(told(QStringLiteral("3 行目")), 1);
-        QCOMPARE(run.program->state().PrinterOffsetYMm, int16_t(0));
+        QCOMPARE(run.program->state().printerOffsetYMm, int16_t(0));
         main->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main);

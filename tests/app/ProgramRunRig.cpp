@@ -17,7 +17,7 @@ using platform::VerticalRichTextBox;
 namespace printing = platform::printing;
 using core::CurrentJobState;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SettingsSection;
 using page::EditorWindow;
@@ -76,12 +76,12 @@ void enterJob(const QWidget *area, const QString &name)
 
 QString inkedText(const VerticalRichTextBox *box)
 {
-    return inked(box->model()->Text());
+    return inked(box->model()->text());
 }
 
 QString inkedHalf(EditorWindow &editor, page::PageHalf half)
 {
-    return inked(editor.page().half(half).edit().Text());
+    return inked(editor.page().half(half).edit().text());
 }
 
 void clickEditorPrint(EditorWindow &editor)

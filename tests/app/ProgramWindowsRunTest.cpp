@@ -21,7 +21,7 @@ using platform::VerticalRichTextBox;
 namespace printing = platform::printing;
 using core::CurrentJobState;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SettingsSection;
 using page::EditorWindow;
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(saved.get(QStringLiteral("OFontSize"), {}), QStringLiteral("4"));
         QCOMPARE(saved.get(QStringLiteral("NBold"), {}), QStringLiteral("1"));
         ProgramState written;
-        QVERIFY(ReadSetupDataFile(written, run.dataFile()).ok);
-        QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).SizeName, QStringLiteral("新しい短冊"));
+        QVERIFY(readSetupDataFile(written, run.dataFile()).ok);
+        QCOMPARE(written.sizes.at(written.sizes.count() - 1).style(0).sizeName, QStringLiteral("新しい短冊"));
     }
 
     // An unsaved 仏のし name at the exit: Yes saves it and keeps the program

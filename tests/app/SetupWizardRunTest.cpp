@@ -40,7 +40,7 @@ using platform::ProgramFolders;
 using platform::ScriptedInputBoxes;
 using platform::ScriptedMessageBoxes;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using settings::WizardInscriptionsPage;
 using settings::WizardPrinterInkPage;
 using settings::WizardSizesPage;
@@ -314,9 +314,9 @@ private slots:
 
         QVERIFY(run.main()->close());
         ProgramState saved;
-        ReadSetupDataFile(saved, run.dataFile());
+        readSetupDataFile(saved, run.dataFile());
         QCOMPARE(saved.sizes.count(), 1);
-        QCOMPARE(saved.sizes.at(0).style(0).SizeName, QStringLiteral("わが家の短冊"));
+        QCOMPARE(saved.sizes.at(0).style(0).sizeName, QStringLiteral("わが家の短冊"));
         QCOMPARE(saved.inscriptions.count(), 1);
         QCOMPARE(saved.inscriptions.at(0), QStringLiteral("御霊前"));
     }

@@ -49,7 +49,7 @@ const ExpectedKind Catalogue[] = {
 PaperKindCatalogue builtCatalogue()
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     return catalogue;
 }
 
@@ -63,20 +63,19 @@ TEST(PaperKindCatalogue, HoldsTheSeventeenBuiltInKinds)
         const PaperKind &kind = catalogue.row(e.row);
         const QString shown = QString::fromUtf16(e.kindName) + QString::fromUtf16(e.sizeText);
         // Padding checked character by character: ASCII blanks only, up to the length.
-        ASSERT_EQ(kind.DisplayText.size(), e.length);
-        EXPECT_EQ(kind.DisplayText.left(shown.size()), shown);
-        for (qsizetype i = shown.size(); i < kind.DisplayText.size(); ++i)
-            EXPECT_EQ(kind.DisplayText.at(i), QChar(u' ')) << "at " << i;
+        ASSERT_EQ(kind.displayText.size(), e.length);
+        EXPECT_EQ(kind.displayText.left(shown.size()), shown);
+        for (qsizetype i = shown.size(); i < kind.displayText.size(); ++i)
+            EXPECT_EQ(kind.displayText.at(i), QChar(u' ')) << "at " << i;
         EXPECT_EQ(kind.kindName(), QString::fromUtf16(e.kindName));
-        EXPECT_EQ(kind.DefaultWidthMm, e.width);
-        EXPECT_EQ(kind.DefaultHeightMm, e.height);
-        EXPECT_EQ(kind.HeadingSizeByLength, e.headingSizes);
-        EXPECT_EQ(kind.HeadingShiftLimit, e.headingShiftLimit);
-        EXPECT_EQ(kind.NameShiftLimit, e.nameShiftLimit);
+        EXPECT_EQ(kind.defaultWidthMm, e.width);
+        EXPECT_EQ(kind.defaultHeightMm, e.height);
+        EXPECT_EQ(kind.headingSizeByLength, e.headingSizes);
+        EXPECT_EQ(kind.headingShiftLimit, e.headingShiftLimit);
+        EXPECT_EQ(kind.nameShiftLimit, e.nameShiftLimit);
     }
-    EXPECT_EQ(catalogue.row(1).DisplayText,
-              QStringLiteral("短冊小　　　　　 45×192㎜") + QString(24, u' '));
-    EXPECT_EQ(catalogue.row(0).DisplayText, QStringLiteral("Ａ４　テスト用　") + QString(24, u' '));
+    EXPECT_EQ(catalogue.row(1).displayText, QStringLiteral("短冊小　　　　　 45×192㎜") + QString(24, u' '));
+    EXPECT_EQ(catalogue.row(0).displayText, QStringLiteral("Ａ４　テスト用　") + QString(24, u' '));
     // Every row past the last kind stays empty, limits 0.
     for (int row = PaperKindLastIndex + 1; row <= PaperKindCatalogue::Capacity; ++row)
         EXPECT_EQ(catalogue.row(row), PaperKind{}) << row;
@@ -87,10 +86,10 @@ TEST(PaperKindCatalogue, RowsOutsideTheTableAreErrors)
     const PaperKindCatalogue catalogue = builtCatalogue();
     EXPECT_THROW(catalogue.row(-1), VbNumbers::VbError);
     EXPECT_THROW(catalogue.row(PaperKindCatalogue::Capacity + 1), VbNumbers::VbError);
-    EXPECT_THROW(FindPaperKind(catalogue, QStringLiteral("x"), 0, PaperKindCatalogue::Capacity),
+    EXPECT_THROW(findPaperKind(catalogue, QStringLiteral("x"), 0, PaperKindCatalogue::Capacity),
                  VbNumbers::VbError);
     // Before the catalogue is built nothing is found.
-    EXPECT_EQ(FindPaperKind(PaperKindCatalogue{}, QStringLiteral("熨斗袋　　　　"), 0, PaperKindLastIndex),
+    EXPECT_EQ(findPaperKind(PaperKindCatalogue{}, QStringLiteral("熨斗袋　　　　"), 0, PaperKindLastIndex),
               17);
 }
 
@@ -115,11 +114,11 @@ TEST(FindPaperKind, MatchesTheKindNameWithTrailingAsciiBlanksRemoved)
     };
     for (const auto &c : cases) {
         const QString wanted = QString::fromUtf16(c.wanted);
-        const int row = FindPaperKind(catalogue, wanted, c.first, c.last);
+        const int row = findPaperKind(catalogue, wanted, c.first, c.last);
         EXPECT_EQ(row, c.expected) << wanted.toStdString();
         if (row > PaperKindLastIndex) {
             EXPECT_TRUE(catalogue.row(row).isEmpty());
-            EXPECT_EQ(catalogue.row(row).NameShiftLimit, 0);
+            EXPECT_EQ(catalogue.row(row).nameShiftLimit, 0);
         }
     }
 }
@@ -145,11 +144,11 @@ TEST(PrintRouteOf, GivesEachKindItsRoute)
     };
     for (const auto &c : cases) {
         const QString kindName = QString::fromUtf16(c.kindName);
-        EXPECT_EQ(PrintRouteOf(catalogue, kindName), c.route) << kindName.toStdString();
+        EXPECT_EQ(printRouteOf(catalogue, kindName), c.route) << kindName.toStdString();
     }
     int routed = 0;
     for (int row = 0; row <= PaperKindLastIndex; ++row)
-        routed += catalogue.row(row).Route != PrintRoute::Halves;
+        routed += catalogue.row(row).route != PrintRoute::Halves;
     EXPECT_EQ(routed, 4);
 }
 
@@ -175,11 +174,11 @@ TEST(RegisteredSizeTable, FindsSizesByTrimmedOrExactName)
     };
     for (const auto &c : cases) {
         for (int style = 0; style < NameStyleCount; ++style) {
-            EXPECT_EQ(FindRegisteredSize(table, QString::fromUtf16(c.wanted), style, c.match), c.expected)
+            EXPECT_EQ(findRegisteredSize(table, QString::fromUtf16(c.wanted), style, c.match), c.expected)
                 << QString::fromUtf16(c.wanted).toStdString() << " style " << style;
         }
     }
-    EXPECT_THROW(FindRegisteredSize(table, QStringLiteral("小"), NameStyleCount, SizeNameMatch::Exact),
+    EXPECT_THROW(findRegisteredSize(table, QStringLiteral("小"), NameStyleCount, SizeNameMatch::Exact),
                  VbNumbers::VbError);
 }
 
@@ -188,7 +187,7 @@ TEST(RegisteredSizeTable, AMissReadsAsAnAbsentEntryNeverLeftoverData)
     RegisteredSizeTable table;
     for (int i = 0; i < RegisteredSizeTable::Capacity; ++i) {
         RegisteredSize size = RegisteredSize::make(QStringLiteral("短冊小　　　　"), QString::number(i), 0, 0);
-        size.style(NameStyle::JointNames).NameDownShift = static_cast<int16_t>(i);
+        size.style(NameStyle::JointNames).nameDownShift = static_cast<int16_t>(i);
         ASSERT_TRUE(table.append(size));
     }
     EXPECT_TRUE(table.isFull());
@@ -196,7 +195,7 @@ TEST(RegisteredSizeTable, AMissReadsAsAnAbsentEntryNeverLeftoverData)
     EXPECT_EQ(table.count(), 101);
 
     // A full table: a miss names index 101, which holds no entry.
-    const int miss = FindRegisteredSize(table, QStringLiteral("102"), 0, SizeNameMatch::Trimmed);
+    const int miss = findRegisteredSize(table, QStringLiteral("102"), 0, SizeNameMatch::Trimmed);
     EXPECT_EQ(miss, 101);
     EXPECT_EQ(table.entryOrAbsent(miss), RegisteredSize{});
     EXPECT_THROW(table.at(miss), VbNumbers::VbError);
@@ -206,11 +205,11 @@ TEST(RegisteredSizeTable, AMissReadsAsAnAbsentEntryNeverLeftoverData)
     // A deletion moves the later entries down and leaves nothing readable behind.
     table.removeAt(0);
     EXPECT_EQ(table.count(), 100);
-    EXPECT_EQ(table.at(0).style(0).SizeName, QStringLiteral("1"));
-    EXPECT_EQ(table.at(99).style(NameStyle::JointNames).NameDownShift, 100);
+    EXPECT_EQ(table.at(0).style(0).sizeName, QStringLiteral("1"));
+    EXPECT_EQ(table.at(99).style(NameStyle::JointNames).nameDownShift, 100);
     EXPECT_EQ(table.entryOrAbsent(100), RegisteredSize{});
-    EXPECT_EQ(FindRegisteredSize(table, QStringLiteral("100"), 2, SizeNameMatch::Exact), 99);
-    EXPECT_EQ(FindRegisteredSize(table, QStringLiteral("0"), 2, SizeNameMatch::Exact), 100);
+    EXPECT_EQ(findRegisteredSize(table, QStringLiteral("100"), 2, SizeNameMatch::Exact), 99);
+    EXPECT_EQ(findRegisteredSize(table, QStringLiteral("0"), 2, SizeNameMatch::Exact), 100);
 }
 
 TEST(InscriptionList, HoldsAtMost201AndReadsMissesAsEmpty)
@@ -233,12 +232,12 @@ TEST(ProgramState, StartsWithTheProgramWideDefaults)
     EXPECT_EQ(state.sizes.count(), 0);
     EXPECT_EQ(state.inscriptions.count(), 0);
     EXPECT_TRUE(state.catalogue.row(0).isEmpty());
-    EXPECT_EQ(state.GrayInkColor, 0xC0C0C0u);
-    EXPECT_EQ(state.SpacerFontName, QStringLiteral("ＭＳ 明朝"));
-    EXPECT_TRUE(state.CompanyPrintSetA && state.CompanyPrintSetB);
-    EXPECT_EQ(state.job.CurrentJobMode, JobMode::PrintDirect);
-    EXPECT_EQ(state.job.CurrentSizeIndex, 0);
-    EXPECT_EQ(state.PrinterOffsetXMm, 0);
-    EXPECT_TRUE(state.VozovevFileFolder.isEmpty() && state.SavedPrinterName.isEmpty());
+    EXPECT_EQ(state.grayInkColor, 0xC0C0C0u);
+    EXPECT_EQ(state.spacerFontName, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_TRUE(state.companyPrintSetA && state.companyPrintSetB);
+    EXPECT_EQ(state.job.currentJobMode, JobMode::PrintDirect);
+    EXPECT_EQ(state.job.currentSizeIndex, 0);
+    EXPECT_EQ(state.printerOffsetXMm, 0);
+    EXPECT_TRUE(state.vozovevFileFolder.isEmpty() && state.savedPrinterName.isEmpty());
     EXPECT_EQ(ProgramState::ApplicationTitle, QStringLiteral("Hoshifude Brushworks"));
 }

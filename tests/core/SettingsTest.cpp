@@ -29,29 +29,29 @@ Values loaded(const MainWindowSettings &w, const ProgramState &s)
         {"MainTop", QString::number(w.mainTop)},
         {"WindowState", QString::number(w.windowState)},
         {"Font", w.fontName},
-        {"rtfColor", QString::number(s.GrayInkColor)},
-        {"FileParth", s.VozovevFileFolder},
+        {"rtfColor", QString::number(s.grayInkColor)},
+        {"FileParth", s.vozovevFileFolder},
         {"PictureFile", w.previewPictureFile},
-        {"NFontSize", w.NameSizeChoice + "/" + QString::number(w.nameSizeClass)},
-        {"OFontSize", w.HeadingSizeChoice + "/" + QString::number(w.headingSizeClass)},
+        {"NFontSize", w.nameSizeChoice + "/" + QString::number(w.nameSizeClass)},
+        {"OFontSize", w.headingSizeChoice + "/" + QString::number(w.headingSizeClass)},
         {"Toffset4", b(w.trayCentre)},
         {"Toffset5", b(w.guideRight)},
         {"Toffset6", b(w.guideLeft)},
         {"Set7", w.keptCompanyPrintA},
         {"Set8", w.keptCompanyPrintB},
-        {"PrinterName", s.SavedPrinterName},
-        {"CoNameA", s.CelebrationCompanyNameFile},
-        {"CoNameB", s.CondolenceCompanyNameFile},
-        {"CoPrintSetA", b(s.CompanyPrintSetA)},
-        {"CoPrintSetB", b(s.CompanyPrintSetB)},
+        {"PrinterName", s.savedPrinterName},
+        {"CoNameA", s.celebrationCompanyNameFile},
+        {"CoNameB", s.condolenceCompanyNameFile},
+        {"CoPrintSetA", b(s.companyPrintSetA)},
+        {"CoPrintSetB", b(s.companyPrintSetB)},
         {"CoPrint", w.coPrint},
         {"Printset", b(w.tellPaperSize)},
         {"PrintUnset", b(w.leaveDriverPaper)},
         {"OBold", b(w.headingBold)},
         {"NBold", b(w.nameBold)},
-        {"PrOffsetX", QString::number(s.PrinterOffsetXMm)},
-        {"PrOffsetY", QString::number(s.PrinterOffsetYMm)},
-        {"WebSiteBase", s.WebSiteBase},
+        {"PrOffsetX", QString::number(s.printerOffsetXMm)},
+        {"PrOffsetY", QString::number(s.printerOffsetYMm)},
+        {"WebSiteBase", s.webSiteBase},
     };
 }
 
@@ -71,7 +71,7 @@ protected:
         ProgramState state;
         state.os = os;
         MainWindowSettings window;
-        LoadSettings(SettingsSection(m_store), window, state);
+        loadSettings(SettingsSection(m_store), window, state);
         return loaded(window, state);
     }
 
@@ -121,14 +121,14 @@ TEST_F(Settings, StoredValuesAreLoadedAndSavedBackUnchanged)
 
     ProgramState state;
     MainWindowSettings window;
-    LoadSettings(SettingsSection(m_store), window, state);
+    loadSettings(SettingsSection(m_store), window, state);
     QTemporaryDir other;
     SettingsStore copy(other.path());
     SettingsSection target(copy);
     window.currentPrinterName = "PDF";
     window.mainWidth = 12000;
     window.mainHeight = 8000;
-    ASSERT_TRUE(SaveSettings(target, window, state));
+    ASSERT_TRUE(saveMainSettings(target, window, state));
     for (auto it = Stored.begin(); it != Stored.end(); ++it)
         EXPECT_EQ(target.get(it.key(), "missing"), it.value()) << it.key().toStdString();
     EXPECT_EQ(target.get("MainWidth", {}), "12000");
@@ -139,17 +139,17 @@ TEST_F(Settings, GreyInkIsStoredAsDecimalBgr)
     store({{"rtfColor", "255"}});
     ProgramState state;
     MainWindowSettings window;
-    LoadSettings(SettingsSection(m_store), window, state);
-    EXPECT_EQ(ColorValue::toQRgb(state.GrayInkColor), qRgb(255, 0, 0));
+    loadSettings(SettingsSection(m_store), window, state);
+    EXPECT_EQ(ColorValue::toQRgb(state.grayInkColor), qRgb(255, 0, 0));
 
-    state.GrayInkColor = ColorValue::fromQRgb(qRgb(0x12, 0x34, 0x56));
+    state.grayInkColor = ColorValue::fromQRgb(qRgb(0x12, 0x34, 0x56));
     SettingsSection section(m_store);
-    ASSERT_TRUE(SaveSettings(section, window, state));
+    ASSERT_TRUE(saveMainSettings(section, window, state));
     EXPECT_EQ(section.get("rtfColor", {}), QString::number(0x563412));
 
     ProgramState reread;
-    LoadSettings(SettingsSection(m_store), window, reread);
-    EXPECT_EQ(ColorValue::toQRgb(reread.GrayInkColor), qRgb(0x12, 0x34, 0x56));
+    loadSettings(SettingsSection(m_store), window, reread);
+    EXPECT_EQ(ColorValue::toQRgb(reread.grayInkColor), qRgb(0x12, 0x34, 0x56));
 
     store({{"rtfColor", ""}});
     EXPECT_EQ(load()["rtfColor"], "12632256");
@@ -166,7 +166,7 @@ TEST_F(Settings, AValueThatDoesNotConvertSkipsOnlyItsOwnAssignment)
         SettingsStore none(empty.path());
         ProgramState state;
         MainWindowSettings window;
-        LoadSettings(SettingsSection(none), window, state);
+        loadSettings(SettingsSection(none), window, state);
         return loaded(window, state);
     }();
     const struct
@@ -205,9 +205,9 @@ TEST_F(Settings, OddStoredStatesResolveAsTheControlsDo)
 
     ProgramState state;
     MainWindowSettings window;
-    LoadSettings(SettingsSection(m_store), window, state);
+    loadSettings(SettingsSection(m_store), window, state);
     SettingsSection section(m_store);
-    ASSERT_TRUE(SaveSettings(section, window, state));
+    ASSERT_TRUE(saveMainSettings(section, window, state));
     EXPECT_EQ(section.get("NFontSize", {}), "7");
     EXPECT_EQ(section.get("OFontSize", {}), "1");
     EXPECT_EQ(section.get("Set7", {}), "yes");
@@ -218,19 +218,19 @@ TEST_F(Settings, SaveRulesForAnEmptyFontAndAMinimisedWindow)
     store(Stored);
     ProgramState state;
     MainWindowSettings window;
-    LoadSettings(SettingsSection(m_store), window, state);
+    loadSettings(SettingsSection(m_store), window, state);
     SettingsSection section(m_store);
 
     window.fontName.clear();
     window.nameBold = false;
-    EXPECT_FALSE(SaveSettings(section, window, state));
+    EXPECT_FALSE(saveMainSettings(section, window, state));
     EXPECT_EQ(section.get("Font", {}), "ＭＳ ゴシック");
     EXPECT_EQ(section.get("NBold", {}), "1");
 
     window.fontName = "ＭＳ 明朝";
     window.windowState = MainWindowSettings::Minimised;
     window.mainLeft = 99;
-    ASSERT_TRUE(SaveSettings(section, window, state));
+    ASSERT_TRUE(saveMainSettings(section, window, state));
     EXPECT_EQ(section.get("Font", {}), "ＭＳ 明朝");
     EXPECT_EQ(section.get("NBold", {}), "0");
     EXPECT_EQ(section.get("MainLeft", {}), "1200.5");

@@ -65,11 +65,11 @@ SizeStyleSetting setting(const char16_t *kind, const char16_t *name, int16_t sid
 TEST(SetupDataFile, ReadsTheFixtureAndWritesItBackByteForByte)
 {
     ProgramState state;
-    const SetupDataReadResult read = ReadSetupDataFile(state, FixturePath);
+    const SetupDataReadResult read = readSetupDataFile(state, FixturePath);
     EXPECT_TRUE(read.ok);
     EXPECT_TRUE(read.message.isEmpty());
     EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Read);
-    EXPECT_EQ(state.DataFileHeader, SetupDataFile::Header);
+    EXPECT_EQ(state.dataFileHeader, SetupDataFile::Header);
     EXPECT_EQ(fixtureLines().size(), 3 + 17 * 2 + 3);
 
     ASSERT_EQ(state.sizes.count(), 2);
@@ -77,19 +77,19 @@ TEST(SetupDataFile, ReadsTheFixtureAndWritesItBackByteForByte)
     EXPECT_EQ(noshi.style(0), setting(u"熨斗袋　　　　", u"のし袋～標準", 0, 0, 0));
     EXPECT_EQ(noshi.style(1), setting(u"熨斗袋　　　　", u"のし袋～標準", 1, -2, 3));
     EXPECT_EQ(noshi.style(2), setting(u"熨斗袋　　　　", u"のし袋～標準", 0, 0, -1));
-    EXPECT_EQ(noshi.WidthMm, 0);
-    EXPECT_EQ(noshi.HeightMm, 0);
+    EXPECT_EQ(noshi.widthMm, 0);
+    EXPECT_EQ(noshi.heightMm, 0);
     const RegisteredSize &strip = state.sizes.at(1);
     EXPECT_EQ(strip.style(0), setting(u"短冊（大）　　", u"ふつうの短冊", -3, 2, 0));
     EXPECT_EQ(strip.style(2), setting(u"短冊（大）　　", u"ふつうの短冊", 2, 1, 1));
-    EXPECT_EQ(strip.WidthMm, 60);
-    EXPECT_EQ(strip.HeightMm, 250);
+    EXPECT_EQ(strip.widthMm, 60);
+    EXPECT_EQ(strip.heightMm, 250);
     ASSERT_EQ(state.inscriptions.count(), 3);
     EXPECT_EQ(state.inscriptions.at(2), QStringLiteral("御霊前"));
 
     QTemporaryDir dir;
     const QString copy = dir.filePath(SetupDataFile::FileName);
-    EXPECT_EQ(WriteSetupDataFile(state, copy), QString());
+    EXPECT_EQ(writeSetupDataFile(state, copy), QString());
     EXPECT_EQ(bytesOf(copy), bytesOf(FixturePath));
 }
 
@@ -100,12 +100,12 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
     ProgramState state;
     RegisteredSize size
         = RegisteredSize::make(QStringLiteral("短冊（特殊）　"), QStringLiteral("髙﨑様～専用－∥"), 60, 300);
-    size.style(0).SidewaysShift = -2;
-    size.style(0).NameDownShift = 32767;
-    size.style(1).SidewaysShift = -32768;
-    size.style(1).HeadingDownShift = -1;
-    size.style(1).NameDownShift = 5;
-    size.style(2).HeadingDownShift = -10;
+    size.style(0).sidewaysShift = -2;
+    size.style(0).nameDownShift = 32767;
+    size.style(1).sidewaysShift = -32768;
+    size.style(1).headingDownShift = -1;
+    size.style(1).nameDownShift = 5;
+    size.style(2).headingDownShift = -10;
     state.sizes.append(size);
     for (const QString &text :
          {QStringLiteral("①御祝"), QStringLiteral("ａ，ｂ"), QStringLiteral("御礼,粗品")})
@@ -113,7 +113,7 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(SetupDataFile::FileName);
-    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    ASSERT_EQ(writeSetupDataFile(state, path), QString());
     const QByteArray golden = bytesOf(GoldenPath);
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(bytesOf(path), golden);
@@ -121,7 +121,7 @@ TEST(SetupDataFile, GoldenFileWithNegativeShiftsAndCp932OnlyCharacters)
     EXPECT_TRUE(golden.contains("\r\n-32768 \r\n-1 \r\n 5 \r\n"));
 
     ProgramState reread;
-    EXPECT_TRUE(ReadSetupDataFile(reread, GoldenPath).ok);
+    EXPECT_TRUE(readSetupDataFile(reread, GoldenPath).ok);
     ASSERT_EQ(reread.sizes.count(), 1);
     EXPECT_EQ(reread.sizes.at(0), size);
     ASSERT_EQ(reread.inscriptions.count(), 3);
@@ -164,7 +164,7 @@ TEST(SetupDataFile, TheOldFiveStripKindNameIsRenamedOnReading)
     InscriptionList inscriptions;
     SetupDataFile::parse(TextFile::joinCrLf(lines), sizes, inscriptions);
     for (int style = 0; style < NameStyleCount; ++style)
-        EXPECT_EQ(sizes.at(0).style(style).KindName,
+        EXPECT_EQ(sizes.at(0).style(style).kindName,
                   style == 1 ? QStringLiteral("熨斗袋　　　　") : QStringLiteral("短冊Ｂ５／５Ｐ"));
 }
 
@@ -216,14 +216,14 @@ TEST(SetupDataFile, ADamagedFileKeepsOnlyEntriesReadCompletely)
         SCOPED_TRACE(c.what);
         writeBytes(path, c.bytes);
         ProgramState state;
-        const SetupDataReadResult read = ReadSetupDataFile(state, path);
+        const SetupDataReadResult read = readSetupDataFile(state, path);
         EXPECT_FALSE(read.ok);
         EXPECT_FALSE(read.message.isEmpty());
         EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Damaged);
         EXPECT_EQ(state.sizes.count(), c.sizes);
         EXPECT_EQ(state.inscriptions.count(), c.inscriptions);
         if (c.sizes > 0) {
-            EXPECT_EQ(state.sizes.at(c.sizes - 1).HeightMm, c.lastHeight);
+            EXPECT_EQ(state.sizes.at(c.sizes - 1).heightMm, c.lastHeight);
         }
         EXPECT_EQ(state.sizes.entryOrAbsent(c.sizes), RegisteredSize{});
         EXPECT_EQ(state.inscriptions.entryOrAbsent(c.inscriptions), QString());
@@ -239,13 +239,13 @@ TEST(SetupDataFile, TheExitRewritesTheFileWheneverTheTablesWereReadOrChanged)
 
     // No file yet: nothing to write until something is registered, whatever it is.
     ProgramState first;
-    EXPECT_TRUE(ReadSetupDataFile(first, path).ok);
+    EXPECT_TRUE(readSetupDataFile(first, path).ok);
     EXPECT_EQ(first.setupDataLoad, SetupDataLoad::Missing);
-    EXPECT_FALSE(SetupDataFileNeedsWriting(first));
+    EXPECT_FALSE(setupDataFileNeedsWriting(first));
     first.inscriptions.append(QStringLiteral("御祝"));
-    EXPECT_TRUE(SetupDataFileNeedsWriting(first));
+    EXPECT_TRUE(setupDataFileNeedsWriting(first));
     first.inscriptions.removeAt(0);
-    EXPECT_FALSE(SetupDataFileNeedsWriting(first));
+    EXPECT_FALSE(setupDataFileNeedsWriting(first));
 
     // Read whole: rewritten even unchanged, and even with every size deleted,
     // so deleted sizes stay deleted at the next start.
@@ -253,14 +253,14 @@ TEST(SetupDataFile, TheExitRewritesTheFileWheneverTheTablesWereReadOrChanged)
     ASSERT_TRUE(QFile::copy(FixturePath, path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ProgramState second;
-    ASSERT_TRUE(ReadSetupDataFile(second, path).ok);
-    EXPECT_TRUE(SetupDataFileNeedsWriting(second));
+    ASSERT_TRUE(readSetupDataFile(second, path).ok);
+    EXPECT_TRUE(setupDataFileNeedsWriting(second));
     second.sizes.clear();
-    EXPECT_TRUE(SetupDataFileNeedsWriting(second));
-    ASSERT_EQ(WriteSetupDataFile(second, path), QString());
+    EXPECT_TRUE(setupDataFileNeedsWriting(second));
+    ASSERT_EQ(writeSetupDataFile(second, path), QString());
 
     ProgramState third;
-    ASSERT_TRUE(ReadSetupDataFile(third, path).ok);
+    ASSERT_TRUE(readSetupDataFile(third, path).ok);
     EXPECT_EQ(third.sizes.count(), 0);
     EXPECT_EQ(third.inscriptions.count(), 3);
 }
@@ -273,15 +273,15 @@ TEST(SetupDataFile, ADamagedFileStaysUntilTheUserChangesTheTablesAndIsThenKept)
     writeBytes(path, damaged);
 
     ProgramState state;
-    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
-    EXPECT_FALSE(SetupDataFileNeedsWriting(state));
+    EXPECT_FALSE(readSetupDataFile(state, path).ok);
+    EXPECT_FALSE(setupDataFileNeedsWriting(state));
     state.inscriptions.append(QStringLiteral("御礼"));
-    ASSERT_TRUE(SetupDataFileNeedsWriting(state));
-    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    ASSERT_TRUE(setupDataFileNeedsWriting(state));
+    ASSERT_EQ(writeSetupDataFile(state, path), QString());
     EXPECT_EQ(bytesOf(path + ".bak"), damaged);
 
     ProgramState next;
-    EXPECT_TRUE(ReadSetupDataFile(next, path).ok);
+    EXPECT_TRUE(readSetupDataFile(next, path).ok);
     EXPECT_EQ(next.sizes.count(), 1);
     EXPECT_EQ(next.inscriptions.at(0), QStringLiteral("御礼"));
 }
@@ -290,28 +290,28 @@ TEST(SetupDataFile, AFailedWriteIsReportedAndLeavesTheOldFile)
 {
     QTemporaryDir dir;
     ProgramState state;
-    ASSERT_TRUE(ReadSetupDataFile(state, FixturePath).ok);
+    ASSERT_TRUE(readSetupDataFile(state, FixturePath).ok);
 
     // The data folder cannot be made: a file stands where it belongs.
     writeBytes(dir.filePath("blocked"), "x");
-    EXPECT_NE(WriteSetupDataFile(state, dir.filePath("blocked/VozovevData.LOG")), QString());
+    EXPECT_NE(writeSetupDataFile(state, dir.filePath("blocked/VozovevData.LOG")), QString());
 
     // A damaged file whose copy cannot be kept is not replaced.
     const QString path = dir.filePath(SetupDataFile::FileName);
     const QByteArray damaged = encoded(fixtureLines().mid(0, 30));
     writeBytes(path, damaged);
     ProgramState fromDamaged;
-    ReadSetupDataFile(fromDamaged, path);
+    readSetupDataFile(fromDamaged, path);
     fromDamaged.inscriptions.append(QStringLiteral("御礼"));
     ASSERT_TRUE(QDir().mkpath(path + ".bak/occupied"));
-    EXPECT_NE(WriteSetupDataFile(fromDamaged, path), QString());
+    EXPECT_NE(writeSetupDataFile(fromDamaged, path), QString());
     EXPECT_EQ(bytesOf(path), damaged);
     EXPECT_EQ(fromDamaged.setupDataLoad, SetupDataLoad::Damaged);
 
     // A folder that refuses writing (not for a superuser) keeps the old file.
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!QFile(dir.filePath("probe")).open(QIODevice::WriteOnly)) {
-        EXPECT_NE(WriteSetupDataFile(state, path), QString());
+        EXPECT_NE(writeSetupDataFile(state, path), QString());
         EXPECT_EQ(bytesOf(path), damaged);
     }
     QFile::setPermissions(dir.path(),
@@ -324,12 +324,12 @@ TEST(SetupDataFile, AFileThatCannotBeReadIsNeitherUsedNorOverwrittenUnchanged)
     const QString path = dir.filePath(SetupDataFile::FileName);
     ASSERT_TRUE(QDir().mkpath(path)); // something that exists but is no file
     ProgramState state;
-    const SetupDataReadResult read = ReadSetupDataFile(state, path);
+    const SetupDataReadResult read = readSetupDataFile(state, path);
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.message.isEmpty());
     EXPECT_EQ(state.setupDataLoad, SetupDataLoad::Unreadable);
     EXPECT_EQ(state.sizes.count(), 0);
-    EXPECT_FALSE(SetupDataFileNeedsWriting(state));
+    EXPECT_FALSE(setupDataFileNeedsWriting(state));
 }
 
 TEST(SetupDataFile, AnEarlierKeptCopyIsNeverReplaced)
@@ -342,15 +342,15 @@ TEST(SetupDataFile, AnEarlierKeptCopyIsNeverReplaced)
     writeBytes(path, damaged);
 
     ProgramState state;
-    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
+    EXPECT_FALSE(readSetupDataFile(state, path).ok);
     state.inscriptions.append(QStringLiteral("AAA"));
-    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    ASSERT_EQ(writeSetupDataFile(state, path), QString());
     EXPECT_EQ(bytesOf(path + ".bak"), earlier);
     EXPECT_EQ(bytesOf(path + ".bak2"), damaged);
 
     // Later saves of the same run have nothing damaged left to keep.
     state.inscriptions.append(QStringLiteral("BBB"));
-    ASSERT_EQ(WriteSetupDataFile(state, path), QString());
+    ASSERT_EQ(writeSetupDataFile(state, path), QString());
     EXPECT_EQ(bytesOf(path + ".bak2"), damaged);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak3"));
 }
@@ -368,13 +368,13 @@ TEST(SetupDataFile, EveryDamagedStartKeepsItsOriginalAndSavesTheRegistrations)
         originals << damaged;
         writeBytes(path, damaged);
         ProgramState state;
-        EXPECT_FALSE(ReadSetupDataFile(state, path).ok) << "start " << start;
+        EXPECT_FALSE(readSetupDataFile(state, path).ok) << "start " << start;
         state.inscriptions.append(QStringLiteral("御礼%1").arg(start));
-        ASSERT_TRUE(SetupDataFileNeedsWriting(state));
-        EXPECT_EQ(WriteSetupDataFile(state, path), QString()) << "start " << start;
+        ASSERT_TRUE(setupDataFileNeedsWriting(state));
+        EXPECT_EQ(writeSetupDataFile(state, path), QString()) << "start " << start;
 
         ProgramState next;
-        EXPECT_TRUE(ReadSetupDataFile(next, path).ok) << "start " << start;
+        EXPECT_TRUE(readSetupDataFile(next, path).ok) << "start " << start;
         EXPECT_TRUE(next.inscriptions.count() > 0
                     && next.inscriptions.at(next.inscriptions.count() - 1)
                         == QStringLiteral("御礼%1").arg(start))
@@ -400,9 +400,9 @@ TEST(SetupDataFile, ACopyThatCannotBeKeptSaysWhyAndWhatMayGo)
     writeBytes(path, damaged);
 
     ProgramState state;
-    ReadSetupDataFile(state, path);
+    readSetupDataFile(state, path);
     state.inscriptions.append(QStringLiteral("御礼"));
-    const QString message = WriteSetupDataFile(state, path);
+    const QString message = writeSetupDataFile(state, path);
 
     const QString expected
         = QStringLiteral(
@@ -457,13 +457,13 @@ TEST_P(DataFileNode, IsNeitherCopiedNorReplaced)
     ASSERT_TRUE(QFile::link(node, path));
 
     ProgramState state;
-    EXPECT_FALSE(ReadSetupDataFile(state, path).ok);
+    EXPECT_FALSE(readSetupDataFile(state, path).ok);
     state.inscriptions.append(QStringLiteral("御祝"));
-    ASSERT_TRUE(SetupDataFileNeedsWriting(state));
+    ASSERT_TRUE(setupDataFileNeedsWriting(state));
 
     // Before the fix the copy opened the FIFO and waited for a writer for
     // ever; a writer is supplied after a while so that the test still ends.
-    auto write = std::async(std::launch::async, [&] { return WriteSetupDataFile(state, path); });
+    auto write = std::async(std::launch::async, [&] { return writeSetupDataFile(state, path); });
     if (write.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         ADD_FAILURE() << "the save blocked on the node";
         const int fd = ::open(QFile::encodeName(node).constData(), O_WRONLY | O_NONBLOCK);
@@ -503,8 +503,8 @@ TEST(SetupDataFile, TextItemsComeBackAsTheyWereAfterRepeatedSaves)
         ASSERT_EQ(readInscriptions.count(), items.size());
         for (int i = 0; i < items.size(); ++i)
             EXPECT_EQ(readInscriptions.at(i), items.at(i)) << "save " << save << ", item " << i;
-        EXPECT_EQ(readSizes.at(0).style(1).KindName, QStringLiteral(" 短冊（大）"));
-        EXPECT_EQ(readSizes.at(0).style(1).SizeName, QStringLiteral("\"大\""));
+        EXPECT_EQ(readSizes.at(0).style(1).kindName, QStringLiteral(" 短冊（大）"));
+        EXPECT_EQ(readSizes.at(0).style(1).sizeName, QStringLiteral("\"大\""));
         text = SetupDataFile::format(readSizes, readInscriptions);
     }
     // Items the reader leaves alone are written bare, as the file always held them.

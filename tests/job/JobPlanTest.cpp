@@ -23,7 +23,7 @@ const QString FiveStrips = QStringLiteral("短冊Ｂ５／５Ｐ");
 class JobPlanTest : public ::testing::Test
 {
 protected:
-    JobPlanTest() { core::BuildPaperKindCatalogue(state.catalogue); }
+    JobPlanTest() { core::buildPaperKindCatalogue(state.catalogue); }
 
     // Registers a size whose name style 1 has shifts of its own.
     void registerSize(const QString &kind, const QString &name, int widthMm, int heightMm)
@@ -31,9 +31,9 @@ protected:
         core::RegisteredSize size
             = core::RegisteredSize::make(kind, name, int16_t(widthMm), int16_t(heightMm));
         core::SizeStyleSetting &twoLine = size.style(1);
-        twoLine.SidewaysShift = 3;
-        twoLine.HeadingDownShift = -2;
-        twoLine.NameDownShift = 5;
+        twoLine.sidewaysShift = 3;
+        twoLine.headingDownShift = -2;
+        twoLine.nameDownShift = 5;
         state.sizes.append(size);
     }
 
@@ -71,10 +71,10 @@ TEST_F(JobPlanTest, PaperComesFromTheSizeOrTheKindsDefaultsAndTheBoxIsAtMost105m
         const JobPlan plan = resolveJobPlan(request(QStringLiteral("大判")), 2, state);
         ASSERT_TRUE(plan.resolved()) << c.why;
         EXPECT_EQ(plan.paper.kindName, c.kind) << c.why;
-        EXPECT_EQ(state.catalogue.row(plan.paper.PaperKindIndex).kindName(), c.kind) << c.why;
-        EXPECT_EQ(plan.paper.PaperWidthMm, c.paperWidth) << c.why;
-        EXPECT_EQ(plan.paper.PaperHeightMm, c.paperHeight) << c.why;
-        EXPECT_EQ(plan.paper.BoxWidthMm, c.box) << c.why;
+        EXPECT_EQ(state.catalogue.row(plan.paper.paperKindIndex).kindName(), c.kind) << c.why;
+        EXPECT_EQ(plan.paper.paperWidthMm, c.paperWidth) << c.why;
+        EXPECT_EQ(plan.paper.paperHeightMm, c.paperHeight) << c.why;
+        EXPECT_EQ(plan.paper.boxWidthMm, c.box) << c.why;
         EXPECT_EQ(plan.route, c.route) << c.why;
         EXPECT_EQ(plan.copies, 2) << c.why;
     }
@@ -129,43 +129,43 @@ TEST_F(JobPlanTest, ARefusedPlanPublishesOnlyWhatItResolved)
     registerSize(Strip, QStringLiteral("大判"), 60, 191);
     const auto published = [this](const JobRequest &job) {
         state.job = {};
-        state.job.PaperKindIndex = 3;
-        state.job.PaperWidthMm = 11;
-        state.job.PaperHeightMm = 22;
-        state.job.BoxWidthMm = 33;
-        state.job.CurrentJobMode = JobMode::PrintDirect;
+        state.job.paperKindIndex = 3;
+        state.job.paperWidthMm = 11;
+        state.job.paperHeightMm = 22;
+        state.job.boxWidthMm = 33;
+        state.job.currentJobMode = JobMode::PrintDirect;
         const JobPlan plan = resolveJobPlan(job, 1, state);
         publishJobPlan(plan, state.job);
         return plan.refusal;
     };
 
     EXPECT_EQ(published(request(QStringLiteral("無い"), 2)), JobPlan::Refusal::UnknownSize);
-    EXPECT_EQ(state.job.CurrentSizeIndex, 2); // the size count
-    EXPECT_EQ(state.job.CurrentNameStyle, 2);
-    EXPECT_EQ(state.job.PaperKindIndex, 3);
-    EXPECT_EQ(state.job.PaperWidthMm, 11);
+    EXPECT_EQ(state.job.currentSizeIndex, 2); // the size count
+    EXPECT_EQ(state.job.currentNameStyle, 2);
+    EXPECT_EQ(state.job.paperKindIndex, 3);
+    EXPECT_EQ(state.job.paperWidthMm, 11);
 
     // A style outside the list finds no size rather than failing the job.
     for (const int style : {-1, 3})
         EXPECT_EQ(published(request(QStringLiteral("大判"), style)), JobPlan::Refusal::UnknownSize) << style;
-    EXPECT_EQ(state.job.CurrentSizeIndex, 2);
+    EXPECT_EQ(state.job.currentSizeIndex, 2);
 
     EXPECT_EQ(published(request(QStringLiteral("謎"))), JobPlan::Refusal::UnknownKind);
-    EXPECT_EQ(state.job.CurrentSizeIndex, 0);
-    EXPECT_EQ(state.job.PaperKindIndex, core::PaperKindLastIndex + 1);
-    EXPECT_EQ(state.job.PaperWidthMm, 70);
-    EXPECT_EQ(state.job.PaperHeightMm, 200);
-    EXPECT_EQ(state.job.BoxWidthMm, 33);
+    EXPECT_EQ(state.job.currentSizeIndex, 0);
+    EXPECT_EQ(state.job.paperKindIndex, core::PaperKindLastIndex + 1);
+    EXPECT_EQ(state.job.paperWidthMm, 70);
+    EXPECT_EQ(state.job.paperHeightMm, 200);
+    EXPECT_EQ(state.job.boxWidthMm, 33);
 
     JobRequest edit = request(QStringLiteral("大判"), 1, JobMode::OpenEditor);
     EXPECT_EQ(published(edit), JobPlan::Refusal::None);
-    EXPECT_EQ(state.job.CurrentSizeIndex, 1);
-    EXPECT_EQ(state.job.CurrentNameStyle, 1);
-    EXPECT_EQ(state.catalogue.row(state.job.PaperKindIndex).kindName(), Strip);
-    EXPECT_EQ(state.job.PaperWidthMm, 60);
-    EXPECT_EQ(state.job.PaperHeightMm, 191);
-    EXPECT_EQ(state.job.BoxWidthMm, 60);
-    EXPECT_EQ(state.job.CurrentJobMode, JobMode::OpenEditor);
+    EXPECT_EQ(state.job.currentSizeIndex, 1);
+    EXPECT_EQ(state.job.currentNameStyle, 1);
+    EXPECT_EQ(state.catalogue.row(state.job.paperKindIndex).kindName(), Strip);
+    EXPECT_EQ(state.job.paperWidthMm, 60);
+    EXPECT_EQ(state.job.paperHeightMm, 191);
+    EXPECT_EQ(state.job.boxWidthMm, 60);
+    EXPECT_EQ(state.job.currentJobMode, JobMode::OpenEditor);
 }
 
 TEST(JobRequestTest, CompletingTakesTheFirstStyleAndBlanksAnEmptyInscription)

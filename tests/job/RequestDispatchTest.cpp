@@ -86,7 +86,7 @@ struct RequestRig
 {
     RequestRig()
     {
-        core::BuildPaperKindCatalogue(state.catalogue);
+        core::buildPaperKindCatalogue(state.catalogue);
         state.os = OsInfo::nt(QStringLiteral("6.1"));
         printer.select(QStringLiteral("Recorder"));
         JobDispatcherHooks hooks;
@@ -179,20 +179,20 @@ private slots:
 
         QVERIFY2(rig.messages.asked().isEmpty(), qPrintable(rig.messageTexts().join(u'\n')));
         QVERIFY(outcome.plan && outcome.plan->resolved());
-        QCOMPARE(outcome.plan->paper.PaperWidthMm, int16_t(60));
-        QCOMPARE(outcome.plan->paper.PaperHeightMm, int16_t(191));
+        QCOMPARE(outcome.plan->paper.paperWidthMm, int16_t(60));
+        QCOMPARE(outcome.plan->paper.paperHeightMm, int16_t(191));
         QCOMPARE(outcome.plan->copies, 2);
         QCOMPARE(rig.documents().size(), size_t(1));
         const auto &document = rig.documents().front();
         QCOMPARE(document.state, printing::RecordingPrinter::Document::State::Sent);
         QCOMPARE(document.name, QStringLiteral("御祝 山田太郎"));
         QCOMPARE(int(document.pages.size()), 2);
-        QCOMPARE(rig.state.job.CopyCounter, int16_t(3)); // one past the last copy
+        QCOMPARE(rig.state.job.copyCounter, int16_t(3)); // one past the last copy
 
         const page::PageModel *printed = rig.dispatcher->lastPrintedPage();
         QVERIFY(printed);
-        QCOMPARE(inked(printed->headingHalf().edit().Text()), Inscription);
-        QCOMPARE(inked(printed->nameHalf().edit().Text()), QStringLiteral("山田太郎"));
+        QCOMPARE(inked(printed->headingHalf().edit().text()), Inscription);
+        QCOMPARE(inked(printed->nameHalf().edit().text()), QStringLiteral("山田太郎"));
         QVERIFY(!rig.editorPage);
 
         const std::vector<std::pair<layout::LayoutControl, QString>> expected{
@@ -228,13 +228,13 @@ private slots:
         QVERIFY(rig.documents().empty());
         QVERIFY(!rig.dispatcher->lastPrintedPage());
         QCOMPARE(outcome.plan->mode, core::JobMode::OpenEditor);
-        QCOMPARE(outcome.plan->paper.PaperHeightMm, int16_t(265));
-        QCOMPARE(rig.state.job.CurrentJobMode, core::JobMode::OpenEditor);
-        QCOMPARE(rig.editorPage->headingHalf().edit().Text().trimmed(), QString());
-        QCOMPARE(inked(rig.editorPage->nameHalf().edit().Text()), QStringLiteral("山田太郎"));
-        QVERIFY(rig.editorPage->nameHalf().edit().TextRTF().contains("\\red192\\green192\\blue192"));
+        QCOMPARE(outcome.plan->paper.paperHeightMm, int16_t(265));
+        QCOMPARE(rig.state.job.currentJobMode, core::JobMode::OpenEditor);
+        QCOMPARE(rig.editorPage->headingHalf().edit().text().trimmed(), QString());
+        QCOMPARE(inked(rig.editorPage->nameHalf().edit().text()), QStringLiteral("山田太郎"));
+        QVERIFY(rig.editorPage->nameHalf().edit().textRtf().contains("\\red192\\green192\\blue192"));
         QVERIFY(outcome.entriesCompleted);
-        QCOMPARE(outcome.plan->inkColor, rig.state.GrayInkColor);
+        QCOMPARE(outcome.plan->inkColor, rig.state.grayInkColor);
     }
 
     // A sheet of strips goes to its dialog with the kind and the copies the
@@ -327,14 +327,14 @@ private slots:
         QFETCH(QString, message);
         RequestRig rig;
         rig.registerSize(Strip, widthMm, heightMm);
-        rig.state.job.CopyCounter = 7;
+        rig.state.job.copyCounter = 7;
 
         const JobOutcome outcome = rig.run(RequestRig::request());
 
         QCOMPARE(rig.messageTexts(), QStringList{message});
         QVERIFY(rig.documents().empty());
         QVERIFY(!rig.dispatcher->lastPrintedPage());
-        QCOMPARE(rig.state.job.CopyCounter, int16_t(7));
+        QCOMPARE(rig.state.job.copyCounter, int16_t(7));
         QVERIFY(outcome.writeBacks.empty());
     }
 
@@ -349,7 +349,7 @@ private slots:
         rig.run(RequestRig::request());
 
         QCOMPARE(rig.stripDialogs.size(), 1);
-        QCOMPARE(inked(rig.editorPage->nameHalf().edit().Text()), QStringLiteral("山田太郎"));
+        QCOMPARE(inked(rig.editorPage->nameHalf().edit().text()), QStringLiteral("山田太郎"));
         QVERIFY(!rig.editorPage->headingChanged());
         QVERIFY(!rig.editorPage->nameChanged());
     }

@@ -58,10 +58,10 @@ TEST(AddressBlock, OnlySomeLinesFilled)
     };
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);
-        rig.job.InkColor = 0x00C0C0C0;
+        rig.job.inkColor = 0x00C0C0C0;
         rig.inputs.nameBold = true;
         rig.inputs.nameStyle.clear();
-        rig.job.NameDownShift = static_cast<int16_t>(c.nameDownShift);
+        rig.job.nameDownShift = static_cast<int16_t>(c.nameDownShift);
         rig.inputs.nameOptions.postalCode = QString::fromUtf8(c.postalCode);
         rig.inputs.nameOptions.addressLines[1] = QString::fromUtf8(c.secondAddressLine);
         rig.inputs.nameOptions.fax = QString::fromUtf8(c.fax);

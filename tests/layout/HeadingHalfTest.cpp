@@ -41,7 +41,7 @@ HeadingColumn composeHeading(const QString &kind, const QString &inscription, Si
     LayoutRig rig(kind);
     rig.inputs.inscription = inscription;
     rig.inputs.headingSizeClass = sizeClass;
-    rig.job.HeadingDownShift = static_cast<int16_t>(headingDownShift);
+    rig.job.headingDownShift = static_cast<int16_t>(headingDownShift);
     const LayoutOutcome outcome = rig.compose();
     EXPECT_TRUE(outcome.composed) << outcome.failure.value_or(QString()).toStdString();
     return headingColumn(rig.headingHalf.runs());
@@ -122,7 +122,7 @@ TEST(HeadingHalf, RunListOfAStandardJob)
     LayoutRig rig(Noshi);
     rig.inputs.headingBold = true;
     rig.inputs.name = QStringLiteral("山田");
-    rig.job.InkColor = 0x00402010; // 0x00BBGGRR
+    rig.job.inkColor = 0x00402010; // 0x00BBGGRR
     const QRgb ink = qRgb(0x10, 0x20, 0x40);
 
     ASSERT_TRUE(rig.compose().composed);
@@ -147,8 +147,8 @@ TEST(HeadingHalf, RunListOfAStandardJob)
     };
     EXPECT_EQ(rig.nameHalf.runs(), name);
     // The name's working values are the ones left after the job.
-    EXPECT_EQ(rig.job.SpacerLineCount, 47);
-    EXPECT_EQ(rig.job.TopBlankCount, 5);
+    EXPECT_EQ(rig.job.spacerLineCount, 47);
+    EXPECT_EQ(rig.job.topBlankCount, 5);
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{52, 44}));
     const QList<RecordingWriteBack::Write> writes{{LayoutControl::NameBox, QStringLiteral("山田")}};
     EXPECT_EQ(rig.writeBack.writes(), writes);
@@ -164,9 +164,9 @@ TEST(HeadingHalf, CentringWithMeasuredExtents)
     };
     for (const auto &c : cases) {
         HeadingRig rig(QString::fromUtf8(c.kind), c.mmAtSize / c.size);
-        rig.job.SpacerLineWidth = 1.41f;
+        rig.job.spacerLineWidth = 1.41f;
         ASSERT_TRUE(rig.compose().composed);
-        EXPECT_EQ(rig.job.SpacerLineCount, c.spacerLines) << c.kind;
+        EXPECT_EQ(rig.job.spacerLineCount, c.spacerLines) << c.kind;
         EXPECT_EQ(rig.headingHalf.runs().first().text, lines(c.spacerLines)) << c.kind;
     }
 }
@@ -176,7 +176,7 @@ TEST(HeadingHalf, SidewaysShiftAddsToTheSpacerLines)
     const struct { int shift; int written; } cases[] = {{2, 48}, {-46, 0}, {-50, 0}};
     for (const auto &c : cases) {
         HeadingRig rig(Noshi);
-        rig.job.SidewaysShift = static_cast<int16_t>(c.shift);
+        rig.job.sidewaysShift = static_cast<int16_t>(c.shift);
         ASSERT_TRUE(rig.compose().composed);
         const RecordedRun &first = rig.headingHalf.runs().first();
         const int written = first.sizePt == 4 ? int(first.text.count(u'\n')) : 0;
@@ -193,11 +193,11 @@ TEST(HeadingHalf, MeasuresHeightOn98Me)
     };
     for (const auto &c : cases) {
         HeadingRig rig(Noshi, 0.25f, 0.3f);
-        rig.inputs.OsFamily = QString::fromUtf8(c.family);
+        rig.inputs.osFamily = QString::fromUtf8(c.family);
         rig.measureSpacerLineWidth();
         rig.inputs.inscription = QStringLiteral("寿");
         ASSERT_TRUE(rig.compose().composed);
-        EXPECT_EQ(rig.job.SpacerLineCount, c.spacerLines) << c.family;
+        EXPECT_EQ(rig.job.spacerLineCount, c.spacerLines) << c.family;
     }
 }
 
@@ -208,7 +208,7 @@ TEST(HeadingHalf, TitleBlock)
 {
     HeadingRig rig(Noshi);
     rig.inputs.headingBold = true;
-    rig.job.InkColor = 0x00C0C0C0;
+    rig.job.inkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
     rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
 
@@ -216,8 +216,8 @@ TEST(HeadingHalf, TitleBlock)
 
     // Title block: 20, 4, 20, 4 pt = 5 + 1 + 5 + 1 mm = 12 spacer lines off 46.
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{52, 20, 4, 20, 4}));
-    EXPECT_EQ(rig.job.MeasuredBlockWidth, 12.0f);
-    EXPECT_EQ(rig.job.SpacerLineCount, 34);
+    EXPECT_EQ(rig.job.measuredBlockWidth, 12.0f);
+    EXPECT_EQ(rig.job.spacerLineCount, 34);
     const QList<RecordedRun> heading{
         run(lines(34), SpacerFont, 4),
         run(blanks(4), FontBox, 10),
@@ -271,7 +271,7 @@ TEST(HeadingHalf, TitleBaseSizeFollowsTheHeadingClass)
     EXPECT_EQ(runs.at(1), run(blanks(2), FontBox, 10));
     EXPECT_EQ(runs.at(2).sizePt, 22);
     EXPECT_EQ(runs.at(5).sizePt, 22);
-    EXPECT_EQ(rig.job.TitleFontSize, 22);
+    EXPECT_EQ(rig.job.titleFontSize, 22);
 }
 
 // A two-line heading takes the inscription's place: the block is measured
@@ -281,14 +281,14 @@ TEST(HeadingHalf, TitleBaseSizeFollowsTheHeadingClass)
 TEST(HeadingHalf, TwoLineHeading)
 {
     HeadingRig rig(Noshi);
-    rig.job.InkColor = 0x00C0C0C0;
+    rig.job.inkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
     rig.inputs.headingOptions.headingRight = QStringLiteral("御結婚");
 
     ASSERT_TRUE(rig.compose().composed);
 
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{28, 12, 28}));
-    EXPECT_EQ(rig.job.SpacerLineCount, 44); // (105 - 17) / 2
+    EXPECT_EQ(rig.job.spacerLineCount, 44); // (105 - 17) / 2
     const QList<RecordedRun> heading{
         run(lines(44), SpacerFont, 4),
         run(blanks(8), SpacerFont, 10),
@@ -318,7 +318,7 @@ TEST(HeadingHalf, TwoLineHeadingMeasuredAndWrittenApartOnA4)
     rig.inputs.headingOptions.headingLeft = QStringLiteral("御祝");
     ASSERT_TRUE(rig.compose().composed);
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{42, 12, 42}));
-    EXPECT_EQ(rig.job.SpacerLineCount, 40); // (105 - 24) / 2 = 40.5
+    EXPECT_EQ(rig.job.spacerLineCount, 40); // (105 - 24) / 2 = 40.5
     const QList<RecordedRun> &runs = rig.headingHalf.runs();
     EXPECT_EQ(runs.at(2), run(QStringLiteral("御結婚\r\n"), FontBox, 40));
     EXPECT_EQ(runs.at(5), run(QStringLiteral("御祝\r\n"), FontBox, 40));
@@ -380,19 +380,19 @@ TEST(HeadingHalf, FailuresEndTheJob)
         void (*arrange)(LayoutRig &);
         qsizetype runsLeft;
     } cases[] = {
-        {"spacer width 0", [](LayoutRig &rig) { rig.job.SpacerLineWidth = 0; }, 0},
-        {"count beyond 16 bits", [](LayoutRig &rig) { rig.job.SpacerLineWidth = 0.001f; }, 0},
-        {"row past the table", [](LayoutRig &rig) { rig.inputs.paper.PaperKindIndex = 101; }, 0},
-        {"negative row", [](LayoutRig &rig) { rig.inputs.paper.PaperKindIndex = -1; }, 0},
-        {"sideways overflow", [](LayoutRig &rig) { rig.job.SidewaysShift = 32767; }, 0},
-        {"down-shift overflow", [](LayoutRig &rig) { rig.job.HeadingDownShift = 32767; }, 1},
+        {"spacer width 0", [](LayoutRig &rig) { rig.job.spacerLineWidth = 0; }, 0},
+        {"count beyond 16 bits", [](LayoutRig &rig) { rig.job.spacerLineWidth = 0.001f; }, 0},
+        {"row past the table", [](LayoutRig &rig) { rig.inputs.paper.paperKindIndex = 101; }, 0},
+        {"negative row", [](LayoutRig &rig) { rig.inputs.paper.paperKindIndex = -1; }, 0},
+        {"sideways overflow", [](LayoutRig &rig) { rig.job.sidewaysShift = 32767; }, 0},
+        {"down-shift overflow", [](LayoutRig &rig) { rig.job.headingDownShift = 32767; }, 1},
         // The centring count still fits; the 12-mm title block in spacer
         // lines does not.
         {"title width beyond 16 bits",
          [](LayoutRig &rig) {
              rig.inputs.headingOptions.titleRight = QStringLiteral("株式会社");
-             rig.job.SpacerLineWidth = 0.0003f;
-             rig.inputs.paper.BoxWidthMm = 0;
+             rig.job.spacerLineWidth = 0.0003f;
+             rig.inputs.paper.boxWidthMm = 0;
          },
          0},
     };

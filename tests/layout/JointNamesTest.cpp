@@ -47,9 +47,9 @@ TEST(JointNames, NoNames)
 {
     LayoutRig rig = jointRig(Noshi, {});
     ASSERT_TRUE(rig.compose().composed);
-    EXPECT_EQ(rig.job.MeasuredBlockWidth, 0.0f);
+    EXPECT_EQ(rig.job.measuredBlockWidth, 0.0f);
     EXPECT_EQ(rig.surface.measuredSizes(), QList<float>{52}); // the heading only
-    EXPECT_EQ(rig.job.SpacerLineCount, 52);                     // 105 / 2 = 52.5
+    EXPECT_EQ(rig.job.spacerLineCount, 52);                   // 105 / 2 = 52.5
     EXPECT_EQ(spacerLinesOf(rig.nameHalf.runs()), 53);
     EXPECT_TRUE(nameColumns(rig.nameHalf.runs()).isEmpty());
 }
@@ -60,8 +60,8 @@ TEST(JointNames, OneName)
 {
     LayoutRig rig = jointRig(Noshi, {"山 田"});
     ASSERT_TRUE(rig.compose().composed);
-    EXPECT_EQ(rig.job.MeasuredBlockWidth, 9.5f); // 38 pt
-    EXPECT_EQ(rig.job.SpacerLineCount, 48);      // 47.75
+    EXPECT_EQ(rig.job.measuredBlockWidth, 9.5f); // 38 pt
+    EXPECT_EQ(rig.job.spacerLineCount, 48);      // 47.75
     QList<RecordedRun> expected = column(13, "山 田", 38, 10);
     expected.last().text += lines(1); // the closing break at the gap's size
     EXPECT_EQ(nameColumns(rig.nameHalf.runs()), expected);
@@ -74,7 +74,7 @@ TEST(JointNames, SevenNames)
     LayoutRig rig = jointRig(Noshi, {"山 一", "山田花子", "山田花子さ", "山田花子さん", "一二三四五六七",
                                      "一二三四五六七八", "一二三四五六七八九十"});
     rig.inputs.nameBold = true;
-    rig.job.InkColor = 0x00C0C0C0;
+    rig.job.inkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
     ASSERT_TRUE(rig.compose().composed);
 
@@ -84,8 +84,8 @@ TEST(JointNames, SevenNames)
     for (float size : sizes)
         width += size * 0.25f;
     width += 6 * 2.5f;
-    EXPECT_EQ(rig.job.MeasuredBlockWidth, width); // 65.5 mm
-    EXPECT_EQ(rig.job.SpacerLineCount, 20);       // 19.75
+    EXPECT_EQ(rig.job.measuredBlockWidth, width); // 65.5 mm
+    EXPECT_EQ(rig.job.spacerLineCount, 20);       // 19.75
 
     const QList<RecordedRun> columns = nameColumns(rig.nameHalf.runs());
     // Every column starts with 13 blanks, not bold, whatever the weight of
@@ -141,7 +141,7 @@ TEST(JointNames, SizesByLength)
     }
 }
 
-// Blanks above every name: NameDownShift + the base, less the cuts for few
+// Blanks above every name: nameDownShift + the base, less the cuts for few
 // and four names where a kind has them; 0 at the least.
 TEST(JointNames, TopBlanksByCount)
 {
@@ -154,9 +154,9 @@ TEST(JointNames, TopBlanksByCount)
     for (const auto &c : cases) {
         LayoutRig rig = jointRig(QString::fromUtf8(c.kind), {});
         rig.inputs.jointNameCount = c.count;
-        rig.job.NameDownShift = static_cast<int16_t>(c.shift);
+        rig.job.nameDownShift = static_cast<int16_t>(c.shift);
         ASSERT_TRUE(rig.compose().composed) << c.kind << c.count;
-        EXPECT_EQ(rig.job.TopBlankCount, c.blanks) << c.kind << c.count;
+        EXPECT_EQ(rig.job.topBlankCount, c.blanks) << c.kind << c.count;
         // Empty names still get their blanks and columns.
         const QList<RecordedRun> columns = nameColumns(rig.nameHalf.runs());
         EXPECT_EQ(columns.first().text, c.blanks > 0 ? blanks(c.blanks) : lines(1))

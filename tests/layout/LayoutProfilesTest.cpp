@@ -8,7 +8,7 @@
 
 #include <map>
 
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::PaperKindCatalogue;
 using core::PaperKindLastIndex;
 
@@ -20,7 +20,7 @@ const PaperKindCatalogue &builtCatalogue()
 {
     static const PaperKindCatalogue catalogue = [] {
         PaperKindCatalogue built;
-        BuildPaperKindCatalogue(built);
+        buildPaperKindCatalogue(built);
         return built;
     }();
     return catalogue;
@@ -39,7 +39,7 @@ const LayoutProfile &profileOf(const char *kindName)
 int shortNameBlankTotal(const LayoutProfile &profile, int length)
 {
     int total = 0;
-    for (const ShortNameBlankStep &step : profile.oneLine.OneLineShortNameBlanks) {
+    for (const ShortNameBlankStep &step : profile.oneLine.oneLineShortNameBlanks) {
         const bool meets = step.condition == ShortNameBlankStep::Exactly ? length == step.length
                                                                          : length <= step.length;
         if (meets)
@@ -53,12 +53,12 @@ int shortNameBlankTotal(const LayoutProfile &profile, int length)
 int jointNameSize(const LayoutProfile &profile, SizeClass sizeClass, int length)
 {
     const JointNamesProfile &joint = profile.joint;
-    const int offset = joint.JointNameSizeOffsets.at(int(sizeClass) - 1);
+    const int offset = joint.jointNameSizeOffsets.at(int(sizeClass) - 1);
     if (length <= 3)
-        return offset + joint.JointNameSizes[0];
+        return offset + joint.jointNameSizes[0];
     if (length <= 5)
-        return offset + joint.JointNameSizes[length - 3];
-    return joint.JointNameSizes[std::min(length, 10) - 3];
+        return offset + joint.jointNameSizes[length - 3];
+    return joint.jointNameSizes[std::min(length, 10) - 3];
 }
 
 } // namespace
@@ -66,23 +66,23 @@ int jointNameSize(const LayoutProfile &profile, SizeClass sizeClass, int length)
 TEST(LayoutEntries, EveryCatalogueKindHasItsEntry)
 {
     const std::map<QString, LayoutEntry> expected{
-        {QStringLiteral("Ａ４　テスト用"), LayoutSheetA4},
-        {QStringLiteral("短冊小　　　　"), LayoutVozovevMini},
-        {QStringLiteral("短冊（小）　　"), LayoutVozovevSmall},
-        {QStringLiteral("短冊（大）　　"), LayoutVozovevLarge},
-        {QStringLiteral("短冊（特大）　"), LayoutVozovevExtraLarge},
-        {QStringLiteral("熨斗袋　　　　"), LayoutNoshiEnvelope},
-        {QStringLiteral("Ａ６判　縦　　"), LayoutSheetA6},
-        {QStringLiteral("Ｂ６判　縦　　"), LayoutSheetB6},
-        {QStringLiteral("Ａ５判　縦　　"), LayoutSheetA5},
-        {QStringLiteral("Ｂ５判　縦　　"), LayoutSheetB5},
-        {QStringLiteral("Ａ４判　縦　　"), LayoutSheetA4},
-        {QStringLiteral("Ｂ４判　縦　　"), LayoutSheetB4A3},
-        {QStringLiteral("Ａ３判　縦　　"), LayoutSheetB4A3},
-        {QStringLiteral("短冊Ｂ５／５Ｐ"), LayoutVozovevB5FiveSix},
-        {QStringLiteral("短冊Ｂ５／６Ｐ"), LayoutVozovevB5FiveSix},
-        {QStringLiteral("短冊Ｂ５／３Ｐ"), LayoutVozovevB5Three},
-        {QStringLiteral("短冊（特殊）　"), LayoutVozovevSpecial},
+        {QStringLiteral("Ａ４　テスト用"), layoutSheetA4},
+        {QStringLiteral("短冊小　　　　"), layoutVozovevMini},
+        {QStringLiteral("短冊（小）　　"), layoutVozovevSmall},
+        {QStringLiteral("短冊（大）　　"), layoutVozovevLarge},
+        {QStringLiteral("短冊（特大）　"), layoutVozovevExtraLarge},
+        {QStringLiteral("熨斗袋　　　　"), layoutNoshiEnvelope},
+        {QStringLiteral("Ａ６判　縦　　"), layoutSheetA6},
+        {QStringLiteral("Ｂ６判　縦　　"), layoutSheetB6},
+        {QStringLiteral("Ａ５判　縦　　"), layoutSheetA5},
+        {QStringLiteral("Ｂ５判　縦　　"), layoutSheetB5},
+        {QStringLiteral("Ａ４判　縦　　"), layoutSheetA4},
+        {QStringLiteral("Ｂ４判　縦　　"), layoutSheetB4A3},
+        {QStringLiteral("Ａ３判　縦　　"), layoutSheetB4A3},
+        {QStringLiteral("短冊Ｂ５／５Ｐ"), layoutVozovevB5FiveSix},
+        {QStringLiteral("短冊Ｂ５／６Ｐ"), layoutVozovevB5FiveSix},
+        {QStringLiteral("短冊Ｂ５／３Ｐ"), layoutVozovevB5Three},
+        {QStringLiteral("短冊（特殊）　"), layoutVozovevSpecial},
     };
     for (int row = 0; row <= PaperKindLastIndex; ++row) {
         const QString kind = builtCatalogue().row(row).kindName();
@@ -160,12 +160,12 @@ TEST(LayoutProfiles, TwoLineNameSizesByClass)
     const int measure[] = {49, 51, 45, 51};
     const int company[] = {19, 21, 15, 21};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(b6.TwoLineNameSizeOffsets[k] + b6.TwoLineMeasureSize, measure[k]) << k;
-        EXPECT_EQ(b6.TwoLineNameSizeOffsets[k] + b6.TwoLineCompanySize, company[k]) << k;
+        EXPECT_EQ(b6.twoLineNameSizeOffsets[k] + b6.twoLineMeasureSize, measure[k]) << k;
+        EXPECT_EQ(b6.twoLineNameSizeOffsets[k] + b6.twoLineCompanySize, company[k]) << k;
     }
     for (const KindLayoutEntry &kind : kindLayoutEntries()) {
         const TwoLineNameProfile &twoLine = layoutProfile(kind.profile).twoLine;
-        EXPECT_EQ(twoLine.TwoLineNameSizeOffsets[3], twoLine.TwoLineNameSizeOffsets[1]);
+        EXPECT_EQ(twoLine.twoLineNameSizeOffsets[3], twoLine.twoLineNameSizeOffsets[1]);
     }
 }
 
@@ -179,6 +179,6 @@ TEST(LayoutProfiles, NameRulesBySheetFamily)
         EXPECT_EQ(rules.nameTrim == LayoutText::BlankTrim::AsciiAndFullWidth, sheet);
         EXPECT_EQ(rules.nameCentring == CentringPrecision::Single, sheet);
     }
-    EXPECT_EQ(profileOf("Ｂ５判　縦　　").oneLine.OneLineMeasureSizeLong, 26);
-    EXPECT_EQ(profileOf("Ｂ５判　縦　　").oneLine.OneLineLongSizeByLength[4], 28);
+    EXPECT_EQ(profileOf("Ｂ５判　縦　　").oneLine.oneLineMeasureSizeLong, 26);
+    EXPECT_EQ(profileOf("Ｂ５判　縦　　").oneLine.oneLineLongSizeByLength[4], 28);
 }

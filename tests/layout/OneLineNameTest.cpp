@@ -29,7 +29,7 @@ void compose(LayoutRig &rig, const OneLineJob &job)
     rig.inputs.name = job.name;
     rig.inputs.nameSizeClass = job.sizeClass;
     rig.inputs.inscription = job.inscription;
-    rig.job.NameDownShift = static_cast<int16_t>(job.nameDownShift);
+    rig.job.nameDownShift = static_cast<int16_t>(job.nameDownShift);
     const LayoutOutcome outcome = rig.compose();
     ASSERT_TRUE(outcome.composed) << outcome.failure.value_or(QString()).toStdString();
 }
@@ -63,12 +63,12 @@ TEST(OneLineName, SheetB6SizeTable)
             LayoutRig rig(SheetB6);
             compose(rig, {nameOfLength(row.length), columns[k].sizeClass, columns[k].inscription});
             EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), row.sizes[k]);
-            EXPECT_EQ(rig.job.MeasureFontSize, row.sizes[k]);
+            EXPECT_EQ(rig.job.measureFontSize, row.sizes[k]);
         }
     }
 }
 
-// The B6 sheet's blanks before the name: NameDownShift + 4 (2 under "特大",
+// The B6 sheet's blanks before the name: nameDownShift + 4 (2 under "特大",
 // none below 0), then short-name blanks adding up to 9, 7, 5, 2 and 0.
 TEST(OneLineName, SheetB6BlankTotals)
 {
@@ -87,7 +87,7 @@ TEST(OneLineName, SheetB6BlankTotals)
             compose(rig, {nameOfLength(length), c.sizeClass, ShortInscription, c.shift});
             EXPECT_EQ(blanksBeforeName(nameColumns(rig.nameHalf.runs())),
                       c.top + shortNameBlanks[length]);
-            EXPECT_EQ(rig.job.TopBlankCount, c.top);
+            EXPECT_EQ(rig.job.topBlankCount, c.top);
         }
     }
 }
@@ -164,7 +164,7 @@ TEST(OneLineName, ColumnShapes)
     };
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);
-        rig.job.InkColor = 0x00C0C0C0;
+        rig.job.inkColor = 0x00C0C0C0;
         rig.inputs.nameBold = true;
         compose(rig, {QString::fromUtf8(c.name)});
         EXPECT_EQ(nameColumns(rig.nameHalf.runs()), c.columns) << c.name;
@@ -172,7 +172,7 @@ TEST(OneLineName, ColumnShapes)
 }
 
 // A furigana stands right of the name: it takes five spacer lines off the
-// centring, comes down by NameDownShift + 12 blanks at 14 pt, and is followed
+// centring, comes down by nameDownShift + 12 blanks at 14 pt, and is followed
 // by a 6-point gap column. Counts that fall below 0 write nothing, while the
 // short-name blanks stay.
 TEST(OneLineName, FuriganaColumn)
@@ -188,12 +188,12 @@ TEST(OneLineName, FuriganaColumn)
     for (const auto &c : cases) {
         LayoutRig rig(Noshi);
         rig.inputs.nameOptions.furigana = QStringLiteral("やまだ");
-        rig.job.SidewaysShift = static_cast<int16_t>(c.sideways);
+        rig.job.sidewaysShift = static_cast<int16_t>(c.sideways);
         compose(rig, {QStringLiteral("山田"), SizeClass::Standard, ShortInscription,
                       c.nameDownShift});
         const QList<RecordedRun> &runs = rig.nameHalf.runs();
         EXPECT_EQ(runs.mid(0, c.runs.size()), c.runs) << c.nameDownShift;
-        EXPECT_EQ(rig.job.SpacerLineCount, 42);
+        EXPECT_EQ(rig.job.spacerLineCount, 42);
     }
 }
 
@@ -208,8 +208,8 @@ TEST(OneLineName, TrailingBlanksAreTrimmedAndWrittenBack)
     EXPECT_EQ(rig.writeBack.writes(), writes);
     EXPECT_EQ(rig.inputs.name, trimmed);
     // Four characters: written one by one at 40 pt.
-    EXPECT_EQ(rig.job.SavedSelFontSize, 40);
-    EXPECT_EQ(rig.job.MeasureFontSize, 40);
+    EXPECT_EQ(rig.job.savedSelFontSize, 40);
+    EXPECT_EQ(rig.job.measureFontSize, 40);
 }
 
 // With no name size class selected every name style lays out as "標準",
@@ -226,14 +226,14 @@ TEST(NameSizeClass, NoneSelectedLaysOutAsStandard)
     };
     for (const auto &c : cases) {
         LayoutRig rig(QString::fromUtf8(c.kind));
-        rig.job.NameSizeOffset = 12;
+        rig.job.nameSizeOffset = 12;
         rig.inputs.nameStyle = QString::fromUtf8(c.style);
         rig.inputs.name = QStringLiteral("山田");
         rig.inputs.twoLineName.company = QStringLiteral("株式会社");
         rig.inputs.jointNames.names[0] = QStringLiteral("山 田");
         rig.inputs.nameSizeClass.reset();
         ASSERT_TRUE(rig.compose().composed) << c.kind << c.style;
-        EXPECT_EQ(rig.job.NameSizeOffset, 0) << c.kind << c.style;
+        EXPECT_EQ(rig.job.nameSizeOffset, 0) << c.kind << c.style;
         EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), c.size) << c.kind << c.style;
     }
 }
@@ -245,7 +245,7 @@ TEST(NameSteps, OverflowEndsTheJob)
     for (const char *style : {"１行印刷", "２行印刷", "連名印刷", ""}) {
         LayoutRig rig(SheetB6);
         rig.inputs.nameStyle = QString::fromUtf8(style);
-        rig.job.NameDownShift = 32767;
+        rig.job.nameDownShift = 32767;
         const LayoutOutcome outcome = rig.compose();
         EXPECT_FALSE(outcome.composed) << style;
         EXPECT_TRUE(outcome.failure.has_value()) << style;

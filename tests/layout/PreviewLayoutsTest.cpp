@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::NameStyle;
 using core::PaperKindCatalogue;
 using core::nameStyleText;
@@ -44,7 +44,7 @@ struct PreviewRig
     explicit PreviewRig(Os os)
     {
         inputs.entries.fontName = Font;
-        inputs.entries.OsFamily = QString::fromLatin1(osName(os));
+        inputs.entries.osFamily = QString::fromLatin1(osName(os));
         inputs.nameBoxWidthMm = 60;
     }
 
@@ -175,11 +175,11 @@ TEST(HeadingPreviewLayout, WorkingValues)
     rig.inputs.entries.headingSizeClass = SizeClass::Larger;
     rig.inputs.entries.headingOptions.titleRight = QStringLiteral("社長");
     composeHeading(rig);
-    EXPECT_EQ(rig.job.HeadingSizeOffset, 1);
-    EXPECT_EQ(rig.job.TopBlankCount, 8);
-    EXPECT_EQ(rig.job.SpacerLineCount, 0);
-    EXPECT_EQ(rig.job.TitleFontSize, 10);
-    EXPECT_EQ(rig.job.TitleBlankCount, 2);
+    EXPECT_EQ(rig.job.headingSizeOffset, 1);
+    EXPECT_EQ(rig.job.topBlankCount, 8);
+    EXPECT_EQ(rig.job.spacerLineCount, 0);
+    EXPECT_EQ(rig.job.titleFontSize, 10);
+    EXPECT_EQ(rig.job.titleBlankCount, 2);
 }
 
 // A page half that refuses every size: each failing step is skipped and
@@ -199,7 +199,7 @@ TEST(HeadingPreviewLayout, FailingStepsAreSkipped)
     layout.setSizeOffset();
     layout.write();
     EXPECT_EQ(box.text(), QStringLiteral("\r\n"));
-    EXPECT_EQ(rig.job.TopBlankCount, 15);
+    EXPECT_EQ(rig.job.topBlankCount, 15);
 }
 
 // ---- name preview
@@ -351,16 +351,16 @@ TEST(NamePreviewLayout, OneLineWorkingValues)
     PreviewRig two(Os::Nt);
     arrange(two, {.what = "", .os = Os::Nt, .sizeClass = SizeClass::Larger, .name = "山田", .runs = {}});
     composeName(two);
-    EXPECT_EQ(two.job.LaidOutName, QStringLiteral("山 田"));
-    EXPECT_EQ(two.job.NameSizeOffset, 8);
-    EXPECT_EQ(two.job.SpacerLineCount, 7);
+    EXPECT_EQ(two.job.laidOutName, QStringLiteral("山 田"));
+    EXPECT_EQ(two.job.nameSizeOffset, 8);
+    EXPECT_EQ(two.job.spacerLineCount, 7);
 
     PreviewRig three(Os::Nt);
     arrange(three, {.what = "", .os = Os::Nt, .sizeClass = SizeClass::Standard, .name = "佐々木", .runs = {}});
     three.inputs.entries.nameSizeClass.reset(); // none chosen reads as "標準"
     composeName(three);
-    EXPECT_EQ(three.job.SavedSelFontSize, 44);
-    EXPECT_EQ(three.job.NameSizeOffset, 0);
+    EXPECT_EQ(three.job.savedSelFontSize, 44);
+    EXPECT_EQ(three.job.nameSizeOffset, 0);
 }
 
 // An object file replaces everything by its path, whatever the style and
@@ -529,6 +529,6 @@ TEST(NamePreviewLayout, JointNamesShrinkToTheBox)
 TEST(PreviewProfile, ColumnLength)
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     EXPECT_EQ(previewColumnLengthMm(catalogue), 91);
 }

@@ -21,8 +21,8 @@ using platform::LaidOutColumn;
 using platform::RichEdit;
 using platform::VbNumbers;
 using platform::VerticalLayoutEngine;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::PaperKindCatalogue;
 using core::PaperKindLastIndex;
 
@@ -84,23 +84,23 @@ protected:
     static PaperKindCatalogue builtCatalogue()
     {
         PaperKindCatalogue built;
-        BuildPaperKindCatalogue(built);
+        buildPaperKindCatalogue(built);
         return built;
     }
 
     void SetUp() override
     {
         inputs.paper.kindName = Envelope;
-        inputs.paper.PaperKindIndex = int16_t(FindPaperKind(catalogue, Envelope, 0, PaperKindLastIndex));
-        inputs.paper.PaperWidthMm = 106;
-        inputs.paper.PaperHeightMm = 190;
-        inputs.paper.BoxWidthMm = 105;
+        inputs.paper.paperKindIndex = int16_t(findPaperKind(catalogue, Envelope, 0, PaperKindLastIndex));
+        inputs.paper.paperWidthMm = 106;
+        inputs.paper.paperHeightMm = 190;
+        inputs.paper.boxWidthMm = 105;
         inputs.inscription = QStringLiteral("御祝");
         inputs.nameStyle = QStringLiteral("１行印刷");
         inputs.fontName = Mincho;
         prepare(headingBox);
         prepare(nameBox);
-        job.SpacerLineWidth = MeasureCharExtent(context, job.SpacerFontSize);
+        job.spacerLineWidth = measureCharExtent(context, job.spacerFontSize);
     }
 };
 
@@ -109,9 +109,10 @@ protected:
 TEST_F(RichEditCompositionTest, TheSpacerLineIsTheExtentOfAFullWidthBlankOnEitherFamily)
 {
     for (const char *family : {"NT/XP", "98/Me"}) {
-        inputs.OsFamily = QString::fromLatin1(family);
+        inputs.osFamily = QString::fromLatin1(family);
         for (float points : {4.0f, 10.5f, 52.0f})
-            EXPECT_NEAR(MeasureCharExtent(context, points), points * MmPerPoint, 0.001) << family << ' ' << points;
+            EXPECT_NEAR(measureCharExtent(context, points), points * MmPerPoint, 0.001)
+                << family << ' ' << points;
     }
     surface.setFontName(Mincho);
     surface.setFontSize(10);
@@ -133,7 +134,7 @@ TEST_F(RichEditCompositionTest, TheFillerColumnsAreAsThickAsTheyWereMeasured)
     const QList<BoxRun> runs = runsOf(headingBox);
     ASSERT_GE(runs.size(), 3);
     EXPECT_EQ(runs[0], (BoxRun{QStringLiteral("\r\n").repeated(31), Mincho, 4}));
-    EXPECT_EQ(runs[1], (BoxRun{QStringLiteral(" ").repeated(job.TopBlankCount), Mincho, 10}));
+    EXPECT_EQ(runs[1], (BoxRun{QStringLiteral(" ").repeated(job.topBlankCount), Mincho, 10}));
     EXPECT_TRUE(runs[2].text.startsWith(QStringLiteral("御 祝\r\n"))) << runs[2];
     EXPECT_EQ(runs[2].size, 52);
     for (qsizetype i = 3; i < runs.size(); ++i)
@@ -143,15 +144,15 @@ TEST_F(RichEditCompositionTest, TheFillerColumnsAreAsThickAsTheyWereMeasured)
     const LaidOutBox box = engine.layout(headingBox.formattedText(), 105, 95);
     ASSERT_GT(box.columns.size(), 31);
     for (int i = 0; i < 31; ++i)
-        ASSERT_NEAR(box.columns[i].thicknessMm, job.SpacerLineWidth, 0.001) << "filler column " << i;
+        ASSERT_NEAR(box.columns[i].thicknessMm, job.spacerLineWidth, 0.001) << "filler column " << i;
 
     const LaidOutColumn &inscription = box.columns[31];
     EXPECT_EQ(box.text.mid(inscription.textStart, inscription.textEnd - inscription.textStart).trimmed(),
               QStringLiteral("御 祝"));
-    EXPECT_NEAR(inscription.rightMm, 105 - 31 * job.SpacerLineWidth, 0.01);
-    EXPECT_NEAR(inscription.thicknessMm, job.MeasuredCharWidth, 0.01);
+    EXPECT_NEAR(inscription.rightMm, 105 - 31 * job.spacerLineWidth, 0.01);
+    EXPECT_NEAR(inscription.thicknessMm, job.measuredCharWidth, 0.01);
     // Whole filler columns centre it to within half a column.
-    EXPECT_LE(std::abs(inscription.centerMm() - 52.5), job.SpacerLineWidth / 2);
+    EXPECT_LE(std::abs(inscription.centerMm() - 52.5), job.spacerLineWidth / 2);
 }
 
 TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
@@ -161,9 +162,9 @@ TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
     heading.setSelFontSize(12.5);
     EXPECT_EQ(heading.selFontSize(), 12.5);
     heading.setSelText(QStringLiteral("御"));
-    EXPECT_EQ(headingBox.Text(), QStringLiteral("御"));
+    EXPECT_EQ(headingBox.text(), QStringLiteral("御"));
     heading.clear();
-    EXPECT_EQ(headingBox.Text(), QString());
+    EXPECT_EQ(headingBox.text(), QString());
 }
 
 // The postal line the name options form writes: its mark stands upright in
@@ -174,7 +175,7 @@ TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)
     inputs.nameOptions.postalCode = QStringLiteral("〒123-4567");
     const LayoutOutcome outcome = composeInscription(context);
     ASSERT_TRUE(outcome.composed) << outcome.failure.value_or(QString()).toStdString();
-    ASSERT_TRUE(nameBox.Text().contains(QStringLiteral("〒123-4567")));
+    ASSERT_TRUE(nameBox.text().contains(QStringLiteral("〒123-4567")));
 
     const LaidOutBox box = VerticalLayoutEngine(fonts).layout(nameBox.formattedText(), 105, 95);
     const qsizetype mark = box.text.indexOf(QStringLiteral("〒"));

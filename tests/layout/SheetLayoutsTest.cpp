@@ -6,7 +6,7 @@
 
 #include <functional>
 
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::PaperKindCatalogue;
 using core::RegisteredSize;
 
@@ -69,10 +69,10 @@ void arrangeOneLine(LayoutRig &rig)
     in.nameOptions.postalCode = QStringLiteral("〒123");
     in.nameOptions.addressLines[0] = QStringLiteral("東京都");
     in.nameOptions.telephone = QStringLiteral("TEL 45");
-    rig.job.HeadingDownShift = 1;
-    rig.job.SidewaysShift = 2;
-    rig.job.NameDownShift = 1;
-    rig.job.InkColor = 0x00C0C0C0;
+    rig.job.headingDownShift = 1;
+    rig.job.sidewaysShift = 2;
+    rig.job.nameDownShift = 1;
+    rig.job.inkColor = 0x00C0C0C0;
 }
 
 // "２行印刷": a two-line heading under "大きめ", a company with blanks of
@@ -88,7 +88,7 @@ void arrangeTwoLine(LayoutRig &rig)
     in.twoLineName = {QStringLiteral("　株式会社星筆 "), QStringLiteral("部長"),
                       QStringLiteral("山田"), 7};
     in.nameSizeClass = SizeClass::Smaller;
-    rig.job.NameDownShift = -1;
+    rig.job.nameDownShift = -1;
 }
 
 // "連名印刷": a five-character inscription under "特大", two names under
@@ -239,7 +239,7 @@ TEST(SheetLayouts, LongOneLineNameMeasuredApartOnB5)
         rig.inputs.nameSizeClass = SizeClass::ExtraLarge; // no effect from six characters on
         ASSERT_TRUE(rig.compose().composed);
         SCOPED_TRACE(std::string(c.kind) + " length " + std::to_string(c.length));
-        EXPECT_EQ(rig.job.MeasureFontSize, c.measured);
+        EXPECT_EQ(rig.job.measureFontSize, c.measured);
         EXPECT_EQ(fontBoxSize(nameColumns(rig.nameHalf.runs())), c.written);
         EXPECT_EQ(spacerLinesOf(rig.nameHalf.runs()), c.spacerLines);
     }
@@ -251,7 +251,7 @@ TEST(SheetLayouts, LongOneLineNameMeasuredApartOnB5)
 TEST(JointNamesLimit, ByKindAndRegisteredWidth)
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     const struct { const char *kind; int16_t width; bool limited; } cases[] = {
         {"Ａ６判　縦　　", 0, true},    // 105 mm by default, but 0 as registered
         {"Ａ４判　縦　　", 0, true},
@@ -269,6 +269,6 @@ TEST(JointNamesLimit, ByKindAndRegisteredWidth)
     for (const auto &c : cases) {
         const RegisteredSize size = RegisteredSize::make(QString::fromUtf8(c.kind),
                                                          QStringLiteral("登録"), c.width, 0);
-        EXPECT_EQ(LimitsJointNamesToThree(catalogue, size), c.limited) << c.kind << " " << c.width;
+        EXPECT_EQ(limitsJointNamesToThree(catalogue, size), c.limited) << c.kind << " " << c.width;
     }
 }

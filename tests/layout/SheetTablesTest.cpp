@@ -387,18 +387,26 @@ TEST(SheetTables, OneLineName)
     const auto furiganaRuns = [](const QString &k) { return withFurigana(k).nameHalf.runs(); };
     const QString furigana = QStringLiteral("やまだ");
     expectTable({
-        {"OneLineOffsetLarger", [](const QString &k) { return oneLineOffset(k, 1, Larger); }, {4, 8, 4, 12, 10}},
-        {"OneLineOffsetLargerFiveChars", [](const QString &k) { return oneLineOffset(k, 5, Larger); },
+        {"OneLineOffsetLarger",
+         [](const QString &k) { return oneLineOffset(k, 1, Larger); },
+         {4, 8, 4, 12, 10}},
+        {"OneLineOffsetLargerFiveChars",
+         [](const QString &k) { return oneLineOffset(k, 5, Larger); },
          {2, 4, 3, 10, 8}},
         {"OneLineOffsetLargerLongHeading",
-         [](const QString &k) { return oneLineOffset(k, 1, Larger, "御中元"); }, {2, 4, 3, 8, 8}},
-        {"OneLineOffsetSmaller", [](const QString &k) { return oneLineOffset(k, 3, Smaller, "御中元"); },
+         [](const QString &k) { return oneLineOffset(k, 1, Larger, "御中元"); },
+         {2, 4, 3, 8, 8}},
+        {"OneLineOffsetSmaller",
+         [](const QString &k) { return oneLineOffset(k, 3, Smaller, "御中元"); },
          {-3, -4, -4, -8, -8}},
-        {"OneLineOffsetExtraLarge", [](const QString &k) { return oneLineOffset(k, 2, ExtraLarge); },
+        {"OneLineOffsetExtraLarge",
+         [](const QString &k) { return oneLineOffset(k, 2, ExtraLarge); },
          {10, 16, 16, 28, 20}},
-        {"OneLineOffsetExtraLargeFourChars", [](const QString &k) { return oneLineOffset(k, 4, ExtraLarge); },
+        {"OneLineOffsetExtraLargeFourChars",
+         [](const QString &k) { return oneLineOffset(k, 4, ExtraLarge); },
          {4, 8, 6, 18, 10}},
-        {"OneLineOffsetExtraLargeFiveChars", [](const QString &k) { return oneLineOffset(k, 5, ExtraLarge); },
+        {"OneLineOffsetExtraLargeFiveChars",
+         [](const QString &k) { return oneLineOffset(k, 5, ExtraLarge); },
          {2, 4, 8, 16, 8}},
         {"OneLineNameSizeByLength, 1 character", size(1), {38, 48, 56, 62, 72}},
         {"OneLineNameSizeByLength, 2 characters", size(2), {36, 44, 54, 60, 70}},
@@ -410,7 +418,8 @@ TEST(SheetTables, OneLineName)
         {"OneLineNameSizeByLength, 8 characters", size(8), {21, 28, 34, 38, 38}},
         {"OneLineNameSizeByLength, 9 characters", size(9), {18, 26, 31, 36, 38}},
         {"OneLineNameSizeByLength, 10 or more characters", size(14), {16, 23, 28, 30, 34}},
-        {"OneLineMeasureSizeLong", [](const QString &k) { return double(oneLine(k, 12).job.MeasureFontSize); },
+        {"OneLineMeasureSizeLong",
+         [](const QString &k) { return double(oneLine(k, 12).job.measureFontSize); },
          {16, 23, 26, 30, 34}},
         {"FuriganaSpacerReduction",
          [](const QString &k) {
@@ -418,8 +427,11 @@ TEST(SheetTables, OneLineName)
                            - spacerLinesOf(withFurigana(k).nameHalf.runs()));
          },
          {4, 5, 5, 6, 6}},
-        {"FuriganaSize", [&](const QString &k) { return sizeOf(furiganaRuns(k), furigana); }, {12, 14, 14, 16, 16}},
-        {"FuriganaTopBlanks", [&](const QString &k) { return blanksBefore(furiganaRuns(k), furigana); },
+        {"FuriganaSize",
+         [&](const QString &k) { return sizeOf(furiganaRuns(k), furigana); },
+         {12, 14, 14, 16, 16}},
+        {"FuriganaTopBlanks",
+         [&](const QString &k) { return blanksBefore(furiganaRuns(k), furigana); },
          {9, 12, 18, 18, 19}},
         // The empty line right after the furigana's column.
         {"FuriganaGapSize",
@@ -431,9 +443,12 @@ TEST(SheetTables, OneLineName)
         // From eight characters on no short-name blank is added.
         {"OneLineTopBlankBase", [](const QString &k) { return oneLineBlanks(k, 8); }, {3, 5, 6, 5, 6}},
         {"OneLineExtraLargeTopCut",
-         [](const QString &k) { return oneLineBlanks(k, 8) - oneLineBlanks(k, 8, ExtraLarge); }, {2, 2, 3, 2, 4}},
+         [](const QString &k) { return oneLineBlanks(k, 8) - oneLineBlanks(k, 8, ExtraLarge); },
+         {2, 2, 3, 2, 4}},
         {"OneLineInnerBlanks",
-         [](const QString &k) { return blanksBefore(oneLine(k, 3).nameHalf.runs(), nameOfLength(3).mid(1, 1)); },
+         [](const QString &k) {
+             return blanksBefore(oneLine(k, 3).nameHalf.runs(), nameOfLength(3).mid(1, 1));
+         },
          {1, 1, 2, 2, 2}},
     });
 }

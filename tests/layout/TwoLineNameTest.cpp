@@ -44,7 +44,7 @@ TEST(TwoLineName, RunListOfTheEnvelope)
 {
     LayoutRig rig = twoLineRig(Noshi, {QStringLiteral("株式会社ほしふで堂"),
                                        QStringLiteral("代表取締役"), QStringLiteral("山田太郎"), 6});
-    rig.job.InkColor = 0x00C0C0C0;
+    rig.job.inkColor = 0x00C0C0C0;
     const QRgb ink = qRgb(0xC0, 0xC0, 0xC0);
     rig.inputs.nameBold = true;
     ASSERT_TRUE(rig.compose().composed);
@@ -68,8 +68,8 @@ TEST(TwoLineName, RunListOfTheEnvelope)
     };
     EXPECT_EQ(rig.nameHalf.runs(), name);
     EXPECT_EQ(rig.surface.measuredSizes(), (QList<float>{52, 54}));
-    EXPECT_EQ(rig.job.SpacerLineCount, 46);
-    EXPECT_EQ(rig.job.TopBlankCount, 10);
+    EXPECT_EQ(rig.job.spacerLineCount, 46);
+    EXPECT_EQ(rig.job.topBlankCount, 10);
     const QList<RecordingWriteBack::Write> writes{
         {LayoutControl::CompanyName, QStringLiteral("株式会社ほしふで堂")}};
     EXPECT_EQ(rig.writeBack.writes(), writes);
@@ -179,7 +179,7 @@ TEST(TwoLineName, SheetB6SizesByClass)
     }
 }
 
-// The company and the title move down with NameDownShift; the company's
+// The company and the title move down with nameDownShift; the company's
 // blanks stop at 0, the title stays two lower.
 TEST(TwoLineName, DownShiftMovesCompanyAndTitle)
 {
@@ -187,12 +187,12 @@ TEST(TwoLineName, DownShiftMovesCompanyAndTitle)
     for (const auto &c : cases) {
         LayoutRig rig = twoLineRig(Noshi, {QStringLiteral("株式会社"), QStringLiteral("代表"),
                                            QStringLiteral("山田"), 7});
-        rig.job.NameDownShift = static_cast<int16_t>(c.shift);
+        rig.job.nameDownShift = static_cast<int16_t>(c.shift);
         ASSERT_TRUE(rig.compose().composed);
         const QString company = blanks(c.company) + QStringLiteral("株式会社");
         EXPECT_TRUE(rig.nameHalf.text().contains(lines(1) + company + lines(1))) << c.shift;
         EXPECT_TRUE(titleAndNameLine(rig, QStringLiteral("代表")).startsWith(blanks(c.title) + u'代'))
             << c.shift;
-        EXPECT_EQ(rig.job.TopBlankCount, c.company);
+        EXPECT_EQ(rig.job.topBlankCount, c.company);
     }
 }

@@ -90,7 +90,7 @@ private slots:
     void theHintsShowTheirEighteenLines()
     {
         QWidget owner;
-        QVERIFY(whileModal([&] { ShowEditingHints(&owner); },
+        QVERIFY(whileModal([&] { showEditingHints(&owner); },
                            [&](QWidget *modal) {
                                auto *hints = qobject_cast<EditingHintsDialog *>(modal);
                                QVERIFY(hints);

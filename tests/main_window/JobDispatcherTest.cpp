@@ -38,7 +38,7 @@ using platform::RichEdit;
 using platform::VerticalLayoutEngine;
 namespace printing = platform::printing;
 using core::CurrentJobState;
-using core::FindPaperKind;
+using core::findPaperKind;
 using core::JobMode;
 using core::RegisteredSize;
 
@@ -208,10 +208,10 @@ private slots:
         QFETCH(WayOut, wayOut);
         DispatchRig rig;
         MainWindow *w = rig.load();
-        rig.rig.state.GrayInkColor = Grey;
+        rig.rig.state.grayInkColor = Grey;
         RegisteredSize size = RegisteredSize::make(Strip, SizeName, 60, 191);
         if (wayOut == WayOut::FailingLayout)
-            size.style(0).SidewaysShift = 32767; // the spacer count overflows
+            size.style(0).sidewaysShift = 32767; // the spacer count overflows
         rig.registerSize(size);
         rig.registerSize(FiveStrips, QStringLiteral("５枚"));
         rig.registerSize(QStringLiteral("封筒　　　　　"), QStringLiteral("封筒"));
@@ -282,8 +282,8 @@ private slots:
             const QString reason = wayOut == WayOut::FailingLayout ? QStringLiteral("文字の配置を計算できませんでした。")
                                                                    : QStringLiteral("見本ページ「Sample1xp.nd2」");
             QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
-            QCOMPARE(rig.composedPage().headingHalf().edit().Text(), QString());
-            QCOMPARE(rig.composedPage().nameHalf().edit().Text(), QString());
+            QCOMPARE(rig.composedPage().headingHalf().edit().text(), QString());
+            QCOMPARE(rig.composedPage().nameHalf().edit().text(), QString());
             QVERIFY(!rig.editorShown);
         } else {
             QCOMPARE(shown, messages);
@@ -293,7 +293,7 @@ private slots:
         case WayOut::DirectPrint:
             // The print composed a page of its own; no editor was made.
             QCOMPARE(rig.editorsMade, editorsBefore);
-            QCOMPARE(inked(rig.composedPage().headingHalf().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(inked(rig.composedPage().headingHalf().edit().text()), DispatchRig::Inscription);
             break;
         case WayOut::EditJob:
             QVERIFY(rig.editorShown);
@@ -304,21 +304,21 @@ private slots:
             // The strip stays composed in the loaded editor.
             QVERIFY(rig.editorLoaded);
             QCOMPARE(rig.page->editJobMarker(), QString());
-            QCOMPARE(inked(rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(inked(rig.page->headingHalf().edit().text()), DispatchRig::Inscription);
             break;
         case WayOut::EditorChangesKept:
         case WayOut::SecondEditKeepsChanges:
             QVERIFY(rig.editorLoaded);
-            QCOMPARE(rig.page->nameHalf().edit().Text(), QStringLiteral("手直し"));
+            QCOMPARE(rig.page->nameHalf().edit().text(), QStringLiteral("手直し"));
             break;
         case WayOut::StripSheetOverEditorChanges:
             QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("印刷の確認"));
             QCOMPARE(rig.stripDialogs, QStringList{FiveStrips + QStringLiteral(" 3")});
-            QCOMPARE(inked(rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
+            QCOMPARE(inked(rig.page->headingHalf().edit().text()), DispatchRig::Inscription);
             break;
         case WayOut::SecondEditDiscardsChanges:
             QCOMPARE(rig.rig.messages.asked().first().title, QStringLiteral("編集の確認"));
-            QVERIFY(rig.page->nameHalf().edit().Text() != QStringLiteral("手直し"));
+            QVERIFY(rig.page->nameHalf().edit().text() != QStringLiteral("手直し"));
             QCOMPARE(rig.page->editJobMarker(), QStringLiteral("Load"));
             break;
         case WayOut::FailingLayout:
@@ -359,16 +359,16 @@ private slots:
         job.rig.edit();
 
         const CurrentJobState &state = job.rig.rig.state.job;
-        QTEST(int(state.PaperWidthMm), "paperWidth");
-        QTEST(int(state.PaperHeightMm), "paperHeight");
-        QTEST(int(state.BoxWidthMm), "boxWidth");
-        QCOMPARE(state.PaperKindIndex, int16_t(FindPaperKind(job.rig.rig.state.catalogue, kind, 0, 16)));
+        QTEST(int(state.paperWidthMm), "paperWidth");
+        QTEST(int(state.paperHeightMm), "paperHeight");
+        QTEST(int(state.boxWidthMm), "boxWidth");
+        QCOMPARE(state.paperKindIndex, int16_t(findPaperKind(job.rig.rig.state.catalogue, kind, 0, 16)));
         const page::PageModel &page = *job.rig.page;
-        QCOMPARE(page.headingHalf().Width(), float(state.BoxWidthMm));
-        QCOMPARE(page.nameHalf().Width(), float(state.BoxWidthMm));
-        QTEST(page.headingHalf().Height(), "headingLength");
-        QTEST(page.nameHalf().Height(), "nameLength");
-        QCOMPARE(page.nameHalf().edit().RightMargin(), double(page.nameHalf().Height()));
+        QCOMPARE(page.headingHalf().width(), float(state.boxWidthMm));
+        QCOMPARE(page.nameHalf().width(), float(state.boxWidthMm));
+        QTEST(page.headingHalf().height(), "headingLength");
+        QTEST(page.nameHalf().height(), "nameLength");
+        QCOMPARE(page.nameHalf().edit().rightMargin(), double(page.nameHalf().height()));
     }
 
     void theSpacerLineWidth_data()
@@ -459,12 +459,12 @@ private slots:
         rig.edit();
 
         RichEdit expected;
-        QVERIFY(expected.LoadFile(sample));
+        QVERIFY(expected.loadFile(sample));
         QVERIFY(rig.rig.messages.asked().isEmpty());
         // The page's text, moved across to the middle of the strip.
-        QCOMPARE(inked(rig.page->headingHalf().edit().Text()), inked(expected.Text()));
+        QCOMPARE(inked(rig.page->headingHalf().edit().text()), inked(expected.text()));
         QVERIFY(rig.page->headingHalf().edit().isVertical());
-        QCOMPARE(inked(rig.page->nameHalf().edit().Text()), DispatchRig::Name);
+        QCOMPARE(inked(rig.page->nameHalf().edit().text()), DispatchRig::Name);
     }
 
     // Each sample page was written for a box of its own: on every strip the
@@ -511,11 +511,11 @@ private slots:
 
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorShown);
-        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
-        QCOMPARE(inked(job.rig.page->headingHalf().edit().Text()), DispatchRig::Inscription);
+        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::OpenEditor);
+        QCOMPARE(inked(job.rig.page->headingHalf().edit().text()), DispatchRig::Inscription);
         // The name half holds only the object, below ten empty lines.
         const RichEdit &name = job.rig.page->nameHalf().edit();
-        QCOMPARE(name.Text(), QStringLiteral("\r\n").repeated(10) + QStringLiteral("   \uFFFC"));
+        QCOMPARE(name.text(), QStringLiteral("\r\n").repeated(10) + QStringLiteral("   \uFFFC"));
         QCOMPARE(name.formattedText().runs.first().format.sizePt, 12.0);
 
         // A file that cannot be read stops the job with a message naming the
@@ -545,7 +545,7 @@ private slots:
             QCOMPARE(job.rig.rig.messages.asked().size(), 1);
             const QString text = job.rig.messageTexts().first();
             QVERIFY2(text.contains(QFileInfo(row.path).fileName()) && text.contains(row.cause), qPrintable(text));
-            QCOMPARE(job.rig.page->nameHalf().edit().Text(), QString());
+            QCOMPARE(job.rig.page->nameHalf().edit().text(), QString());
         }
     }
 
@@ -580,10 +580,10 @@ private slots:
         StripJob job;
         controlsOf(job.w).editPrintItem().trigger();
         QVERIFY(job.rig.editorShown);
-        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::OpenEditor);
+        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::OpenEditor);
         controlsOf(job.w).printItem().trigger();
         QCOMPARE(job.rig.pagesPrinted(), 1);
-        QCOMPARE(job.rig.rig.state.job.CurrentJobMode, JobMode::PrintDirect);
+        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::PrintDirect);
     }
     // A print whose save dialog is cancelled printed nothing: the editor
     // keeps the changes the user made there, the copies box its number, the
@@ -597,17 +597,17 @@ private slots:
         job.rig.unsavedChanges = true;
         window.nameBox().setText(QStringLiteral("山田太郎 "));
         window.copiesBox().setText(QStringLiteral("3"));
-        job.rig.rig.state.job.CopyCounter = 7;
+        job.rig.rig.state.job.copyCounter = 7;
         job.rig.recorder().config().openFailure = {printing::PrintFailure::Kind::Cancelled, QString()};
         job.rig.rig.messages.script({MsgAnswer::Yes});
         job.rig.print();
 
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorLoaded);
-        QCOMPARE(job.rig.page->nameHalf().edit().Text(), QStringLiteral("手直し"));
+        QCOMPARE(job.rig.page->nameHalf().edit().text(), QStringLiteral("手直し"));
         QCOMPARE(window.copiesBox().text(), QStringLiteral("3"));
         QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
-        QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(7));
+        QCOMPARE(job.rig.rig.state.job.copyCounter, int16_t(7));
         QVERIFY(window.progressBar().isHidden());
     }
 
@@ -691,12 +691,12 @@ private slots:
         StripJob job(Strip, width, height);
         const MainWindowDriver window(*job.w);
         window.copiesBox().setText(QStringLiteral("2"));
-        job.rig.rig.state.job.CopyCounter = 7;
+        job.rig.rig.state.job.copyCounter = 7;
         job.rig.print();
 
         QCOMPARE(job.rig.pagesPrinted(), printed ? 2 : 0);
         QCOMPARE(job.rig.recorder().documents().size(), size_t(printed ? 1 : 0));
-        QCOMPARE(job.rig.rig.state.job.CopyCounter, int16_t(printed ? 3 : 7));
+        QCOMPARE(job.rig.rig.state.job.copyCounter, int16_t(printed ? 3 : 7));
         QVERIFY(window.progressBar().isHidden());
         if (printed) {
             QVERIFY(job.rig.rig.messages.asked().isEmpty());

@@ -21,7 +21,7 @@
 #include <iterator>
 
 using platform::RichEdit;
-using core::FindPaperKind;
+using core::findPaperKind;
 using core::PaperKind;
 using core::PaperKindLastIndex;
 using core::ProgramState;
@@ -30,24 +30,24 @@ using layout::LayoutContext;
 using layout::LayoutEntry;
 using layout::LayoutInputs;
 using layout::LayoutJob;
-using layout::MeasureCharExtent;
+using layout::measureCharExtent;
 using layout::RecordingWriteBack;
 using layout::RichEditPageHalf;
 using layout::SizeClass;
-using layout::LayoutNoshiEnvelope;
-using layout::LayoutSheetA4;
-using layout::LayoutSheetA5;
-using layout::LayoutSheetA6;
-using layout::LayoutSheetB4A3;
-using layout::LayoutSheetB5;
-using layout::LayoutSheetB6;
-using layout::LayoutVozovevB5FiveSix;
-using layout::LayoutVozovevB5Three;
-using layout::LayoutVozovevExtraLarge;
-using layout::LayoutVozovevLarge;
-using layout::LayoutVozovevMini;
-using layout::LayoutVozovevSmall;
-using layout::LayoutVozovevSpecial;
+using layout::layoutNoshiEnvelope;
+using layout::layoutSheetA4;
+using layout::layoutSheetA5;
+using layout::layoutSheetA6;
+using layout::layoutSheetB4A3;
+using layout::layoutSheetB5;
+using layout::layoutSheetB6;
+using layout::layoutVozovevB5FiveSix;
+using layout::layoutVozovevB5Three;
+using layout::layoutVozovevExtraLarge;
+using layout::layoutVozovevLarge;
+using layout::layoutVozovevMini;
+using layout::layoutVozovevSmall;
+using layout::layoutVozovevSpecial;
 
 using namespace mainwindow;
 using testsupport::controlsOf;
@@ -63,23 +63,15 @@ struct KindEntry
 
 // Which layout each paper kind's name selects.
 const KindEntry KindEntries[] = {
-    {u"短冊小　　　　", LayoutVozovevMini},
-    {u"短冊（大）　　", LayoutVozovevLarge},
-    {u"短冊（小）　　", LayoutVozovevSmall},
-    {u"短冊（特大）　", LayoutVozovevExtraLarge},
-    {u"熨斗袋　　　　", LayoutNoshiEnvelope},
-    {u"Ａ６判　縦　　", LayoutSheetA6},
-    {u"Ｂ６判　縦　　", LayoutSheetB6},
-    {u"Ａ５判　縦　　", LayoutSheetA5},
-    {u"Ｂ５判　縦　　", LayoutSheetB5},
-    {u"Ａ４判　縦　　", LayoutSheetA4},
-    {u"Ａ４　テスト用", LayoutSheetA4},
-    {u"Ｂ４判　縦　　", LayoutSheetB4A3},
-    {u"Ａ３判　縦　　", LayoutSheetB4A3},
-    {u"短冊Ｂ５／５Ｐ", LayoutVozovevB5FiveSix},
-    {u"短冊Ｂ５／６Ｐ", LayoutVozovevB5FiveSix},
-    {u"短冊Ｂ５／３Ｐ", LayoutVozovevB5Three},
-    {u"短冊（特殊）　", LayoutVozovevSpecial},
+    {u"短冊小　　　　", layoutVozovevMini},      {u"短冊（大）　　", layoutVozovevLarge},
+    {u"短冊（小）　　", layoutVozovevSmall},     {u"短冊（特大）　", layoutVozovevExtraLarge},
+    {u"熨斗袋　　　　", layoutNoshiEnvelope},    {u"Ａ６判　縦　　", layoutSheetA6},
+    {u"Ｂ６判　縦　　", layoutSheetB6},          {u"Ａ５判　縦　　", layoutSheetA5},
+    {u"Ｂ５判　縦　　", layoutSheetB5},          {u"Ａ４判　縦　　", layoutSheetA4},
+    {u"Ａ４　テスト用", layoutSheetA4},          {u"Ｂ４判　縦　　", layoutSheetB4A3},
+    {u"Ａ３判　縦　　", layoutSheetB4A3},        {u"短冊Ｂ５／５Ｐ", layoutVozovevB5FiveSix},
+    {u"短冊Ｂ５／６Ｐ", layoutVozovevB5FiveSix}, {u"短冊Ｂ５／３Ｐ", layoutVozovevB5Three},
+    {u"短冊（特殊）　", layoutVozovevSpecial},
 };
 
 const QString SizeName = QStringLiteral("登録");
@@ -145,27 +137,27 @@ private slots:
         inputs.name = DispatchRig::Name;
         inputs.nameSizeClass = SizeClass::Standard;
         inputs.paper.kindName = kind;
-        inputs.paper.PaperKindIndex = int16_t(FindPaperKind(state.catalogue, kind, 0, PaperKindLastIndex));
-        const PaperKind &paper = state.catalogue.row(inputs.paper.PaperKindIndex);
-        inputs.paper.PaperWidthMm = paper.DefaultWidthMm;
-        inputs.paper.PaperHeightMm = paper.DefaultHeightMm;
-        inputs.paper.BoxWidthMm = std::min<int16_t>(paper.DefaultWidthMm, 105);
+        inputs.paper.paperKindIndex = int16_t(findPaperKind(state.catalogue, kind, 0, PaperKindLastIndex));
+        const PaperKind &paper = state.catalogue.row(inputs.paper.paperKindIndex);
+        inputs.paper.paperWidthMm = paper.defaultWidthMm;
+        inputs.paper.paperHeightMm = paper.defaultHeightMm;
+        inputs.paper.boxWidthMm = std::min<int16_t>(paper.defaultWidthMm, 105);
         RichEdit headingBox;
         RichEdit nameBox;
         const page::PageModel &page = *rig.page;
-        prepare(headingBox, page.headingHalf().Height());
-        prepare(nameBox, page.nameHalf().Height());
+        prepare(headingBox, page.headingHalf().height());
+        prepare(nameBox, page.nameHalf().height());
         RichEditPageHalf heading(headingBox);
         RichEditPageHalf name(nameBox);
         FontMeasuringSurface surface(rig.fonts);
         RecordingWriteBack writeBack;
         LayoutContext context{job, inputs, state.catalogue, surface, heading, name, writeBack};
-        job.SpacerLineWidth = MeasureCharExtent(context, 4);
+        job.spacerLineWidth = measureCharExtent(context, 4);
         KindEntries[row].entry(context);
 
-        QCOMPARE(page.headingHalf().edit().TextRTF(), headingBox.TextRTF());
-        QCOMPARE(page.nameHalf().edit().TextRTF(), nameBox.TextRTF());
-        QCOMPARE(inked(headingBox.Text()), DispatchRig::Inscription);
+        QCOMPARE(page.headingHalf().edit().textRtf(), headingBox.textRtf());
+        QCOMPARE(page.nameHalf().edit().textRtf(), nameBox.textRtf());
+        QCOMPARE(inked(headingBox.text()), DispatchRig::Inscription);
     }
 
     // A kind found in the catalogue (trailing ASCII blanks aside) whose
@@ -180,8 +172,8 @@ private slots:
         rig.edit();
         QVERIFY(rig.rig.messages.asked().isEmpty());
         QVERIFY(rig.editorShown);
-        QCOMPARE(rig.page->headingHalf().edit().Text(), QString());
-        QCOMPARE(rig.page->nameHalf().edit().Text(), QString());
+        QCOMPARE(rig.page->headingHalf().edit().text(), QString());
+        QCOMPARE(rig.page->nameHalf().edit().text(), QString());
     }
 
     void everyKindAndStylePrints_data()
@@ -219,8 +211,8 @@ private slots:
         QVERIFY2(documents[0].name.size() > DispatchRig::Inscription.size() + 1, qPrintable(documents[0].name));
 
         // What the halves hold is what reaches the paper, glyph for glyph.
-        const QString heading = inked(rig.composedPage().headingHalf().edit().Text());
-        const QString name = inked(rig.composedPage().nameHalf().edit().Text());
+        const QString heading = inked(rig.composedPage().headingHalf().edit().text());
+        const QString name = inked(rig.composedPage().nameHalf().edit().text());
         QCOMPARE(heading, DispatchRig::Inscription);
         for (const QString &part : namesOf(rig, style))
             QVERIFY2(name.contains(inked(part)), qPrintable(name + QStringLiteral(" / ") + part));
@@ -252,7 +244,7 @@ private slots:
         rig.rig.hooks.headingPreview = blackPreview;
         rig.rig.hooks.namePreview = blackPreview;
         MainWindow *w = rig.load();
-        rig.rig.state.GrayInkColor = 0x00A0B0C0; // 0x00BBGGRR
+        rig.rig.state.grayInkColor = 0x00A0B0C0; // 0x00BBGGRR
         rig.registerSize(QStringLiteral("短冊（大）　　"), SizeName);
         rig.enter(SizeName, Styles[0], DispatchRig::Inscription, DispatchRig::Name + QStringLiteral("  "));
         if (twoLineHeading) {

@@ -49,7 +49,7 @@ struct MenuDesign
     QList<ItemDesign> items;
 };
 
-const QKeySequence Ctrl(Qt::Key key)
+const QKeySequence ctrl(Qt::Key key)
 {
     return QKeySequence(Qt::CTRL | key);
 }
@@ -59,9 +59,9 @@ const QList<MenuDesign> &designedMenus()
     static const QList<MenuDesign> menus{
         {"mnuFile",
          "ﾌｧｲﾙ(&F)",
-         {{"mnuFileOpen", "名書きﾌｧｲﾙを開く(&O)", Ctrl(Qt::Key_O), false},
+         {{"mnuFileOpen", "名書きﾌｧｲﾙを開く(&O)", ctrl(Qt::Key_O), false},
           {"mnuFileBar2", "-"},
-          {"mnuFilePrint", "印刷(&P)...", Ctrl(Qt::Key_P)},
+          {"mnuFilePrint", "印刷(&P)...", ctrl(Qt::Key_P)},
           {"mnuPrinterSet", "ﾌﾟﾘﾝﾀの設定(&U)"},
           {"mnuBar7", "-"},
           {"mnuEditNew", "編集印刷(&I)"},
@@ -72,9 +72,9 @@ const QList<MenuDesign> &designedMenus()
          "編集(&E)",
          {{"mnuEditUndo", "元に戻す(&U)"},
           {"mnuEditBar0", "-"},
-          {"mnuEditCut", "切り取り(&T)", Ctrl(Qt::Key_X)},
-          {"mnuEditCopy", "ｺﾋﾟｰ(&C)", Ctrl(Qt::Key_C)},
-          {"mnuEditPaste", "貼り付け(&P)", Ctrl(Qt::Key_V)}}},
+          {"mnuEditCut", "切り取り(&T)", ctrl(Qt::Key_X)},
+          {"mnuEditCopy", "ｺﾋﾟｰ(&C)", ctrl(Qt::Key_C)},
+          {"mnuEditPaste", "貼り付け(&P)", ctrl(Qt::Key_V)}}},
         {"mnuView",
          "表示(&V)",
          {{"mnuPLoad", "画像の差し替え(&O)"},

@@ -22,7 +22,7 @@ using platform::MessageBoxRequest;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SetupDataLoad;
 
@@ -133,11 +133,11 @@ private slots:
         QVERIFY(rig.messages.asked().isEmpty());
 
         ProgramState again;
-        ReadSetupDataFile(again, rig.dataFilePath());
+        readSetupDataFile(again, rig.dataFilePath());
         QCOMPARE(again.setupDataLoad, SetupDataLoad::Read);
         QCOMPARE(again.sizes.count(), 2);
-        QCOMPARE(again.sizes.at(0).style(1).HeadingDownShift, int16_t(-2));
-        QCOMPARE(again.sizes.at(1).WidthMm, int16_t(60));
+        QCOMPARE(again.sizes.at(0).style(1).headingDownShift, int16_t(-2));
+        QCOMPARE(again.sizes.at(1).widthMm, int16_t(60));
         QCOMPARE(again.inscriptions.count(), 3);
     }
 
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(QFileInfo(folder).isFile());
         // The data file is written all the same.
         ProgramState again;
-        QCOMPARE(ReadSetupDataFile(again, rig.dataFilePath()).ok, true);
+        QCOMPARE(readSetupDataFile(again, rig.dataFilePath()).ok, true);
     }
 
     void badInputOpensWithDefaultsAndLosesNothing_data()
@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(w->pos(), QPoint(0, 0));
         QVERIFY(!w->isMaximized());
         QCOMPARE(checkedOf(w), QStringList({"Option11", "Option5"}));
-        QCOMPARE(rig.state.GrayInkColor, ProgramState::DefaultGrayInkColor);
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
+        QCOMPARE(rig.state.grayInkColor, ProgramState::DefaultGrayInkColor);
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(5));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Ink"));
         QTEST(controlsOf(w).sizeBox().count(), "sizesListed");
         QCOMPARE(offers, controlsOf(w).sizeBox().count() == 0 ? 1 : 0);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(rig.storedSetting("OFontSize"), QStringLiteral("4"));
         // What the user registered is written whatever the font box holds.
         ProgramState again;
-        ReadSetupDataFile(again, rig.dataFilePath());
+        readSetupDataFile(again, rig.dataFilePath());
         QCOMPARE(again.inscriptions.count(), 4);
     }
 };

@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(controlsOf(w).fontBox().currentText(), QStringLiteral("ＭＳ ゴシック"));
         // Both printer boxes stored checked: the later one wins.
         QCOMPARE(checkedOf(w), QStringList({"Check4", "CheckOBold", "Option22", "Option3", "Option4"}));
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(-2));
-        QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(3));
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(-2));
+        QCOMPARE(rig.state.printerOffsetYMm, int16_t(3));
         QCOMPARE(w->jobEntries().jointNameCount, 1);
         QVERIFY(controlsOf(w).headingPreviewBox().isHidden());
         QVERIFY(controlsOf(w).namePreviewBox().isHidden());
@@ -171,8 +171,8 @@ private slots:
                      "　短冊ファイルの保存ディレクトリ：　/home/shop/名書き",
                      "　オブジェクト：　/home/shop/印.png",
                  }));
-        QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(0));
-        QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(1));
+        QCOMPARE(rig.state.job.currentSizeIndex, int16_t(0));
+        QCOMPARE(rig.state.job.currentNameStyle, int16_t(1));
     }
 
     void summaryOfASizeNotFound()
@@ -182,7 +182,7 @@ private slots:
         rig.os = OsInfo::win9x();
         MainWindow *w = rig.open();
         controlsOf(w).sizeBox().setEditText("のし袋");
-        w->ShowSettingsSummary();
+        w->showSettingsSummary();
         QCOMPARE(listLines(&controlsOf(w).summaryList()),
                  QStringList({
                      "　＊選択された短冊サイズが見つかりません。",
@@ -199,7 +199,7 @@ private slots:
                      "　短冊ファイルの保存ディレクトリ：　",
                      "　オブジェクト：　",
                  }));
-        QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(2));
+        QCOMPARE(rig.state.job.currentSizeIndex, int16_t(2));
     }
 
     void bannerOnActivation_data()

@@ -29,7 +29,7 @@ using platform::LaidOutColumn;
 using platform::OsInfo;
 using platform::RichEdit;
 using platform::RichTextStatus;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::ProgramState;
 using core::RegisteredSize;
 using layout::LayoutControl;
@@ -130,8 +130,8 @@ private slots:
 
         QVERIFY(!controlsOf(w).headingPreviewBox().isHidden());
         QVERIFY(!controlsOf(w).namePreviewBox().isHidden());
-        QCOMPARE(headingBox().RightMargin(), 91.0);
-        QCOMPARE(nameBox().RightMargin(), 91.0);
+        QCOMPARE(headingBox().rightMargin(), 91.0);
+        QCOMPARE(nameBox().rightMargin(), 91.0);
         QCOMPARE(runsOf(headingBox()),
                  (QStringList{run(blanks(2), Font, 5), run("代表取締役社長\r\n", Font, 7), run(lines(1), Font, 2),
                               run(blanks(2), Font, 5), run("　　　\r\n", Font, 9), run(blanks(8), Font, 5),
@@ -144,10 +144,10 @@ private slots:
                              run(" ", Font, 5), run("一", Font, 11), run(" ", Font, 5), run("郎\r\n", Font, 11)}
                   + emptyTelAndFax()));
         QCOMPARE(twoLine.company()->text(), QStringLiteral("ほしふで商事株式会社本店"));
-        QCOMPARE(nameBox().SelStart(), 0);
+        QCOMPARE(nameBox().selStart(), 0);
         // The previews' working values are their own, apart from any job's.
-        QCOMPARE(w->previewScratch().HeadingSizeOffset, -2);
-        QCOMPARE(w->previewScratch().NameSizeOffset, -2);
+        QCOMPARE(w->previewScratch().headingSizeOffset, -2);
+        QCOMPARE(w->previewScratch().nameSizeOffset, -2);
     }
 
     // The grey-ink box and the bold boxes reach both previews.
@@ -175,7 +175,7 @@ private slots:
         controlsOf(w).inscriptionBox().setEditText("寿");
         controlsOf(w).namePreviewButton().click();
         QVERIFY(controlsOf(w).calendar().isHidden());
-        QCOMPARE(headingBox().Text(), lines(7) + blanks(8) + "御 祝\r\n");
+        QCOMPARE(headingBox().text(), lines(7) + blanks(8) + "御 祝\r\n");
         QVERIFY(controlsOf(w).banner().printedLines().contains("バナー"));
     }
 
@@ -206,10 +206,10 @@ private slots:
 
         QVERIFY(!controlsOf(w).headingPreviewBox().isHidden());
         if (!shipped) {
-            QCOMPARE(headingBox().Text(), QString());
+            QCOMPARE(headingBox().text(), QString());
         } else {
             RichEdit expected;
-            QVERIFY(expected.LoadFile(folder + "/" + page));
+            QVERIFY(expected.loadFile(folder + "/" + page));
             QCOMPARE(runsOf(headingBox()), runsOf(expected));
         }
         QCOMPARE(readHeadingOptions(rig->windows).titleLeft, QString());
@@ -232,9 +232,9 @@ private slots:
     {
         QFETCH(QString, page);
         RichEdit box;
-        const RichTextStatus status = box.LoadFile(QStringLiteral(HF_RESOURCE_DIR "/") + page);
+        const RichTextStatus status = box.loadFile(QStringLiteral(HF_RESOURCE_DIR "/") + page);
         QVERIFY2(status, qPrintable(status.error));
-        QTEST(box.Text().trimmed(), "heading");
+        QTEST(box.text().trimmed(), "heading");
     }
 
     // Every joint name, up to seven, stands in the preview box.
@@ -303,11 +303,11 @@ private slots:
         QFETCH(int, sizeIndex);
         QFETCH(int, nameStyle);
         ProgramState state;
-        BuildPaperKindCatalogue(state.catalogue);
+        buildPaperKindCatalogue(state.catalogue);
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", 0, 0));
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（特殊）　"), "特殊", 0, 0));
-        state.job.CurrentSizeIndex = int16_t(sizeIndex);
-        state.job.CurrentNameStyle = int16_t(nameStyle);
+        state.job.currentSizeIndex = int16_t(sizeIndex);
+        state.job.currentNameStyle = int16_t(nameStyle);
         QTEST(NamePreview::currentSizeIsSpecialStrip(state), "special");
     }
 };

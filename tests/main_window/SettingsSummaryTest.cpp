@@ -21,8 +21,8 @@ const QString PaperOnlyLine
 TEST(SettingsSummary, SaysWhenThePrinterTakesNoOffsets)
 {
     ProgramState state;
-    state.PrinterOffsetXMm = 5;
-    state.PrinterOffsetYMm = 2;
+    state.printerOffsetXMm = 5;
+    state.printerOffsetYMm = 2;
     const SummarySelection selection = selectSummarySize(state.sizes, QStringLiteral("のし袋"), 0);
     const struct
     {

@@ -23,9 +23,9 @@
 
 using platform::ScriptedMessageBoxes;
 using core::ProgramState;
-using core::ReadSetupDataFile;
+using core::readSetupDataFile;
 using core::SetupDataFile;
-using core::WriteSetupDataFile;
+using core::writeSetupDataFile;
 
 using namespace settings;
 using testsupport::InscriptionRegistrationDriver;
@@ -103,10 +103,10 @@ std::unique_ptr<ProgramState> afterRestart(ProgramState &state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(SetupDataFile::FileName);
-    if (!WriteSetupDataFile(state, path).isEmpty())
+    if (!writeSetupDataFile(state, path).isEmpty())
         qFatal("the data file was not written");
     auto read = std::make_unique<ProgramState>();
-    ReadSetupDataFile(*read, path);
+    readSetupDataFile(*read, path);
     return read;
 }
 
@@ -289,7 +289,7 @@ void RegistrationPanelTest::longNamesKeepTheWindowOnTheScreen()
     const QString longSize = QString(300, QChar(u'長'));
     const QString longInscription = QString(150, QChar(u'祝'));
     ProgramState &state = panels.state();
-    QVERIFY(registration::AppendRegisteredSize(state.sizes, SmallStrip, longSize, {}, {}));
+    QVERIFY(registration::appendRegisteredSize(state.sizes, SmallStrip, longSize, {}, {}));
     state.inscriptions.append(longInscription);
 
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -412,7 +412,7 @@ void RegistrationPanelTest::sizeGridHeadingsStayInSightOfALongName()
     QFETCH(Host, host);
     PanelHost panels(host);
     const QString longName(300, QChar(u'長'));
-    QVERIFY(registration::AppendRegisteredSize(panels.state().sizes, SmallStrip, longName, {}, {}));
+    QVERIFY(registration::appendRegisteredSize(panels.state().sizes, SmallStrip, longName, {}, {}));
     QTableWidget *grid = panels.sizeGrid();
     grid->window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid->window()));

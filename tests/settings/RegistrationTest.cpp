@@ -26,7 +26,7 @@ RegisteredSizeTable tableOf(const QStringList &names)
 {
     RegisteredSizeTable table;
     for (const QString &name : names)
-        EXPECT_TRUE(AppendRegisteredSize(table, Kind, name, QStringLiteral("46"), QStringLiteral("192")));
+        EXPECT_TRUE(appendRegisteredSize(table, Kind, name, QStringLiteral("46"), QStringLiteral("192")));
     return table;
 }
 
@@ -43,22 +43,23 @@ TEST(SizeRegistration, AppendReadsMillimetresHalfToEvenAndStoresZeroForNoNumber)
     for (const Case &c : cases) {
         RegisteredSizeTable table;
         const QString text = QString::fromUtf16(c.text);
-        ASSERT_TRUE(AppendRegisteredSize(table, Kind, QStringLiteral("名"), text, text));
-        EXPECT_EQ(table.at(0).WidthMm, c.expected) << text.toStdString();
-        EXPECT_EQ(table.at(0).HeightMm, c.expected) << text.toStdString();
+        ASSERT_TRUE(appendRegisteredSize(table, Kind, QStringLiteral("名"), text, text));
+        EXPECT_EQ(table.at(0).widthMm, c.expected) << text.toStdString();
+        EXPECT_EQ(table.at(0).heightMm, c.expected) << text.toStdString();
     }
 }
 
 TEST(SizeRegistration, AppendWritesEveryStyleWithZeroShiftsAndRefusesAFullTable)
 {
     RegisteredSizeTable table;
-    ASSERT_TRUE(AppendRegisteredSize(table, Kind, QStringLiteral("小"), QStringLiteral("46"), QStringLiteral("192")));
+    ASSERT_TRUE(
+        appendRegisteredSize(table, Kind, QStringLiteral("小"), QStringLiteral("46"), QStringLiteral("192")));
     for (int style = 0; style < NameStyleCount; ++style) {
         EXPECT_EQ(table.at(0).style(style), (SizeStyleSetting{Kind, QStringLiteral("小"), 0, 0, 0}));
     }
     while (!table.isFull())
-        AppendRegisteredSize(table, Kind, QString::number(table.count()), {}, {});
-    EXPECT_FALSE(AppendRegisteredSize(table, Kind, QStringLiteral("溢れ"), {}, {}));
+        appendRegisteredSize(table, Kind, QString::number(table.count()), {}, {});
+    EXPECT_FALSE(appendRegisteredSize(table, Kind, QStringLiteral("溢れ"), {}, {}));
     EXPECT_EQ(table.count(), RegisteredSizeTable::Capacity);
     EXPECT_EQ(refuseNewSize(table, QStringLiteral("溢れ"), {}, {}), SizeTableFull);
 }
@@ -66,32 +67,32 @@ TEST(SizeRegistration, AppendWritesEveryStyleWithZeroShiftsAndRefusesAFullTable)
 TEST(SizeRegistration, RemoveMovesLaterEntriesDown)
 {
     RegisteredSizeTable table = tableOf({"a", "b", "c"});
-    table.at(2).style(1).SidewaysShift = 3;
-    RemoveRegisteredSize(table, 1);
+    table.at(2).style(1).sidewaysShift = 3;
+    removeRegisteredSize(table, 1);
     EXPECT_EQ(registeredSizeNames(table), (QStringList{"a", "c"}));
-    EXPECT_EQ(table.at(1).style(1).SidewaysShift, 3);
+    EXPECT_EQ(table.at(1).style(1).sidewaysShift, 3);
 }
 
 TEST(SizeRegistration, ChangeRenamesEveryStyleAndKeepsMillimetresThatAreNoNumber)
 {
     RegisteredSizeTable table = tableOf({"a"});
-    table.at(0).style(2).NameDownShift = -2;
-    ChangeRegisteredSize(table, 0, QStringLiteral("新"), QStringLiteral("abc"), QStringLiteral("200.5"));
+    table.at(0).style(2).nameDownShift = -2;
+    changeRegisteredSize(table, 0, QStringLiteral("新"), QStringLiteral("abc"), QStringLiteral("200.5"));
     for (int style = 0; style < NameStyleCount; ++style) {
-        EXPECT_EQ(table.at(0).style(style).SizeName, QStringLiteral("新"));
-        EXPECT_EQ(table.at(0).style(style).KindName, Kind);
+        EXPECT_EQ(table.at(0).style(style).sizeName, QStringLiteral("新"));
+        EXPECT_EQ(table.at(0).style(style).kindName, Kind);
     }
-    EXPECT_EQ(table.at(0).WidthMm, 46);
-    EXPECT_EQ(table.at(0).HeightMm, 200);
-    EXPECT_EQ(table.at(0).style(2).NameDownShift, -2);
+    EXPECT_EQ(table.at(0).widthMm, 46);
+    EXPECT_EQ(table.at(0).heightMm, 200);
+    EXPECT_EQ(table.at(0).style(2).nameDownShift, -2);
 }
 
 TEST(SizeRegistration, FindComparesExactlyAndFindsTheFirstOfTwo)
 {
     const RegisteredSizeTable table = tableOf({"小 ", "大", "大"});
-    EXPECT_EQ(FindSizeByName(table, QStringLiteral("小")), 3);
-    EXPECT_EQ(FindSizeByName(table, QStringLiteral("小 ")), 0);
-    EXPECT_EQ(FindSizeByName(table, QStringLiteral("大")), 1);
+    EXPECT_EQ(findSizeByName(table, QStringLiteral("小")), 3);
+    EXPECT_EQ(findSizeByName(table, QStringLiteral("小 ")), 0);
+    EXPECT_EQ(findSizeByName(table, QStringLiteral("大")), 1);
 }
 
 TEST(SizeRegistration, RefusesWhatCannotBeStoredOrPrinted)
@@ -154,7 +155,7 @@ TEST(InscriptionRegistration, TrimsBothKindsOfBlankAtTheEndsOnly)
 TEST(InscriptionRegistration, RegisterOutcomes)
 {
     InscriptionList list;
-    const InscriptionResult first = RegisterInscription(list, QStringLiteral("　御祝　"));
+    const InscriptionResult first = registerInscriptionIn(list, QStringLiteral("　御祝　"));
     EXPECT_EQ(first.outcome, InscriptionOutcome::Registered);
     EXPECT_EQ(first.text, QStringLiteral("御祝"));
     EXPECT_EQ(first.index, 0);
@@ -174,7 +175,7 @@ TEST(InscriptionRegistration, RegisterOutcomes)
         {u"御祝♥", InscriptionOutcome::NotStorable, nullptr},
     };
     for (const Case &c : cases) {
-        const InscriptionResult result = RegisterInscription(list, QString::fromUtf16(c.typed));
+        const InscriptionResult result = registerInscriptionIn(list, QString::fromUtf16(c.typed));
         EXPECT_EQ(result.outcome, c.outcome) << QString::fromUtf16(c.typed).toStdString();
         EXPECT_FALSE(result.message.isEmpty());
         if (c.message) {
@@ -185,12 +186,12 @@ TEST(InscriptionRegistration, RegisterOutcomes)
 
     while (!list.isFull())
         list.append(QString::number(list.count()));
-    const InscriptionResult full = RegisterInscription(list, QStringLiteral("寿"));
+    const InscriptionResult full = registerInscriptionIn(list, QStringLiteral("寿"));
     EXPECT_EQ(full.outcome, InscriptionOutcome::Full);
     EXPECT_EQ(full.message, QStringLiteral("表書きは201件まで登録できます。"));
     EXPECT_EQ(list.count(), InscriptionList::Capacity);
-    EXPECT_EQ(DeleteInscription(list, QStringLiteral("御祝")).outcome, InscriptionOutcome::Deleted);
-    EXPECT_EQ(RegisterInscription(list, QStringLiteral("寿")).outcome, InscriptionOutcome::Registered);
+    EXPECT_EQ(deleteInscriptionFrom(list, QStringLiteral("御祝")).outcome, InscriptionOutcome::Deleted);
+    EXPECT_EQ(registerInscriptionIn(list, QStringLiteral("寿")).outcome, InscriptionOutcome::Registered);
 }
 
 TEST(InscriptionRegistration, DeleteComparesUntrimmedAndRemovesTheFirstOfTwo)
@@ -199,11 +200,11 @@ TEST(InscriptionRegistration, DeleteComparesUntrimmedAndRemovesTheFirstOfTwo)
     for (const char *text : {"御祝", "寿", "御祝", "志"})
         list.append(QString::fromUtf8(text));
 
-    const InscriptionResult missing = DeleteInscription(list, QStringLiteral(" 御祝"));
+    const InscriptionResult missing = deleteInscriptionFrom(list, QStringLiteral(" 御祝"));
     EXPECT_EQ(missing.outcome, InscriptionOutcome::NotFound);
     EXPECT_EQ(missing.message, QStringLiteral("データが見つかりません。確認して下さい。"));
 
-    const InscriptionResult deleted = DeleteInscription(list, QStringLiteral("御祝"));
+    const InscriptionResult deleted = deleteInscriptionFrom(list, QStringLiteral("御祝"));
     EXPECT_EQ(deleted.outcome, InscriptionOutcome::Deleted);
     EXPECT_EQ(deleted.index, 0);
     EXPECT_EQ(registeredInscriptions(list), (QStringList{"寿", "御祝", "志"}));
@@ -211,7 +212,7 @@ TEST(InscriptionRegistration, DeleteComparesUntrimmedAndRemovesTheFirstOfTwo)
 
 TEST(InscriptionRegistration, SuggestionsAreNinetyFiveWithOneTwice)
 {
-    const QStringList &raw = InscriptionSuggestions();
+    const QStringList &raw = inscriptionSuggestions();
     ASSERT_EQ(raw.size(), 95);
     for (const QString &entry : raw)
         EXPECT_EQ(entry.size(), 6) << entry.toStdString();
@@ -219,7 +220,7 @@ TEST(InscriptionRegistration, SuggestionsAreNinetyFiveWithOneTwice)
     EXPECT_EQ(raw.at(4), QStringLiteral("　新春御挨拶"));
 
     QStringList shown{QStringLiteral("既存")};
-    FillSuggestionList(shown);
+    fillSuggestionList(shown);
     ASSERT_EQ(shown.size(), 96);
     EXPECT_EQ(shown.at(1), QStringLiteral("御年賀"));
     EXPECT_EQ(shown.at(67), QStringLiteral("粗供養"));

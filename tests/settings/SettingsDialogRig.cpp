@@ -2,13 +2,13 @@
 
 #include "settings/registration/SizeRegistration.h"
 
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 
 using namespace settings;
 
 SettingsDialogRig::SettingsDialogRig()
 {
-    BuildPaperKindCatalogue(state.catalogue);
+    buildPaperKindCatalogue(state.catalogue);
     windows.define<SettingsDialog>([this] {
         if (whileMaking)
             whileMaking();
@@ -37,7 +37,7 @@ SettingsDialog *SettingsDialogRig::dialog()
 void SettingsDialogRig::addSizes(const QStringList &names)
 {
     for (const QString &name : names) {
-        registration::AppendRegisteredSize(state.sizes, QStringLiteral("短冊小　　　　"), name,
+        registration::appendRegisteredSize(state.sizes, QStringLiteral("短冊小　　　　"), name,
                                            QStringLiteral("46"), QStringLiteral("192"));
         mainWindow.sizeItems << name;
     }

@@ -180,10 +180,10 @@ private slots:
         if (answer == MsgAnswer::Yes) {
             QCOMPARE(rig.state.sizes.count(), 1);
             const RegisteredSize &size = rig.state.sizes.at(0);
-            QCOMPARE(size.style(2).SizeName, SmallStrip);
-            QCOMPARE(size.style(1).KindName, SmallStrip);
-            QCOMPARE(size.WidthMm, 46);
-            QCOMPARE(size.HeightMm, 192);
+            QCOMPARE(size.style(2).sizeName, SmallStrip);
+            QCOMPARE(size.style(1).kindName, SmallStrip);
+            QCOMPARE(size.widthMm, 46);
+            QCOMPARE(size.heightMm, 192);
             QCOMPARE(itemsOf(tab.deletionBox()), QStringList{SmallStrip});
             QCOMPARE(itemsOf(sizeListOfTab0(rig.dialog())), QStringList{SmallStrip});
             QCOMPARE(SettingsDialogDriver(*rig.dialog()).sizeListTab().sizeGrid()->rowCount(), 1);
@@ -356,9 +356,9 @@ private slots:
         tab.changeButton()->click();
 
         const RegisteredSize &size = rig.state.sizes.at(1);
-        QCOMPARE(size.style(0).SizeName, changed ? name : QStringLiteral("小"));
-        QCOMPARE(size.WidthMm, 46);
-        QCOMPARE(size.HeightMm, changed ? 200 : 192);
+        QCOMPARE(size.style(0).sizeName, changed ? name : QStringLiteral("小"));
+        QCOMPARE(size.widthMm, 46);
+        QCOMPARE(size.heightMm, changed ? 200 : 192);
         if (duplicate) {
             QCOMPARE(rig.messages.asked(), QList{refusal(registration::DuplicateSizeName)});
             return;
@@ -455,7 +455,7 @@ private slots:
         rig.messages.clear();
         rig.messages.script({MsgAnswer::Yes});
         tab.registerButton()->click();
-        QCOMPARE(rig.state.sizes.at(1).style(2).SidewaysShift, 2);
+        QCOMPARE(rig.state.sizes.at(1).style(2).sidewaysShift, 2);
         QCOMPARE(QApplication::focusWidget(), frame.okButton(0));
         d->close();
     }
@@ -465,10 +465,10 @@ private slots:
     void companyNameQuestionsBeforeEveryClosing()
     {
         SettingsDialogRig rig;
-        rig.state.CelebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
+        rig.state.celebrationCompanyNameFile = QStringLiteral(HF_FIXTURES_DIR "/heading-richedit.nd2");
         SettingsDialog *d = rig.dialog();
         const SettingsDialogDriver frame(*d);
-        QVERIFY(frame.companyNameTab().celebrationText().Text().contains(QStringLiteral("御 祝")));
+        QVERIFY(frame.companyNameTab().celebrationText().text().contains(QStringLiteral("御 祝")));
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d));
         RichEdit &condolence = frame.companyNameTab().condolenceText();
@@ -499,7 +499,7 @@ private slots:
         rig.messages.script({MsgAnswer::No});
         frame.okButton(0)->click();
         QTRY_VERIFY(!rig.loadedDialog());
-        QVERIFY(rig.state.CondolenceCompanyNameFile.isEmpty());
+        QVERIFY(rig.state.condolenceCompanyNameFile.isEmpty());
     }
 
     void menuCommandsSwitchTabsWithoutReloading()
@@ -591,13 +591,13 @@ private slots:
     void greyInkColour()
     {
         SettingsDialogRig rig;
-        rig.state.GrayInkColor = 0x00112233;
+        rig.state.grayInkColor = 0x00112233;
         const EnvironmentTabDriver tab = SettingsDialogDriver(*rig.dialog()).environmentTab();
         rig.dialogs.answers = {std::nullopt, qRgb(0, 0, 0)};
         tab.grayInkButton()->click();
-        QCOMPARE(rig.state.GrayInkColor, 0x00112233u);
+        QCOMPARE(rig.state.grayInkColor, 0x00112233u);
         tab.grayInkButton()->click();
-        QCOMPARE(rig.state.GrayInkColor, 0u); // black is stored as picked
+        QCOMPARE(rig.state.grayInkColor, 0u); // black is stored as picked
         QCOMPARE(rig.dialogs.starts, (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 0, 255)}));
         QVERIFY(tab.grayInkSwatch()->styleSheet().contains(QStringLiteral("#000000")));
     }
@@ -606,15 +606,15 @@ private slots:
     {
         QTemporaryDir temp;
         SettingsDialogRig rig;
-        rig.state.VozovevFileFolder = temp.filePath(QStringLiteral("gone"));
+        rig.state.vozovevFileFolder = temp.filePath(QStringLiteral("gone"));
         const EnvironmentTabDriver tab = SettingsDialogDriver(*rig.dialog()).environmentTab();
-        QCOMPARE(tab.folderBox()->text(), rig.state.VozovevFileFolder);
+        QCOMPARE(tab.folderBox()->text(), rig.state.vozovevFileFolder);
         QCOMPARE(tab.folderList()->path(), QDir::cleanPath(QDir::homePath()));
 
         tab.folderList()->setPath(temp.path());
         QCOMPARE(tab.folderBox()->text(), QDir::toNativeSeparators(temp.path()));
         tab.registerFolderButton()->click();
-        QCOMPARE(rig.state.VozovevFileFolder, temp.path());
+        QCOMPARE(rig.state.vozovevFileFolder, temp.path());
         QVERIFY(tab.folderBox()->font().bold());
 
         const struct
@@ -644,7 +644,7 @@ private slots:
         QVERIFY(tab.folderBox()->font().bold()); // a new folder is not registered
 
         tab.clearFolderButton()->click();
-        QVERIFY(rig.state.VozovevFileFolder.isEmpty());
+        QVERIFY(rig.state.vozovevFileFolder.isEmpty());
         QVERIFY(tab.folderBox()->text().isEmpty() && !tab.folderBox()->font().bold());
     }
 };

@@ -42,7 +42,8 @@ QList<int> hitRows(const InscriptionTable &table, const GridRows &hits)
     for (const GridRow &hit : hits) {
         int found = -1;
         for (int r = 0; r < table.size() && found < 0; ++r) {
-            if (!used[r] && table[r].InscriptionCell == hit.column0 && table[r].DescriptionCell == hit.column1)
+            if (!used[r] && table[r].inscriptionCell == hit.column0
+                && table[r].descriptionCell == hit.column1)
                 found = r;
         }
         rows.append(found);
@@ -63,20 +64,20 @@ TEST(InscriptionTableTest, CellsFollowTheirForms)
     for (int r = 0; r < table.size(); ++r) {
         const InscriptionRow &row = table[r];
         SCOPED_TRACE(r);
-        EXPECT_FALSE(row.DescriptionCell.startsWith(B));
+        EXPECT_FALSE(row.descriptionCell.startsWith(B));
         if (!row.isInscription()) {
-            EXPECT_TRUE(row.DescriptionCell.isEmpty());
+            EXPECT_TRUE(row.descriptionCell.isEmpty());
             continue;
         }
         ++inscriptionRows;
-        EXPECT_EQ(row.InscriptionCell.size(), InscriptionCellLength);
-        EXPECT_NE(row.InscriptionCell.at(1), B);
+        EXPECT_EQ(row.inscriptionCell.size(), InscriptionCellLength);
+        EXPECT_NE(row.inscriptionCell.at(1), B);
         // The keywords start right after the padded phrase.
         const int keywordsStart = r == 82 ? 28 : VisiblePhraseLength;
-        ASSERT_GT(row.DescriptionCell.size(), keywordsStart);
-        EXPECT_EQ(row.DescriptionCell.at(keywordsStart - 1), B);
-        EXPECT_NE(row.DescriptionCell.at(keywordsStart), B);
-        const QString keywords = row.DescriptionCell.mid(keywordsStart);
+        ASSERT_GT(row.descriptionCell.size(), keywordsStart);
+        EXPECT_EQ(row.descriptionCell.at(keywordsStart - 1), B);
+        EXPECT_NE(row.descriptionCell.at(keywordsStart), B);
+        const QString keywords = row.descriptionCell.mid(keywordsStart);
         const qsizetype kept = QStringView(keywords).trimmed().size();
         int trailing = 0;
         while (trailing < keywords.size() && keywords.at(keywords.size() - 1 - trailing) == B)
@@ -88,9 +89,9 @@ TEST(InscriptionTableTest, CellsFollowTheirForms)
         EXPECT_GT(kept, 0);
     }
     EXPECT_EQ(inscriptionRows, 133);
-    EXPECT_EQ(table[82].DescriptionCell.mid(28, 4), QStringLiteral("まつのは"));
-    EXPECT_EQ(table[3].InscriptionCell, B + QStringLiteral("新春御挨拶"));
-    EXPECT_EQ(table[41].InscriptionCell, B + QStringLiteral("寿") + ideo(4));
+    EXPECT_EQ(table[82].descriptionCell.mid(28, 4), QStringLiteral("まつのは"));
+    EXPECT_EQ(table[3].inscriptionCell, B + QStringLiteral("新春御挨拶"));
+    EXPECT_EQ(table[41].inscriptionCell, B + QStringLiteral("寿") + ideo(4));
 
     const struct
     {
@@ -105,12 +106,12 @@ TEST(InscriptionTableTest, CellsFollowTheirForms)
         {140, QStringLiteral("表彰・その他 ") + ideo(7) + dashes(55)},
     };
     for (const auto &header : headers)
-        EXPECT_EQ(table[header.row].InscriptionCell, header.cell) << header.row;
+        EXPECT_EQ(table[header.row].inscriptionCell, header.cell) << header.row;
     const QList<int> headerRows{0, 12, 20, 27, 35, 40, 45, 48, 54, 74, 83, 86, 98, 108, 113, 120, 128, 131, 140};
     for (int r : headerRows)
-        EXPECT_TRUE(table[r].InscriptionCell.contains(QStringLiteral("---"))) << r;
+        EXPECT_TRUE(table[r].inscriptionCell.contains(QStringLiteral("---"))) << r;
     for (int r = 152; r <= 155; ++r)
-        EXPECT_EQ(table[r].InscriptionCell + table[r].DescriptionCell, QString()) << r;
+        EXPECT_EQ(table[r].inscriptionCell + table[r].descriptionCell, QString()) << r;
     EXPECT_EQ(156 - inscriptionRows - 4, headerRows.size());
 }
 
@@ -162,8 +163,8 @@ TEST_P(InscriptionSearchTest, FindsTheRowsInCodeUnitOrderAfterTheCountLine)
     std::sort(sortedExpected.begin(), sortedExpected.end());
     EXPECT_EQ(sortedExpected, c.rows);
     const bool ordered = std::is_sorted(found.begin(), found.end(), [&](int a, int b) {
-        const QString &ca = table[a].InscriptionCell;
-        const QString &cb = table[b].InscriptionCell;
+        const QString &ca = table[a].inscriptionCell;
+        const QString &cb = table[b].inscriptionCell;
         return ca < cb || (ca == cb && a < b);
     });
     EXPECT_TRUE(ordered);

@@ -40,5 +40,5 @@ RichTextStatus writeSamplePage(const SamplePage &page, const QString &path)
     half.setSelText(LayoutText::asciiBlanks(page.topBlanks));
     half.setSelFontSize(page.headingPoints);
     half.setSelText(page.heading);
-    return box.SaveFile(path);
+    return box.saveFile(path);
 }

@@ -17,8 +17,8 @@ using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::JobMode;
 using core::PaperKind;
 using core::ProgramState;
@@ -126,8 +126,8 @@ void EditorClosingTest::closePrompts()
     QCOMPARE(toldUnsaved, unsaved);
     if (!closed) {
         QVERIFY(editor()->isVisible());
-        QCOMPARE(name().Text().contains(QStringLiteral("様")), nameChanged);
-        QCOMPARE(heading().Text().contains(QStringLiteral("寿")), headingChanged);
+        QCOMPARE(name().text().contains(QStringLiteral("様")), nameChanged);
+        QCOMPARE(heading().text().contains(QStringLiteral("寿")), headingChanged);
     }
 }
 
@@ -145,7 +145,7 @@ void EditorClosingTest::activationKeepsTheChangedFlags()
     QVERIFY(QTest::qWaitForWindowActive(editor()));
 
     // The activation still puts the caret at the start of each half.
-    QCOMPARE(name().SelStart(), 0);
+    QCOMPARE(name().selStart(), 0);
     QVERIFY(editor()->page().nameChanged());
     messages->script({MsgAnswer::Cancel});
     QVERIFY(!windows->unload(EditorName));
@@ -175,7 +175,7 @@ void EditorClosingTest::aPopupKeepsTheSelection()
     popup.close();
     editor()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor()));
-    QCOMPARE(heading().SelLength(), 1);
+    QCOMPARE(heading().selLength(), 1);
 
     run(QStringLiteral("mnuFontSize"));
     auto *size = control<QLineEdit>(QStringLiteral("Text7"));
@@ -192,7 +192,7 @@ void EditorClosingTest::theHalvesNeverScrollInTheirBoxes()
     auto *box = editor()->findChild<VerticalRichTextBox *>(QStringLiteral("RichTextBox1"));
     QVERIFY(box);
     box->setFocus();
-    heading().setSelStart(int(heading().Text().size()));
+    heading().setSelStart(int(heading().text().size()));
     // 40-point characters, about 14 mm each, down to the end of the
     // 132 mm column and on into the next.
     const QString kanji = QStringLiteral("寿");

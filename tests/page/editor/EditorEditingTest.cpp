@@ -17,8 +17,8 @@ using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::JobMode;
 using core::PaperKind;
 using core::ProgramState;
@@ -59,19 +59,19 @@ void EditorEditingTest::styleCommandsSetRatherThanToggle()
             run(QString::fromLatin1(command));
     }
     for (RichEdit *box : {&heading(), &name()}) {
-        QCOMPARE(box->SelBold(), true);
-        QCOMPARE(box->SelItalic(), true);
-        QCOMPARE(box->SelUnderline(), true);
-        QCOMPARE(box->SelStrikeThru(), true);
+        QCOMPARE(box->selBold(), true);
+        QCOMPARE(box->selItalic(), true);
+        QCOMPARE(box->selUnderline(), true);
+        QCOMPARE(box->selStrikeThru(), true);
     }
     QCOMPARE(formatOf(name(), 0).bold, false); // outside the selection
 
     run(QStringLiteral("mnuStandard"));
     for (RichEdit *box : {&heading(), &name()}) {
-        QCOMPARE(box->SelBold(), false);
-        QCOMPARE(box->SelItalic(), false);
-        QCOMPARE(box->SelUnderline(), false);
-        QCOMPARE(box->SelStrikeThru(), false);
+        QCOMPARE(box->selBold(), false);
+        QCOMPARE(box->selItalic(), false);
+        QCOMPARE(box->selUnderline(), false);
+        QCOMPARE(box->selStrikeThru(), false);
     }
 
     // Nothing selected: the style is for what is typed next at each caret.
@@ -111,8 +111,8 @@ void EditorEditingTest::commandsThatNeedASelectionSaySo()
                                 MsgButtons::Ok}));
     QVERIFY(dialogs->fontStarts.isEmpty());
     QVERIFY(dialogs->colorStarts.isEmpty());
-    QCOMPARE(heading().SelFontName(), Mincho);
-    QCOMPARE(heading().SelColor(), qRgb(0, 0, 0));
+    QCOMPARE(heading().selFontName(), Mincho);
+    QCOMPARE(heading().selColor(), qRgb(0, 0, 0));
     QVERIFY(!editor()->page().headingChanged());
     QVERIFY(!editor()->page().nameChanged());
 }
@@ -127,9 +127,9 @@ void EditorEditingTest::fontAndColourDialogs()
 
     run(QStringLiteral("mnuFont"));
     for (RichEdit *box : {&heading(), &name()}) {
-        QCOMPARE(box->SelFontName(), Gothic);
-        QCOMPARE(box->SelColor(), red);
-        QCOMPARE(box->SelFontSize(), box == &heading() ? 40.0 : 30.0); // the size stays
+        QCOMPARE(box->selFontName(), Gothic);
+        QCOMPARE(box->selColor(), red);
+        QCOMPARE(box->selFontSize(), box == &heading() ? 40.0 : 30.0); // the size stays
     }
     QCOMPARE(QApplication::focusWidget(), control<VerticalRichTextBox>(QStringLiteral("RichTextBox1")));
 
@@ -141,7 +141,7 @@ void EditorEditingTest::fontAndColourDialogs()
     dialogs->color.reset();
     run(QStringLiteral("mnuColor"));
     QCOMPARE(dialogs->colorStarts.last(), qRgb(0, 0, 255));
-    QCOMPARE(heading().SelColor(), red); // cancelled: nothing changed
+    QCOMPARE(heading().selColor(), red); // cancelled: nothing changed
     run(QStringLiteral("mnuFont"));
     QCOMPARE(dialogs->fontStarts.last().color, qRgb(0, 0, 255));
 
@@ -155,16 +155,16 @@ void EditorEditingTest::fontAndColourDialogs()
     QCOMPARE(fontBox->findText(QStringLiteral("@ＭＳ 明朝")), -1);
     QCOMPARE(fontBox->currentText(), Mincho);
     emit fontBox->activated(fontBox->findText(Mincho));
-    QCOMPARE(heading().SelFontName(), Mincho);
-    QCOMPARE(name().SelFontName(), Mincho);
+    QCOMPARE(heading().selFontName(), Mincho);
+    QCOMPARE(name().selFontName(), Mincho);
     fontBox->setEditText(Gothic);
-    QCOMPARE(heading().SelFontName(), Mincho);
+    QCOMPARE(heading().selFontName(), Mincho);
 
     // Grey ink colours the selections with the program's grey.
-    state->GrayInkColor = 0x00A0B0C0;
+    state->grayInkColor = 0x00A0B0C0;
     select(heading(), 0, 0);
     run(QStringLiteral("mnuGrayInk"));
-    QCOMPARE(name().SelColor(), qRgb(0xC0, 0xB0, 0xA0));
+    QCOMPARE(name().selColor(), qRgb(0xC0, 0xB0, 0xA0));
     QCOMPARE(formatOf(heading(), 0).color, red);
     QCOMPARE(QApplication::focusWidget(), control<VerticalRichTextBox>(QStringLiteral("RichTextBox2")));
 }
@@ -205,8 +205,8 @@ void EditorEditingTest::sizeBox()
 
     box->setText(typed);
 
-    QCOMPARE(heading().SelFontSize(), headingSize);
-    QCOMPARE(name().SelFontSize(), nameSize);
+    QCOMPARE(heading().selFontSize(), headingSize);
+    QCOMPARE(name().selFontSize(), nameSize);
     QCOMPARE(upDown->value(), spinner);
     QCOMPARE(box->text(), typed); // the spinner does not write back
     QCOMPARE(this->beeps, beeps);
@@ -222,8 +222,8 @@ void EditorEditingTest::sizeCommandShowsTheSizeForTheNextChange()
     run(QStringLiteral("mnuFontSize"));
 
     // Showing a size changes no text: each selection keeps its own.
-    QCOMPARE(heading().SelFontSize(), 40.0);
-    QCOMPARE(name().SelFontSize(), 30.0);
+    QCOMPARE(heading().selFontSize(), 40.0);
+    QCOMPARE(name().selFontSize(), 30.0);
     QCOMPARE(box->text(), QStringLiteral("30"));
     QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Highlight));
     QCOMPARE(QApplication::focusWidget(), box);
@@ -231,15 +231,15 @@ void EditorEditingTest::sizeCommandShowsTheSizeForTheNextChange()
     // The spinner's step is the size typed next, for both selections.
     control<UpDown>(QStringLiteral("UpDown3"))->stepUp();
     QCOMPARE(box->text(), QStringLiteral("31"));
-    QCOMPARE(heading().SelFontSize(), 31.0);
-    QCOMPARE(name().SelFontSize(), 31.0);
+    QCOMPARE(heading().selFontSize(), 31.0);
+    QCOMPARE(name().selFontSize(), 31.0);
     QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
 
     // The offset's spinner writes its box, which moves the selections.
     control<UpDown>(QStringLiteral("UpDown2"))->stepDown();
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(), QStringLiteral("-10"));
-    QCOMPARE(heading().SelCharOffset(), -10);
-    QCOMPARE(name().SelCharOffset(), -10);
+    QCOMPARE(heading().selCharOffset(), -10);
+    QCOMPARE(name().selCharOffset(), -10);
 }
 
 void EditorEditingTest::editCommandsWorkOnTheHalfClickedLast()
@@ -250,13 +250,13 @@ void EditorEditingTest::editCommandsWorkOnTheHalfClickedLast()
 
     // The name half until a half is clicked.
     run(QStringLiteral("mnuEditCut"));
-    QCOMPARE(name().Text(), QStringLiteral("太郎"));
-    QCOMPARE(heading().Text(), QStringLiteral("御祝"));
+    QCOMPARE(name().text(), QStringLiteral("太郎"));
+    QCOMPARE(heading().text(), QStringLiteral("御祝"));
     QCOMPARE(QApplication::focusWidget(), control<VerticalRichTextBox>(QStringLiteral("RichTextBox2")));
     run(QStringLiteral("Toolbar1_貼り付け"));
-    QCOMPARE(name().Text(), QStringLiteral("山田太郎"));
+    QCOMPARE(name().text(), QStringLiteral("山田太郎"));
     run(QStringLiteral("mnuEditUndo"));
-    QCOMPARE(name().Text(), QStringLiteral("太郎"));
+    QCOMPARE(name().text(), QStringLiteral("太郎"));
 
     auto *view = control<VerticalRichTextBox>(QStringLiteral("RichTextBox1"));
     heading().setSelStart(0);
@@ -266,8 +266,8 @@ void EditorEditingTest::editCommandsWorkOnTheHalfClickedLast()
     // The tool bar's undo works where the focus is.
     heading().setSelText(QStringLiteral("寿"));
     run(QStringLiteral("Toolbar1_元に戻す"));
-    QCOMPARE(heading().Text(), QStringLiteral("御祝"));
-    QCOMPARE(name().Text(), QStringLiteral("太郎"));
+    QCOMPARE(heading().text(), QStringLiteral("御祝"));
+    QCOMPARE(name().text(), QStringLiteral("太郎"));
 }
 
 void EditorEditingTest::copiesBox_data()
@@ -313,15 +313,15 @@ void EditorEditingTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
     // Shift and a click at the foot of the first column select it.
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(view->width() - 3, view->height() - 3));
 
-    QCOMPARE(name().SelLength(), 0);
-    QCOMPARE(heading().SelText(), QStringLiteral("御祝"));
+    QCOMPARE(name().selLength(), 0);
+    QCOMPARE(heading().selText(), QStringLiteral("御祝"));
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("40"));
     QCOMPARE(control<QComboBox>(QStringLiteral("Combo2"))->currentText(), Mincho);
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text5"))->text(), QStringLiteral("0"));
     QVERIFY(editor()->page().lastClickedHalf() == PageHalf::Heading);
 
     run(QStringLiteral("mnuGrayInk"));
-    QCOMPARE(heading().SelColor(), qRgb(0xC0, 0xC0, 0xC0));
+    QCOMPARE(heading().selColor(), qRgb(0xC0, 0xC0, 0xC0));
     QCOMPARE(formatOf(name(), 0).color, qRgb(0, 0, 0));
 
     // Text too small to read shows its size invisibly; a mixed selection
@@ -337,7 +337,7 @@ void EditorEditingTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
     heading().setSelText(QStringLiteral("大"));
     heading().setSelStart(0);
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(view->width() - 3, view->height() - 3));
-    QCOMPARE(heading().SelFontSize(), std::nullopt);
+    QCOMPARE(heading().selFontSize(), std::nullopt);
     QCOMPARE(sizeBox->text(), QStringLiteral("2"));
 }
 

@@ -16,8 +16,8 @@ using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::JobMode;
 using core::PaperKind;
 using core::ProgramState;
@@ -69,18 +69,18 @@ void EditorFilesTest::openingANameFileTakesItsSize()
     QCOMPARE(request.fileName, QStringLiteral("山田太郎"));
 
     // The record names the first size, which takes its kind's 60 × 265 mm.
-    QCOMPARE(state->job.CurrentSizeIndex, int16_t(0));
-    QCOMPARE(state->job.PaperWidthMm, int16_t(60));
-    QCOMPARE(state->job.PaperHeightMm, int16_t(265));
-    QCOMPARE(state->job.BoxWidthMm, int16_t(60));
+    QCOMPARE(state->job.currentSizeIndex, int16_t(0));
+    QCOMPARE(state->job.paperWidthMm, int16_t(60));
+    QCOMPARE(state->job.paperHeightMm, int16_t(265));
+    QCOMPARE(state->job.boxWidthMm, int16_t(60));
     QCOMPARE(editor()->page().pageSize().kindName, LargeStrip);
     QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("ふつうの短冊"));
     page::PageModel &page = editor()->page();
-    QCOMPARE(page.headingHalf().Height(), 132.0f);
-    QCOMPARE(page.nameHalf().Height(), 132.0f);
-    QCOMPARE(page.nameHalf().Top(), page.headingHalf().Top() + 132.5f);
-    QVERIFY(page.headingHalf().edit().Text().contains(QStringLiteral("寿"))); // the heading stays
-    QVERIFY(name().Text().contains(QStringLiteral("﨑")));
+    QCOMPARE(page.headingHalf().height(), 132.0f);
+    QCOMPARE(page.nameHalf().height(), 132.0f);
+    QCOMPARE(page.nameHalf().top(), page.headingHalf().top() + 132.5f);
+    QVERIFY(page.headingHalf().edit().text().contains(QStringLiteral("寿"))); // the heading stays
+    QVERIFY(name().text().contains(QStringLiteral("﨑")));
     QVERIFY(name().isVertical());
     QVERIFY(!page.nameChanged());
     QCOMPARE(editor()->windowTitle(), QStringLiteral("編集  ") + file);
@@ -103,13 +103,13 @@ void EditorFilesTest::aNameFileOfANarrowerSizeCentresTheHeading()
     state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
     composeEditJob(3);
     page::PageHalfBox &half = editor()->page().headingHalf();
-    QCOMPARE(half.Width(), 105.0f);
+    QCOMPARE(half.width(), 105.0f);
     const page::SpacerLines spacer = page::measuredSpacerLines(fonts(), QStringLiteral("ＭＳ 明朝"), 4);
-    page::centreInBox(heading(), half.Width(), half.Height(), fonts(), spacer);
+    page::centreInBox(heading(), half.width(), half.height(), fonts(), spacer);
     editor()->page().setHeadingChanged(false);
     const auto inkCentre = [&] {
-        const LaidOutBox box = VerticalLayoutEngine(fonts()).layout(heading().formattedText(), half.Width(),
-                                                                     half.Height());
+        const LaidOutBox box
+            = VerticalLayoutEngine(fonts()).layout(heading().formattedText(), half.width(), half.height());
         for (const LaidOutColumn &column : box.columns) {
             if (column.textEnd > column.textStart)
                 return column.centerMm();
@@ -120,9 +120,9 @@ void EditorFilesTest::aNameFileOfANarrowerSizeCentresTheHeading()
 
     dialogs->files << Fixtures + QStringLiteral("/name-richedit.nd2");
     run(QStringLiteral("mnuFileOpen"));
-    QCOMPARE(half.Width(), 60.0f);
+    QCOMPARE(half.width(), 60.0f);
     QVERIFY2(std::abs(inkCentre() - 30.0) < 1.5, qPrintable(QString::number(inkCentre())));
-    QVERIFY(heading().Text().endsWith(QStringLiteral("御祝")));
+    QVERIFY(heading().text().endsWith(QStringLiteral("御祝")));
     // Moving the heading is no edit of the user's.
     QVERIFY(!editor()->page().headingChanged());
 }
@@ -152,7 +152,7 @@ void EditorFilesTest::aNameFileComposesAnUneditedHeadingAgain()
     composeEditJob(3);
     editor()->page().setHeadingChanged(false);
     if (edited) {
-        heading().setSelStart(int(heading().Text().size()));
+        heading().setSelStart(int(heading().text().size()));
         heading().setSelText(QStringLiteral("寿"));
     }
     this->recomposes = recomposes;
@@ -160,7 +160,7 @@ void EditorFilesTest::aNameFileComposesAnUneditedHeadingAgain()
     dialogs->files << Fixtures + QStringLiteral("/name-richedit.nd2");
     run(QStringLiteral("mnuFileOpen"));
     QCOMPARE(this->recompositions, recompositions);
-    QVERIFY2(heading().Text().trimmed().endsWith(headingEnd), qPrintable(heading().Text()));
+    QVERIFY2(heading().text().trimmed().endsWith(headingEnd), qPrintable(heading().text()));
     QCOMPARE(editor()->page().headingChanged(), edited);
     QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("ふつうの短冊"));
 }
@@ -188,15 +188,15 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
         {path(QStringLiteral("OTHER.nd2")),
          {MsgIcon::Critical, CheckTitle, QStringLiteral("選択された短冊サイズが見つかりません。")}},
     };
-    const QString nameBefore = name().Text();
+    const QString nameBefore = name().text();
     for (const auto &c : cases) {
         messages->clear();
         dialogs->files << c.file;
         run(QStringLiteral("mnuFileOpen"));
         QCOMPARE(messages->asked(), QList<MessageBoxRequest>{c.message});
-        QCOMPARE(name().Text(), nameBefore);
-        QCOMPARE(state->job.CurrentSizeIndex, int16_t(1));
-        QCOMPARE(state->job.PaperHeightMm, int16_t(300));
+        QCOMPARE(name().text(), nameBefore);
+        QCOMPARE(state->job.currentSizeIndex, int16_t(1));
+        QCOMPARE(state->job.paperHeightMm, int16_t(300));
         QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("特殊"));
     }
 }
@@ -230,15 +230,15 @@ void EditorFilesTest::savingANameFileWritesItsRecord()
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QCOMPARE(record.readAll(), fixture.readAll());
     RichEdit reread;
-    QVERIFY(reread.LoadFile(path(QStringLiteral("NAME"))));
-    QCOMPARE(reread.Text(), name().Text());
+    QVERIFY(reread.loadFile(path(QStringLiteral("NAME"))));
+    QCOMPARE(reread.text(), name().text());
 
     // The name file opens again, the record found beside it.
     messages->clear();
     dialogs->files << path(QStringLiteral("NAME"));
     run(QStringLiteral("mnuFileOpen"));
     QVERIFY(messages->asked().isEmpty());
-    QCOMPARE(name().Text(), reread.Text());
+    QCOMPARE(name().text(), reread.text());
 
     // A record of another size beside it, as a save stopped between the two
     // files leaves it: the name file still opens for the size it was saved
@@ -251,7 +251,7 @@ void EditorFilesTest::savingANameFileWritesItsRecord()
     run(QStringLiteral("mnuFileOpen"));
     QVERIFY(messages->asked().isEmpty());
     QCOMPARE(editor()->page().pageSize().sizeName, savedSize);
-    QCOMPARE(name().Text(), reread.Text());
+    QCOMPARE(name().text(), reread.text());
 }
 
 // The two halves are saved under names of their own, each shown by the
@@ -270,12 +270,12 @@ void EditorFilesTest::theTwoHalvesSaveApart()
     QCOMPARE(dialogs->fileRequests[1].fileName, path(QStringLiteral("山田太郎（表書き）.nd2")));
     QVERIFY(messages->asked().isEmpty());
     RichEdit nameFile;
-    QVERIFY(nameFile.LoadFile(path(QStringLiteral("山田太郎.nd2"))));
-    QCOMPARE(nameFile.Text(), name().Text());
+    QVERIFY(nameFile.loadFile(path(QStringLiteral("山田太郎.nd2"))));
+    QCOMPARE(nameFile.text(), name().text());
     QVERIFY(QFile::exists(path(QStringLiteral("山田太郎.ndb"))));
     RichEdit headingFile;
-    QVERIFY(headingFile.LoadFile(path(QStringLiteral("山田太郎（表書き）.nd2"))));
-    QCOMPARE(headingFile.Text(), heading().Text());
+    QVERIFY(headingFile.loadFile(path(QStringLiteral("山田太郎（表書き）.nd2"))));
+    QCOMPARE(headingFile.text(), heading().text());
 
     // Choosing the other kind's file asks which it is; No writes nothing.
     heading().setSelText(QStringLiteral("一"));
@@ -291,15 +291,16 @@ void EditorFilesTest::theTwoHalvesSaveApart()
                                             + QStringLiteral("」は表書きのファイルです。名書きで上書きしてもよろしいですか？"));
     QVERIFY(editor()->page().headingChanged());
     QVERIFY(editor()->page().nameChanged());
-    QVERIFY(nameFile.LoadFile(path(QStringLiteral("山田太郎.nd2"))));
-    QVERIFY(!nameFile.Text().contains(QStringLiteral("殿")) && !nameFile.Text().contains(QStringLiteral("一")));
+    QVERIFY(nameFile.loadFile(path(QStringLiteral("山田太郎.nd2"))));
+    QVERIFY(!nameFile.text().contains(QStringLiteral("殿"))
+            && !nameFile.text().contains(QStringLiteral("一")));
     QVERIFY(!QFile::exists(path(QStringLiteral("山田太郎（表書き）.ndb"))));
 
     // A registered folder that is there is where the dialogs start; one
     // that is gone leaves them in the documents folder.
     QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("名書き")));
     for (const QString &registered : {path(QStringLiteral("名書き")), path(QStringLiteral("ない"))}) {
-        state->VozovevFileFolder = registered;
+        state->vozovevFileFolder = registered;
         dialogs->files << std::nullopt << std::nullopt;
         run(QStringLiteral("mnuFileOpen"));
         run(QStringLiteral("mnuOfileOpen"));
@@ -320,18 +321,18 @@ void EditorFilesTest::headingFiles()
 
     dialogs->files << Fixtures + QStringLiteral("/heading-richedit.nd2");
     run(QStringLiteral("mnuOfileOpen"));
-    QVERIFY(heading().Text().contains(QStringLiteral("御 祝")));
+    QVERIFY(heading().text().contains(QStringLiteral("御 祝")));
     for (const FormattedRun &run : heading().formattedText().runs)
         QCOMPARE(run.format.fontName, QStringLiteral("@ＭＳ 明朝"));
     QVERIFY(heading().isVertical());
-    QCOMPARE(heading().SelStart(), int(heading().Text().size()));
+    QCOMPARE(heading().selStart(), int(heading().text().size()));
     QVERIFY(!editor()->page().headingChanged());
 
     // A file that does not read leaves the half as it was, and says so.
-    const QString before = heading().Text();
+    const QString before = heading().text();
     dialogs->files << path(QStringLiteral("missing.nd2"));
     run(QStringLiteral("mnuOfileOpen"));
-    QCOMPARE(heading().Text(), before);
+    QCOMPARE(heading().text(), before);
     QVERIFY(messages->asked().last().text.startsWith(QStringLiteral("読み込めませんでした。")));
 
     // A file far larger than a page half holds is refused before it is read.
@@ -341,7 +342,7 @@ void EditorFilesTest::headingFiles()
     huge.close();
     dialogs->files << huge.fileName();
     run(QStringLiteral("mnuOfileOpen"));
-    QCOMPARE(heading().Text(), before);
+    QCOMPARE(heading().text(), before);
     QVERIFY2(messages->asked().last().text.contains(QStringLiteral("大きすぎます（8 MB まで）")),
              qPrintable(messages->asked().last().text));
 }

@@ -16,8 +16,8 @@ using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::JobMode;
 using core::PaperKind;
 using core::ProgramState;
@@ -53,7 +53,7 @@ void EditorPrintingTest::printCommandChoosesTheRoutineByTheCurrentKind()
     QCOMPARE(recorder.documents()[0].pages.size(), size_t(2));
     QCOMPARE(recorder.documents()[0].pages[0].bands.size(), size_t(2));
     QCOMPARE(copies->text(), QStringLiteral("1"));
-    QCOMPARE(state->job.CopyCounter, int16_t(3));
+    QCOMPARE(state->job.copyCounter, int16_t(3));
     QVERIFY(messages->asked().isEmpty());
 
     // An emptied copies box prints one; the special strip's name half starts
@@ -68,7 +68,7 @@ void EditorPrintingTest::printCommandChoosesTheRoutineByTheCurrentKind()
 
     // A print from a direct job's page reads the main window's copies and
     // moves its progress bar.
-    state->job.CurrentJobMode = JobMode::PrintDirect;
+    state->job.currentJobMode = JobMode::PrintDirect;
     printOptions.mainCopiesText = QStringLiteral("3");
     run(QStringLiteral("mnuFilePrint"));
     QCOMPARE(recorder.documents()[2].pages.size(), size_t(3));
@@ -114,13 +114,13 @@ void EditorPrintingTest::aStripLargerThanTheLargestPaperIsNotPrinted()
     size.paperHeightMm = int16_t(height);
     size.boxWidthMm = int16_t(std::min(width, 105));
     editor()->page().setPageSize(size);
-    state->job.CopyCounter = 7;
+    state->job.copyCounter = 7;
     auto *copies = control<QLineEdit>(QStringLiteral("Text1"));
     copies->setText(QStringLiteral("2"));
     run(QStringLiteral("mnuFilePrint"));
 
     QCOMPARE(catalogue->recorder->documents().size(), size_t(printed ? 1 : 0));
-    QCOMPARE(state->job.CopyCounter, int16_t(printed ? 3 : 7));
+    QCOMPARE(state->job.copyCounter, int16_t(printed ? 3 : 7));
     if (printed) {
         QVERIFY(messages->asked().isEmpty());
         return;
@@ -173,11 +173,11 @@ void EditorPrintingTest::thePagePrintsAndSavesForItsOwnSize()
     const RecordingPrinter::Page own = recorder.documents()[0].pages.at(0);
 
     // A later job of the B5 sheet of three, on its own page.
-    state->job.CurrentSizeIndex = 2;
-    state->job.CurrentNameStyle = 0;
-    state->job.PaperWidthMm = 182;
-    state->job.PaperHeightMm = 257;
-    state->job.BoxWidthMm = 105;
+    state->job.currentSizeIndex = 2;
+    state->job.currentNameStyle = 0;
+    state->job.paperWidthMm = 182;
+    state->job.paperHeightMm = 257;
+    state->job.boxWidthMm = 105;
     run(QStringLiteral("mnuFilePrint"));
     QCOMPARE(hooked, QStringList());
     QCOMPARE(recorder.documents().size(), size_t(2));

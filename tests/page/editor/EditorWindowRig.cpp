@@ -15,8 +15,8 @@ using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
-using core::FindPaperKind;
+using core::buildPaperKindCatalogue;
+using core::findPaperKind;
 using core::JobMode;
 using core::PaperKind;
 using core::ProgramState;
@@ -30,7 +30,7 @@ namespace testsupport {
 void EditorWindowRig::setUp()
 {
     state = std::make_unique<ProgramState>();
-    BuildPaperKindCatalogue(state->catalogue);
+    buildPaperKindCatalogue(state->catalogue);
     state->sizes.append(RegisteredSize::make(LargeStrip, QStringLiteral("ふつうの短冊"), 0, 0));
     state->sizes.append(RegisteredSize::make(SpecialStrip, QStringLiteral("特殊"), 60, 300));
     state->sizes.append(RegisteredSize::make(SheetOfThree, QStringLiteral("三枚"), 0, 0));
@@ -81,19 +81,20 @@ void EditorWindowRig::tearDown()
 void EditorWindowRig::composeEditJob(int sizeIndex)
 {
     const RegisteredSize &size = state->sizes.at(sizeIndex);
-    const PaperKind &kind = state->catalogue.row(FindPaperKind(state->catalogue, size.style(0).KindName, 0, 16));
-    state->job.CurrentSizeIndex = int16_t(sizeIndex);
-    state->job.CurrentNameStyle = 0;
-    state->job.PaperWidthMm = size.WidthMm ? size.WidthMm : kind.DefaultWidthMm;
-    state->job.PaperHeightMm = size.HeightMm ? size.HeightMm : kind.DefaultHeightMm;
-    state->job.BoxWidthMm = int16_t(std::min<int>(state->job.PaperWidthMm, 105));
-    state->job.CurrentJobMode = JobMode::OpenEditor;
+    const PaperKind &kind
+        = state->catalogue.row(findPaperKind(state->catalogue, size.style(0).kindName, 0, 16));
+    state->job.currentSizeIndex = int16_t(sizeIndex);
+    state->job.currentNameStyle = 0;
+    state->job.paperWidthMm = size.widthMm ? size.widthMm : kind.defaultWidthMm;
+    state->job.paperHeightMm = size.heightMm ? size.heightMm : kind.defaultHeightMm;
+    state->job.boxWidthMm = int16_t(std::min<int>(state->job.paperWidthMm, 105));
+    state->job.currentJobMode = JobMode::OpenEditor;
 
     auto *window = windows->touch<EditorWindow>();
     QVERIFY(window);
     page::PageModel &page = window->page();
-    page.preparePage({size.style(0).KindName, size.style(0).SizeName, state->job.PaperWidthMm,
-                      state->job.PaperHeightMm, state->job.BoxWidthMm});
+    page.preparePage({size.style(0).kindName, size.style(0).sizeName, state->job.paperWidthMm,
+                      state->job.paperHeightMm, state->job.boxWidthMm});
     page.headingHalf().edit().setSelFontSize(40);
     page.headingHalf().edit().setSelText(QStringLiteral("御祝"));
     page.nameHalf().edit().setSelFontSize(30);
@@ -101,8 +102,8 @@ void EditorWindowRig::composeEditJob(int sizeIndex)
     page.setCaption(QStringLiteral("編　集 - Hoshifude Brushworks /  山田太郎"));
     page.setDialogFileName(QStringLiteral("山田太郎"));
     page.setEditJobMarker(QStringLiteral("Load"));
-    page.setSizeName(size.style(0).SizeName);
-    page.setStatusText(QStringLiteral("短冊サイズ　") + size.style(0).SizeName);
+    page.setSizeName(size.style(0).sizeName);
+    page.setStatusText(QStringLiteral("短冊サイズ　") + size.style(0).sizeName);
     window->showComposedPage();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }

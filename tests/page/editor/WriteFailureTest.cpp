@@ -34,7 +34,7 @@ using platform::MsgAnswer;
 using platform::ScriptedMessageBoxes;
 namespace printing = platform::printing;
 using core::ProgramState;
-using core::WriteSetupDataFile;
+using core::writeSetupDataFile;
 
 using namespace page;
 using testsupport::Outcome;
@@ -103,7 +103,7 @@ Outcome dataFileWrite(const QString &path)
     ProgramState state;
     for (int i = 0; i < 50; ++i)
         state.inscriptions.append(QStringLiteral("御祝%1").arg(i));
-    const QString message = WriteSetupDataFile(state, path);
+    const QString message = writeSetupDataFile(state, path);
     return {message.isEmpty(), message};
 }
 

@@ -98,7 +98,7 @@ TEST(NameFiles, ARecordReadsALineAnItem)
 TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
 {
     RichEdit box;
-    ASSERT_TRUE(box.LoadFile(Fixtures + QStringLiteral("/heading-richedit.nd2")));
+    ASSERT_TRUE(box.loadFile(Fixtures + QStringLiteral("/heading-richedit.nd2")));
     // The fixture mixes the face with its vertical face.
     ASSERT_EQ(box.formattedText().runs.first().format.fontName, QStringLiteral("ＭＳ 明朝"));
 
@@ -107,15 +107,15 @@ TEST(NameFiles, VerticalFacesAreMarkedExactlyOnce)
     for (const FormattedRun &run : box.formattedText().runs)
         EXPECT_EQ(run.format.fontName, QStringLiteral("@ＭＳ 明朝")) << run.text.toStdString();
     EXPECT_EQ(box.formattedText().endMarkFormat.fontName, QStringLiteral("@ＭＳ 明朝"));
-    EXPECT_EQ(box.SelStart(), box.Text().size());
-    EXPECT_EQ(box.SelLength(), 0);
-    EXPECT_EQ(box.SelFontName(), QStringLiteral("@ＭＳ 明朝"));
+    EXPECT_EQ(box.selStart(), box.text().size());
+    EXPECT_EQ(box.selLength(), 0);
+    EXPECT_EQ(box.selFontName(), QStringLiteral("@ＭＳ 明朝"));
 
     // An empty box: the caret's font is what typing will use.
     RichEdit empty;
     empty.setDefaultFontName(QStringLiteral("ＭＳ ゴシック"));
     NameFiles::useVerticalFaces(empty);
-    EXPECT_EQ(empty.SelFontName(), QStringLiteral("@ＭＳ ゴシック"));
+    EXPECT_EQ(empty.selFontName(), QStringLiteral("@ＭＳ ゴシック"));
     empty.setSelText(QStringLiteral("御祝"));
     EXPECT_EQ(empty.formattedText().runs.first().format.fontName, QStringLiteral("@ＭＳ ゴシック"));
 }
@@ -146,7 +146,7 @@ OpenedNameFile openNameFile(const QString &path)
     RichEdit box;
     if (!box.setTextRTF(rtf))
         return {};
-    return {box.Text(), NameFiles::recordOfNameFile(path, rtf)};
+    return {box.text(), NameFiles::recordOfNameFile(path, rtf)};
 }
 
 // Saves in a child process that dies at once (as a kill would leave it)
@@ -178,7 +178,7 @@ TEST(NameFiles, AKilledSaveOpensAsItWasOrAsItWasSaved)
     RichEdit newName;
     newName.setText(QStringLiteral("新しい名前"));
     const NameFiles::NameSizeRecord newRecord{QStringLiteral("短冊（小）　　"), QStringLiteral("小さい短冊")};
-    const OpenedNameFile saved{newName.Text(), newRecord};
+    const OpenedNameFile saved{newName.text(), newRecord};
     const NameFiles::NameSizeRecord ownRecord{QStringLiteral("短冊（中）　　"), QStringLiteral("中の短冊")};
 
     const struct
@@ -202,13 +202,13 @@ TEST(NameFiles, AKilledSaveOpensAsItWasOrAsItWasSaved)
             } else {
                 RichEdit own;
                 own.setText(QStringLiteral("前の名前"));
-                ASSERT_EQ(NameFiles::saveNameFile(path, own.TextRTF(), ownRecord), std::nullopt);
+                ASSERT_EQ(NameFiles::saveNameFile(path, own.textRtf(), ownRecord), std::nullopt);
             }
             const OpenedNameFile before = openNameFile(path);
             ASSERT_TRUE(before.record.has_value());
             ASSERT_NE(before, saved);
 
-            ASSERT_TRUE(saveKilledAfter(path, newName.TextRTF(), newRecord, c.stopAt));
+            ASSERT_TRUE(saveKilledAfter(path, newName.textRtf(), newRecord, c.stopAt));
 
             EXPECT_EQ(openNameFile(path), c.opensAsSaved ? saved : before)
                 << "earlier version " << earlierVersion << ", stopped after step " << int(c.stopAt);
@@ -233,14 +233,14 @@ TEST(NameFiles, TheSizeMarkChangesNeitherTheTextNorTheRecord)
 
     RichEdit box;
     ASSERT_TRUE(box.setTextRTF(earlier));
-    ASSERT_EQ(NameFiles::saveNameFile(path, box.TextRTF(), *fixture.record), std::nullopt);
+    ASSERT_EQ(NameFiles::saveNameFile(path, box.textRtf(), *fixture.record), std::nullopt);
 
     EXPECT_EQ(bytesOf(NameFiles::nameSizeRecordPath(path)), earlierRecord);
     EXPECT_EQ(openNameFile(path), fixture);
     EXPECT_EQ(NameFiles::sizeMarkOf(bytesOf(path)), fixture.record);
     RichEdit reread;
     ASSERT_TRUE(reread.setTextRTF(bytesOf(path)));
-    EXPECT_EQ(reread.TextRTF(), box.TextRTF());
+    EXPECT_EQ(reread.textRtf(), box.textRtf());
 
     // Without its record beside it, the file still says it is a name file.
     ASSERT_TRUE(QFile::remove(NameFiles::nameSizeRecordPath(path)));

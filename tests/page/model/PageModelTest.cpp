@@ -10,7 +10,7 @@
 
 using platform::RichEdit;
 using platform::RichTextStatus;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::NameStyle;
 using core::ProgramState;
 using core::RegisteredSize;
@@ -35,22 +35,23 @@ class PageModelTest : public ::testing::Test
 protected:
     ProgramState state;
     // The program builds its paper-kind catalogue when the main window loads.
-    const bool catalogueBuilt = (BuildPaperKindCatalogue(state.catalogue), true);
+    const bool catalogueBuilt = (buildPaperKindCatalogue(state.catalogue), true);
     std::unique_ptr<PageModel> page = std::make_unique<PageModel>(state);
 
     // The job as the dispatcher leaves it before it prepares the page.
     // Prepares the page for a kind at the job's paper.
     void prepare(const QString &kind)
     {
-        page->preparePage({kind, QString(), state.job.PaperWidthMm, state.job.PaperHeightMm, state.job.BoxWidthMm});
+        page->preparePage(
+            {kind, QString(), state.job.paperWidthMm, state.job.paperHeightMm, state.job.boxWidthMm});
     }
 
     void paper(int widthMm, int heightMm)
     {
-        state.job.PaperWidthMm = int16_t(widthMm);
-        state.job.PaperHeightMm = int16_t(heightMm);
-        state.job.BoxWidthMm = int16_t(std::min(widthMm, 105));
-        state.SpacerFontName = QStringLiteral("ＭＳ 明朝");
+        state.job.paperWidthMm = int16_t(widthMm);
+        state.job.paperHeightMm = int16_t(heightMm);
+        state.job.boxWidthMm = int16_t(std::min(widthMm, 105));
+        state.spacerFontName = QStringLiteral("ＭＳ 明朝");
     }
 
     // Leaves a half with text in another font, horizontal, as an old page might.
@@ -92,11 +93,11 @@ TEST_F(PageModelTest, ColumnLengthsOfAPreparedPage)
         for (PageHalf which : {PageHalf::Heading, PageHalf::Name}) {
             const PageHalfBox &half = page->half(which);
             const float expected = which == PageHalf::Heading ? c.heading : c.name;
-            EXPECT_FLOAT_EQ(half.Height(), expected);
-            EXPECT_FLOAT_EQ(half.edit().RightMargin(), expected);
-            EXPECT_EQ(half.Width(), std::min(c.width, 105));
+            EXPECT_FLOAT_EQ(half.height(), expected);
+            EXPECT_FLOAT_EQ(half.edit().rightMargin(), expected);
+            EXPECT_EQ(half.width(), std::min(c.width, 105));
             EXPECT_TRUE(half.edit().isVertical());
-            EXPECT_TRUE(half.Visible());
+            EXPECT_TRUE(half.visible());
         }
         EXPECT_EQ(page->centreMarkWidth(), std::min(c.width, 105));
     }
@@ -113,11 +114,11 @@ TEST_F(PageModelTest, PreparingEmptiesEachHalfIntoTheSpacerFont)
 
     for (PageHalf which : {PageHalf::Heading, PageHalf::Name}) {
         RichEdit &box = page->half(which).edit();
-        EXPECT_EQ(box.Text(), QString());
+        EXPECT_EQ(box.text(), QString());
         EXPECT_TRUE(box.formattedText().runs.isEmpty());
-        EXPECT_EQ(box.SelStart(), 0);
+        EXPECT_EQ(box.selStart(), 0);
         // The first run a layout writes without naming a font is in the spacer font.
-        EXPECT_EQ(box.SelFontName(), QStringLiteral("ＭＳ 明朝"));
+        EXPECT_EQ(box.selFontName(), QStringLiteral("ＭＳ 明朝"));
         EXPECT_EQ(box.defaultFontName(), QStringLiteral("ＭＳ 明朝"));
     }
 }
@@ -131,17 +132,17 @@ TEST_F(PageModelTest, TheVerticalModeSurvivesClearingAndLoadingButIsNotSaved)
     heading.setSelText(QStringLiteral("御祝"));
     heading.setText(QString());
     EXPECT_TRUE(heading.isVertical());
-    ASSERT_TRUE(heading.LoadFile(HeadingFixture));
+    ASSERT_TRUE(heading.loadFile(HeadingFixture));
     EXPECT_TRUE(heading.isVertical());
-    EXPECT_TRUE(heading.Text().contains(QStringLiteral("御")));
+    EXPECT_TRUE(heading.text().contains(QStringLiteral("御")));
 
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("heading.nd2"));
-    ASSERT_TRUE(heading.SaveFile(saved));
+    ASSERT_TRUE(heading.saveFile(saved));
     RichEdit reloaded;
-    ASSERT_TRUE(reloaded.LoadFile(saved));
+    ASSERT_TRUE(reloaded.loadFile(saved));
     EXPECT_FALSE(reloaded.isVertical());
-    EXPECT_EQ(reloaded.Text(), heading.Text());
+    EXPECT_EQ(reloaded.text(), heading.text());
 }
 
 TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
@@ -152,8 +153,8 @@ TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
     page->nameHalf().edit().setSelText(QStringLiteral("前の名前"));
 
     ASSERT_TRUE(page->preparePageForNameFile(NameFixture));
-    EXPECT_EQ(page->headingHalf().edit().Text(), QStringLiteral("御祝"));
-    const QString name = page->nameHalf().edit().Text();
+    EXPECT_EQ(page->headingHalf().edit().text(), QStringLiteral("御祝"));
+    const QString name = page->nameHalf().edit().text();
     EXPECT_FALSE(name.contains(QStringLiteral("前の名前")));
     EXPECT_TRUE(name.contains(QStringLiteral("﨑"))) << name.toStdString();
 
@@ -169,11 +170,11 @@ TEST_F(PageModelTest, ANameFileReplacesOnlyTheNameHalf)
     page->setPageSize({LargeStrip, QString(), 60, 191, 60}); // the size the record named
     const RichTextStatus status = page->preparePageForNameFile(junk);
     EXPECT_FALSE(status);
-    EXPECT_EQ(page->nameHalf().edit().Text(), QString());
+    EXPECT_EQ(page->nameHalf().edit().text(), QString());
     EXPECT_TRUE(page->nameHalf().edit().isVertical());
-    EXPECT_FLOAT_EQ(page->nameHalf().Height(), 95);
-    EXPECT_TRUE(page->nameHalf().Visible());
-    EXPECT_EQ(page->headingHalf().edit().Text(), QStringLiteral("御祝"));
+    EXPECT_FLOAT_EQ(page->nameHalf().height(), 95);
+    EXPECT_TRUE(page->nameHalf().visible());
+    EXPECT_EQ(page->headingHalf().edit().text(), QStringLiteral("御祝"));
 }
 
 TEST_F(PageModelTest, EachHalfMarksItsOwnChanges)
@@ -207,7 +208,7 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
 {
     state.sizes.append(RegisteredSize::make(LargeStrip, QStringLiteral("大短冊"), 60, 265));
     RegisteredSize second = RegisteredSize::make(Envelope, QStringLiteral("のし"), 0, 0);
-    second.style(NameStyle::JointNames).SizeName = QStringLiteral("のし連名");
+    second.style(NameStyle::JointNames).sizeName = QStringLiteral("のし連名");
     state.sizes.append(second);
 
     const struct
@@ -228,8 +229,8 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
         EXPECT_EQ(page->pageSize().kindName, QString()); // the unload emptied them
         EXPECT_EQ(page->pageSize().sizeName, QString());
         page.reset();
-        state.job.CurrentSizeIndex = int16_t(c.index);
-        state.job.CurrentNameStyle = int16_t(c.style);
+        state.job.currentSizeIndex = int16_t(c.index);
+        state.job.currentNameStyle = int16_t(c.style);
 
         page = std::make_unique<PageModel>(state);
         EXPECT_EQ(page->pageSize().kindName, c.kind);
@@ -239,7 +240,7 @@ TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
         EXPECT_EQ(page->sizeName(), QString());
         EXPECT_EQ(page->lastClickedHalf(), PageHalf::Name);
         EXPECT_FALSE(page->headingChanged() || page->nameChanged());
-        EXPECT_EQ(page->headingHalf().edit().Text(), QString());
+        EXPECT_EQ(page->headingHalf().edit().text(), QString());
     }
 }
 
@@ -248,16 +249,16 @@ TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)
     paper(60, 297);
     prepare(LargeStrip);
     page->placeNameHalfBelowHeading();
-    EXPECT_FLOAT_EQ(page->headingHalf().Top(), 4.233f);
-    EXPECT_FLOAT_EQ(page->nameHalf().Top(), 4.233f + 148 + 0.5f);
+    EXPECT_FLOAT_EQ(page->headingHalf().top(), 4.233f);
+    EXPECT_FLOAT_EQ(page->nameHalf().top(), 4.233f + 148 + 0.5f);
 
     page->scrollVertically(20);
-    EXPECT_FLOAT_EQ(page->headingHalf().Top(), 4.233f - 20);
-    EXPECT_FLOAT_EQ(page->nameHalf().Top(), 4.233f - 20 + 148 + 0.5f);
+    EXPECT_FLOAT_EQ(page->headingHalf().top(), 4.233f - 20);
+    EXPECT_FLOAT_EQ(page->nameHalf().top(), 4.233f - 20 + 148 + 0.5f);
 
     page->setHalvesLeft(7);
-    EXPECT_EQ(page->headingHalf().Left(), 7);
-    EXPECT_EQ(page->nameHalf().Left(), 7);
+    EXPECT_EQ(page->headingHalf().left(), 7);
+    EXPECT_EQ(page->nameHalf().left(), 7);
 }
 
 // A composed page is named by its entries as typed; a page prepared anew,

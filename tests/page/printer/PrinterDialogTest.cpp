@@ -59,8 +59,8 @@ private slots:
     void loadShowsTheValuesAndChangesNothing()
     {
         PrintDialogRig rig;
-        rig.state.PrinterOffsetXMm = 5;
-        rig.state.PrinterOffsetYMm = -3;
+        rig.state.printerOffsetXMm = 5;
+        rig.state.printerOffsetYMm = -3;
         rig.main.placementValue = StripPlacement::TrayCentre;
         rig.main.leaveDriverPaper = true;
         rig.printer->select(QStringLiteral("Beta"));
@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(dialog.window()->windowTitle(), QStringLiteral("プリンタの設定"));
         QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("5"));
         QCOMPARE(dialog.downOffsetBox()->text(), QStringLiteral("-3"));
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
-        QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-3));
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(5));
+        QCOMPARE(rig.state.printerOffsetYMm, int16_t(-3));
         QVERIFY(dialog.trayCentreOption()->isChecked());
         QVERIFY(!dialog.tellPaperSizeBox()->isChecked());
         QVERIFY(dialog.leaveDriverPaperBox()->isChecked());
@@ -105,30 +105,30 @@ private slots:
     {
         QFETCH(QString, typed);
         PrintDialogRig rig;
-        rig.state.PrinterOffsetXMm = 7;
-        rig.state.PrinterOffsetYMm = 7;
+        rig.state.printerOffsetXMm = 7;
+        rig.state.printerOffsetYMm = 7;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         retype(dialog.acrossOffsetBox(), typed);
         QTEST(dialog.acrossOffsetBox()->text(), "shown");
-        QTEST(int(rig.state.PrinterOffsetXMm), "offset");
+        QTEST(int(rig.state.printerOffsetXMm), "offset");
         retype(dialog.downOffsetBox(), typed);
-        QTEST(int(rig.state.PrinterOffsetYMm), "offset");
+        QTEST(int(rig.state.printerOffsetYMm), "offset");
     }
 
     void spinnersStepByOneAndStopAtTheEnds()
     {
         PrintDialogRig rig;
-        rig.state.PrinterOffsetXMm = 99;
-        rig.state.PrinterOffsetYMm = -99;
+        rig.state.printerOffsetXMm = 99;
+        rig.state.printerOffsetYMm = -99;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         for (int i = 0; i < 3; ++i) {
             dialog.acrossOffsetSpinner()->stepUp();
             dialog.downOffsetSpinner()->stepDown();
         }
         QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("100"));
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(100));
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(100));
         QCOMPARE(dialog.downOffsetBox()->text(), QStringLiteral("-100"));
-        QCOMPARE(rig.state.PrinterOffsetYMm, int16_t(-100));
+        QCOMPARE(rig.state.printerOffsetYMm, int16_t(-100));
         // The arrows go on from a number typed into the box.
         retype(dialog.acrossOffsetBox(), QStringLiteral("20"));
         dialog.acrossOffsetSpinner()->stepDown();
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmPrinterP")));
         QCOMPARE(rig.printer->deviceName(), QStringLiteral("Beta"));
         QCOMPARE(rig.main.placementValue, StripPlacement::TrayCentre);
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(12));
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(12));
 
         // The next opening starts afresh from what is now in force.
         dialog = openDialog(rig);
@@ -321,7 +321,7 @@ private slots:
     {
         PrintDialogRig rig;
         rig.printers.names << QStringLiteral("PDF");
-        rig.state.PrinterOffsetXMm = 5;
+        rig.state.printerOffsetXMm = 5;
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         QVERIFY(!dialog.paperPrintersOnlyNote()->isVisible());
         choose(dialog.printerBox(), 2);
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(dialog.paperPrintersOnlyNote()->isVisible());
         QVERIFY(dialog.paperPrintersOnlyNote()->text().contains(QStringLiteral("用紙に印刷するプリンタだけ")));
         QCOMPARE(dialog.acrossOffsetBox()->text(), QStringLiteral("5"));
-        QCOMPARE(rig.state.PrinterOffsetXMm, int16_t(5));
+        QCOMPARE(rig.state.printerOffsetXMm, int16_t(5));
         choose(dialog.printerBox(), 0);
         QVERIFY(!dialog.paperPrintersOnlyNote()->isVisible());
     }

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(2));
         QCOMPARE(rig.documents()[0].pages[0].bands.size(), size_t(12));
-        QCOMPARE(rig.state.job.CopyCounter, int16_t(3));
+        QCOMPARE(rig.state.job.copyCounter, int16_t(3));
     }
 
     // Empty range boxes print strip 1 alone; an empty copies box one sheet.
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev3")));
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(1001));
-        QCOMPARE(rig.state.job.CopyCounter, int16_t(1002));
+        QCOMPARE(rig.state.job.copyCounter, int16_t(1002));
     }
 
     void firstStripRaisesTheLastAndItsSpinner()
@@ -222,10 +222,10 @@ private slots:
     void sheetsFollowThePrinterOffsetsExceptThree()
     {
         PrintDialogRig rig;
-        rig.printerSetup = [&rig] { rig.state.PrinterOffsetXMm = 10; };
+        rig.printerSetup = [&rig] { rig.state.printerOffsetXMm = 10; };
         for (const QString &name :
              {QStringLiteral("frmVozovev5"), QStringLiteral("frmVozovev6"), QStringLiteral("frmVozovev3")}) {
-            rig.state.PrinterOffsetXMm = 0;
+            rig.state.printerOffsetXMm = 0;
             StripSheetDialogDriver before(qobject_cast<StripSheetDialog *>(rig.windows.touch(name)));
             before.window()->show();
             QTest::mouseClick(before.printButton(), Qt::LeftButton);

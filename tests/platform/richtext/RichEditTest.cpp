@@ -36,7 +36,7 @@ std::vector<std::pair<QString, CharFormat>> runsOf(const RichEdit &box)
 
 } // namespace
 
-// How the layout writes a half: formats on the empty selection, then SelText.
+// How the layout writes a half: formats on the empty selection, then selText.
 TEST(RichEdit, InsertionFormatCarriesOverToEachInsertAtTheCaret)
 {
     RichEdit box;
@@ -55,9 +55,9 @@ TEST(RichEdit, InsertionFormatCarriesOverToEachInsertAtTheCaret)
     box.setSelBold(false);
     box.setSelFontSize(12);
 
-    EXPECT_EQ(box.Text(), QStringLiteral("\r\n\r\n  御 祝\r\n"));
-    EXPECT_EQ(box.SelStart(), box.Text().size());
-    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_EQ(box.text(), QStringLiteral("\r\n\r\n  御 祝\r\n"));
+    EXPECT_EQ(box.selStart(), box.text().size());
+    EXPECT_EQ(box.selLength(), 0);
 
     CharFormat heading = format(VerticalMincho, 52);
     heading.color = Grey;
@@ -73,8 +73,8 @@ TEST(RichEdit, InsertionFormatCarriesOverToEachInsertAtTheCaret)
     CharFormat endMark = format(VerticalMincho, 12);
     endMark.color = Grey;
     EXPECT_EQ(box.formattedText().endMarkFormat, endMark);
-    EXPECT_EQ(box.SelFontSize(), 12.0);
-    EXPECT_EQ(box.SelBold(), false);
+    EXPECT_EQ(box.selFontSize(), 12.0);
+    EXPECT_EQ(box.selBold(), false);
 }
 
 TEST(RichEdit, MixedSelectionReadsAsNoValue)
@@ -87,17 +87,21 @@ TEST(RichEdit, MixedSelectionReadsAsNoValue)
     };
     const Case cases[] = {
         {"font", [](RichEdit &b) { b.setSelFontName(QStringLiteral("ＭＳ ゴシック")); },
-         [](const RichEdit &b) { return b.SelFontName().has_value(); }},
-        {"size", [](RichEdit &b) { b.setSelFontSize(12.5); }, [](const RichEdit &b) { return b.SelFontSize().has_value(); }},
-        {"bold", [](RichEdit &b) { b.setSelBold(true); }, [](const RichEdit &b) { return b.SelBold().has_value(); }},
-        {"italic", [](RichEdit &b) { b.setSelItalic(true); }, [](const RichEdit &b) { return b.SelItalic().has_value(); }},
+         [](const RichEdit &b) { return b.selFontName().has_value(); }},
+        {"size", [](RichEdit &b) { b.setSelFontSize(12.5); },
+         [](const RichEdit &b) { return b.selFontSize().has_value(); }},
+        {"bold", [](RichEdit &b) { b.setSelBold(true); },
+         [](const RichEdit &b) { return b.selBold().has_value(); }},
+        {"italic", [](RichEdit &b) { b.setSelItalic(true); },
+         [](const RichEdit &b) { return b.selItalic().has_value(); }},
         {"underline", [](RichEdit &b) { b.setSelUnderline(true); },
-         [](const RichEdit &b) { return b.SelUnderline().has_value(); }},
+         [](const RichEdit &b) { return b.selUnderline().has_value(); }},
         {"strike", [](RichEdit &b) { b.setSelStrikeThru(true); },
-         [](const RichEdit &b) { return b.SelStrikeThru().has_value(); }},
-        {"colour", [](RichEdit &b) { b.setSelColor(Grey); }, [](const RichEdit &b) { return b.SelColor().has_value(); }},
+         [](const RichEdit &b) { return b.selStrikeThru().has_value(); }},
+        {"colour", [](RichEdit &b) { b.setSelColor(Grey); },
+         [](const RichEdit &b) { return b.selColor().has_value(); }},
         {"offset", [](RichEdit &b) { b.setSelCharOffset(60); },
-         [](const RichEdit &b) { return b.SelCharOffset().has_value(); }},
+         [](const RichEdit &b) { return b.selCharOffset().has_value(); }},
     };
     for (const Case &c : cases) {
         RichEdit box;
@@ -120,7 +124,7 @@ TEST(RichEdit, MixedSelectionReadsAsNoValue)
     box.setSelFontSize(4);
     box.setSelStart(0);
     box.setSelLength(4);
-    EXPECT_EQ(box.SelFontSize(), 10.0);
+    EXPECT_EQ(box.selFontSize(), 10.0);
 }
 
 TEST(RichEdit, RefusedValuesChangeNothing)
@@ -129,7 +133,7 @@ TEST(RichEdit, RefusedValuesChangeNothing)
     box.setText(QStringLiteral("abc"));
     box.setSelStart(1);
     box.setSelLength(1);
-    const QByteArray before = box.TextRTF();
+    const QByteArray before = box.textRtf();
     QSignalSpy changes(&box, &RichEdit::changed);
 
     for (const double size : {0.0, -1.0, 0.01, 1638.5, std::nan(""), std::numeric_limits<double>::infinity()})
@@ -137,15 +141,15 @@ TEST(RichEdit, RefusedValuesChangeNothing)
     EXPECT_FALSE(box.setSelFontName(QString()));
     EXPECT_FALSE(box.setSelStart(-1));
     EXPECT_FALSE(box.setSelLength(-1));
-    EXPECT_EQ(box.TextRTF(), before);
-    EXPECT_EQ(box.SelStart(), 1);
-    EXPECT_EQ(box.SelLength(), 1);
+    EXPECT_EQ(box.textRtf(), before);
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selLength(), 1);
     EXPECT_EQ(changes.count(), 0);
 
     // The sizes at both ends that are taken, kept in twentieths of a point.
     EXPECT_TRUE(box.setSelFontSize(1638));
     EXPECT_TRUE(box.setSelFontSize(12.33));
-    EXPECT_EQ(box.SelFontSize(), 12.35);
+    EXPECT_EQ(box.selFontSize(), 12.35);
 }
 
 TEST(RichEdit, SelTextReplacesTheSelectionInItsFirstFormat)
@@ -159,21 +163,21 @@ TEST(RichEdit, SelTextReplacesTheSelectionInItsFirstFormat)
     box.setSelLength(2);
     box.setSelText(QStringLiteral("x\ny"));
 
-    EXPECT_EQ(box.Text(), QStringLiteral("Ax\r\nyb"));
-    EXPECT_EQ(box.SelStart(), 5);
-    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_EQ(box.text(), QStringLiteral("Ax\r\nyb"));
+    EXPECT_EQ(box.selStart(), 5);
+    EXPECT_EQ(box.selLength(), 0);
     box.setSelStart(1);
     box.setSelLength(4);
-    EXPECT_EQ(box.SelBold(), true);
+    EXPECT_EQ(box.selBold(), true);
 
     // A selection edge inside "\r\n" moves out of the pair.
     box.setSelStart(3);
-    EXPECT_EQ(box.SelStart(), 2);
+    EXPECT_EQ(box.selStart(), 2);
     box.setSelLength(1);
-    EXPECT_EQ(box.SelText(), QStringLiteral("\r\n"));
+    EXPECT_EQ(box.selText(), QStringLiteral("\r\n"));
     // Past the end the caret stops at the end.
     box.setSelStart(99);
-    EXPECT_EQ(box.SelStart(), 6);
+    EXPECT_EQ(box.selStart(), 6);
 }
 
 TEST(RichEdit, ClearingRemovesTextAndObjectsButKeepsTheBoxSettings)
@@ -192,21 +196,21 @@ TEST(RichEdit, ClearingRemovesTextAndObjectsButKeepsTheBoxSettings)
     box.setSelFontName(QStringLiteral("ＭＳ ゴシック"));
     box.setSelText(QStringLiteral("御祝"));
     ASSERT_TRUE(box.embedFile(path));
-    ASSERT_EQ(box.Text().size(), 3);
+    ASSERT_EQ(box.text().size(), 3);
 
     box.setText(QString());
-    EXPECT_EQ(box.Text(), QString());
+    EXPECT_EQ(box.text(), QString());
     EXPECT_TRUE(box.formattedText().runs.isEmpty());
-    EXPECT_EQ(box.SelStart(), 0);
-    EXPECT_EQ(box.SelFontName(), Mincho);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selFontName(), Mincho);
     EXPECT_FALSE(box.canUndo());
     EXPECT_TRUE(box.isVertical());
-    EXPECT_EQ(box.RightMargin(), 148);
+    EXPECT_EQ(box.rightMargin(), 148);
 
     // Loading keeps vertical writing too; RTF does not carry it.
     ASSERT_TRUE(box.setTextRTF("{\\rtf1 abc\\par}"));
     EXPECT_TRUE(box.isVertical());
-    EXPECT_FALSE(box.TextRTF().contains("vert"));
+    EXPECT_FALSE(box.textRtf().contains("vert"));
 }
 
 TEST(RichEdit, UndoTakesBackTheLastEdits)
@@ -219,17 +223,17 @@ TEST(RichEdit, UndoTakesBackTheLastEdits)
     box.setSelBold(true);
 
     ASSERT_TRUE(box.undo());
-    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
-    EXPECT_EQ(box.SelBold(), false);
+    EXPECT_EQ(box.text(), QStringLiteral("abc"));
+    EXPECT_EQ(box.selBold(), false);
     ASSERT_TRUE(box.undo());
-    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
-    EXPECT_EQ(box.SelStart(), 2);
+    EXPECT_EQ(box.text(), QStringLiteral("ab"));
+    EXPECT_EQ(box.selStart(), 2);
 
     // Loading a whole box starts a new history.
     ASSERT_TRUE(box.setTextRTF("{\\rtf1 xyz\\par}"));
     EXPECT_FALSE(box.canUndo());
     EXPECT_FALSE(box.undo());
-    EXPECT_EQ(box.Text(), QStringLiteral("xyz"));
+    EXPECT_EQ(box.text(), QStringLiteral("xyz"));
 }
 
 TEST(RichEdit, EveryEditSignalsAChangeAndNothingElseDoes)
@@ -273,18 +277,18 @@ TEST(RichEdit, SelectingEachCharacterInTurnReachesEveryFace)
     const QString fixtures = QStringLiteral(HF_FIXTURES_DIR);
     for (const QString &file : {QStringLiteral("heading-richedit.nd2"), QStringLiteral("name-richedit.nd2")}) {
         RichEdit box;
-        ASSERT_TRUE(box.LoadFile(fixtures + u'/' + file)) << file.toStdString();
-        for (int p = 0; p <= box.Text().size(); ++p) {
+        ASSERT_TRUE(box.loadFile(fixtures + u'/' + file)) << file.toStdString();
+        for (int p = 0; p <= box.text().size(); ++p) {
             box.setSelStart(p);
             box.setSelLength(1);
-            const std::optional<QString> face = box.SelFontName();
+            const std::optional<QString> face = box.selFontName();
             if (face && !face->startsWith(u'@'))
                 box.setSelFontName(u'@' + *face);
         }
         box.setSelLength(0);
 
-        EXPECT_EQ(box.SelStart(), box.Text().size());
-        EXPECT_TRUE(box.SelFontName().value_or(QString()).startsWith(u'@')) << file.toStdString();
+        EXPECT_EQ(box.selStart(), box.text().size());
+        EXPECT_TRUE(box.selFontName().value_or(QString()).startsWith(u'@')) << file.toStdString();
         for (const FormattedRun &run : box.formattedText().runs)
             EXPECT_TRUE(run.format.fontName.startsWith(u'@')) << run.format.fontName.toStdString();
         EXPECT_FALSE(box.formattedText().endMarkFormat.fontName.startsWith(u"@@"));
@@ -296,7 +300,7 @@ TEST(RichEdit, SelectingEachCharacterInTurnReachesEveryFace)
     empty.setText(QString());
     empty.setSelStart(0);
     empty.setSelLength(1);
-    empty.setSelFontName(u'@' + empty.SelFontName().value());
+    empty.setSelFontName(u'@' + empty.selFontName().value());
     empty.setSelLength(0);
-    EXPECT_EQ(empty.SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+    EXPECT_EQ(empty.selFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
 }

@@ -130,7 +130,7 @@ TEST(Rtf, FixturesReadToTheirTextAndRuns)
     };
     for (const Case &c : cases) {
         RichEdit box;
-        const RichTextStatus status = box.LoadFile(fixture(c.file));
+        const RichTextStatus status = box.loadFile(fixture(c.file));
         ASSERT_TRUE(status) << c.file << ": " << status.error.toStdString() << " at " << status.position;
         const FormattedText content = box.formattedText();
         ASSERT_EQ(content.runs.size(), qsizetype(c.runs.size())) << c.file;
@@ -140,7 +140,7 @@ TEST(Rtf, FixturesReadToTheirTextAndRuns)
             EXPECT_EQ(content.runs.at(i).format, c.runs[i].style.format()) << c.file << " run " << i;
             text += c.runs[i].text;
         }
-        EXPECT_EQ(box.Text(), text) << c.file;
+        EXPECT_EQ(box.text(), text) << c.file;
         EXPECT_EQ(content.endMarkFormat, c.endMark.format()) << c.file;
     }
 }
@@ -148,10 +148,10 @@ TEST(Rtf, FixturesReadToTheirTextAndRuns)
 TEST(Rtf, FixtureObjectsKeepTheirDataAndShowTheirPictures)
 {
     RichEdit box;
-    ASSERT_TRUE(box.LoadFile(fixture("objects-richedit.nd2")));
+    ASSERT_TRUE(box.loadFile(fixture("objects-richedit.nd2")));
     const RichDocument &doc = box.document();
-    const qsizetype picturePos = box.Text().indexOf(QChar(0xFFFC));
-    const qsizetype objectPos = box.Text().lastIndexOf(QChar(0xFFFC));
+    const qsizetype picturePos = box.text().indexOf(QChar(0xFFFC));
+    const qsizetype objectPos = box.text().lastIndexOf(QChar(0xFFFC));
 
     const EmbeddedObject &picture = *doc.objectAt(picturePos);
     EXPECT_EQ(picture.kind, EmbeddedObject::Kind::Picture);
@@ -172,7 +172,7 @@ TEST(Rtf, FixtureObjectsKeepTheirDataAndShowTheirPictures)
 
     // Saved and read again, both objects are the same data.
     RichEdit again;
-    ASSERT_TRUE(again.setTextRTF(box.TextRTF()));
+    ASSERT_TRUE(again.setTextRTF(box.textRtf()));
     expectSameContent(again, box);
 }
 
@@ -191,7 +191,7 @@ TEST(Rtf, EveryAttributeRoundTripsAndIsWrittenAsTheWindowsControlWrites)
     appendRun(box, QStringLiteral("a{b}c\\d;\té€"), {QStringLiteral("Arial;{x}"), 9});
     appendRun(box, QStringLiteral("\r\n"), {Mincho, 4});
 
-    const QByteArray rtf = box.TextRTF();
+    const QByteArray rtf = box.textRtf();
     for (const char *written : {
              "{\\rtf1\\ansi\\ansicpg932", "\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}",
              "\\fcharset128 @\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}", "Arial\\'3b\\{x\\};",
@@ -208,9 +208,9 @@ TEST(Rtf, EveryAttributeRoundTripsAndIsWrittenAsTheWindowsControlWrites)
     // Through a file as well.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("name.nd2"));
-    ASSERT_TRUE(box.SaveFile(path));
+    ASSERT_TRUE(box.saveFile(path));
     RichEdit fromFile;
-    ASSERT_TRUE(fromFile.LoadFile(path));
+    ASSERT_TRUE(fromFile.loadFile(path));
     expectSameContent(fromFile, box);
 }
 
@@ -222,19 +222,19 @@ TEST(Rtf, SelectionRtfCarriesExactlyTheSelectedCharacters)
     appendRun(source, QStringLiteral("ef"), {Mincho, 10});
     source.setSelStart(1);
     source.setSelLength(5);
-    const QByteArray selected = source.SelRTF();
+    const QByteArray selected = source.selRtf();
 
     RichEdit target;
     target.setText(QStringLiteral("[]"));
     target.setSelStart(1);
     ASSERT_TRUE(target.setSelRTF(selected));
-    EXPECT_EQ(target.Text(), QStringLiteral("[bCD\r\n]"));
-    EXPECT_EQ(target.SelStart(), 6);
+    EXPECT_EQ(target.text(), QStringLiteral("[bCD\r\n]"));
+    EXPECT_EQ(target.selStart(), 6);
     target.setSelStart(2);
     target.setSelLength(4);
-    EXPECT_EQ(target.SelFontName(), PGothic);
-    EXPECT_EQ(target.SelFontSize(), 20.0);
-    EXPECT_EQ(target.SelBold(), true);
+    EXPECT_EQ(target.selFontName(), PGothic);
+    EXPECT_EQ(target.selFontSize(), 20.0);
+    EXPECT_EQ(target.selBold(), true);
 }
 
 TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
@@ -261,8 +261,8 @@ TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
     ASSERT_TRUE(box.embedFile(script));
     ASSERT_TRUE(box.embedFile(other));
     EXPECT_FALSE(box.embedFile(dir.filePath(QStringLiteral("missing.png"))));
-    EXPECT_EQ(box.Text(), QStringLiteral("A\uFFFC\uFFFC\uFFFC"));
-    EXPECT_EQ(box.SelStart(), 4);
+    EXPECT_EQ(box.text(), QStringLiteral("A\uFFFC\uFFFC\uFFFC"));
+    EXPECT_EQ(box.selStart(), 4);
 
     const FormattedText content = box.formattedText();
     ASSERT_EQ(content.runs.size(), 4);
@@ -272,7 +272,7 @@ TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
     EXPECT_NE(content.runs.at(2).objectPicture, content.runs.at(3).objectPicture);
 
     RichEdit loaded;
-    ASSERT_TRUE(loaded.setTextRTF(box.TextRTF()));
+    ASSERT_TRUE(loaded.setTextRTF(box.textRtf()));
     expectSameContent(loaded, box);
     EXPECT_TRUE(loaded.document().objectAt(2)->oleData.contains("touch"));
     EXPECT_FALSE(QFile::exists(script + QStringLiteral(".ran")));
@@ -351,7 +351,7 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
         RichEdit box;
         box.setText(QStringLiteral("kept"));
         box.setSelStart(2);
-        const QByteArray before = box.TextRTF();
+        const QByteArray before = box.textRtf();
         QSignalSpy changes(&box, &RichEdit::changed);
 
         const RichTextStatus status = box.setTextRTF(c.data);
@@ -359,18 +359,18 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
             EXPECT_FALSE(status) << c.name;
             EXPECT_FALSE(status.error.isEmpty()) << c.name;
             EXPECT_EQ(status.position, c.failsAt) << c.name;
-            EXPECT_EQ(box.TextRTF(), before) << c.name;
-            EXPECT_EQ(box.SelStart(), 2) << c.name;
+            EXPECT_EQ(box.textRtf(), before) << c.name;
+            EXPECT_EQ(box.selStart(), 2) << c.name;
             EXPECT_TRUE(changes.isEmpty()) << c.name;
         } else {
             EXPECT_TRUE(status) << c.name << ": " << status.error.toStdString();
             if (!c.text.isNull()) {
-                EXPECT_EQ(box.Text(), c.text) << c.name;
+                EXPECT_EQ(box.text(), c.text) << c.name;
             }
             // Whatever was read writes out and reads back the same.
             RichEdit again;
-            ASSERT_TRUE(again.setTextRTF(box.TextRTF())) << c.name;
-            EXPECT_EQ(again.Text(), box.Text()) << c.name;
+            ASSERT_TRUE(again.setTextRTF(box.textRtf())) << c.name;
+            EXPECT_EQ(again.text(), box.text()) << c.name;
         }
         // The selection reader takes the same data the same way.
         RichEdit fragment;
@@ -380,10 +380,10 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
     RichEdit box;
     ASSERT_TRUE(box.setTextRTF("{\\rtf1 \\fs99999999 a}"));
     box.setSelLength(1);
-    EXPECT_EQ(box.SelFontSize(), 1638.0);
-    const RichTextStatus missing = box.LoadFile(QStringLiteral("/nonexistent/file.nd2"));
+    EXPECT_EQ(box.selFontSize(), 1638.0);
+    const RichTextStatus missing = box.loadFile(QStringLiteral("/nonexistent/file.nd2"));
     EXPECT_FALSE(missing);
-    EXPECT_EQ(box.Text(), QStringLiteral("a"));
+    EXPECT_EQ(box.text(), QStringLiteral("a"));
 }
 
 TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
@@ -408,7 +408,7 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
     }
     // Saved, the placeholder's picture goes back as it came.
     RichEdit reread;
-    ASSERT_TRUE(reread.setTextRTF(box.TextRTF()));
+    ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
     ASSERT_EQ(reread.document().size(), 3);
     EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
 }

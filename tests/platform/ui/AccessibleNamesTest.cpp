@@ -72,7 +72,7 @@ private slots:
         QVERIFY(face);
         QAccessibleTextInterface *text = face->textInterface();
         QVERIFY(text);
-        QCOMPARE(text->characterCount(), int(model.Text().size()));
+        QCOMPARE(text->characterCount(), int(model.text().size()));
         QCOMPARE(text->text(0, 2), QStringLiteral("御祝"));
         model.setSelStart(1);
         model.setSelLength(1);
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(start, 1);
         QCOMPARE(end, 2);
         text->setCursorPosition(4); // before 山
-        QCOMPARE(model.SelStart(), 4);
+        QCOMPARE(model.selStart(), 4);
         QCOMPARE(text->cursorPosition(), 4);
     }
 };

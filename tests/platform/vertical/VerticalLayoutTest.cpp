@@ -111,14 +111,14 @@ TEST_F(VerticalLayoutTest, EmptyFillerColumnIsExactlyAsThickAsTheMeasuredBlank)
     surface.setFont(QStringLiteral("ＭＳ 明朝"), 4);
     const LaidOutBox filler = layout(formatted({{QStringLiteral("\r\n"), format(4)}}, format(4)));
     ASSERT_EQ(filler.columns.size(), 2);
-    EXPECT_EQ(filler.columns[0].thicknessMm, surface.TextWidth(QStringLiteral("　")));
+    EXPECT_EQ(filler.columns[0].thicknessMm, surface.textWidth(QStringLiteral("　")));
     EXPECT_NEAR(filler.columns[0].thicknessMm, 1.411, 0.0005);
-    EXPECT_EQ(surface.TextHeight(QStringLiteral("　")), surface.TextWidth(QStringLiteral("　")));
+    EXPECT_EQ(surface.textHeight(QStringLiteral("　")), surface.textWidth(QStringLiteral("　")));
 
     for (double size = 2; size <= 500; size += 0.5) {
         surface.setFont(QStringLiteral("ＭＳ 明朝"), size);
         const LaidOutBox empty = layout(formatted({}, format(size)));
-        ASSERT_NEAR(empty.columns[0].thicknessMm, surface.TextWidth(QStringLiteral("　")), 0.001) << size;
+        ASSERT_NEAR(empty.columns[0].thicknessMm, surface.textWidth(QStringLiteral("　")), 0.001) << size;
     }
 }
 
@@ -126,10 +126,10 @@ TEST_F(VerticalLayoutTest, MeasuringTakesTheWidestLineAndOneExtentPerLine)
 {
     TextMeasurer surface(fonts);
     surface.setFont(QStringLiteral("@ＭＳ 明朝"), 10);
-    EXPECT_NEAR(surface.TextWidth(QStringLiteral("御祝 A")), 30 * MmPerPoint, 1e-9);
-    EXPECT_NEAR(surface.TextWidth(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
-    EXPECT_NEAR(surface.TextHeight(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
-    EXPECT_EQ(surface.TextWidth(QString()), 0);
+    EXPECT_NEAR(surface.textWidth(QStringLiteral("御祝 A")), 30 * MmPerPoint, 1e-9);
+    EXPECT_NEAR(surface.textWidth(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
+    EXPECT_NEAR(surface.textHeight(QStringLiteral("御\r\n御祝")), 20 * MmPerPoint, 1e-9);
+    EXPECT_EQ(surface.textWidth(QString()), 0);
 }
 
 TEST_F(VerticalLayoutTest, ColumnIsAsThickAsItsLargestCharacterOrItsParagraphMark)

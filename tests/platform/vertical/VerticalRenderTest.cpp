@@ -52,8 +52,8 @@ TEST(RichTextBlockRenderer, DrawsTheBoxAsLaidOutAndOnlyInsideTheBand)
     QImage whole = paper(40, 40);
     {
         QPainter painter(&whole);
-        renderer.RenderRichTextBlock(painter, heading, 30, 30, QRectF(5 * PixelsPerMm, 0, 35 * PixelsPerMm,
-                                                                       40 * PixelsPerMm));
+        renderer.renderRichTextBlock(painter, heading, 30, 30,
+                                     QRectF(5 * PixelsPerMm, 0, 35 * PixelsPerMm, 40 * PixelsPerMm));
     }
     // The box spans 5..35 mm; its first column 35 - 7.06 .. 35 mm, two ems long.
     EXPECT_GT(inkIn(whole, QRectF(35 - em, 0, em, em)), 200);
@@ -65,7 +65,7 @@ TEST(RichTextBlockRenderer, DrawsTheBoxAsLaidOutAndOnlyInsideTheBand)
     QImage cut = paper(40, 40);
     {
         QPainter painter(&cut);
-        renderer.RenderRichTextBlock(painter, heading, 30, 30,
+        renderer.renderRichTextBlock(painter, heading, 30, 30,
                                      QRectF(5 * PixelsPerMm, 0, 35 * PixelsPerMm, em * PixelsPerMm));
     }
     EXPECT_GT(inkIn(cut, QRectF(35 - em, 0, em, em - 0.2)), 200);
@@ -82,7 +82,7 @@ TEST(RichTextBlockRenderer, DrawsIntoAPdf)
     {
         QPdfWriter writer(&pdf);
         QPainter painter(&writer);
-        renderer.RenderRichTextBlock(painter, formatted({{QStringLiteral("御祝 AB"), format(20)}}), 100, 148,
+        renderer.renderRichTextBlock(painter, formatted({{QStringLiteral("御祝 AB"), format(20)}}), 100, 148,
                                      QRectF(0, 0, writer.width(), writer.height()));
     }
     EXPECT_TRUE(pdf.data().startsWith("%PDF"));

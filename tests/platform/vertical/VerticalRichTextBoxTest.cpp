@@ -137,20 +137,20 @@ private slots:
         model->setText(QString());
         QTest::keyClicks(box.get(), QStringLiteral("ab"));
         compose(box.get(), QString(), 0, QStringLiteral("御祝"));
-        QCOMPARE(model->Text(), QStringLiteral("ab御祝"));
-        QCOMPARE(model->SelStart(), 4);
+        QCOMPARE(model->text(), QStringLiteral("ab御祝"));
+        QCOMPARE(model->selStart(), 4);
         press(box.get(), QStringLiteral("Return"));
-        QCOMPARE(model->Text(), QStringLiteral("ab御祝\r\n"));
-        QCOMPARE(model->SelStart(), 6);
+        QCOMPARE(model->text(), QStringLiteral("ab御祝\r\n"));
+        QCOMPARE(model->selStart(), 6);
         QCOMPARE(VerticalCaret::columnOf(box->displayedLayout(), 6), 1);
 
         press(box.get(), QStringLiteral("Backspace"));
-        QCOMPARE(model->Text(), QStringLiteral("ab御祝")); // the paragraph mark goes as one
+        QCOMPARE(model->text(), QStringLiteral("ab御祝")); // the paragraph mark goes as one
         press(box.get(), QStringLiteral("Ctrl+Home, Delete, Ctrl+End, Backspace"));
-        QCOMPARE(model->Text(), QStringLiteral("b御"));
+        QCOMPARE(model->text(), QStringLiteral("b御"));
         press(box.get(), QStringLiteral("Shift+Up, Shift+Up"));
         QTest::keyClicks(box.get(), QStringLiteral("c"));
-        QCOMPARE(model->Text(), QStringLiteral("c")); // typing replaces the selection
+        QCOMPARE(model->text(), QStringLiteral("c")); // typing replaces the selection
     }
 
     void keysMoveAndSelect_data()
@@ -191,43 +191,43 @@ private slots:
         QFETCH(QString, keys);
         at(from);
         press(box.get(), keys);
-        QTEST(model->SelStart(), "selStart");
-        QTEST(model->SelLength(), "selLength");
+        QTEST(model->selStart(), "selStart");
+        QTEST(model->selLength(), "selLength");
     }
 
     void selectionSetFromCodeIsWhereKeysStart()
     {
         at(5, 3);
         press(box.get(), QStringLiteral("Shift+Up"));
-        QCOMPARE(model->SelStart(), 5);
-        QCOMPARE(model->SelLength(), 2);
+        QCOMPARE(model->selStart(), 5);
+        QCOMPARE(model->selLength(), 2);
     }
 
     void mouseSelects()
     {
         // Every press at a new place, so that none makes a double-click.
         QTest::mouseClick(box.get(), Qt::LeftButton, {}, pixelAt(1, 0.1));
-        QCOMPARE(model->SelStart(), 1);
-        QCOMPARE(model->SelLength(), 0);
+        QCOMPARE(model->selStart(), 1);
+        QCOMPARE(model->selLength(), 0);
 
         // Down the text from the first column into the second.
         QTest::mousePress(box.get(), Qt::LeftButton, {}, pixelAt(2));
         mouseMove(box.get(), pixelAt(4 + 3));
         QTest::mouseRelease(box.get(), Qt::LeftButton, {}, pixelAt(4 + 3));
-        QCOMPARE(model->SelStart(), 2);
-        QCOMPARE(model->SelLength(), 5);
+        QCOMPARE(model->selStart(), 2);
+        QCOMPARE(model->selLength(), 5);
 
         // Up the text, past the anchor.
         QTest::mousePress(box.get(), Qt::LeftButton, {}, pixelAt(6));
         mouseMove(box.get(), pixelAt(10));
         mouseMove(box.get(), pixelAt(1));
         QTest::mouseRelease(box.get(), Qt::LeftButton, {}, pixelAt(1));
-        QCOMPARE(model->SelStart(), 1);
-        QCOMPARE(model->SelLength(), 5);
+        QCOMPARE(model->selStart(), 1);
+        QCOMPARE(model->selLength(), 5);
 
         QTest::mouseClick(box.get(), Qt::LeftButton, Qt::ShiftModifier, pixelAt(10));
-        QCOMPARE(model->SelStart(), 6);
-        QCOMPARE(model->SelLength(), 4); // shift+click moves the caret end, the anchor stays
+        QCOMPARE(model->selStart(), 6);
+        QCOMPARE(model->selLength(), 4); // shift+click moves the caret end, the anchor stays
     }
 
     void doubleClickSelectsAWord()
@@ -235,7 +235,7 @@ private slots:
         model->setRightMargin(0);
         model->setText(QStringLiteral("株式会社の山田"));
         QTest::mouseDClick(box.get(), Qt::LeftButton, {}, pixelAt(2, 0.5 * Em));
-        QCOMPARE(model->SelText(), QStringLiteral("株式会社"));
+        QCOMPARE(model->selText(), QStringLiteral("株式会社"));
     }
 
     void preeditShowsWithoutChangingTheBox()
@@ -246,17 +246,17 @@ private slots:
         const QRect caretBefore = cursorRectangle(box.get());
 
         compose(box.get(), QStringLiteral("みどり"), 2);
-        QCOMPARE(model->Text(), QStringLiteral("御祝\r\n一二三四五六七"));
+        QCOMPARE(model->text(), QStringLiteral("御祝\r\n一二三四五六七"));
         QCOMPARE(box->displayedLayout().text, QStringLiteral("御祝\r\n一二三四五六七みどり"));
         QVERIFY(box->grab().toImage() != before);
         QVERIFY2(cursorRectangle(box.get()).y() > caretBefore.y(), "the caret stands inside the composition");
         QCOMPARE(changed.count(), 0);
 
         compose(box.get(), QString(), 0, QStringLiteral("緑"));
-        QCOMPARE(model->Text(), QStringLiteral("御祝\r\n一二三四五六七緑"));
-        QCOMPARE(box->displayedLayout().text, model->Text());
+        QCOMPARE(model->text(), QStringLiteral("御祝\r\n一二三四五六七緑"));
+        QCOMPARE(box->displayedLayout().text, model->text());
         QCOMPARE(box->preeditText(), QString());
-        QCOMPARE(model->SelStart(), 12);
+        QCOMPARE(model->selStart(), 12);
         QCOMPARE(changed.count(), 1);
 
         // A composition stands in for the selection it will replace.
@@ -264,7 +264,7 @@ private slots:
         compose(box.get(), QStringLiteral("お"), 1);
         QVERIFY(box->displayedLayout().text.startsWith(QStringLiteral("お祝")));
         compose(box.get(), QString(), 0, QStringLiteral("御"));
-        QVERIFY(model->Text().startsWith(QStringLiteral("御祝\r\n")));
+        QVERIFY(model->text().startsWith(QStringLiteral("御祝\r\n")));
     }
 
     void cursorRectangleFollowsTheCaret()
@@ -321,25 +321,25 @@ private slots:
         QCOMPARE(copied->text(), QStringLiteral("太赤"));
         press(box.get(), QStringLiteral("Ctrl+End"));
         press(box.get(), pasteKey);
-        QCOMPARE(model->Text(), QStringLiteral("普通太赤太赤"));
+        QCOMPARE(model->text(), QStringLiteral("普通太赤太赤"));
         at(4, 2);
-        QCOMPARE(model->SelBold(), std::optional<bool>(true));
-        QCOMPARE(model->SelColor(), std::optional<QRgb>(red));
-        QCOMPARE(model->SelFontSize(), std::optional<double>(20));
+        QCOMPARE(model->selBold(), std::optional<bool>(true));
+        QCOMPARE(model->selColor(), std::optional<QRgb>(red));
+        QCOMPARE(model->selFontSize(), std::optional<double>(20));
 
         QApplication::clipboard()->setText(QStringLiteral("一\n二"));
         press(box.get(), QStringLiteral("Ctrl+Home"));
         press(box.get(), pasteKey);
-        QCOMPARE(model->Text(), QStringLiteral("一\r\n二普通太赤太赤"));
+        QCOMPARE(model->text(), QStringLiteral("一\r\n二普通太赤太赤"));
         at(0, 4);
-        QCOMPARE(model->SelBold(), std::optional<bool>(false));
+        QCOMPARE(model->selBold(), std::optional<bool>(false));
     }
 
     void cutTakesTheSelection()
     {
         at(0, 2);
         press(box.get(), QStringLiteral("Shift+Del"));
-        QCOMPARE(model->Text(), QStringLiteral("\r\n一二三四五六七"));
+        QCOMPARE(model->text(), QStringLiteral("\r\n一二三四五六七"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("御祝"));
     }
 
@@ -348,10 +348,10 @@ private slots:
         press(box.get(), QStringLiteral("Ctrl+End"));
         QTest::keyClicks(box.get(), QStringLiteral("ab"));
         press(box.get(), QStringLiteral("Ctrl+Z"));
-        QCOMPARE(model->Text(), QStringLiteral("御祝\r\n一二三四五六七a"));
+        QCOMPARE(model->text(), QStringLiteral("御祝\r\n一二三四五六七a"));
         press(box.get(), QStringLiteral("Alt+Backspace"));
-        QCOMPARE(model->Text(), QStringLiteral("御祝\r\n一二三四五六七"));
-        QCOMPARE(model->SelStart(), 11);
+        QCOMPARE(model->text(), QStringLiteral("御祝\r\n一二三四五六七"));
+        QCOMPARE(model->selStart(), 11);
     }
 
     void signalsClickChangeAndFocus()
@@ -385,7 +385,7 @@ private slots:
         QImage printed(box->size(), QImage::Format_RGB32);
         printed.fill(Qt::white);
         QPainter painter(&printed);
-        renderer.RenderRichTextBlock(painter, model->formattedText(), box->widthMm(), model->RightMargin(),
+        renderer.renderRichTextBlock(painter, model->formattedText(), box->widthMm(), model->rightMargin(),
                                      QRectF(printed.rect()), PixelsPerMm);
         painter.end();
         QImage shown(box->size(), QImage::Format_RGB32);

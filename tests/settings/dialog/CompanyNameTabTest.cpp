@@ -70,11 +70,11 @@ MessageBoxRequest notice(const QString &text)
 QStringList facesOf(RichEdit &box)
 {
     QStringList faces;
-    const int length = int(box.Text().size());
+    const int length = int(box.text().size());
     for (int p = 0; p <= length; ++p) {
         box.setSelStart(p);
         box.setSelLength(p < length ? 1 : 0);
-        faces << box.SelFontName().value_or(QStringLiteral("(mixed)"));
+        faces << box.selFontName().value_or(QStringLiteral("(mixed)"));
     }
     box.setSelStart(length);
     box.setSelLength(0);
@@ -83,7 +83,7 @@ QStringList facesOf(RichEdit &box)
 
 void type(RichEdit &box, const QString &text)
 {
-    box.setSelStart(int(box.Text().size()));
+    box.setSelStart(int(box.text().size()));
     box.setSelText(text);
 }
 
@@ -135,9 +135,9 @@ void CompanyNameTabTest::emptyPathsGiveEmptyBoxesInTheVerticalFace()
 {
     auto tab = makeTab();
     for (RichEdit *box : {&tab->celebrationBox(), &tab->condolenceBox()}) {
-        QCOMPARE(box->Text(), QString());
+        QCOMPARE(box->text(), QString());
         QVERIFY(box->isVertical());
-        QCOMPARE(box->SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+        QCOMPARE(box->selFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
     }
     QVERIFY(!tab->celebrationNameChanged());
     QVERIFY(!tab->condolenceNameChanged());
@@ -152,21 +152,21 @@ void CompanyNameTabTest::emptyPathsGiveEmptyBoxesInTheVerticalFace()
 
 void CompanyNameTabTest::aLoadPutsOneAtInFrontOfEveryFace()
 {
-    m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/heading-richedit.nd2");
+    m_state->condolenceCompanyNameFile = Fixtures + QStringLiteral("/heading-richedit.nd2");
     auto tab = makeTab();
     RichEdit &box = tab->condolenceBox();
-    QVERIFY(box.Text().contains(QStringLiteral("御 祝")));
+    QVERIFY(box.text().contains(QStringLiteral("御 祝")));
     const QStringList faces = facesOf(box);
-    QCOMPARE(faces.size(), box.Text().size() + 1);
+    QCOMPARE(faces.size(), box.text().size() + 1);
     for (const QString &face : faces)
         QCOMPARE(face, QStringLiteral("@ＭＳ 明朝"));
-    QCOMPARE(box.SelStart(), int(box.Text().size()));
+    QCOMPARE(box.selStart(), int(box.text().size()));
     QVERIFY(!tab->condolenceNameChanged());
 
     // Saved with "@" faces and loaded again: still one "@".
     const QString saved = m_dir.filePath(QStringLiteral("saved.rtf"));
-    QVERIFY(bool(box.SaveFile(saved)));
-    m_state->CondolenceCompanyNameFile = saved;
+    QVERIFY(bool(box.saveFile(saved)));
+    m_state->condolenceCompanyNameFile = saved;
     tab = makeTab();
     for (const QString &face : facesOf(tab->condolenceBox()))
         QCOMPARE(face, QStringLiteral("@ＭＳ 明朝"));
@@ -179,22 +179,22 @@ void CompanyNameTabTest::badFilesLeaveTheBoxEmptyAndThePathKept()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not rich text");
     file.close();
-    m_state->CelebrationCompanyNameFile = m_dir.filePath(QStringLiteral("missing.rtf"));
-    m_state->CondolenceCompanyNameFile = notRtf;
+    m_state->celebrationCompanyNameFile = m_dir.filePath(QStringLiteral("missing.rtf"));
+    m_state->condolenceCompanyNameFile = notRtf;
     auto tab = makeTab();
-    QCOMPARE(tab->celebrationBox().Text(), QString());
-    QCOMPARE(tab->condolenceBox().Text(), QString());
-    QCOMPARE(tab->condolenceBox().SelFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
-    QCOMPARE(m_state->CelebrationCompanyNameFile, m_dir.filePath(QStringLiteral("missing.rtf")));
-    QCOMPARE(m_state->CondolenceCompanyNameFile, notRtf);
+    QCOMPARE(tab->celebrationBox().text(), QString());
+    QCOMPARE(tab->condolenceBox().text(), QString());
+    QCOMPARE(tab->condolenceBox().selFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
+    QCOMPARE(m_state->celebrationCompanyNameFile, m_dir.filePath(QStringLiteral("missing.rtf")));
+    QCOMPARE(m_state->condolenceCompanyNameFile, notRtf);
     // The missing file is one still to be saved; the other is told.
     QCOMPARE(m_messages.asked().size(), 1);
     QVERIFY2(m_messages.asked().first().text.contains(notRtf), qPrintable(m_messages.asked().first().text));
 
     // An embedded object loads as inert data.
-    m_state->CondolenceCompanyNameFile = Fixtures + QStringLiteral("/objects-richedit.nd2");
+    m_state->condolenceCompanyNameFile = Fixtures + QStringLiteral("/objects-richedit.nd2");
     tab = makeTab();
-    QVERIFY(!tab->condolenceBox().Text().isEmpty());
+    QVERIFY(!tab->condolenceBox().text().isEmpty());
 }
 
 void CompanyNameTabTest::fontSizeBoxAndReadOuts()
@@ -213,7 +213,7 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
     QVERIFY(tab->findChild<QRadioButton *>(QStringLiteral("Option8"))->isChecked());
     // The size read out is applied back as a whole number.
     QCOMPARE(size->text(), QStringLiteral("10.5"));
-    QCOMPARE(box.SelFontSize(), 10.0);
+    QCOMPARE(box.selFontSize(), 10.0);
     QCOMPARE(tab->findChild<UpDown *>(QStringLiteral("UpDown1"))->value(), 10);
     QCOMPARE(face->text(), QStringLiteral("@ＭＳ Ｐ明朝"));
     QCOMPARE(face->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
@@ -227,13 +227,13 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
                                Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
                                Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
         size->setText(typed.text);
-        QCOMPARE(box.SelFontSize(), typed.size);
+        QCOMPARE(box.selFontSize(), typed.size);
     }
     // The arrows go on from a size typed into the box.
     size->setText(QStringLiteral("10"));
     tab->findChild<UpDown *>(QStringLiteral("UpDown1"))->stepUp();
     QCOMPARE(size->text(), QStringLiteral("11"));
-    QCOMPARE(box.SelFontSize(), 11.0);
+    QCOMPARE(box.selFontSize(), 11.0);
 
     // A selection of two sizes and two colours keeps the size and colour read-outs.
     box.setSelStart(1);
@@ -291,8 +291,8 @@ void CompanyNameTabTest::closeQuestions()
 
     const QString oldA = m_dir.filePath(QStringLiteral("oldA.rtf"));
     const QString oldB = m_dir.filePath(QStringLiteral("oldB.rtf"));
-    m_state->CelebrationCompanyNameFile = oldA;
-    m_state->CondolenceCompanyNameFile = oldB;
+    m_state->celebrationCompanyNameFile = oldA;
+    m_state->condolenceCompanyNameFile = oldB;
     auto tab = makeTab();
     if (condolence)
         type(tab->condolenceBox(), QStringLiteral("星筆葬祭"));
@@ -306,16 +306,16 @@ void CompanyNameTabTest::closeQuestions()
     QCOMPARE(tab->queryClose(), closes);
     QCOMPARE(m_messages.asked(), asked);
     QCOMPARE(QFile::exists(chosen), !savedEnvelope.isEmpty());
-    QCOMPARE(m_state->CondolenceCompanyNameFile, savedEnvelope == u"仏" ? chosen : oldB);
-    QCOMPARE(m_state->CelebrationCompanyNameFile, savedEnvelope == u"祝" ? chosen : oldA);
+    QCOMPARE(m_state->condolenceCompanyNameFile, savedEnvelope == u"仏" ? chosen : oldB);
+    QCOMPARE(m_state->celebrationCompanyNameFile, savedEnvelope == u"祝" ? chosen : oldA);
     QCOMPARE(tab->condolenceNameChanged(), condolence && savedEnvelope != u"仏");
     QCOMPARE(tab->celebrationNameChanged(), celebration && savedEnvelope != u"祝");
     if (!savedEnvelope.isEmpty()) {
         const bool celebrationSaved = savedEnvelope == u"祝";
         QCOMPARE(tab->findChild<QRadioButton *>(QStringLiteral("Option7"))->isChecked(), celebrationSaved);
         RichEdit reread;
-        QVERIFY(bool(reread.LoadFile(chosen)));
-        QCOMPARE(reread.Text(), celebrationSaved ? QStringLiteral("星筆商店") : QStringLiteral("星筆葬祭"));
+        QVERIFY(bool(reread.loadFile(chosen)));
+        QCOMPARE(reread.text(), celebrationSaved ? QStringLiteral("星筆商店") : QStringLiteral("星筆葬祭"));
     }
 
     // Closing again asks only about what is still unsaved.
@@ -339,9 +339,9 @@ void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
     QCOMPARE(tab->saveCurrentBox(), CompanyNameTab::SaveOutcome::Saved);
     // No extension is added to the name given.
     QVERIFY(QFile::exists(noExtension));
-    QCOMPARE(m_state->CelebrationCompanyNameFile, noExtension);
+    QCOMPARE(m_state->celebrationCompanyNameFile, noExtension);
 
-    m_state->VozovevFileFolder = m_dir.path();
+    m_state->vozovevFileFolder = m_dir.path();
     tab->saveCurrentBox();
     QCOMPARE(m_dialogs.fileRequests.size(), 2);
     const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
@@ -362,10 +362,10 @@ void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
     {
         RichEdit before;
         before.setText(QStringLiteral("旧社名"));
-        QVERIFY(bool(before.SaveFile(old)));
+        QVERIFY(bool(before.saveFile(old)));
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    m_state->CondolenceCompanyNameFile = old;
+    m_state->condolenceCompanyNameFile = old;
     auto tab = makeTab();
     type(tab->condolenceBox(), QStringLiteral("新"));
     // Permissions do not stop root: then a path under a file stands for a place that cannot be written.
@@ -380,11 +380,11 @@ void CompanyNameTabTest::aFailedSaveKeepsFilePathAndFlag()
                                 QStringLiteral("ファイルに保存できませんでした。\n") + target + u'\n'
                                     + AtomicSave::causeOf(geteuid() == 0 ? ENOTDIR : EACCES),
                                 MsgButtons::Ok}));
-    QCOMPARE(m_state->CondolenceCompanyNameFile, old);
+    QCOMPARE(m_state->condolenceCompanyNameFile, old);
     QVERIFY(tab->condolenceNameChanged());
     RichEdit after;
-    QVERIFY(bool(after.LoadFile(old)));
-    QCOMPARE(after.Text(), QStringLiteral("旧社名"));
+    QVERIFY(bool(after.loadFile(old)));
+    QCOMPARE(after.text(), QStringLiteral("旧社名"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -435,10 +435,10 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
         else
             QVERIFY(file.resize(RichEdit::LargestFileBytes + 1));
     }
-    m_state->CelebrationCompanyNameFile = path;
+    m_state->celebrationCompanyNameFile = path;
     auto tab = makeTab();
-    QCOMPARE(tab->celebrationBox().Text(), QString());
-    QCOMPARE(m_state->CelebrationCompanyNameFile, path);
+    QCOMPARE(tab->celebrationBox().text(), QString());
+    QCOMPARE(m_state->celebrationCompanyNameFile, path);
     QCOMPARE(m_messages.asked().size(), 1);
     const MessageBoxRequest told = m_messages.asked().first();
     QCOMPARE(told.icon, MsgIcon::Exclamation);

@@ -13,7 +13,7 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::ScriptedMessageBoxes;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::PaperKindCatalogue;
 using core::RegisteredSize;
 using core::RegisteredSizeTable;
@@ -46,7 +46,7 @@ using Triple = std::array<int, 3>;
 Triple shiftsOf(const RegisteredSizeTable &sizes, int index, int style)
 {
     const SizeStyleSetting &s = sizes.at(index).style(style);
-    return {s.SidewaysShift, s.HeadingDownShift, s.NameDownShift};
+    return {s.sidewaysShift, s.headingDownShift, s.nameDownShift};
 }
 
 // Two sizes, "御祝小" and "賞状", every shift 7 so a store shows.
@@ -57,7 +57,7 @@ RegisteredSizeTable twoSizes()
     sizes.append(RegisteredSize::make(Large, QStringLiteral("賞状"), 0, 0));
     for (int i = 0; i < 2; ++i)
         for (int s = 0; s < 3; ++s)
-            sizes.at(i).style(s) = {sizes.at(i).style(s).KindName, sizes.at(i).style(s).SizeName, 7, 7, 7};
+            sizes.at(i).style(s) = {sizes.at(i).style(s).kindName, sizes.at(i).style(s).sizeName, 7, 7, 7};
     return sizes;
 }
 
@@ -103,7 +103,7 @@ TEST(PrintPositionStyles, EntriesAndWhatTheyName)
 TEST(PrintPositionSpinners, UpArrowEndsFollowTheSizesKind)
 {
     PaperKindCatalogue catalogue;
-    BuildPaperKindCatalogue(catalogue);
+    buildPaperKindCatalogue(catalogue);
     RegisteredSizeTable sizes;
     sizes.append(RegisteredSize::make(Small, QStringLiteral("小"), 0, 0));
     sizes.append(RegisteredSize::make(SheetOfThree, QStringLiteral("三枚"), 0, 0));

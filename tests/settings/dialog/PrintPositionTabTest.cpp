@@ -16,7 +16,7 @@
 using platform::MsgAnswer;
 using platform::ScriptedMessageBoxes;
 using platform::UpDown;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 using core::ProgramState;
 using core::RegisteredSize;
 using core::SizeStyleSetting;
@@ -83,16 +83,16 @@ private:
 void PrintPositionTabTest::init()
 {
     m_state = std::make_unique<ProgramState>();
-    BuildPaperKindCatalogue(m_state->catalogue);
+    buildPaperKindCatalogue(m_state->catalogue);
     m_state->sizes.append(RegisteredSize::make(Small, SmallSize, 0, 0));
     m_state->sizes.append(RegisteredSize::make(SheetOfThree, SheetSize, 0, 0));
     // Read from a data file: beyond what the spinners reach.
     SizeStyleSetting &twoLine = m_state->sizes.at(0).style(1);
-    twoLine.SidewaysShift = -3;
-    twoLine.HeadingDownShift = -20;
-    twoLine.NameDownShift = 12;
-    m_state->job.CurrentSizeIndex = 1;
-    m_state->job.CurrentNameStyle = 2;
+    twoLine.sidewaysShift = -3;
+    twoLine.headingDownShift = -20;
+    twoLine.nameDownShift = 12;
+    m_state->job.currentSizeIndex = 1;
+    m_state->job.currentNameStyle = 2;
     m_messages.clear();
     m_printerOwners.clear();
     m_printerCursors.clear();
@@ -186,9 +186,9 @@ void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPres
     press(tab, "Command5");
 
     const SizeStyleSetting &joint = m_state->sizes.at(0).style(2);
-    QCOMPARE(joint.SidewaysShift, 2);
-    QCOMPARE(joint.HeadingDownShift, -4);
-    QCOMPARE(joint.NameDownShift, 0);
+    QCOMPARE(joint.sidewaysShift, 2);
+    QCOMPARE(joint.headingDownShift, -4);
+    QCOMPARE(joint.nameDownShift, 0);
     QVERIFY(m_messages.asked().isEmpty());
     for (const char *box : {"Text14", "Text2", "Text8"})
         QCOMPARE(control<QLineEdit>(tab, box)->text(), QString());
@@ -200,11 +200,11 @@ void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPres
     press(tab, "Command5");
     QCOMPARE(m_messages.asked().size(), 1);
     QCOMPARE(m_messages.asked().at(0).text, QStringLiteral("調整値を入力してください。"));
-    QCOMPARE(m_state->sizes.at(0).style(2).HeadingDownShift, -4);
+    QCOMPARE(m_state->sizes.at(0).style(2).headingDownShift, -4);
 
     // The main window's choice is not the tab's to change.
-    QCOMPARE(m_state->job.CurrentSizeIndex, 1);
-    QCOMPARE(m_state->job.CurrentNameStyle, 2);
+    QCOMPARE(m_state->job.currentSizeIndex, 1);
+    QCOMPARE(m_state->job.currentNameStyle, 2);
 }
 
 void PrintPositionTabTest::backToStandardAndClear()
@@ -217,20 +217,20 @@ void PrintPositionTabTest::backToStandardAndClear()
     QCOMPARE(m_state->sizes.at(0).style(1), (SizeStyleSetting{Small, SmallSize, 0, 0, 0}));
 
     // Every style: asked first; No stores nothing and leaves zeros shown.
-    m_state->sizes.at(0).style(0).NameDownShift = 9;
+    m_state->sizes.at(0).style(0).nameDownShift = 9;
     choose(control<QComboBox>(tab, "Combo7"), QStringLiteral("全ての名書きスタイル"));
     m_messages.script({MsgAnswer::No});
     press(tab, "Command22");
     QCOMPARE(m_messages.asked().size(), 1);
     QCOMPARE(m_messages.asked().at(0).text, QStringLiteral("既存の設定が更新されます。よろしいですか？"));
-    QCOMPARE(m_state->sizes.at(0).style(0).NameDownShift, 9);
+    QCOMPARE(m_state->sizes.at(0).style(0).nameDownShift, 9);
     QCOMPARE(control<QLineEdit>(tab, "Text8")->text(), QStringLiteral("0"));
 
     press(tab, "Command18");
     QCOMPARE(control<QComboBox>(tab, "Combo9")->currentText(), QString());
     QCOMPARE(control<QComboBox>(tab, "Combo7")->currentText(), QString());
     QCOMPARE(control<QLineEdit>(tab, "Text8")->text(), QString());
-    QCOMPARE(m_state->sizes.at(0).style(0).NameDownShift, 9);
+    QCOMPARE(m_state->sizes.at(0).style(0).nameDownShift, 9);
 }
 
 void PrintPositionTabTest::printerSettingsRunUnderTheHourglass()

@@ -202,7 +202,7 @@ void SetupWizardTest::refusals()
 
     WizardRig rig;
     rig.link.status = Running;
-    rig.state.GrayInkColor = 0;
+    rig.state.grayInkColor = 0;
     QWidget *window = settings::openWizardPage(rig.windows, page);
     rig.press(window, button.toLatin1().constData());
 
@@ -253,10 +253,10 @@ void SetupWizardTest::pageTexts()
 void SetupWizardTest::fontPageWithEmptyFontBox()
 {
     WizardRig rig;
-    rig.state.WizardFontName = QStringLiteral("left over");
+    rig.state.wizardFontName = QStringLiteral("left over");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     const WizardFontPageDriver font(*page);
-    QCOMPARE(rig.state.WizardFontName, QString());
+    QCOMPARE(rig.state.wizardFontName, QString());
     QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(font.acrossSample()->text(), QStringLiteral("あぁアァ亜字"));
@@ -274,14 +274,14 @@ void SetupWizardTest::fontChosenThroughTheDialog()
     rig.link.font = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardFontPage>(WizardPage::Font);
     const WizardFontPageDriver font(*page);
-    QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(rig.state.wizardFontName, QStringLiteral("ＭＳ 明朝"));
     const qsizetype linesAtLoad = font.headingBand()->lines().size();
 
     rig.dialogs.face = QStringLiteral("@ＭＳ ゴシック");
     font.changeFontButton()->click();
     QCOMPARE(rig.dialogs.offered,
              (QStringList{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")}));
-    QCOMPARE(rig.state.WizardFontName, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(rig.state.wizardFontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(rig.link.font, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(font.fontNameBox()->text(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(font.sampleFontBox()->text(), QStringLiteral("ＭＳ ゴシック"));
@@ -321,7 +321,7 @@ void SetupWizardTest::samplesArePaintedInTheChosenInk()
     WizardRig rig;
     const WizardPrinterInkPageDriver page(*rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk));
     QTest::mouseClick(page.swatch(5), Qt::LeftButton);
-    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(rig.state.GrayInkColor));
+    const QColor ink = QColor::fromRgb(ColorValue::toQRgb(rig.state.grayInkColor));
     QCOMPARE(ink, QColor(0x7F, 0x7F, 0x7F));
     for (QLabel *sample : {page.sosokuyoSample(), page.kokorozashiSample()}) {
         const QImage painted = sample->grab(sample->contentsRect()).toImage();
@@ -344,7 +344,7 @@ void SetupWizardTest::swatches()
     for (int i = 0; i < WizardPrinterInkPage::SwatchCount; ++i) {
         auto *swatch = control<settings::ColorSwatch>(page, QStringLiteral("PictureUcolor(%1)").arg(i));
         QTest::mouseClick(swatch, Qt::LeftButton);
-        QCOMPARE(rig.state.GrayInkColor, expected[i]);
+        QCOMPARE(rig.state.grayInkColor, expected[i]);
         const QColor shown = QColor::fromRgb(ColorValue::toQRgb(expected[i]));
         QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), shown);
         QCOMPARE(ink().sosokuyoSample()->palette().color(QPalette::WindowText), shown);
@@ -375,7 +375,7 @@ void SetupWizardTest::defaultGreyPassesAndBlackIsRefused()
     page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     QCOMPARE(ink().chosenInk()->palette().color(QPalette::Window), QColor(Qt::black));
 
-    rig.state.GrayInkColor = ProgramState::DefaultGrayInkColor;
+    rig.state.grayInkColor = ProgramState::DefaultGrayInkColor;
     ink().nextButton()->click();
     QCOMPARE(rig.messages.asked().size(), 1);
     QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmSetupWiz6")));
@@ -412,7 +412,7 @@ void SetupWizardTest::paperSizeNoticeAndPrinterKind()
 void SetupWizardTest::printerShownIsTheCurrentOne()
 {
     WizardRig rig;
-    rig.state.SavedPrinterName = QStringLiteral("Alpha");
+    rig.state.savedPrinterName = QStringLiteral("Alpha");
     QVERIFY(rig.printer->select(QStringLiteral("Beta")));
     auto *page = rig.open<WizardPrinterInkPage>(WizardPage::PrinterInk);
     const auto ink = [&page] { return WizardPrinterInkPageDriver(*page); };
@@ -440,7 +440,7 @@ void SetupWizardTest::sizePageListsWholeTemplates()
     QStringList expected;
     for (int row = 1; row <= PaperKindLastIndex; ++row) {
         if (!rig.state.catalogue.row(row).isEmpty())
-            expected << rig.state.catalogue.row(row).DisplayText;
+            expected << rig.state.catalogue.row(row).displayText;
     }
     QCOMPARE(itemsOf(sizes.templateBox()), expected);
     QVERIFY(expected.filter(QStringLiteral(" * 5p")).size() == 1);
@@ -456,7 +456,7 @@ void SetupWizardTest::sizePageKeepsTheTemplateOnCancel()
     const SizeRegistrationDriver sizes(*page, SizeRegistrationDriver::WizardNames);
     const QString picked = sizes.templateBox()->itemText(2);
     pick(sizes.templateBox(), picked);
-    QCOMPARE(sizes.widthBox()->text(), QString::number(rig.state.catalogue.row(3).DefaultWidthMm));
+    QCOMPARE(sizes.widthBox()->text(), QString::number(rig.state.catalogue.row(3).defaultWidthMm));
     rig.messages.script({MsgAnswer::Cancel});
     sizes.registerButton()->click();
 
@@ -481,7 +481,7 @@ void SetupWizardTest::sizePageAfterRegistrationAndDeletion()
     sizes.registerButton()->click();
 
     QCOMPARE(rig.state.sizes.count(), 1);
-    QCOMPARE(rig.state.sizes.at(0).style(0).KindName, sizes.templateBox()->itemText(0).left(7));
+    QCOMPARE(rig.state.sizes.at(0).style(0).kindName, sizes.templateBox()->itemText(0).left(7));
     QCOMPARE(rig.link.sizeItems, QStringList{QStringLiteral("わが家の短冊")});
     QCOMPARE(itemsOf(sizes.deletionBox()), QStringList{QStringLiteral("わが家の短冊")});
     QCOMPARE(sizes.templateBox()->count(), templates);
@@ -586,7 +586,7 @@ void SetupWizardTest::inscriptionPageRegistersAndDeletes()
 void SetupWizardTest::summaryWithoutSizes()
 {
     WizardRig rig;
-    rig.state.WizardFontName = QStringLiteral("ＭＳ 明朝");
+    rig.state.wizardFontName = QStringLiteral("ＭＳ 明朝");
     auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
     const WizardSummaryPageDriver summary(*page);
     QCOMPARE(summary.fontBox()->text(), QStringLiteral("ＭＳ 明朝"));
@@ -609,9 +609,9 @@ void SetupWizardTest::summaryWithTwoSizes()
         RegisteredSize::make(QStringLiteral("Ａ４判　縦　　"), QStringLiteral("のし"), 210, 297));
     rig.state.inscriptions.append(QStringLiteral("御祝"));
     rig.state.inscriptions.append(QStringLiteral("御霊前"));
-    rig.state.GrayInkColor = 0x6F6F6F;
-    rig.state.job.CurrentSizeIndex = 1;
-    rig.state.job.CurrentNameStyle = 2;
+    rig.state.grayInkColor = 0x6F6F6F;
+    rig.state.job.currentSizeIndex = 1;
+    rig.state.job.currentNameStyle = 2;
 
     auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
     const WizardSummaryPageDriver summary(*page);
@@ -629,8 +629,8 @@ void SetupWizardTest::summaryWithTwoSizes()
     QCOMPARE(summary.inscriptionList()->count(), 2);
     QCOMPARE(summary.inscriptionList()->item(1)->text(), QStringLiteral("御霊前"));
     QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
-    QCOMPARE(rig.state.job.CurrentSizeIndex, int16_t(1));
-    QCOMPARE(rig.state.job.CurrentNameStyle, int16_t(2));
+    QCOMPARE(rig.state.job.currentSizeIndex, int16_t(1));
+    QCOMPARE(rig.state.job.currentNameStyle, int16_t(2));
 }
 
 QTEST_MAIN(SetupWizardTest)

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 namespace printing = platform::printing;
-using core::BuildPaperKindCatalogue;
+using core::buildPaperKindCatalogue;
 
 using namespace settings;
 
@@ -24,7 +24,7 @@ WizardRig::WizardRig()
 {
     printers.names = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
     printer = std::make_unique<printing::CurrentPrinter>(printers);
-    BuildPaperKindCatalogue(state.catalogue);
+    buildPaperKindCatalogue(state.catalogue);
     settings::defineSetupWizard(windows, services());
 }
 
