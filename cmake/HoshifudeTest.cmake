@@ -41,7 +41,11 @@ function(hf_add_test)
     ENVIRONMENT "${HF_TEST_ENVIRONMENT}"
     TIMEOUT 600)
   # Tests live in folders of their own: the printing module is found through
-  # their run path instead of beside the program.
+  # their run path instead of beside the program. An old-style RPATH, which
+  # the loader also reads when the dlopen comes from another library: under
+  # AddressSanitizer the call reaches the loader from the sanitizer's runtime,
+  # and a RUNPATH would be read only for the program's own calls.
   set_target_properties(${T_NAME} PROPERTIES BUILD_RPATH "${HF_PRINTING_MODULE_DIR}")
+  target_link_options(${T_NAME} PRIVATE LINKER:--disable-new-dtags)
   hf_check_headers(${T_NAME} LIBS ${libs})
 endfunction()
