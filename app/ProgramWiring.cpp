@@ -15,6 +15,8 @@
 #include "page/printer/PrinterDialog.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/ProgramFolders.h"
+#include "platform/printing/PrinterCatalogue.h"
+#include "platform/ui/FirstDrawn.h"
 #include "platform/ui/MessageBoxes.h"
 #include "settings/dialog/OpenSettingsDialog.h"
 #include "settings/dialog/SettingsDialog.h"
@@ -72,6 +74,8 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
 
 ProgramWiring::~ProgramWiring()
 {
+    // The windows go: news of the printers must not reach them.
+    m_env.printers.forgetWhenNamesKnown();
     m_windows.reset();
 }
 
@@ -81,6 +85,17 @@ MainWindow *ProgramWiring::start()
     if (main) {
         main->show();
         main->activateWindow();
+        // The print system may take its time to answer (a network printer, a
+        // scheduler starting, its client library loading): the window is
+        // drawn first, and its printer box is filled once the printers are
+        // known.
+        if (!m_env.printers.namesKnown()) {
+            platform::whenFirstDrawn(main, [this, main] {
+                m_env.printers.readNamesAhead([main] {
+                    QMetaObject::invokeMethod(main, &MainWindow::printersKnown, Qt::QueuedConnection);
+                });
+            });
+        }
     }
     // The load step has read the settings; a file it could not read whole
     // is named now, not found out at exit.

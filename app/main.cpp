@@ -1,16 +1,16 @@
 #include "app/Program.h"
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
-#include "platform/printing/PrinterCatalogue.h"
+#include "platform/ui/FileIcon.h"
 #include "platform/ui/SingleInstanceGuard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
-using platform::SingleInstanceGuard;
-using platform::printing::SystemPrinters;
+using platform::fileIconReadWhenDrawn;
 using platform::keepLargeBuffersOnHeap;
+using platform::SingleInstanceGuard;
 
 using namespace app;
 
@@ -19,15 +19,14 @@ int main(int argc, char *argv[])
     // Before Qt allocates anything: printing many copies depends on it.
     keepLargeBuffersOnHeap();
     QApplication app(argc, argv);
-    // While the main window is built.
-    SystemPrinters::readQueuesAhead();
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
     QApplication::setDesktopFileName(QStringLiteral("jp.hoshifude.hoshifudekan"));
     // The desktop theme's icon, else the one installed beside the program.
     const QString installedIcon = QDir(QApplication::applicationDirPath())
         .absoluteFilePath(QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"), QIcon(installedIcon)));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"),
+                                                 fileIconReadWhenDrawn(installedIcon, QSize(256, 256))));
     // Before any window exists, so that every standard dialog speaks Japanese.
     installJapaneseQtTranslations(app);
     return runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));

@@ -97,7 +97,12 @@ void MainWindow::loadStep()
     skipOnFailure([this] { fillSizeList(); });
     skipOnFailure([this] { fillInscriptionList(); });
     skipOnFailure([this] { fillNameStyles(); });
-    skipOnFailure([this] { choosePrinter(); });
+    skipOnFailure([this] {
+        if (m_services.printer.namesKnown())
+            choosePrinter();
+        else
+            m_printerBox->setEditText(state().savedPrinterName);
+    });
     buildPaperKindCatalogue(state().catalogue);
     setWindowTitle(Caption);
 }
@@ -223,6 +228,7 @@ void MainWindow::choosePrinter()
     const int chosen = printer.selectSaved(saved);
     m_savedPrinterMissing = !saved.isEmpty() && !installed.contains(saved);
     m_standInPrinter = printer.deviceName();
+    m_printersChosen = true;
     if (chosen >= 0) {
         const QSignalBlocker quiet(m_printerBox);
         m_printerBox->setCurrentIndex(chosen);
@@ -234,7 +240,12 @@ void MainWindow::choosePrinter()
 // "@", the summary. Each step that fails is skipped.
 void MainWindow::activationSteps()
 {
-    skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
+    // Until the printers are known, nothing here waits for them.
+    const bool printersShown = m_services.printer.namesKnown();
+    skipOnFailure([this, printersShown] {
+        if (printersShown)
+            m_printerBox->setEditText(m_services.printer.deviceName());
+    });
     skipOnFailure([this] {
         if (m_headingPreviewBox->isHidden())
             drawStartBanner();
@@ -250,6 +261,22 @@ void MainWindow::activationSteps()
     skipOnFailure([this] {
         if (m_fontBox->currentText().startsWith(u'@'))
             m_fontBox->setEditText(m_fontBox->currentText().mid(1));
+    });
+    skipOnFailure([this, printersShown] {
+        if (printersShown)
+            showSettingsSummary();
+    });
+}
+
+void MainWindow::printersKnown()
+{
+    if (m_unloaded)
+        return;
+    skipOnFailure([this] { choosePrinter(); });
+    skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
+    skipOnFailure([this] {
+        if (m_headingPreviewBox->isHidden())
+            drawStartBanner();
     });
     skipOnFailure([this] { showSettingsSummary(); });
 }
@@ -274,7 +301,9 @@ void MainWindow::drawStartBanner()
 {
     m_banner->clearDrawing();
     m_banner->setTextColor(palette().color(QPalette::WindowText));
-    for (const QString &line : startBannerLines(state().os, m_services.printer.device()))
+    const printing::PrinterDevice *printer
+        = m_services.printer.namesKnown() ? m_services.printer.device() : nullptr;
+    for (const QString &line : startBannerLines(state().os, printer))
         m_banner->printLine(line);
 }
 

@@ -88,7 +88,6 @@ public:
     layout::LayoutScratch &previewScratch() { return m_previewScratch; }
     // The settings values that travel from start-up to exit.
     const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
-    // The fonts this window lays out and measures text with.
 
     // Rebuilds the settings summary List1 for the chosen size and name style
     // and sets the current job's selection. A failure ends it and goes to
@@ -96,6 +95,10 @@ public:
     void showSettingsSummary();
     // Writes the system, the program and the current printer onto Picture1.
     void drawStartBanner();
+    // The installed printers are known now, if they were not when the
+    // window was built: the printer box is filled, the saved printer chosen,
+    // and the banner and the summary show it.
+    void printersKnown();
 
     // Refill the size box with the registered sizes' names and the
     // inscription box with "無　地" and the registered inscriptions, after
@@ -401,6 +404,8 @@ private:
     QString m_standInPrinter;
     bool m_exitRunning = false;
     bool m_unloaded = false;
+    // The saved printer has been looked for among the installed ones.
+    bool m_printersChosen = false;
     int m_previewHolds = 0;
     bool m_headingPreviewPending = false;
     bool m_namePreviewPending = false;

@@ -231,9 +231,12 @@ MainWindowSettings MainWindow::settingsFromControls()
 
 // The current printer's name; but while the first printer only stands in
 // for a saved printer that is missing in this run (a queue not set up
-// again yet), the saved name is kept for the next start.
+// again yet), or while the print system has not yet told the printers, the
+// saved name is kept for the next start.
 QString MainWindow::printerNameToSave() const
 {
+    if (!m_printersChosen)
+        return state().savedPrinterName;
     const QString current = m_services.printer.deviceName();
     if (m_savedPrinterMissing && current == m_standInPrinter)
         return state().savedPrinterName;

@@ -4,6 +4,7 @@
 #include "platform/printing/PrinterPaperChoices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +12,13 @@ namespace printing {
 
 CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
     : m_catalogue(catalogue)
+    , m_defaultPending(!catalogue.namesKnown())
+{
+    if (!m_defaultPending)
+        chooseDefault();
+}
+
+void CurrentPrinter::chooseDefault()
 {
     if (select(m_catalogue.defaultPrinterName()))
         return;
@@ -18,6 +26,19 @@ CurrentPrinter::CurrentPrinter(PrinterCatalogue &catalogue)
         if (select(name))
             return;
     }
+}
+
+void CurrentPrinter::settle() const
+{
+    // The first choice is part of what this object is, whichever question
+    // comes first: asking does not change the answer.
+    if (std::exchange(m_defaultPending, false))
+        const_cast<CurrentPrinter *>(this)->chooseDefault();
+}
+
+bool CurrentPrinter::namesKnown() const
+{
+    return m_catalogue.namesKnown();
 }
 
 CurrentPrinter::~CurrentPrinter() = default;
@@ -31,11 +52,13 @@ void CurrentPrinter::setPaperChoices(const PrinterPaperChoices *choices)
 
 QStringList CurrentPrinter::installedPrinters() const
 {
+    settle();
     return m_catalogue.printerNames();
 }
 
 bool CurrentPrinter::select(const QString &deviceName)
 {
+    settle();
     if (deviceName.isEmpty() || !installedPrinters().contains(deviceName))
         return false;
     std::unique_ptr<PrinterDevice> device = m_catalogue.open(deviceName);
@@ -49,6 +72,7 @@ bool CurrentPrinter::select(const QString &deviceName)
 
 int CurrentPrinter::selectSaved(const QString &savedName)
 {
+    settle();
     const QStringList names = installedPrinters();
     if (names.isEmpty())
         return -1;
@@ -65,11 +89,13 @@ int CurrentPrinter::selectSaved(const QString &savedName)
 
 PrinterDevice *CurrentPrinter::device() const
 {
+    settle();
     return m_device.get();
 }
 
 QString CurrentPrinter::deviceName() const
 {
+    settle();
     return m_device ? m_device->deviceName() : QString();
 }
 

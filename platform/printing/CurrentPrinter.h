@@ -21,13 +21,18 @@ class CurrentPrinter
 {
 public:
     // Starts with the system's default printer, else the first installed
-    // printer that opens.
+    // printer that opens; while the catalogue's names are still being read,
+    // that choice waits for the first question asked of this object.
     explicit CurrentPrinter(PrinterCatalogue &catalogue);
     ~CurrentPrinter();
 
     // The program's own paper per printer: set on the current printer now
     // and on every printer chosen later. Null forgets them.
     void setPaperChoices(const PrinterPaperChoices *choices);
+
+    // Whether the installed printers can be had without waiting for the
+    // print system.
+    bool namesKnown() const;
 
     // The installed printers' device names, in the catalogue's order.
     QStringList installedPrinters() const;
@@ -49,7 +54,12 @@ public:
     QString deviceName() const;
 
 private:
+    void chooseDefault();
+    // Makes the first choice if it is still to be made.
+    void settle() const;
+
     PrinterCatalogue &m_catalogue;
+    mutable bool m_defaultPending = false;
     std::unique_ptr<PrinterDevice> m_device;
     const PrinterPaperChoices *m_paperChoices = nullptr;
 };

@@ -6,9 +6,11 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
-#include <future>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -24,55 +26,6 @@ struct QueueList
     QString defaultName;
 };
 
-QueueList listQueues()
-{
-    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
-}
-
-// The listing started at the program's start, and which of its two answers
-// have been taken.
-struct QueuesAhead
-{
-    std::mutex mutex;
-    std::future<QueueList> listing;
-    std::optional<QueueList> list;
-    bool namesTaken = false;
-    bool defaultTaken = false;
-
-    // The listing's answer while it has not been taken, else nothing.
-    std::optional<QueueList> take(bool QueuesAhead::*taken)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (this->*taken || (!list && !listing.valid()))
-            return std::nullopt;
-        if (!list)
-            list = listing.get();
-        this->*taken = true;
-        return list;
-    }
-};
-
-QueuesAhead &queuesAhead()
-{
-    // A listing still running at exit is waited for.
-    static QueuesAhead ahead;
-    return ahead;
-}
-
-SystemPrinters::QueueSource printSystemQueues()
-{
-    return {[] {
-                if (std::optional<QueueList> ahead = queuesAhead().take(&QueuesAhead::namesTaken))
-                    return ahead->names;
-                return listQueues().names;
-            },
-            [] {
-                if (std::optional<QueueList> ahead = queuesAhead().take(&QueuesAhead::defaultTaken))
-                    return ahead->defaultName;
-                return listQueues().defaultName;
-            }};
-}
-
 bool byName(const QString &a, const QString &b)
 {
     // Case-blind first, so that the order does not depend on how a queue's
@@ -83,28 +36,87 @@ bool byName(const QString &a, const QString &b)
 
 } // namespace
 
-void SystemPrinters::readQueuesAhead()
+// A listing read ahead, and which of its two answers have been taken.
+struct SystemPrinters::Listing
 {
-    QueuesAhead &ahead = queuesAhead();
-    const std::lock_guard<std::mutex> lock(ahead.mutex);
-    if (!ahead.listing.valid() && !ahead.list)
-        ahead.listing = std::async(std::launch::async, listQueues);
-}
+    std::mutex mutex;
+    std::condition_variable listed;
+    std::optional<QueueList> list;
+    bool started = false;
+    bool namesTaken = false;
+    bool defaultTaken = false;
+    std::function<void()> whenKnown;
+    std::thread reader;
+
+    // The listing's answer while it has not been taken, else nothing.
+    std::optional<QueueList> take(bool Listing::*taken)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (this->*taken || !started)
+            return std::nullopt;
+        listed.wait(lock, [this] { return list.has_value(); });
+        this->*taken = true;
+        return list;
+    }
+};
 
 SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser)
-    : SystemPrinters(pdfChooser, printSystemQueues())
+    : SystemPrinters(pdfChooser, {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName})
 {
 }
 
 SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues)
     : m_pdfChooser(pdfChooser)
     , m_queues(std::move(queues))
+    , m_ahead(std::make_unique<Listing>())
 {
+}
+
+SystemPrinters::~SystemPrinters()
+{
+    if (m_ahead->reader.joinable())
+        m_ahead->reader.join();
+}
+
+bool SystemPrinters::namesKnown() const
+{
+    const std::lock_guard<std::mutex> lock(m_ahead->mutex);
+    return m_ahead->list.has_value();
+}
+
+void SystemPrinters::readNamesAhead(std::function<void()> whenKnown)
+{
+    Listing &ahead = *m_ahead;
+    const std::lock_guard<std::mutex> lock(ahead.mutex);
+    if (ahead.started)
+        return;
+    ahead.started = true;
+    ahead.whenKnown = std::move(whenKnown);
+    ahead.reader = std::thread([&ahead, queues = m_queues] {
+        QueueList list{queues.names ? queues.names() : QStringList(),
+                       queues.defaultName ? queues.defaultName() : QString()};
+        const std::lock_guard<std::mutex> listedLock(ahead.mutex);
+        ahead.list = std::move(list);
+        ahead.listed.notify_all();
+        // Under the lock, so that whoever forgets the call waits for it.
+        if (ahead.whenKnown)
+            std::exchange(ahead.whenKnown, {})();
+    });
+}
+
+void SystemPrinters::forgetWhenNamesKnown()
+{
+    const std::lock_guard<std::mutex> lock(m_ahead->mutex);
+    m_ahead->whenKnown = {};
 }
 
 QStringList SystemPrinters::queueNames() const
 {
-    QStringList names = m_queues.names ? m_queues.names() : QStringList();
+    QStringList names;
+    if (std::optional<QueueList> ahead = m_ahead->take(&Listing::namesTaken))
+        names = ahead->names;
+    else if (m_queues.names)
+        names = m_queues.names();
     names.removeAll(PdfFileDevice::Name);
     names.removeAll(QString());
     std::sort(names.begin(), names.end(), byName);
@@ -121,6 +133,8 @@ QStringList SystemPrinters::printerNames() const
 
 QString SystemPrinters::defaultPrinterName() const
 {
+    if (std::optional<QueueList> ahead = m_ahead->take(&Listing::defaultTaken))
+        return ahead->defaultName;
     return m_queues.defaultName ? m_queues.defaultName() : QString();
 }
 

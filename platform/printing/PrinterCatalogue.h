@@ -25,22 +25,31 @@ public:
     virtual QString defaultPrinterName() const = 0;
     // A device for one of the names; nullptr when it cannot be opened.
     virtual std::unique_ptr<PrinterDevice> open(const QString &deviceName) = 0;
+
+    // Whether the names can be had without waiting for the print system.
+    virtual bool namesKnown() const { return true; }
+    // Reads the names on a thread of their own, so that nothing waits for a
+    // slow print system, and calls whenKnown on that thread once they are
+    // known, unless forgotten before. A catalogue that knows its names does
+    // nothing.
+    virtual void readNamesAhead(std::function<void()> /*whenKnown*/) {}
+    // Calls nothing more once the names are known; returns once a call
+    // under way has ended.
+    virtual void forgetWhenNamesKnown() {}
 };
 
 // The print system's queues (CUPS, through Qt), sorted by name, followed by
 // the built-in printer "PDF", which is always there. A queue that is itself
 // named "PDF" is not listed: that name is the built-in printer's.
+//
+// Listing the queues loads Qt's print support, the print system's client
+// library and theirs, and asks the scheduler, which may be slow to answer: a
+// listing read ahead gives the first list of names and the first default;
+// later ones are read afresh (the user may change the default while the
+// program runs).
 class SystemPrinters : public PrinterCatalogue
 {
 public:
-    // Starts listing the print system's queues on a thread of its own, so
-    // that the program's start does not wait for Qt's print support to load
-    // the print system's client library or for the scheduler to answer: the
-    // first list of names and the first default a SystemPrinters asks for
-    // are that listing's; later ones are read afresh. Called once, once the
-    // application exists and before anything else asks Qt for printers.
-    static void readQueuesAhead();
-
     // Where the queue names come from; Qt's printer list unless replaced.
     struct QueueSource
     {
@@ -50,16 +59,26 @@ public:
 
     explicit SystemPrinters(SaveFileChooser &pdfChooser);
     SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues);
+    // Waits for a listing still under way.
+    ~SystemPrinters() override;
+    SystemPrinters(const SystemPrinters &) = delete;
+    SystemPrinters &operator=(const SystemPrinters &) = delete;
 
     QStringList printerNames() const override;
     QString defaultPrinterName() const override;
     std::unique_ptr<PrinterDevice> open(const QString &deviceName) override;
 
+    bool namesKnown() const override;
+    void readNamesAhead(std::function<void()> whenKnown) override;
+    void forgetWhenNamesKnown() override;
+
 private:
+    struct Listing;
     QStringList queueNames() const;
 
     SaveFileChooser &m_pdfChooser;
     QueueSource m_queues;
+    std::unique_ptr<Listing> m_ahead;
 };
 
 } // namespace printing

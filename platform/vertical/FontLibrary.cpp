@@ -8,8 +8,11 @@
 
 namespace platform {
 
+// The process's configuration, the one Qt's font database reads too: a
+// configuration of our own would parse the whole font setup a second time at
+// every start.
 FontLibrary::FontLibrary()
-    : m_config(FcInitLoadConfigAndFonts())
+    : m_config(FcConfigReference(nullptr))
 {
 }
 

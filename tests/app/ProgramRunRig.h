@@ -49,6 +49,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -92,7 +93,9 @@ public:
 class ProgramRun
 {
 public:
-    enum class Printers { Recorder, PdfOnly };
+    // Slow: a print system with the queues "Laser" and "Inkjet" (its
+    // default) that answers only once answerQueues() is called.
+    enum class Printers { Recorder, PdfOnly, Slow };
 
     // settingsFile: the settings file the run starts with, if any.
     explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
@@ -110,14 +113,26 @@ public:
         program = std::make_unique<app::ProgramWiring>(app::ProgramEnvironment{
             .settingsFolder = settingsFolder(),
             .folders = platform::ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
-            .printers = installed == Printers::PdfOnly ? static_cast<platform::printing::PrinterCatalogue &>(pdfOnly)
-                                                        : printers,
+            .printers = catalogue(installed),
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
             .chooseObjectFile = {},
             .desktop = {.urls = &urls, .programs = &programs, .clipboard = &clipboard, .desktopFolder = {}, .executablePath = {}},
         });
+    }
+
+    ~ProgramRun()
+    {
+        program.reset();
+        // A listing still waiting for its answer ends before the print system goes.
+        answerQueues();
+    }
+
+    void answerQueues()
+    {
+        queuesAnswered = true;
+        queuesAnswered.notify_all();
     }
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
@@ -157,7 +172,18 @@ public:
     QTemporaryDir dir;
     FakePrinters printers;
     PdfInTemporaryFolder pdfChooser{dir};
+    // Before the print systems, which may still be waiting for it as they go.
+    std::atomic<bool> queuesAnswered = false;
     platform::printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
+    platform::printing::SystemPrinters slowSystem{pdfChooser,
+                                                  {[this] {
+                                                       queuesAnswered.wait(false);
+                                                       return QStringList{QStringLiteral("Laser"), QStringLiteral("Inkjet")};
+                                                   },
+                                                   [this] {
+                                                       queuesAnswered.wait(false);
+                                                       return QStringLiteral("Inkjet");
+                                                   }}};
     platform::ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
@@ -165,6 +191,20 @@ public:
     platform::RecordingClipboard clipboard;
     platform::ScriptedInputBoxes inputBoxes;
     std::unique_ptr<app::ProgramWiring> program;
+
+private:
+    platform::printing::PrinterCatalogue &catalogue(Printers installed)
+    {
+        switch (installed) {
+        case Printers::Recorder:
+            return printers;
+        case Printers::PdfOnly:
+            return pdfOnly;
+        case Printers::Slow:
+            return slowSystem;
+        }
+        return printers;
+    }
 };
 
 // A control of a window by its name, as the tests find what the user sees.

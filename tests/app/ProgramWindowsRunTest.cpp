@@ -140,6 +140,39 @@ private slots:
         QCOMPARE(saved.get(QStringLiteral("CoNameB"), {}), path);
     }
 
+    // A print system slow to answer holds up neither the window nor the
+    // user: the window shows the saved printer's name at once, and the
+    // printer box, the banner and the summary follow once the printers are
+    // known. An exit before the answer does not wait for it.
+    void aSlowPrintSystemDoesNotHoldUpTheWindow()
+    {
+        for (const bool answered : {true, false}) {
+            ProgramRun run(ProgramRun::Printers::Slow, "[Settings]\nPrinterName=PDF\n");
+            QPointer<MainWindow> main = run.program->start();
+            QVERIFY(main);
+            QVERIFY(QTest::qWaitForWindowExposed(main));
+            const MainWindowDriver window(*main);
+            QCOMPARE(window.printerBox().currentText(), QStringLiteral("PDF"));
+            QCOMPARE(window.printerBox().count(), 0);
+            QVERIFY(!window.banner().printedLines().contains(QStringLiteral(" PDF")));
+            if (!answered) {
+                // The exit does not wait either, and the saved printer stays.
+                main->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(!main);
+                SettingsStore store(run.settingsFolder());
+                QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("PDF"));
+                continue;
+            }
+            run.answerQueues();
+            QTRY_COMPARE(itemsOf(&window.printerBox()), (QStringList{"Inkjet", "Laser", "PDF"}));
+            QCOMPARE(window.printerBox().currentText(), QStringLiteral("PDF"));
+            QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+            QVERIFY(window.banner().printedLines().contains(QStringLiteral(" PDF")));
+            QVERIFY(window.summaryList().count() > 0);
+        }
+    }
+
     // The wiring goes while its windows are still shown, as a test or an
     // embedding may end it: no window may act on a control already gone.
     void theWiringGoesWhileItsWindowsAreShown()

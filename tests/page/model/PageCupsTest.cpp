@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <unistd.h>
 
 namespace printing = platform::printing;
@@ -179,13 +181,17 @@ TEST_F(StoppedSpoolerTest, PrintingSaysThePrintSystemCannotBeReached)
     EXPECT_TRUE(messages[0].contains("印刷システムに接続できません。")) << messages[0].toStdString();
 }
 
-// The start reads the queues ahead, on a thread of its own: the first list
-// and default are the print system's own, and what is asked later is read
-// afresh (the user may change the default while the program runs).
+// The queues read ahead, on a thread of their own: the first list and
+// default are the print system's own, and what is asked later is read afresh
+// (the user may change the default while the program runs).
 TEST_F(PageCupsTest, QueuesReadAheadAreTheSystemsAndLaterAnswersAreFresh)
 {
-    printing::SystemPrinters::readQueuesAhead();
     printing::SystemPrinters printers(chooser);
+    EXPECT_FALSE(printers.namesKnown());
+    std::promise<void> told;
+    printers.readNamesAhead([&told] { told.set_value(); });
+    told.get_future().wait();
+    EXPECT_TRUE(printers.namesKnown());
     EXPECT_EQ(printers.defaultPrinterName(), "hf_strip");
     EXPECT_EQ(printers.printerNames(), (QStringList{"hf_duplex", "hf_refusing", "hf_strip", "PDF"}));
     ASSERT_TRUE(server->setDefaultDestination("hf_duplex")) << server->reason().toStdString();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 using namespace printing;
@@ -35,9 +37,12 @@ public:
     QStringList names;
     QString defaultName;
     QStringList broken;
+    bool known = true;
+    mutable int questions = 0;
 
-    QStringList printerNames() const override { return names; }
-    QString defaultPrinterName() const override { return defaultName; }
+    QStringList printerNames() const override { return ++questions, names; }
+    QString defaultPrinterName() const override { return ++questions, defaultName; }
+    bool namesKnown() const override { return known; }
     std::unique_ptr<PrinterDevice> open(const QString &name) override
     {
         if (broken.contains(name))
@@ -94,6 +99,36 @@ TEST(CurrentPrinter, StartsWithTheDefaultElseTheFirst)
     EXPECT_EQ(none.device(), nullptr);
     EXPECT_EQ(none.deviceName(), QString());
     EXPECT_EQ(none.selectSaved("Ink"), -1);
+}
+
+// Built while the print system has not yet answered, the current printer
+// asks it nothing until it is itself asked; its first choice is then the
+// one it would have made at once, whatever is asked first.
+TEST(CurrentPrinter, ChoosesOnlyWhenFirstAskedWhileTheNamesAreUnknown)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Ink", "Laser", "PDF"};
+    catalogue.defaultName = "Laser";
+    catalogue.known = false;
+    const std::function<QString(CurrentPrinter &)> firstQuestions[] = {
+        [](CurrentPrinter &p) { return p.deviceName(); },
+        [](CurrentPrinter &p) { return p.device() ? p.device()->deviceName() : QString(); },
+        [](CurrentPrinter &p) {
+            p.installedPrinters();
+            return p.deviceName();
+        },
+    };
+    for (const auto &ask : firstQuestions) {
+        catalogue.questions = 0;
+        CurrentPrinter printer(catalogue);
+        EXPECT_EQ(catalogue.questions, 0);
+        EXPECT_FALSE(printer.namesKnown());
+        EXPECT_EQ(ask(printer), "Laser");
+    }
+    // A choice made before anything else was asked stands.
+    CurrentPrinter chosen(catalogue);
+    EXPECT_TRUE(chosen.select("Ink"));
+    EXPECT_EQ(chosen.deviceName(), "Ink");
 }
 
 TEST(CurrentPrinter, SelectsByExactName)

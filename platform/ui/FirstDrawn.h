@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Calls `then` once the shown `window` has first been drawn on screen: on
+// its first exposure, queued behind the paint that exposure asks for. For
+// work the window need not wait for, so that it does not hold up the
+// window's first appearance. Nothing is called if the window goes first.
+void whenFirstDrawn(QWidget *window, std::function<void()> then);
+
+} // namespace platform
