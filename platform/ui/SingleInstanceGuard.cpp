@@ -1,17 +1,22 @@
 #include "platform/ui/SingleInstanceGuard.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -29,26 +34,140 @@ constexpr qsizetype LongestRequest = 64;
 constexpr int IdleConnectionMs = 1000;
 constexpr int MostConnections = 16;
 
-// Waits in a local event loop, so that a running copy in this very process
-// (as in tests) can answer meanwhile.
-template <class Signal>
-void waitFor(QLocalSocket &socket, Signal signal, const std::function<bool()> &done, int ms)
+constexpr int MostPendingConnections = 50;
+
+// Waits in a local event loop until the socket can be read or written, so
+// that a running copy in this very process (as in tests) can answer
+// meanwhile. False when the time ran out.
+bool waitFor(int fd, QSocketNotifier::Type type, int ms)
 {
-    if (done())
-        return;
+    if (ms <= 0)
+        return false;
+    QSocketNotifier notifier(fd, type);
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
+    bool ready = false;
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, signal, &loop, [&] {
-        if (done())
-            loop.quit();
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        ready = true;
+        loop.quit();
     });
-    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
     timeout.start(ms);
     loop.exec();
+    return ready;
 }
+
+// The file of the socket: a name without a folder lies in the temporary
+// folder.
+QString socketPathOf(const QString &serverName)
+{
+    return QDir::isAbsolutePath(serverName) ? serverName : QDir::temp().absoluteFilePath(serverName);
+}
+
+// False when the path does not fit a socket's address.
+bool addressOf(const QString &path, sockaddr_un &address)
+{
+    const QByteArray file = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (file.isEmpty() || file.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, file.constData(), file.size());
+    return true;
+}
+
+int newSocket()
+{
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+// Writes the whole of a short message to a socket.
+bool writeAll(int fd, const QByteArray &data, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t done = ::send(fd, data.constData() + written, data.size() - written, MSG_NOSIGNAL);
+        if (done > 0)
+            written += done;
+        else if (done < 0 && errno == EINTR)
+            continue;
+        else if (done < 0 && errno == EAGAIN && waitFor(fd, QSocketNotifier::Write, deadline.remainingTime()))
+            continue;
+        else
+            return false;
+    }
+    return true;
+}
+
+// One connection of a later copy: it asks once and is answered, or it is
+// dropped after a while or when it says too much.
+class Connection : public QObject
+{
+public:
+    Connection(int fd, std::function<bool()> &activate, int &count, QObject *parent)
+        : QObject(parent)
+        , m_fd(fd)
+        , m_activate(activate)
+        , m_count(count)
+        , m_readable(fd, QSocketNotifier::Read)
+    {
+        ++m_count;
+        connect(&m_readable, &QSocketNotifier::activated, this, &Connection::read);
+        // A later copy asks at once; a connection that says nothing is dropped.
+        QTimer::singleShot(IdleConnectionMs, this, &Connection::drop);
+    }
+
+    ~Connection() override
+    {
+        ::close(m_fd);
+        --m_count;
+    }
+
+    void read()
+    {
+        char buffer[LongestRequest + 1];
+        for (;;) {
+            const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && errno == EAGAIN)
+                break;
+            if (got <= 0) {
+                drop();
+                return;
+            }
+            m_request.append(buffer, got);
+            if (m_request.contains('\n') || m_request.size() > LongestRequest)
+                break;
+        }
+        const qsizetype end = m_request.indexOf('\n');
+        if (end < 0) {
+            if (m_request.size() > LongestRequest)
+                drop();
+            return;
+        }
+        if (m_request.left(end + 1) == ActivateRequest) {
+            const bool shown = m_activate && m_activate();
+            writeAll(m_fd, shown ? ShownAnswer : NoWindowAnswer, AnswerWaitMs);
+        }
+        drop();
+    }
+
+    void drop()
+    {
+        m_readable.setEnabled(false);
+        deleteLater();
+    }
+
+private:
+    int m_fd;
+    std::function<bool()> &m_activate;
+    int &m_count;
+    QSocketNotifier m_readable;
+    QByteArray m_request;
+};
 
 // Why a lock file could not be made or locked, as the user is told it.
 QString causeOf(int errorNumber)
@@ -134,15 +253,20 @@ SingleInstanceGuard::SingleInstanceGuard(QString serverName, QString dataFolder,
     , m_serverName(std::move(serverName))
     , m_dataFolder(std::move(dataFolder))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::answerConnection);
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
+    // The connections go with their answers unsent, while what they count
+    // and ask is still there.
+    const QObjectList children = this->children();
+    for (QObject *child : children) {
+        if (dynamic_cast<Connection *>(child))
+            delete child;
+    }
     // The server closes first, so a copy that finds the lock free also
     // finds the socket name free.
-    m_server.close();
+    stopListening();
     releaseLocks();
 }
 
@@ -184,8 +308,7 @@ SingleInstanceGuard::Claim SingleInstanceGuard::claim()
                               .arg(QDir::toNativeSeparators(m_serverName));
         return Claim::FirstCopy;
     }
-    if (!listen())
-        m_listenFailure = m_server.errorString();
+    listen();
     return Claim::FirstCopy;
 }
 
@@ -253,71 +376,109 @@ SingleInstanceGuard::Lock SingleInstanceGuard::takeLock(const QString &path, int
 
 SingleInstanceGuard::Claim SingleInstanceGuard::askRunningCopy()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    waitFor(
-        socket, &QLocalSocket::stateChanged, [&] { return socket.state() != QLocalSocket::ConnectingState; },
-        ConnectWaitMs);
-    if (socket.state() != QLocalSocket::ConnectedState)
+    sockaddr_un address;
+    if (!addressOf(socketPathOf(m_serverName), address))
         return Claim::OtherCopyNotReady;
-    socket.write(ActivateRequest);
-    socket.flush();
-    waitFor(
-        socket, &QLocalSocket::readyRead,
-        [&] { return socket.canReadLine() || socket.state() != QLocalSocket::ConnectedState; }, AnswerWaitMs);
-    if (socket.canReadLine() && socket.readLine(LongestRequest) == ShownAnswer)
+    const int fd = newSocket();
+    if (fd < 0)
+        return Claim::OtherCopyNotReady;
+    const auto closed = qScopeGuard([fd] { ::close(fd); });
+    // A local connection is made at once, or refused; a server whose queue
+    // is full is tried again for a while.
+    const QDeadlineTimer connectDeadline(ConnectWaitMs);
+    while (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN || connectDeadline.hasExpired())
+            return Claim::OtherCopyNotReady;
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    if (!writeAll(fd, ActivateRequest, ConnectWaitMs))
+        return Claim::OtherCopyNotReady;
+    const QDeadlineTimer answerDeadline(AnswerWaitMs);
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= LongestRequest) {
+        char buffer[LongestRequest + 1];
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got > 0)
+            answer.append(buffer, got);
+        else if (got < 0 && errno == EINTR)
+            continue;
+        else if (got == 0 || errno != EAGAIN
+                 || !waitFor(fd, QSocketNotifier::Read, int(answerDeadline.remainingTime())))
+            break;
+    }
+    const qsizetype end = answer.indexOf('\n');
+    if (end >= 0 && answer.left(end + 1) == ShownAnswer)
         return Claim::OtherCopyActivated;
     return Claim::OtherCopyNotReady;
 }
 
 bool SingleInstanceGuard::listen()
 {
-    if (m_server.listen(m_serverName))
-        return true;
-    // This copy holds the lock, so a socket file left there belongs to a
-    // copy that crashed; it must not block this start.
-    QLocalServer::removeServer(m_serverName);
-    return m_server.listen(m_serverName);
+    const QString path = socketPathOf(m_serverName);
+    sockaddr_un address;
+    if (!addressOf(path, address)) {
+        m_listenFailure = QStringLiteral("「%1」は待ち受けに使うには長すぎます。").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const int fd = newSocket();
+    if (fd < 0) {
+        m_listenFailure = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const auto bound = [&] { return ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0; };
+    bool listening = bound();
+    if (!listening && errno == EADDRINUSE) {
+        // This copy holds the lock, so a socket file left there belongs to a
+        // copy that crashed; it must not block this start.
+        ::unlink(address.sun_path);
+        listening = bound();
+    }
+    // Only this user may connect, whatever the folder allows.
+    listening = listening && ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0
+        && ::listen(fd, MostPendingConnections) == 0;
+    if (!listening) {
+        m_listenFailure = QStringLiteral("「%1」で待ち受けできません: %2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        return false;
+    }
+    m_listenFd = fd;
+    m_socketPath = path;
+    m_listenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenNotifier, &QSocketNotifier::activated, this, &SingleInstanceGuard::answerConnections);
+    return true;
 }
 
-void SingleInstanceGuard::answerConnection()
+void SingleInstanceGuard::stopListening()
 {
-    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        // Connections that pile up would use up the file handles, after
-        // which the server closes and a second copy starts.
+    if (m_listenFd < 0)
+        return;
+    delete std::exchange(m_listenNotifier, nullptr);
+    ::close(std::exchange(m_listenFd, -1));
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+}
+
+void SingleInstanceGuard::answerConnections()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        // Connections that pile up would use up the file handles.
         if (m_connections >= MostConnections) {
-            socket->abort();
-            socket->deleteLater();
+            ::close(fd);
             continue;
         }
-        ++m_connections;
-        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A later copy asks at once; a connection that says nothing is dropped.
-        QTimer::singleShot(IdleConnectionMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answerRequest(socket); });
-        if (socket->bytesAvailable() > 0)
-            answerRequest(socket);
+        auto *connection = new Connection(fd, m_activate, m_connections, this);
+        connection->read();
     }
-}
-
-void SingleInstanceGuard::answerRequest(QLocalSocket *socket)
-{
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > LongestRequest)
-            socket->abort();
-        return;
-    }
-    const QByteArray request = socket->readLine(LongestRequest);
-    if (request == ActivateRequest) {
-        const bool shown = m_activate && m_activate();
-        socket->write(shown ? ShownAnswer : NoWindowAnswer);
-        socket->flush();
-    }
-    socket->disconnectFromServer();
 }
 
 } // namespace platform

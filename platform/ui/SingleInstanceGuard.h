@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -60,7 +59,7 @@ public:
     void setActivationHandler(std::function<bool()> handler);
 
     const QString &serverName() const { return m_serverName; }
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return m_listenFd >= 0; }
     // Why this copy, the first, does not listen (later copies cannot bring
     // it forward); empty when it listens.
     const QString &listenFailure() const { return m_listenFailure; }
@@ -76,8 +75,8 @@ private:
     void releaseLocks();
     Claim askRunningCopy();
     bool listen();
-    void answerConnection();
-    void answerRequest(QLocalSocket *socket);
+    void stopListening();
+    void answerConnections();
 
     QString m_serverName;
     QString m_dataFolder;
@@ -85,8 +84,12 @@ private:
     QString m_lockFailure;
     int m_lockFd = -1;     // open, and locked, for the life of this copy
     int m_dataLockFd = -1; // the same in the data file's folder
-    int m_connections = 0; // before the server, whose sockets count down as they go
-    QLocalServer m_server;
+    int m_connections = 0; // the connections being answered
+    // The listening socket, a plain local socket at the server name's path,
+    // so that the start loads no network library.
+    int m_listenFd = -1;
+    QString m_socketPath;
+    QSocketNotifier *m_listenNotifier = nullptr;
     std::function<bool()> m_activate;
 };
 

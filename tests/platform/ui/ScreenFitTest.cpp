@@ -39,8 +39,9 @@ TEST_P(ScreenFitPlacement, framesStandCentredInsideTheArea)
     const Placement &p = GetParam();
     const QRect placed = ScreenFit::centred(p.size, p.frame, p.available);
     EXPECT_EQ(placed, p.expected);
-    if (p.size.boundedTo(ScreenFit::room(p.available, p.frame)) == p.size)
+    if (p.size.boundedTo(ScreenFit::room(p.available, p.frame)) == p.size) {
         EXPECT_TRUE(p.available.contains(placed.marginsAdded(p.frame)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenFitPlacement,
