@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cerrno>
+
 namespace platform {
 
 namespace printing {
@@ -110,9 +112,10 @@ QPageLayout CupsQueueDevice::layoutFor(const QPageSize &size, QPageLayout::Orien
 std::unique_ptr<QIODevice> CupsQueueDevice::openOutput(PrintFailure &failure)
 {
     auto file = std::make_unique<QTemporaryFile>();
+    errno = 0;
     if (!file->open()) {
         failure = {PrintFailure::Kind::OutputNotWritable,
-                   PrintFailure::NoTemporaryFile + u'\n' + file->errorString()};
+                   PrintFailure::withCause(PrintFailure::NoTemporaryFile, errno)};
         return nullptr;
     }
     return file;
@@ -122,9 +125,11 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
                               PrintFailure &failure)
 {
     auto &file = static_cast<QTemporaryFile &>(output);
+    errno = 0;
     if (!file.flush()) {
-        failure
-            = {PrintFailure::Kind::OutputNotWritable, PrintFailure::NotWritable + u'\n' + file.errorString()};
+        // Qt's own words are English, and say "Unknown error" for a full disk.
+        failure = {PrintFailure::Kind::OutputNotWritable,
+                   PrintFailure::withCause(PrintFailure::NotWritable, errno)};
         return false;
     }
     QString moduleFailure;

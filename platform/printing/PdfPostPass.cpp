@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,17 +40,21 @@ public:
     }
     void write(unsigned char const *data, size_t length) override
     {
+        errno = 0;
         if (m_device.write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length)) {
             m_failed = true;
+            m_errorNumber = errno;
             throw std::runtime_error(m_device.errorString().toStdString());
         }
     }
     void finish() override {}
     bool failed() const { return m_failed; }
+    int errorNumber() const { return m_errorNumber; }
 
 private:
     QIODevice &m_device;
     bool m_failed = false;
+    int m_errorNumber = 0;
 };
 
 // One glyph shown by a page's content: the font it is shown in and its
@@ -631,7 +636,7 @@ PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, 
 {
     auto input = std::make_shared<FileWindowSource>(qtPdfPath);
     if (!input->isOpen())
-        return {false, false, input->errorString()};
+        return {false, false, 0, input->errorString()};
     DevicePipeline pipeline(output);
     try {
         QPDF pdf;
@@ -643,9 +648,9 @@ PostPassResult finishPdf(const QString &qtPdfPath, const PageGlyphTexts &pages, 
         // The page objects of many copies compress well together.
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
-        return {true, false, {}};
+        return {true, false, 0, {}};
     } catch (const std::exception &failure) {
-        return {false, pipeline.failed(), QString::fromLocal8Bit(failure.what())};
+        return {false, pipeline.failed(), pipeline.errorNumber(), QString::fromLocal8Bit(failure.what())};
     }
 }
 

@@ -36,7 +36,8 @@ struct PostPassResult
 {
     bool finished = false;
     bool outputFailed = false; // the output took not all it was given
-    QString detail;
+    int outputErrorNumber = 0; // the system's reason for that, when it gave one
+    QString detail;            // the libraries' own words, for the log
 };
 
 // Writes the finished PDF to output.

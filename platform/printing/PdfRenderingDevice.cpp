@@ -255,9 +255,9 @@ bool PdfRenderingDevice::beginDocument()
     }
     m_output = std::move(output);
     m_drawn = std::make_unique<QTemporaryFile>();
+    errno = 0;
     if (!m_drawn->open()) {
-        fail(PrintFailure::Kind::OutputNotWritable,
-             PrintFailure::NoTemporaryFile + u'\n' + m_drawn->errorString());
+        fail(PrintFailure::Kind::OutputNotWritable, PrintFailure::withCause(PrintFailure::NoTemporaryFile, errno));
         closeDocument();
         return false;
     }
@@ -300,8 +300,7 @@ bool PdfRenderingDevice::finishDocument()
     if (!m_drawn->flush()) {
         // Qt says "Unknown error" for a full disk; the system's error number names it.
         const int cause = errno;
-        fail(PrintFailure::Kind::OutputNotWritable,
-             PrintFailure::NotWritable + u'\n' + AtomicSave::causeOf(cause));
+        fail(PrintFailure::Kind::OutputNotWritable, PrintFailure::withCause(PrintFailure::NotWritable, cause));
         return false;
     }
     QString moduleFailure;
@@ -313,10 +312,14 @@ bool PdfRenderingDevice::finishDocument()
     const PostPassResult result = module->finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);
     if (result.finished)
         return true;
-    if (result.outputFailed)
-        fail(PrintFailure::Kind::OutputNotWritable, PrintFailure::NotWritable + u'\n' + result.detail);
-    else
-        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered + u'\n' + result.detail);
+    // The user is told in Japanese; the libraries' own words go to the log.
+    qWarning("The PDF could not be finished: %s", qUtf8Printable(result.detail));
+    if (result.outputFailed) {
+        fail(PrintFailure::Kind::OutputNotWritable,
+             PrintFailure::withCause(PrintFailure::NotWritable, result.outputErrorNumber));
+    } else {
+        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered);
+    }
     return false;
 }
 

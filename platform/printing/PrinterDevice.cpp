@@ -1,8 +1,15 @@
 #include "platform/printing/PrinterDevice.h"
 
+#include "platform/base/AtomicFile.h"
+
 namespace platform {
 
 namespace printing {
+
+QString PrintFailure::withCause(const QString &sentence, int errorNumber)
+{
+    return errorNumber != 0 ? sentence + u'\n' + AtomicSave::causeOf(errorNumber) : sentence;
+}
 
 PrinterDevice::~PrinterDevice() = default;
 

@@ -35,6 +35,9 @@ struct PrintFailure
     static inline const QString NoTemporaryFile = QStringLiteral("印刷データの一時ファイルを作れません。");
     static inline const QString NotWritable = QStringLiteral("印刷データを書き込めません。");
     static inline const QString NotRendered = QStringLiteral("印刷データを作成できませんでした。");
+    // One of those sentences and, on the next line, the system's reason
+    // for its error number in Japanese; the sentence alone without one.
+    static QString withCause(const QString &sentence, int errorNumber);
 
     bool failed() const { return kind != Kind::None; }
 };

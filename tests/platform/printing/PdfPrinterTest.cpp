@@ -190,6 +190,27 @@ TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsThePrint)
     EXPECT_FALSE(pdf.hasOpenDocument());
 }
 
+// Qt's PDF is drawn into a temporary file first: when none can be made the
+// user is told why in Japanese, not in Qt's English, and nothing is written.
+TEST_F(PdfPrinterTest, ATemporaryFileThatCannotBeMadeIsToldInJapanese)
+{
+    chooser.answer = path("out.pdf");
+    // A file where the temporary folder should be: a missing folder would
+    // send Qt to the working folder instead, and root writes anywhere.
+    QFile notAFolder(path("tmp"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    const bool drawn = drawPage(pdf);
+    qputenv("TMPDIR", tmp);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(pdf.lastFailure().kind, PrintFailure::Kind::OutputNotWritable);
+    EXPECT_EQ(pdf.lastFailure().detail,
+              PrintFailure::NoTemporaryFile + u'\n' + QStringLiteral("保存先のフォルダーがありません。"));
+    EXPECT_FALSE(QFile::exists(path("out.pdf")));
+}
+
 TEST_F(PdfPrinterTest, AnAbortedPrintLeavesTheChosenFileAsItWas)
 {
     chooser.answer = path("kept.pdf");

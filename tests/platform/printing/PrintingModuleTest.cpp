@@ -71,8 +71,9 @@ TEST(PrintingModule, WhatCannotBeLoadedIsToldAndTheNextFileIsTried)
         }
         EXPECT_EQ(module, nullptr);
         EXPECT_TRUE(failure.startsWith(Unreadable)) << failure.toStdString();
-        if (!c.reasonMentions.isEmpty())
+        if (!c.reasonMentions.isEmpty()) {
             EXPECT_TRUE(failure.contains(c.reasonMentions)) << failure.toStdString();
+        }
     }
 }
 
