@@ -15,6 +15,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/EnterAsTab.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 
 using platform::EnterAsTab;
 using platform::MsgIcon;
+using platform::ScreenFit;
 namespace printing = platform::printing;
 using core::buildPaperKindCatalogue;
 using core::loadSettingsFirstPart;
@@ -66,6 +68,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     connectHandlers();
     EnterAsTab::installOn(this);
     loadStep();
+    // A stored place or the place it is shown at is kept, the frame the
+    // window manager gives included, once shown and once framed.
+    ScreenFit::fitWhenShown(this, [this] { fitToScreen(fittedFramePlace()); });
 }
 
 MainWindow::~MainWindow()

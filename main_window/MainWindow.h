@@ -236,7 +236,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -344,6 +343,7 @@ private:
     void activationSteps();
     void frameRule();
     void fitToScreen(QPoint place);
+    QPoint fittedFramePlace() const;
     void scrollSidePanel(int position);
     bool closeOtherWindows();
     void unloadStep();
@@ -395,7 +395,8 @@ private:
     // on a screen too small for the window's design size.
     QScrollArea *m_scroll = nullptr;
     QWidget *m_area = nullptr;
-    bool m_fittedOnShow = false;
+    // The frame the window's geometry was last fitted for.
+    QMargins m_fittedFrame;
     core::MainWindowSettings m_windowSettings;
     layout::LayoutScratch m_previewScratch;
     // The saved printer was not installed at start-up, and the first

@@ -11,6 +11,7 @@
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <utility>
 
 using platform::MsgIcon;
+using platform::ScreenFit;
 using platform::VbNumbers;
 using core::MainWindowSettings;
 using core::ProgramState;
@@ -45,14 +47,6 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_exitRunning
         && !m_unloaded)
         activationSteps();
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // The frame's margins are known once the window is made.
-    if (!std::exchange(m_fittedOnShow, true))
-        fitToScreen(pos());
 }
 
 // The frame rule follows the area: a resized window reaches it through the
@@ -86,7 +80,10 @@ void MainWindow::fitToScreen(QPoint place)
     if (!screen)
         screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(place, design);
-    const QSize margins = frameGeometry().size() - size();
+    // The window manager's frame once it has framed the window; before
+    // that (as the window is loaded and shown) the frame it will get.
+    const QMargins frameMargins = ScreenFit::frameMargins(*this);
+    const QSize margins(frameMargins.left() + frameMargins.right(), frameMargins.top() + frameMargins.bottom());
     const bool cramped = available.width() < design.width() + margins.width()
                          || available.height() < design.height() + margins.height();
     m_area->setMinimumSize(cramped ? QSize(ScreenTwips::toPixels(ScrolledAreaWidthTwips),
@@ -96,8 +93,17 @@ void MainWindow::fitToScreen(QPoint place)
     if (isMaximized() || isFullScreen())
         return;
     const QRect frame = ScreenTwips::fittedOnScreen(QRect(place, wanted + margins), available);
-    move(frame.topLeft());
-    resize(frame.size() - margins);
+    // The window's own geometry, so that it stands the same whether or not
+    // it is framed yet.
+    setGeometry(frame.marginsRemoved(frameMargins));
+    m_fittedFrame = frameMargins;
+}
+
+// Where the window's frame stands as it was last fitted: before the window
+// manager frames the window, its frame is only the one it was fitted for.
+QPoint MainWindow::fittedFramePlace() const
+{
+    return geometry().topLeft() - QPoint(m_fittedFrame.left(), m_fittedFrame.top());
 }
 
 // The side panel takes the width beyond 10000 twips; its scroll range is
