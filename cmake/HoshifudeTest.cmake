@@ -49,3 +49,25 @@ function(hf_add_test)
   target_link_options(${T_NAME} PRIVATE LINKER:--disable-new-dtags)
   hf_check_headers(${T_NAME} LIBS ${libs})
 endfunction()
+
+# Runs a test once more on each of the given screens, each WIDTHxHEIGHT@SCALE
+# with a screen file tests/fixtures/screen-WIDTHxHEIGHT.json: the offscreen
+# platform with that screen, unframed (as a window stands before the window
+# manager frames it), at that scale. A run of x_test is x_WIDTHxHEIGHT_scaleN_test.
+#
+#   hf_add_screen_runs(x_test 1366x768@1 1280x800@2)
+function(hf_add_screen_runs test)
+  set(environment ${HF_TEST_ENVIRONMENT})
+  list(FILTER environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  string(REGEX REPLACE "_test$" "" base ${test})
+  foreach(screen IN LISTS ARGN)
+    string(REPLACE "@" ";" parts ${screen})
+    list(GET parts 0 size)
+    list(GET parts 1 scale)
+    set(run ${base}_${size}_scale${scale}_test)
+    add_test(NAME ${run} COMMAND ${HF_TEST_RUNNER} $<TARGET_FILE:${test}>)
+    set_tests_properties(${run} PROPERTIES
+      ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen:configfile=${HF_FIXTURES_DIR}/screen-${size}.json;QT_SCALE_FACTOR=${scale}"
+      TIMEOUT 600)
+  endforeach()
+endfunction()

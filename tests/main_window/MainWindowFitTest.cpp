@@ -7,31 +7,9 @@
 #include "tests/main_window/MainWindowRig.h"
 
 #include "main_window/MainWindow.h"
+#include "tests/support/WindowOnScreen.h"
 
-#include <QScreen>
-#include <QStyle>
 #include <QTest>
-#include <QWindow>
-
-
-namespace {
-
-// The frame the window is to get: the window manager's where the platform
-// has one already, else at least a title bar.
-QMargins frameToExpect(const QWidget &window)
-{
-    const QMargins frame = window.windowHandle()->frameMargins();
-    if (!frame.isNull())
-        return frame;
-    return QMargins(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 0, 0);
-}
-
-QString describe(const QRect &rect)
-{
-    return QStringLiteral("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
-}
-
-} // namespace
 
 class MainWindowFitTest : public QObject
 {
@@ -58,10 +36,8 @@ private slots:
         mainwindow::MainWindow *window = rig.open();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QRect available = window->screen()->availableGeometry();
-        const QRect framed = window->geometry().marginsAdded(frameToExpect(*window));
-        QVERIFY2(available.contains(framed),
-                 qPrintable(describe(framed) + QStringLiteral(" on ") + describe(available)));
+        const QString offScreen = testsupport::frameOffScreen(*window);
+        QVERIFY2(offScreen.isEmpty(), qPrintable(offScreen));
     }
 };
 
