@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 
 // The result of laying out a rich-text box vertically. Every length is in
@@ -33,7 +35,7 @@ struct GlyphRun
 {
     qsizetype textStart = 0;
     qsizetype textLength = 0;
-    CharFormat format;
+    std::shared_ptr<const CharFormat> format; // one per distinct format of the box, shared by its runs
     FontSelection font;
     GlyphOrientation orientation = GlyphOrientation::Upright;
     double alongStartMm = 0;

@@ -3,7 +3,12 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/GlyphShaper.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace platform {
 
@@ -15,26 +20,70 @@ constexpr double MmPerTwip = 25.4 / 1440.0;
 // to its length does not wrap through rounding.
 constexpr double Tolerance = 1e-9;
 
-// The box's runs joined into one text, with the run each character came from.
+double sizeOf(const CharFormat &format)
+{
+    return std::max(0.0, format.sizePt);
+}
+
+struct FormatHash
+{
+    size_t operator()(const CharFormat &format) const
+    {
+        return qHashMulti(0, format.fontName, format.sizePt, format.bold, format.italic, format.underline,
+                          format.strikeThru, format.color, format.charOffsetTwips);
+    }
+};
+
+// The box's runs joined into one text, with the run each character came
+// from. Each distinct format is kept once and shared by the runs and the
+// laid-out glyph runs that use it: a text with a format change every few
+// characters would otherwise hold a copy of its format per run.
 class FlatText
 {
 public:
     explicit FlatText(const FormattedText &formatted)
     {
+        qsizetype length = 0;
+        for (const FormattedRun &run : formatted.runs)
+            length += run.text.size();
+        m_text.reserve(length);
         m_starts.reserve(formatted.runs.size());
-        m_runs.reserve(formatted.runs.size());
+        m_formatIndexes.reserve(formatted.runs.size());
+        std::unordered_map<CharFormat, qint32, FormatHash> indexOf;
+        const auto intern = [&](CharFormat format) {
+            format.sizePt = sizeOf(format); // drawing never meets a negative size
+            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
+            if (added)
+                m_formats.append(std::make_shared<const CharFormat>(std::move(format)));
+            return found->second;
+        };
         for (const FormattedRun &run : formatted.runs) {
             if (run.text.isEmpty())
                 continue;
+            if (!run.objectPicture.isNull())
+                m_pictures.emplace(m_starts.size(), run.objectPicture);
             m_starts.append(m_text.size());
-            m_runs.append(&run);
+            m_formatIndexes.append(intern(run.format));
             m_text += run.text;
         }
+        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
     }
 
     const QString &text() const { return m_text; }
-    qsizetype runCount() const { return m_runs.size(); }
-    const FormattedRun &run(qsizetype index) const { return *m_runs[index]; }
+    qsizetype runCount() const { return m_starts.size(); }
+    const CharFormat &format(qsizetype index) const { return *sharedFormat(index); }
+    const std::shared_ptr<const CharFormat> &sharedFormat(qsizetype index) const
+    {
+        return m_formats[m_formatIndexes[index]];
+    }
+    const CharFormat &endMarkFormat() const { return *m_endMarkFormat; }
+    // The picture of an embedded object's run; null for a run of text.
+    const QImage &picture(qsizetype index) const
+    {
+        static const QImage none;
+        const auto found = m_pictures.find(index);
+        return found == m_pictures.end() ? none : found->second;
+    }
     qsizetype runStart(qsizetype index) const { return m_starts[index]; }
     qsizetype runEnd(qsizetype index) const
     {
@@ -49,7 +98,10 @@ public:
 private:
     QString m_text;
     QList<qsizetype> m_starts;
-    QList<const FormattedRun *> m_runs;
+    QList<qint32> m_formatIndexes;
+    QList<std::shared_ptr<const CharFormat>> m_formats;
+    std::shared_ptr<const CharFormat> m_endMarkFormat;
+    std::map<qsizetype, QImage> m_pictures; // by run index
 };
 
 struct Paragraph
@@ -60,7 +112,7 @@ struct Paragraph
     CharFormat markFormat;
 };
 
-QList<Paragraph> splitParagraphs(const FlatText &flat, const CharFormat &endMarkFormat)
+QList<Paragraph> splitParagraphs(const FlatText &flat)
 {
     QList<Paragraph> paragraphs;
     const QString &text = flat.text();
@@ -68,18 +120,14 @@ QList<Paragraph> splitParagraphs(const FlatText &flat, const CharFormat &endMark
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        const qsizetype markLength = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-        paragraphs.append({start, i, markLength, flat.run(flat.runIndexAt(i)).format});
+        const qsizetype markLength
+            = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+        paragraphs.append({start, i, markLength, flat.format(flat.runIndexAt(i))});
         i += markLength - 1;
         start = i + 1;
     }
-    paragraphs.append({start, text.size(), 0, endMarkFormat});
+    paragraphs.append({start, text.size(), 0, flat.endMarkFormat()});
     return paragraphs;
-}
-
-double sizeOf(const CharFormat &format)
-{
-    return std::max(0.0, format.sizePt);
 }
 
 // A stretch of one paragraph in one format and one orientation, or one
@@ -137,7 +185,7 @@ public:
     }
 
 private:
-    const CharFormat &formatOf(const Item &item) const { return m_flat.run(item.runIndex).format; }
+    const CharFormat &formatOf(const Item &item) const { return m_flat.format(item.runIndex); }
     double mmPerUnit(const Item &item) const { return item.font.face->mmPerUnit(sizeOf(formatOf(item))); }
 
     void buildItems()
@@ -164,10 +212,10 @@ private:
     // of its own.
     void appendItems(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation)
     {
-        const FormattedRun &run = m_flat.run(runIndex);
+        const bool objectRun = !m_flat.picture(runIndex).isNull();
         qsizetype textStart = start;
         for (qsizetype at = start; at <= end; ++at) {
-            const bool object = at < end && !run.objectPicture.isNull() && m_text[at] == ObjectReplacement;
+            const bool object = at < end && objectRun && m_text[at] == ObjectReplacement;
             if (at < end && !object)
                 continue;
             if (at > textStart)
@@ -182,7 +230,7 @@ private:
                   bool isObject) const
     {
         Item item{start, end, runIndex, orientation, isObject, {}, {}};
-        const CharFormat &format = m_flat.run(runIndex).format;
+        const CharFormat &format = m_flat.format(runIndex);
         item.font = m_fonts.select(format.fontName, format.bold);
         if (!isObject)
             item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
@@ -210,7 +258,7 @@ private:
         for (const Slice &slice : slices) {
             const qsizetype g = m_graphemeOf[slice.start] - firstGrapheme;
             if (slice.item->isObject) {
-                advances[g] += pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).height();
+                advances[g] += pictureSizeMm(m_flat.picture(slice.item->runIndex)).height();
                 continue;
             }
             const double scale = mmPerUnit(*slice.item);
@@ -293,7 +341,7 @@ private:
             const CharFormat &format = formatOf(*slice.item);
             thickness = std::max(thickness, slice.item->font.face->ideographicExtentMm(sizeOf(format)));
             if (slice.item->isObject)
-                thickness = std::max(thickness, pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).width());
+                thickness = std::max(thickness, pictureSizeMm(m_flat.picture(slice.item->runIndex)).width());
         }
         if (withMark) {
             const FontFace &markFace = *m_fonts.select(m_paragraph.markFormat.fontName, false).face;
@@ -326,7 +374,7 @@ private:
         const CharFormat &format = formatOf(*slice.item);
         const double offsetMm = format.charOffsetTwips * MmPerTwip;
         if (slice.item->isObject) {
-            const QImage &picture = m_flat.run(slice.item->runIndex).objectPicture;
+            const QImage &picture = m_flat.picture(slice.item->runIndex);
             const QSizeF size = pictureSizeMm(picture);
             const QPointF topLeft(column.centerMm() - size.width() / 2 + offsetMm, pen);
             column.objects.append({m_paragraph.start + slice.start, QRectF(topLeft, size), picture});
@@ -335,8 +383,7 @@ private:
         GlyphRun run;
         run.textStart = m_paragraph.start + slice.start;
         run.textLength = slice.end - slice.start;
-        run.format = format;
-        run.format.sizePt = sizeOf(format); // drawing never meets a negative size
+        run.format = m_flat.sharedFormat(slice.item->runIndex);
         run.font = slice.item->font;
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
@@ -359,7 +406,8 @@ private:
         return pen;
     }
 
-    void addCaretStops(const QList<Slice> &slices, qsizetype start, qsizetype end, LaidOutColumn &column) const
+    void addCaretStops(const QList<Slice> &slices, qsizetype start, qsizetype end,
+                       LaidOutColumn &column) const
     {
         const qsizetype first = m_graphemeOf[start];
         const qsizetype last = m_graphemeOf[end];
@@ -384,6 +432,21 @@ private:
     QList<bool> m_breakBefore;
 };
 
+LaidOutBox layOut(const FlatText &flat, FontLibrary &fonts, const TextBoundaries &boundaries,
+                  double boxWidthMm, double columnLengthMm)
+{
+    LaidOutBox box;
+    box.widthMm = boxWidthMm;
+    box.columnLengthMm = columnLengthMm;
+    box.text = flat.text();
+    double nextRightMm = boxWidthMm;
+    for (const Paragraph &paragraph : splitParagraphs(flat)) {
+        ParagraphLayout paragraphLayout(flat, paragraph, fonts, boundaries);
+        paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
+    }
+    return box;
+}
+
 } // namespace
 
 QSizeF pictureSizeMm(const QImage &picture)
@@ -402,17 +465,16 @@ VerticalLayoutEngine::VerticalLayoutEngine(FontLibrary &fonts)
 
 LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWidthMm, double columnLengthMm)
 {
-    const FlatText flat(text);
-    LaidOutBox box;
-    box.widthMm = boxWidthMm;
-    box.columnLengthMm = columnLengthMm;
-    box.text = flat.text();
-    double nextRightMm = boxWidthMm;
-    for (const Paragraph &paragraph : splitParagraphs(flat, text.endMarkFormat)) {
-        ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
-        paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
-    }
-    return box;
+    return layOut(FlatText(text), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
+}
+
+LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)
+{
+    FlatText flat(text);
+    // The joined text holds all that layout needs: the runs go before the
+    // layout grows, so a long text is not held twice.
+    text = {};
+    return layOut(flat, m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
 }
 
 } // namespace platform
