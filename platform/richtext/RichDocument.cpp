@@ -7,7 +7,7 @@ namespace platform {
 const CharFormat &RichDocument::formatAt(qsizetype pos) const
 {
     Q_ASSERT(pos >= 0 && pos < size());
-    return m_runs[size_t(runAt(pos))].format;
+    return *m_runs[size_t(runAt(pos))].format;
 }
 
 const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
@@ -15,6 +15,18 @@ const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
     static const EmbeddedObjectPtr none;
     const auto found = m_objects.find(pos);
     return found == m_objects.end() ? none : found->second;
+}
+
+std::shared_ptr<const CharFormat> RichDocument::sharedFormat(const CharFormat &format, qsizetype before) const
+{
+    // Text that switches between a few formats (bold, plain, bold, ...)
+    // finds its format among the last runs.
+    constexpr qsizetype LookBack = 8;
+    for (qsizetype i = before - 1; i >= 0 && i >= before - LookBack; --i) {
+        if (*m_runs[size_t(i)].format == format)
+            return m_runs[size_t(i)].format;
+    }
+    return std::make_shared<const CharFormat>(format);
 }
 
 qsizetype RichDocument::runAt(qsizetype pos) const
@@ -43,7 +55,7 @@ void RichDocument::mergeRuns()
     std::vector<Run> merged;
     merged.reserve(m_runs.size());
     for (Run &run : m_runs) {
-        if (!merged.empty() && merged.back().format == run.format)
+        if (!merged.empty() && *merged.back().format == *run.format)
             merged.back().end = run.end;
         else if (merged.empty() || run.end > merged.back().end)
             merged.push_back(std::move(run));
@@ -62,10 +74,10 @@ void RichDocument::shiftObjects(qsizetype from, qsizetype by)
 void RichDocument::appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object)
 {
     m_text.append(ch);
-    if (!m_runs.empty() && m_runs.back().format == format)
+    if (!m_runs.empty() && *m_runs.back().format == format)
         m_runs.back().end = m_text.size();
     else
-        m_runs.push_back({m_text.size(), format});
+        m_runs.push_back({m_text.size(), sharedFormat(format, qsizetype(m_runs.size()))});
     if (object)
         m_objects.emplace(m_text.size() - 1, std::move(object));
 }
@@ -94,10 +106,10 @@ void RichDocument::appendText(QStringView text, const CharFormat &format)
     if (normal.isEmpty())
         return;
     m_text.append(normal);
-    if (!m_runs.empty() && m_runs.back().format == format)
+    if (!m_runs.empty() && *m_runs.back().format == format)
         m_runs.back().end = m_text.size();
     else
-        m_runs.push_back({m_text.size(), format});
+        m_runs.push_back({m_text.size(), sharedFormat(format, qsizetype(m_runs.size()))});
 }
 
 void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &format)
@@ -166,14 +178,16 @@ bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
     const qsizetype last = splitAt(pos + count);
     bool changed = false;
     for (qsizetype i = first; i < last; ++i) {
-        CharFormat &format = m_runs[size_t(i)].format;
-        const CharFormat before = format;
+        CharFormat format = *m_runs[size_t(i)].format;
         change(format);
-        changed = changed || !(format == before);
+        if (format == *m_runs[size_t(i)].format)
+            continue;
+        changed = true;
         // A changed name is made anew for each run; runs that end up with
         // the same name share one, so a text of many runs stays small.
-        if (i > first && format.fontName == m_runs[size_t(i - 1)].format.fontName)
-            format.fontName = m_runs[size_t(i - 1)].format.fontName;
+        if (i > first && format.fontName == m_runs[size_t(i - 1)].format->fontName)
+            format.fontName = m_runs[size_t(i - 1)].format->fontName;
+        m_runs[size_t(i)].format = sharedFormat(format, i);
     }
     mergeRuns();
     return changed;
@@ -199,10 +213,11 @@ FormattedText RichDocument::formattedText() const
         while (start < run.end) {
             const qsizetype next = object != m_objects.end() && object->first < run.end ? object->first : run.end;
             if (next > start)
-                out.runs.append(FormattedRun{m_text.mid(start, next - start), run.format, QImage()});
+                out.runs.append(FormattedRun{m_text.mid(start, next - start), *run.format, QImage()});
             if (next == run.end)
                 break;
-            out.runs.append(FormattedRun{QString(m_text.at(next)), run.format, object->second->picture.shownImage()});
+            out.runs.append(
+                FormattedRun{QString(m_text.at(next)), *run.format, object->second->picture.shownImage()});
             ++object;
             start = next + 1;
         }

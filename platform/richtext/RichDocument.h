@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -56,14 +57,18 @@ public:
 
 private:
     // Characters up to (not including) end share one format. Formats are
-    // kept per run, not per character: a long text in few formats stays
-    // small in memory and cheap to copy for undo.
+    // kept per run, not per character, and runs of equal format near each
+    // other share one copy: a long text in few formats stays small in memory
+    // and cheap to copy for undo.
     struct Run
     {
         qsizetype end = 0;
-        CharFormat format;
+        std::shared_ptr<const CharFormat> format;
     };
 
+    // format as a run to be placed at index before holds it: shared with
+    // a run just before when equal.
+    std::shared_ptr<const CharFormat> sharedFormat(const CharFormat &format, qsizetype before) const;
     void appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object = nullptr);
     // The index of the run holding pos.
     qsizetype runAt(qsizetype pos) const;
