@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -171,16 +172,15 @@ public:
     void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
     {
         const QList<qsizetype> cuts = wrap(columnLengthMm);
-        qsizetype placedItems = 0;
         for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
             const bool last = i + 2 == cuts.size();
             const qsizetype end = m_graphemes[cuts[i + 1]];
             box.columns.append(buildColumn(m_graphemes[cuts[i]], end, last, nextRightMm));
             nextRightMm = box.columns.last().leftMm();
-            // The shaped glyphs of items already placed are not needed
-            // again: a long paragraph is not held shaped and placed at once.
-            for (; placedItems < m_items.size() && m_items[placedItems].end <= end; ++placedItems)
-                m_items[placedItems].glyphs = {};
+            // Items already placed are not needed again: a long paragraph
+            // is not held shaped and placed at once.
+            while (!m_items.empty() && m_items.front().end <= end)
+                m_items.pop_front();
         }
     }
 
@@ -192,10 +192,6 @@ private:
     {
         const QList<OrientationRun> orientations = splitByOrientation(m_text, m_graphemes);
         const qsizetype base = m_paragraph.start;
-        // At least one item per run of the paragraph: sized once, so that a
-        // paragraph of many runs is not held twice while its list grows.
-        m_items.reserve(m_flat.runIndexAt(std::max<qsizetype>(base, base + m_text.size() - 1))
-                        - m_flat.runIndexAt(base) + orientations.size());
         for (const OrientationRun &orientation : orientations) {
             qsizetype at = orientation.start;
             const qsizetype end = orientation.start + orientation.length;
@@ -219,9 +215,9 @@ private:
             if (at < end && !object)
                 continue;
             if (at > textStart)
-                m_items.append(makeItem(textStart, at, runIndex, orientation, false));
+                m_items.push_back(makeItem(textStart, at, runIndex, orientation, false));
             if (object)
-                m_items.append(makeItem(at, at + 1, runIndex, GlyphOrientation::Upright, true));
+                m_items.push_back(makeItem(at, at + 1, runIndex, GlyphOrientation::Upright, true));
             textStart = at + 1;
         }
     }
@@ -427,7 +423,9 @@ private:
     QStringView m_text;
     QList<qsizetype> m_graphemes;
     QList<qsizetype> m_lineBreaks;
-    QList<Item> m_items;
+    // In text order. A deque grows in blocks without moving what it holds,
+    // and gives back the items in front as they are placed.
+    std::deque<Item> m_items;
     QList<qsizetype> m_graphemeOf;
     QList<bool> m_breakBefore;
 };
