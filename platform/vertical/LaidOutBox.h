@@ -19,15 +19,17 @@ namespace platform {
 // y downward from its top edge (the head of every column).
 
 // One glyph: its horizontal origin (the point its outline is drawn from)
-// and how far it moves the pen down the column.
+// and how far it moves the pen down the column. The advance and offsets are
+// kept in the font's design units, as shaped, and its run gives them in
+// millimetres: a box of long text holds hundreds of thousands of glyphs.
 struct PlacedGlyph
 {
     quint32 glyphId = 0;
-    qsizetype textPosition = 0; // the first character of the glyph's cluster, in the box's text
+    qint32 textPosition = 0; // the first character of the glyph's cluster, in the box's text
     QPointF originMm;
-    double advanceMm = 0;
-    double offsetAlongMm = 0;  // origin below the pen
-    double offsetAcrossMm = 0; // origin right of the central line, character offset included
+    qint32 advance = 0;
+    qint32 offsetAlong = 0;  // origin below the pen
+    qint32 offsetAcross = 0; // origin right of the central line
 };
 
 // Glyphs of one format and one orientation within one column.
@@ -42,6 +44,15 @@ struct GlyphRun
     double alongEndMm = 0;
     double offsetMm = 0; // the character offset, positive to the right
     QList<PlacedGlyph> glyphs;
+
+    double mmPerUnit() const { return font.face->mmPerUnit(format->sizePt); }
+    double advanceMm(const PlacedGlyph &glyph) const { return glyph.advance * mmPerUnit(); }
+    double offsetAlongMm(const PlacedGlyph &glyph) const { return glyph.offsetAlong * mmPerUnit(); }
+    // The character offset included.
+    double offsetAcrossMm(const PlacedGlyph &glyph) const
+    {
+        return glyph.offsetAcross * mmPerUnit() + offsetMm;
+    }
 };
 
 // An embedded object: its picture, standing upright in the column.

@@ -46,8 +46,9 @@ QString dumpLayout(const LaidOutBox &box)
                    << ".." << run.textStart + run.textLength << " \""
                    << QStringView(box.text).mid(run.textStart, run.textLength) << '"' << flagsOf(run) << '\n';
             for (const PlacedGlyph &glyph : run.glyphs)
-                stream << "    glyph " << glyph.glyphId << " advance " << mm(glyph.advanceMm) << " along "
-                       << mm(glyph.offsetAlongMm) << " across " << mm(glyph.offsetAcrossMm) << '\n';
+                stream << "    glyph " << glyph.glyphId << " advance " << mm(run.advanceMm(glyph))
+                       << " along " << mm(run.offsetAlongMm(glyph)) << " across "
+                       << mm(run.offsetAcrossMm(glyph)) << '\n';
         }
         for (const PlacedObject &object : column.objects)
             stream << "  object at " << object.textPosition << ' ' << mm(object.rectMm.width()) << " x "

@@ -384,18 +384,18 @@ private:
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
         run.offsetMm = offsetMm;
-        const double scale = mmPerUnit(*slice.item);
         run.glyphs.reserve(slice.glyphs.size());
         for (const ShapedGlyph &shaped : slice.glyphs) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
-            glyph.textPosition = m_paragraph.start + shaped.cluster;
-            glyph.advanceMm = shaped.advance * scale;
-            glyph.offsetAlongMm = shaped.offsetAlong * scale;
-            glyph.offsetAcrossMm = shaped.offsetAcross * scale + offsetMm;
-            glyph.originMm = QPointF(column.centerMm() + glyph.offsetAcrossMm, pen + glyph.offsetAlongMm);
+            glyph.textPosition = qint32(m_paragraph.start + shaped.cluster);
+            glyph.advance = shaped.advance;
+            glyph.offsetAlong = shaped.offsetAlong;
+            glyph.offsetAcross = shaped.offsetAcross;
+            glyph.originMm
+                = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
             run.glyphs.append(glyph);
-            pen += glyph.advanceMm;
+            pen += run.advanceMm(glyph);
         }
         run.alongEndMm = pen;
         column.runs.append(run);

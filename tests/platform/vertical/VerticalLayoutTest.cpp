@@ -254,9 +254,9 @@ TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
     const QList<GlyphRun> &runs = box.columns[0].runs;
     ASSERT_EQ(runs.size(), 3);
     EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
-    EXPECT_NEAR(runs[2].glyphs[0].offsetAcrossMm - runs[2].offsetMm,
-                layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0].glyphs[0].offsetAcrossMm,
-                1e-9);
+    const GlyphRun plain = layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0];
+    EXPECT_NEAR(runs[2].offsetAcrossMm(runs[2].glyphs[0]) - runs[2].offsetMm,
+                plain.offsetAcrossMm(plain.glyphs[0]), 1e-9);
 }
 
 TEST_F(VerticalLayoutTest, EmbeddedPictureTakesItsSizeInTheColumn)
@@ -325,7 +325,7 @@ TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
     EXPECT_EQ(beforeDigits.orientation, GlyphOrientation::Upright);
     ASSERT_FALSE(beforeDigits.glyphs.isEmpty());
     EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
-    EXPECT_NEAR(beforeDigits.glyphs[0].advanceMm, alone.glyphs[0].advanceMm, 1e-9);
+    EXPECT_NEAR(beforeDigits.advanceMm(beforeDigits.glyphs[0]), alone.advanceMm(alone.glyphs[0]), 1e-9);
 }
 
 // However a paragraph of many runs wraps (a cut inside a run, at a run's
