@@ -251,25 +251,32 @@ private:
     QList<double> graphemeAdvances(const QList<Slice> &slices, qsizetype firstGrapheme, qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Slice &slice : slices) {
-            const qsizetype g = m_graphemeOf[slice.start] - firstGrapheme;
-            if (slice.item->isObject) {
-                advances[g] += pictureSizeMm(m_flat.picture(slice.item->runIndex)).height();
-                continue;
-            }
-            const double scale = mmPerUnit(*slice.item);
-            for (const ShapedGlyph &glyph : slice.glyphs)
-                advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
-        }
+        for (const Slice &slice : slices)
+            addAdvances(*slice.item, slice.start, slice.glyphs, firstGrapheme, advances);
         return advances;
     }
 
-    QList<Slice> wholeItems() const
+    // The same for the whole paragraph, read from the items as they stand
+    // rather than from a list of slices over them.
+    QList<double> paragraphAdvances(qsizetype count) const
     {
-        QList<Slice> slices;
+        QList<double> advances(count, 0.0);
         for (const Item &item : m_items)
-            slices.append({&item, item.start, item.end, item.glyphs});
-        return slices;
+            addAdvances(item, item.start, item.glyphs, 0, advances);
+        return advances;
+    }
+
+    void addAdvances(const Item &item, qsizetype start, const QList<ShapedGlyph> &glyphs,
+                     qsizetype firstGrapheme, QList<double> &advances) const
+    {
+        if (item.isObject) {
+            advances[m_graphemeOf[start] - firstGrapheme]
+                += pictureSizeMm(m_flat.picture(item.runIndex)).height();
+            return;
+        }
+        const double scale = mmPerUnit(item);
+        for (const ShapedGlyph &glyph : glyphs)
+            advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
     }
 
     // Grapheme indexes where columns start, plus the count of graphemes: a
@@ -284,7 +291,7 @@ private:
             cuts.append(std::max<qsizetype>(count, 0));
             return cuts;
         }
-        const QList<double> advances = graphemeAdvances(wholeItems(), 0, count);
+        const QList<double> advances = paragraphAdvances(count);
         qsizetype columnStart = 0;
         qsizetype lastBreak = -1;
         double used = 0;
