@@ -163,10 +163,9 @@ public:
         , m_fonts(fonts)
         , m_text(QStringView(flat.text()).mid(paragraph.start, paragraph.end - paragraph.start))
         , m_graphemes(boundaries.graphemeBoundaries(m_text))
-        , m_lineBreaks(boundaries.lineBreaks(m_text))
     {
+        indexGraphemes(boundaries);
         buildItems();
-        indexGraphemes();
     }
 
     void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
@@ -233,7 +232,8 @@ private:
         return item;
     }
 
-    void indexGraphemes()
+    // The line-break opportunities are read once, into a flag per grapheme.
+    void indexGraphemes(const TextBoundaries &boundaries)
     {
         m_graphemeOf.resize(m_text.size() + 1);
         for (qsizetype g = 0; g + 1 < m_graphemes.size(); ++g) {
@@ -242,7 +242,7 @@ private:
         }
         m_graphemeOf[m_text.size()] = m_graphemes.size() - 1;
         m_breakBefore.fill(false, m_graphemes.size());
-        for (qsizetype offset : m_lineBreaks)
+        for (qsizetype offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
     }
 
@@ -429,7 +429,6 @@ private:
     FontLibrary &m_fonts;
     QStringView m_text;
     QList<qsizetype> m_graphemes;
-    QList<qsizetype> m_lineBreaks;
     // In text order. A deque grows in blocks without moving what it holds,
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
