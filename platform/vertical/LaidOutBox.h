@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -32,18 +33,21 @@ struct PlacedGlyph
     qint32 offsetAcross = 0; // origin right of the central line
 };
 
-// Glyphs of one format and one orientation within one column.
+// Glyphs of one format and one orientation within one column. A text with
+// a format change every few characters lays out into a run every few
+// glyphs, so a run is kept small: 32-bit text positions, a shared format,
+// and glyphs in a plain vector (no list header of their own).
 struct GlyphRun
 {
-    qsizetype textStart = 0;
-    qsizetype textLength = 0;
+    qint32 textStart = 0;
+    qint32 textLength = 0;
     std::shared_ptr<const CharFormat> format; // one per distinct format of the box, shared by its runs
     FontSelection font;
     GlyphOrientation orientation = GlyphOrientation::Upright;
     double alongStartMm = 0;
     double alongEndMm = 0;
     double offsetMm = 0; // the character offset, positive to the right
-    QList<PlacedGlyph> glyphs;
+    std::vector<PlacedGlyph> glyphs;
 
     double mmPerUnit() const { return font.face->mmPerUnit(format->sizePt); }
     double advanceMm(const PlacedGlyph &glyph) const { return glyph.advance * mmPerUnit(); }

@@ -147,7 +147,7 @@ bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, con
 void drawGlyphs(QPainter &painter, const GlyphRun &run, const QString &text, double centerMm,
                 const QTransform &boxToDevice)
 {
-    if (run.glyphs.isEmpty() || drawAsText(painter, run, text, boxToDevice))
+    if (run.glyphs.empty() || drawAsText(painter, run, text, boxToDevice))
         return;
     drawOutlines(painter, run, centerMm, boxToDevice);
 }

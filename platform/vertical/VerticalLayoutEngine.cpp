@@ -238,9 +238,9 @@ private:
         m_graphemeOf.resize(m_text.size() + 1);
         for (qsizetype g = 0; g + 1 < m_graphemes.size(); ++g) {
             for (qsizetype at = m_graphemes[g]; at < m_graphemes[g + 1]; ++at)
-                m_graphemeOf[at] = g;
+                m_graphemeOf[at] = qint32(g);
         }
-        m_graphemeOf[m_text.size()] = m_graphemes.size() - 1;
+        m_graphemeOf[m_text.size()] = qint32(m_graphemes.size() - 1);
         m_breakBefore.fill(false, m_graphemes.size());
         for (qsizetype offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
@@ -384,8 +384,8 @@ private:
             return pen + size.height();
         }
         GlyphRun run;
-        run.textStart = m_paragraph.start + slice.start;
-        run.textLength = slice.end - slice.start;
+        run.textStart = qint32(m_paragraph.start + slice.start);
+        run.textLength = qint32(slice.end - slice.start);
         run.format = m_flat.sharedFormat(slice.item->runIndex);
         run.font = slice.item->font;
         run.orientation = slice.item->orientation;
@@ -401,7 +401,7 @@ private:
             glyph.offsetAcross = shaped.offsetAcross;
             glyph.originMm
                 = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
-            run.glyphs.append(glyph);
+            run.glyphs.push_back(glyph);
             pen += run.advanceMm(glyph);
         }
         run.alongEndMm = pen;
@@ -432,7 +432,7 @@ private:
     // In text order. A deque grows in blocks without moving what it holds,
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
-    QList<qsizetype> m_graphemeOf;
+    QList<qint32> m_graphemeOf; // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };
 

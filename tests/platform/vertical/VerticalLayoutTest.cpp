@@ -324,7 +324,7 @@ TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
     const GlyphRun beforeDigits = markRun(QStringLiteral("〒123-4567"));
     EXPECT_EQ(alone.orientation, GlyphOrientation::Upright);
     EXPECT_EQ(beforeDigits.orientation, GlyphOrientation::Upright);
-    ASSERT_FALSE(beforeDigits.glyphs.isEmpty());
+    ASSERT_FALSE(beforeDigits.glyphs.empty());
     EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
     EXPECT_NEAR(beforeDigits.advanceMm(beforeDigits.glyphs[0]), alone.advanceMm(alone.glyphs[0]), 1e-9);
 }
