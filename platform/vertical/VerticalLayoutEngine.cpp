@@ -171,6 +171,12 @@ public:
     void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
     {
         const QList<qsizetype> cuts = wrap(columnLengthMm);
+        // Room for the paragraph's columns at once: a long paragraph would
+        // otherwise leave the list up to twice its size, and hold it twice
+        // while it grows. Many short paragraphs still grow it geometrically.
+        const qsizetype needed = box.columns.size() + cuts.size() - 1;
+        if (needed > box.columns.capacity())
+            box.columns.reserve(std::max(needed, 2 * box.columns.capacity()));
         for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
             const bool last = i + 2 == cuts.size();
             const qsizetype end = m_graphemes[cuts[i + 1]];
