@@ -33,29 +33,41 @@ struct PlacedGlyph
     qint32 offsetAcross = 0; // origin right of the central line
 };
 
+// A distinct format of a laid-out box with the face it selects: the box's
+// glyph runs in that format share one.
+struct RunFormat
+{
+    CharFormat format;
+    FontSelection font;
+};
+
 // Glyphs of one format and one orientation within one column. A text with
 // a format change every few characters lays out into a run every few
 // glyphs, so a run is kept small: 32-bit text positions, a shared format,
 // and glyphs in a plain vector (no list header of their own).
 struct GlyphRun
 {
+    static constexpr double MmPerTwip = 25.4 / 1440.0;
+
     qint32 textStart = 0;
     qint32 textLength = 0;
-    std::shared_ptr<const CharFormat> format; // one per distinct format of the box, shared by its runs
-    FontSelection font;
     GlyphOrientation orientation = GlyphOrientation::Upright;
+    std::shared_ptr<const RunFormat> style;
     double alongStartMm = 0;
     double alongEndMm = 0;
-    double offsetMm = 0; // the character offset, positive to the right
     std::vector<PlacedGlyph> glyphs;
 
-    double mmPerUnit() const { return font.face->mmPerUnit(format->sizePt); }
+    const CharFormat &format() const { return style->format; }
+    const FontSelection &font() const { return style->font; }
+    // The character offset, positive to the right.
+    double offsetMm() const { return format().charOffsetTwips * MmPerTwip; }
+    double mmPerUnit() const { return font().face->mmPerUnit(format().sizePt); }
     double advanceMm(const PlacedGlyph &glyph) const { return glyph.advance * mmPerUnit(); }
     double offsetAlongMm(const PlacedGlyph &glyph) const { return glyph.offsetAlong * mmPerUnit(); }
     // The character offset included.
     double offsetAcrossMm(const PlacedGlyph &glyph) const
     {
-        return glyph.offsetAcross * mmPerUnit() + offsetMm;
+        return glyph.offsetAcross * mmPerUnit() + offsetMm();
     }
 };
 

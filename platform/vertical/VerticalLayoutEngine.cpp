@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr char16_t ObjectReplacement = u'\uFFFC';
-constexpr double MmPerTwip = 25.4 / 1440.0;
+constexpr double MmPerTwip = GlyphRun::MmPerTwip;
 // Lengths closer than this count as equal, so that a column filled exactly
 // to its length does not wrap through rounding.
 constexpr double Tolerance = 1e-9;
@@ -36,13 +36,14 @@ struct FormatHash
 };
 
 // The box's runs joined into one text, with the run each character came
-// from. Each distinct format is kept once and shared by the runs and the
-// laid-out glyph runs that use it: a text with a format change every few
-// characters would otherwise hold a copy of its format per run.
+// from. Each distinct format is kept once, with the face it selects, and
+// shared by the runs and the laid-out glyph runs that use it: a text with a
+// format change every few characters would otherwise hold a copy of its
+// format per run.
 class FlatText
 {
 public:
-    explicit FlatText(const FormattedText &formatted)
+    FlatText(const FormattedText &formatted, FontLibrary &fonts)
     {
         qsizetype length = 0;
         for (const FormattedRun &run : formatted.runs)
@@ -54,8 +55,10 @@ public:
         const auto intern = [&](CharFormat format) {
             format.sizePt = sizeOf(format); // drawing never meets a negative size
             const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
-            if (added)
-                m_formats.append(std::make_shared<const CharFormat>(std::move(format)));
+            if (added) {
+                const FontSelection font = fonts.select(format.fontName, format.bold);
+                m_formats.append(std::make_shared<const RunFormat>(RunFormat{std::move(format), font}));
+            }
             return found->second;
         };
         for (const FormattedRun &run : formatted.runs) {
@@ -72,12 +75,12 @@ public:
 
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
-    const CharFormat &format(qsizetype index) const { return *sharedFormat(index); }
-    const std::shared_ptr<const CharFormat> &sharedFormat(qsizetype index) const
+    const CharFormat &format(qsizetype index) const { return sharedFormat(index)->format; }
+    const std::shared_ptr<const RunFormat> &sharedFormat(qsizetype index) const
     {
         return m_formats[m_formatIndexes[index]];
     }
-    const CharFormat &endMarkFormat() const { return *m_endMarkFormat; }
+    const CharFormat &endMarkFormat() const { return m_endMarkFormat->format; }
     // The picture of an embedded object's run; null for a run of text.
     const QImage &picture(qsizetype index) const
     {
@@ -100,8 +103,8 @@ private:
     QString m_text;
     QList<qsizetype> m_starts;
     QList<qint32> m_formatIndexes;
-    QList<std::shared_ptr<const CharFormat>> m_formats;
-    std::shared_ptr<const CharFormat> m_endMarkFormat;
+    QList<std::shared_ptr<const RunFormat>> m_formats;
+    std::shared_ptr<const RunFormat> m_endMarkFormat;
     std::map<qsizetype, QImage> m_pictures; // by run index
 };
 
@@ -231,8 +234,7 @@ private:
                   bool isObject) const
     {
         Item item{start, end, runIndex, orientation, isObject, {}, {}};
-        const CharFormat &format = m_flat.format(runIndex);
-        item.font = m_fonts.select(format.fontName, format.bold);
+        item.font = m_flat.sharedFormat(runIndex)->font;
         if (!isObject)
             item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
         return item;
@@ -392,11 +394,9 @@ private:
         GlyphRun run;
         run.textStart = qint32(m_paragraph.start + slice.start);
         run.textLength = qint32(slice.end - slice.start);
-        run.format = m_flat.sharedFormat(slice.item->runIndex);
-        run.font = slice.item->font;
+        run.style = m_flat.sharedFormat(slice.item->runIndex);
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
-        run.offsetMm = offsetMm;
         run.glyphs.reserve(slice.glyphs.size());
         for (const ShapedGlyph &shaped : slice.glyphs) {
             PlacedGlyph glyph;
@@ -475,12 +475,12 @@ VerticalLayoutEngine::VerticalLayoutEngine(FontLibrary &fonts)
 
 LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWidthMm, double columnLengthMm)
 {
-    return layOut(FlatText(text), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
+    return layOut(FlatText(text, m_fonts), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
 }
 
 LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)
 {
-    FlatText flat(text);
+    FlatText flat(text, m_fonts);
     // The joined text holds all that layout needs: the runs go before the
     // layout grows, so a long text is not held twice.
     text = {};

@@ -68,7 +68,7 @@ bool columnReaches(const LaidOutColumn &column, double leftMm, double rightMm)
 {
     double reach = column.thicknessMm;
     for (const GlyphRun &run : column.runs)
-        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm));
+        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm()));
     double left = column.leftMm() - reach;
     double right = column.rightMm + reach;
     for (const PlacedObject &object : column.objects) {

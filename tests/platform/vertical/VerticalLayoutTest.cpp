@@ -256,7 +256,7 @@ TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
     ASSERT_EQ(runs.size(), 3);
     EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
     const GlyphRun plain = layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0];
-    EXPECT_NEAR(runs[2].offsetAcrossMm(runs[2].glyphs[0]) - runs[2].offsetMm,
+    EXPECT_NEAR(runs[2].offsetAcrossMm(runs[2].glyphs[0]) - runs[2].offsetMm(),
                 plain.offsetAcrossMm(plain.glyphs[0]), 1e-9);
 }
 
@@ -405,11 +405,11 @@ TEST_F(VerticalLayoutTest, GlyphRunsShareOneFormatPerDistinctFormat)
     QStringList formats;
     for (const LaidOutColumn &column : kept.columns) {
         for (const GlyphRun &run : column.runs) {
-            distinct.insert(run.format.get());
+            distinct.insert(&run.format());
             formats << QStringLiteral("%1 %2%3")
                            .arg(kept.text.mid(run.textStart, run.textLength))
-                           .arg(run.format->sizePt)
-                           .arg(run.format->bold ? QStringLiteral(" bold") : QString());
+                           .arg(run.format().sizePt)
+                           .arg(run.format().bold ? QStringLiteral(" bold") : QString());
         }
     }
     EXPECT_EQ(distinct.size(), 3);
