@@ -8,7 +8,7 @@
 
 #include <functional>
 #include <map>
-#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -57,18 +57,18 @@ public:
 
 private:
     // Characters up to (not including) end share one format. Formats are
-    // kept per run, not per character, and runs of equal format near each
-    // other share one copy: a long text in few formats stays small in memory
-    // and cheap to copy for undo.
+    // kept per run, not per character, and each distinct format once, the
+    // runs naming it by its index: a long text in few formats stays small in
+    // memory and cheap to copy for undo.
     struct Run
     {
         qsizetype end = 0;
-        std::shared_ptr<const CharFormat> format;
+        qint32 format = 0; // in m_formats
     };
 
-    // format as a run to be placed at index before holds it: shared with
-    // a run just before when equal.
-    std::shared_ptr<const CharFormat> sharedFormat(const CharFormat &format, qsizetype before) const;
+    // The index of format in m_formats, added when new.
+    qint32 formatIndex(const CharFormat &format);
+    const CharFormat &formatOf(const Run &run) const { return m_formats[size_t(run.format)]; }
     void appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object = nullptr);
     // The index of the run holding pos.
     qsizetype runAt(qsizetype pos) const;
@@ -81,6 +81,8 @@ private:
 
     QString m_text;
     std::vector<Run> m_runs;
+    std::vector<CharFormat> m_formats;
+    std::unordered_map<CharFormat, qint32, CharFormatHash> m_formatIndexes;
     std::map<qsizetype, EmbeddedObjectPtr> m_objects; // by position
     CharFormat m_endMark;
 };

@@ -3,8 +3,6 @@
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/GlyphShaper.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -26,15 +24,6 @@ double sizeOf(const CharFormat &format)
     return std::max(0.0, format.sizePt);
 }
 
-struct FormatHash
-{
-    size_t operator()(const CharFormat &format) const
-    {
-        return qHashMulti(0, format.fontName, format.sizePt, format.bold, format.italic, format.underline,
-                          format.strikeThru, format.color, format.charOffsetTwips);
-    }
-};
-
 // The box's runs joined into one text, with the run each character came
 // from. Each distinct format is kept once, with the face it selects, and
 // shared by the runs and the laid-out glyph runs that use it: a text with a
@@ -51,7 +40,7 @@ public:
         m_text.reserve(length);
         m_starts.reserve(formatted.runs.size());
         m_formatIndexes.reserve(formatted.runs.size());
-        std::unordered_map<CharFormat, qint32, FormatHash> indexOf;
+        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
         const auto intern = [&](CharFormat format) {
             format.sizePt = sizeOf(format); // drawing never meets a negative size
             const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
