@@ -5,8 +5,10 @@
 //     fixed view).
 //   BM_CompanyNameFiles/<content>: the two company-name files loaded into
 //     the settings dialog's boxes and drawn.
-// Contents: "formats" (a format change every two characters, the costliest
-// text in runs) and "text" (Shift-JIS escapes in one format).
+// Contents: "formats" (a format change every two kanji), "text" (Shift-JIS
+// escapes in one format), and the densest runs a file can hold: "kanji-each"
+// (a format change at every kanji) and "letters-each" (at every Latin
+// letter, about five bytes of file a run).
 //   peak_per_byte: resident memory added at the peak / bytes of the file(s)
 
 #include "ResidentMemory.h"
@@ -35,7 +37,7 @@ using platform::VerticalRichTextBox;
 
 namespace {
 
-enum class Content { Formats, Text };
+enum class Content { Formats, Text, KanjiEach, LettersEach };
 
 platform::FontLibrary &fonts()
 {
@@ -56,8 +58,21 @@ QByteArray escaped(const QString &text)
 QByteArray halfFileBytes(Content content)
 {
     const QByteArray kanji = escaped(QStringLiteral("御祝"));
-    const QByteArray piece
-        = content == Content::Formats ? "\\b " + kanji + "\\b0 " + kanji + "\n" : kanji.repeated(8) + "\n";
+    QByteArray piece;
+    switch (content) {
+    case Content::Formats:
+        piece = "\\b " + kanji + "\\b0 " + kanji + "\n";
+        break;
+    case Content::Text:
+        piece = kanji.repeated(8) + "\n";
+        break;
+    case Content::KanjiEach:
+        piece = "\\b " + escaped(QStringLiteral("御")) + "\\b0 " + escaped(QStringLiteral("祝")) + "\n";
+        break;
+    case Content::LettersEach:
+        piece = "\\b a\\b0 b\n";
+        break;
+    }
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
         + escaped(QStringLiteral("ＭＳ 明朝")) + ";}}\n\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs24 ";
     rtf += piece.repeated((RichEdit::LargestFileBytes - 1024 - rtf.size()) / piece.size());
@@ -164,12 +179,28 @@ BENCHMARK_CAPTURE(headingFileInEditorHalf, text, Content::Text)
     ->Name("BM_HeadingFileInEditorHalf/text")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(headingFileInEditorHalf, kanjiEach, Content::KanjiEach)
+    ->Name("BM_HeadingFileInEditorHalf/kanji-each")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(headingFileInEditorHalf, lettersEach, Content::LettersEach)
+    ->Name("BM_HeadingFileInEditorHalf/letters-each")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(companyNameFiles, formats, Content::Formats)
     ->Name("BM_CompanyNameFiles/formats")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(companyNameFiles, text, Content::Text)
     ->Name("BM_CompanyNameFiles/text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(companyNameFiles, kanjiEach, Content::KanjiEach)
+    ->Name("BM_CompanyNameFiles/kanji-each")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(companyNameFiles, lettersEach, Content::LettersEach)
+    ->Name("BM_CompanyNameFiles/letters-each")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QRgb>
 #include <QString>
 
@@ -17,6 +18,16 @@ struct CharFormat
     int charOffsetTwips = 0;                         // positive raises the character
 
     friend bool operator==(const CharFormat &, const CharFormat &) = default;
+};
+
+// For keeping each distinct format once.
+struct CharFormatHash
+{
+    size_t operator()(const CharFormat &format) const
+    {
+        return qHashMulti(0, format.fontName, format.sizePt, format.bold, format.italic, format.underline,
+                          format.strikeThru, format.color, format.charOffsetTwips);
+    }
 };
 
 #include <QImage>

@@ -7,7 +7,7 @@ namespace platform {
 const CharFormat &RichDocument::formatAt(qsizetype pos) const
 {
     Q_ASSERT(pos >= 0 && pos < size());
-    return m_runs[size_t(runAt(pos))].format;
+    return formatOf(m_runs[size_t(runAt(pos))]);
 }
 
 const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
@@ -15,6 +15,14 @@ const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
     static const EmbeddedObjectPtr none;
     const auto found = m_objects.find(pos);
     return found == m_objects.end() ? none : found->second;
+}
+
+qint32 RichDocument::formatIndex(const CharFormat &format)
+{
+    const auto [found, added] = m_formatIndexes.try_emplace(format, qint32(m_formats.size()));
+    if (added)
+        m_formats.push_back(format);
+    return found->second;
 }
 
 qsizetype RichDocument::runAt(qsizetype pos) const
@@ -43,7 +51,7 @@ void RichDocument::mergeRuns()
     std::vector<Run> merged;
     merged.reserve(m_runs.size());
     for (Run &run : m_runs) {
-        if (!merged.empty() && merged.back().format == run.format)
+        if (!merged.empty() && formatOf(merged.back()) == formatOf(run))
             merged.back().end = run.end;
         else if (merged.empty() || run.end > merged.back().end)
             merged.push_back(std::move(run));
@@ -62,10 +70,10 @@ void RichDocument::shiftObjects(qsizetype from, qsizetype by)
 void RichDocument::appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object)
 {
     m_text.append(ch);
-    if (!m_runs.empty() && m_runs.back().format == format)
+    if (!m_runs.empty() && formatOf(m_runs.back()) == format)
         m_runs.back().end = m_text.size();
     else
-        m_runs.push_back({m_text.size(), format});
+        m_runs.push_back({m_text.size(), formatIndex(format)});
     if (object)
         m_objects.emplace(m_text.size() - 1, std::move(object));
 }
@@ -94,10 +102,10 @@ void RichDocument::appendText(QStringView text, const CharFormat &format)
     if (normal.isEmpty())
         return;
     m_text.append(normal);
-    if (!m_runs.empty() && m_runs.back().format == format)
+    if (!m_runs.empty() && formatOf(m_runs.back()) == format)
         m_runs.back().end = m_text.size();
     else
-        m_runs.push_back({m_text.size(), format});
+        m_runs.push_back({m_text.size(), formatIndex(format)});
 }
 
 void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &format)
@@ -115,8 +123,10 @@ void RichDocument::insert(qsizetype pos, const RichDocument &fragment)
     for (auto run = m_runs.begin() + index; run != m_runs.end(); ++run)
         run->end += count;
     std::vector<Run> inserted = fragment.m_runs;
-    for (Run &run : inserted)
+    for (Run &run : inserted) {
         run.end += pos;
+        run.format = formatIndex(fragment.formatOf(run));
+    }
     m_runs.insert(m_runs.begin() + index, inserted.begin(), inserted.end());
     mergeRuns();
     shiftObjects(pos, count);
@@ -147,7 +157,7 @@ RichDocument RichDocument::mid(qsizetype pos, qsizetype count) const
     const qsizetype end = pos + part.m_text.size();
     for (qsizetype i = pos < end ? runAt(pos) : qsizetype(m_runs.size()); i < qsizetype(m_runs.size()); ++i) {
         const Run &run = m_runs[size_t(i)];
-        part.m_runs.push_back({std::min(run.end, end) - pos, run.format});
+        part.m_runs.push_back({std::min(run.end, end) - pos, part.formatIndex(formatOf(run))});
         if (run.end >= end)
             break;
     }
@@ -166,14 +176,12 @@ bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
     const qsizetype last = splitAt(pos + count);
     bool changed = false;
     for (qsizetype i = first; i < last; ++i) {
-        CharFormat &format = m_runs[size_t(i)].format;
-        const CharFormat before = format;
+        CharFormat format = formatOf(m_runs[size_t(i)]);
         change(format);
-        changed = changed || !(format == before);
-        // A changed name is made anew for each run; runs that end up with
-        // the same name share one, so a text of many runs stays small.
-        if (i > first && format.fontName == m_runs[size_t(i - 1)].format.fontName)
-            format.fontName = m_runs[size_t(i - 1)].format.fontName;
+        if (format == formatOf(m_runs[size_t(i)]))
+            continue;
+        changed = true;
+        m_runs[size_t(i)].format = formatIndex(format);
     }
     mergeRuns();
     return changed;
@@ -199,10 +207,11 @@ FormattedText RichDocument::formattedText() const
         while (start < run.end) {
             const qsizetype next = object != m_objects.end() && object->first < run.end ? object->first : run.end;
             if (next > start)
-                out.runs.append(FormattedRun{m_text.mid(start, next - start), run.format, QImage()});
+                out.runs.append(FormattedRun{m_text.mid(start, next - start), formatOf(run), QImage()});
             if (next == run.end)
                 break;
-            out.runs.append(FormattedRun{QString(m_text.at(next)), run.format, object->second->picture.shownImage()});
+            out.runs.append(
+                FormattedRun{QString(m_text.at(next)), formatOf(run), object->second->picture.shownImage()});
             ++object;
             start = next + 1;
         }

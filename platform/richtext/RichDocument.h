@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -56,14 +57,18 @@ public:
 
 private:
     // Characters up to (not including) end share one format. Formats are
-    // kept per run, not per character: a long text in few formats stays
-    // small in memory and cheap to copy for undo.
+    // kept per run, not per character, and each distinct format once, the
+    // runs naming it by its index: a long text in few formats stays small in
+    // memory and cheap to copy for undo.
     struct Run
     {
         qsizetype end = 0;
-        CharFormat format;
+        qint32 format = 0; // in m_formats
     };
 
+    // The index of format in m_formats, added when new.
+    qint32 formatIndex(const CharFormat &format);
+    const CharFormat &formatOf(const Run &run) const { return m_formats[size_t(run.format)]; }
     void appendChar(QChar ch, const CharFormat &format, EmbeddedObjectPtr object = nullptr);
     // The index of the run holding pos.
     qsizetype runAt(qsizetype pos) const;
@@ -76,6 +81,8 @@ private:
 
     QString m_text;
     std::vector<Run> m_runs;
+    std::vector<CharFormat> m_formats;
+    std::unordered_map<CharFormat, qint32, CharFormatHash> m_formatIndexes;
     std::map<qsizetype, EmbeddedObjectPtr> m_objects; // by position
     CharFormat m_endMark;
 };

@@ -10,6 +10,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace platform {
 
 // The result of laying out a rich-text box vertically. Every length is in
@@ -17,29 +20,55 @@ namespace platform {
 // y downward from its top edge (the head of every column).
 
 // One glyph: its horizontal origin (the point its outline is drawn from)
-// and how far it moves the pen down the column.
+// and how far it moves the pen down the column. The advance and offsets are
+// kept in the font's design units, as shaped, and its run gives them in
+// millimetres: a box of long text holds hundreds of thousands of glyphs.
 struct PlacedGlyph
 {
     quint32 glyphId = 0;
-    qsizetype textPosition = 0; // the first character of the glyph's cluster, in the box's text
+    qint32 textPosition = 0; // the first character of the glyph's cluster, in the box's text
     QPointF originMm;
-    double advanceMm = 0;
-    double offsetAlongMm = 0;  // origin below the pen
-    double offsetAcrossMm = 0; // origin right of the central line, character offset included
+    qint32 advance = 0;
+    qint32 offsetAlong = 0;  // origin below the pen
+    qint32 offsetAcross = 0; // origin right of the central line
 };
 
-// Glyphs of one format and one orientation within one column.
-struct GlyphRun
+// A distinct format of a laid-out box with the face it selects: the box's
+// glyph runs in that format share one.
+struct RunFormat
 {
-    qsizetype textStart = 0;
-    qsizetype textLength = 0;
     CharFormat format;
     FontSelection font;
+};
+
+// Glyphs of one format and one orientation within one column. A text with
+// a format change every few characters lays out into a run every few
+// glyphs, so a run is kept small: 32-bit text positions, a shared format,
+// and glyphs in a plain vector (no list header of their own).
+struct GlyphRun
+{
+    static constexpr double MmPerTwip = 25.4 / 1440.0;
+
+    qint32 textStart = 0;
+    qint32 textLength = 0;
     GlyphOrientation orientation = GlyphOrientation::Upright;
+    std::shared_ptr<const RunFormat> style;
     double alongStartMm = 0;
     double alongEndMm = 0;
-    double offsetMm = 0; // the character offset, positive to the right
-    QList<PlacedGlyph> glyphs;
+    std::vector<PlacedGlyph> glyphs;
+
+    const CharFormat &format() const { return style->format; }
+    const FontSelection &font() const { return style->font; }
+    // The character offset, positive to the right.
+    double offsetMm() const { return format().charOffsetTwips * MmPerTwip; }
+    double mmPerUnit() const { return font().face->mmPerUnit(format().sizePt); }
+    double advanceMm(const PlacedGlyph &glyph) const { return glyph.advance * mmPerUnit(); }
+    double offsetAlongMm(const PlacedGlyph &glyph) const { return glyph.offsetAlong * mmPerUnit(); }
+    // The character offset included.
+    double offsetAcrossMm(const PlacedGlyph &glyph) const
+    {
+        return glyph.offsetAcross * mmPerUnit() + offsetMm();
+    }
 };
 
 // An embedded object: its picture, standing upright in the column.

@@ -17,13 +17,13 @@ QString mm(double value)
 QString flagsOf(const GlyphRun &run)
 {
     QStringList flags;
-    if (run.format.bold)
-        flags << (run.font.syntheticBold ? QStringLiteral("bold(synthetic)") : QStringLiteral("bold"));
-    if (run.format.italic)
+    if (run.format().bold)
+        flags << (run.font().syntheticBold ? QStringLiteral("bold(synthetic)") : QStringLiteral("bold"));
+    if (run.format().italic)
         flags << QStringLiteral("italic");
-    if (run.format.underline)
+    if (run.format().underline)
         flags << QStringLiteral("underline");
-    if (run.format.strikeThru)
+    if (run.format().strikeThru)
         flags << QStringLiteral("strike");
     return flags.isEmpty() ? QString() : QLatin1Char(' ') + flags.join(QLatin1Char(' '));
 }
@@ -42,12 +42,13 @@ QString dumpLayout(const LaidOutBox &box)
                << (column.endsParagraph ? " paragraph" : " wrapped") << '\n';
         for (const GlyphRun &run : column.runs) {
             stream << "  run " << (run.orientation == GlyphOrientation::Upright ? "upright " : "sideways ")
-                   << run.font.face->familyName() << ' ' << run.format.sizePt << "pt text " << run.textStart
-                   << ".." << run.textStart + run.textLength << " \""
+                   << run.font().face->familyName() << ' ' << run.format().sizePt << "pt text "
+                   << run.textStart << ".." << run.textStart + run.textLength << " \""
                    << QStringView(box.text).mid(run.textStart, run.textLength) << '"' << flagsOf(run) << '\n';
             for (const PlacedGlyph &glyph : run.glyphs)
-                stream << "    glyph " << glyph.glyphId << " advance " << mm(glyph.advanceMm) << " along "
-                       << mm(glyph.offsetAlongMm) << " across " << mm(glyph.offsetAcrossMm) << '\n';
+                stream << "    glyph " << glyph.glyphId << " advance " << mm(run.advanceMm(glyph))
+                       << " along " << mm(run.offsetAlongMm(glyph)) << " across "
+                       << mm(run.offsetAcrossMm(glyph)) << '\n';
         }
         for (const PlacedObject &object : column.objects)
             stream << "  object at " << object.textPosition << ' ' << mm(object.rectMm.width()) << " x "

@@ -22,18 +22,18 @@ constexpr double EmboldenPerEm = 1.0 / 24.0;
 // Maps a glyph's design units (y up) into the box's millimetres.
 QTransform glyphTransform(const GlyphRun &run, const PlacedGlyph &glyph, double centerMm)
 {
-    const double scale = run.font.face->mmPerUnit(run.format.sizePt);
+    const double scale = run.font().face->mmPerUnit(run.format().sizePt);
     QTransform transform;
     if (run.orientation == GlyphOrientation::Sideways) {
         // The glyph's own slant first, then a quarter turn clockwise: its x
         // runs down the column, its up points to the right.
-        const QTransform slant = run.format.italic ? QTransform(1, 0, ItalicSlant, 1, 0, 0) : QTransform();
+        const QTransform slant = run.format().italic ? QTransform(1, 0, ItalicSlant, 1, 0, 0) : QTransform();
         transform = slant * QTransform(0, scale, scale, 0, glyph.originMm.x(), glyph.originMm.y());
     } else {
         transform = QTransform(scale, 0, 0, -scale, glyph.originMm.x(), glyph.originMm.y());
-        if (run.format.italic) {
+        if (run.format().italic) {
             // Slant as a turned line would: the farther right, the lower.
-            const double axis = centerMm + run.offsetMm;
+            const double axis = centerMm + run.offsetMm();
             transform *= QTransform(1, ItalicSlant, 0, 1, 0, -ItalicSlant * axis);
         }
     }
@@ -48,14 +48,14 @@ QTransform glyphTransform(const GlyphRun &run, const PlacedGlyph &glyph, double 
 // the box's millimetres and drawn under the one transform of the box.
 void drawOutlines(QPainter &painter, const GlyphRun &run, double centerMm, const QTransform &boxToDevice)
 {
-    const FontFace &face = *run.font.face;
-    const QColor colour = QColor::fromRgb(run.format.color);
-    const bool embolden = run.format.bold && run.font.syntheticBold;
+    const FontFace &face = *run.font().face;
+    const QColor colour = QColor::fromRgb(run.format().color);
+    const bool embolden = run.format().bold && run.font().syntheticBold;
     const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     painter.setBrush(colour);
     if (embolden) {
         const double width = raster ? face.unitsPerEm() * EmboldenPerEm
-                                    : face.unitsPerEm() * face.mmPerUnit(run.format.sizePt) * EmboldenPerEm;
+                                    : face.unitsPerEm() * face.mmPerUnit(run.format().sizePt) * EmboldenPerEm;
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     } else {
         painter.setPen(Qt::NoPen);
@@ -107,17 +107,18 @@ QList<GlyphTextRecorder::Glyph> glyphTexts(const GlyphRun &run, const QString &t
 // cannot be drawn as text.
 bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, const QTransform &boxToDevice)
 {
-    if (run.format.italic || (run.format.bold && run.font.syntheticBold))
+    if (run.format().italic || (run.format().bold && run.font().syntheticBold))
         return false;
     // A picture keeps text without characters as one outline of the whole
     // run; glyph by glyph it keeps the same drawing and what each glyph is.
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture)
         return false;
-    const FontFace &face = *run.font.face;
+    const FontFace &face = *run.font().face;
     const double pixelsPerMm = std::sqrt(std::abs(boxToDevice.determinant()));
     if (!(pixelsPerMm > 0))
         return false;
-    const QRawFont font = face.databaseFont(face.unitsPerEm() * face.mmPerUnit(run.format.sizePt) * pixelsPerMm);
+    const QRawFont font
+        = face.databaseFont(face.unitsPerEm() * face.mmPerUnit(run.format().sizePt) * pixelsPerMm);
     if (!font.isValid())
         return false;
     const bool sideways = run.orientation == GlyphOrientation::Sideways;
@@ -136,7 +137,7 @@ bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, con
     glyphs.setPositions(positions);
     const QTransform frame = QTransform::fromScale(1 / pixelsPerMm, 1 / pixelsPerMm);
     painter.setTransform((sideways ? frame * QTransform(0, 1, -1, 0, 0, 0) : frame) * boxToDevice);
-    painter.setPen(QColor::fromRgb(run.format.color));
+    painter.setPen(QColor::fromRgb(run.format().color));
     painter.drawGlyphRun(QPointF(0, 0), glyphs);
     painter.setTransform(boxToDevice);
     if (auto *recorder = dynamic_cast<GlyphTextRecorder *>(painter.device()))
@@ -147,7 +148,7 @@ bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, con
 void drawGlyphs(QPainter &painter, const GlyphRun &run, const QString &text, double centerMm,
                 const QTransform &boxToDevice)
 {
-    if (run.glyphs.isEmpty() || drawAsText(painter, run, text, boxToDevice))
+    if (run.glyphs.empty() || drawAsText(painter, run, text, boxToDevice))
         return;
     drawOutlines(painter, run, centerMm, boxToDevice);
 }
@@ -157,20 +158,20 @@ void drawGlyphs(QPainter &painter, const GlyphRun &run, const QString &text, dou
 // line, the strike-through down the middle.
 void drawDecorations(QPainter &painter, const GlyphRun &run, double centerMm)
 {
-    if (!run.format.underline && !run.format.strikeThru)
+    if (!run.format().underline && !run.format().strikeThru)
         return;
-    const FontFace &face = *run.font.face;
-    const double size = run.format.sizePt;
-    const double axis = centerMm + run.offsetMm;
+    const FontFace &face = *run.font().face;
+    const double size = run.format().sizePt;
+    const double axis = centerMm + run.offsetMm();
     const double length = run.alongEndMm - run.alongStartMm;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgb(run.format.color));
-    if (run.format.underline) {
+    painter.setBrush(QColor::fromRgb(run.format().color));
+    if (run.format().underline) {
         const double thickness = face.underlineThickness() * face.mmPerUnit(size);
         const double edge = axis + face.ideographicExtentMm(size) / 2;
         painter.drawRect(QRectF(edge - thickness, run.alongStartMm, thickness, length));
     }
-    if (run.format.strikeThru) {
+    if (run.format().strikeThru) {
         const double thickness = face.strikeoutThickness() * face.mmPerUnit(size);
         painter.drawRect(QRectF(axis - thickness / 2, run.alongStartMm, thickness, length));
     }

@@ -4,37 +4,79 @@
 #include "platform/vertical/GlyphShaper.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace platform {
 
 namespace {
 
 constexpr char16_t ObjectReplacement = u'\uFFFC';
-constexpr double MmPerTwip = 25.4 / 1440.0;
+constexpr double MmPerTwip = GlyphRun::MmPerTwip;
 // Lengths closer than this count as equal, so that a column filled exactly
 // to its length does not wrap through rounding.
 constexpr double Tolerance = 1e-9;
 
-// The box's runs joined into one text, with the run each character came from.
+double sizeOf(const CharFormat &format)
+{
+    return std::max(0.0, format.sizePt);
+}
+
+// The box's runs joined into one text, with the run each character came
+// from. Each distinct format is kept once, with the face it selects, and
+// shared by the runs and the laid-out glyph runs that use it: a text with a
+// format change every few characters would otherwise hold a copy of its
+// format per run.
 class FlatText
 {
 public:
-    explicit FlatText(const FormattedText &formatted)
+    FlatText(const FormattedText &formatted, FontLibrary &fonts)
     {
+        qsizetype length = 0;
+        for (const FormattedRun &run : formatted.runs)
+            length += run.text.size();
+        m_text.reserve(length);
         m_starts.reserve(formatted.runs.size());
-        m_runs.reserve(formatted.runs.size());
+        m_formatIndexes.reserve(formatted.runs.size());
+        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
+        const auto intern = [&](CharFormat format) {
+            format.sizePt = sizeOf(format); // drawing never meets a negative size
+            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
+            if (added) {
+                const FontSelection font = fonts.select(format.fontName, format.bold);
+                m_formats.append(std::make_shared<const RunFormat>(RunFormat{std::move(format), font}));
+            }
+            return found->second;
+        };
         for (const FormattedRun &run : formatted.runs) {
             if (run.text.isEmpty())
                 continue;
+            if (!run.objectPicture.isNull())
+                m_pictures.emplace(m_starts.size(), run.objectPicture);
             m_starts.append(m_text.size());
-            m_runs.append(&run);
+            m_formatIndexes.append(intern(run.format));
             m_text += run.text;
         }
+        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
     }
 
     const QString &text() const { return m_text; }
-    qsizetype runCount() const { return m_runs.size(); }
-    const FormattedRun &run(qsizetype index) const { return *m_runs[index]; }
+    qsizetype runCount() const { return m_starts.size(); }
+    const CharFormat &format(qsizetype index) const { return sharedFormat(index)->format; }
+    const std::shared_ptr<const RunFormat> &sharedFormat(qsizetype index) const
+    {
+        return m_formats[m_formatIndexes[index]];
+    }
+    const CharFormat &endMarkFormat() const { return m_endMarkFormat->format; }
+    // The picture of an embedded object's run; null for a run of text.
+    const QImage &picture(qsizetype index) const
+    {
+        static const QImage none;
+        const auto found = m_pictures.find(index);
+        return found == m_pictures.end() ? none : found->second;
+    }
     qsizetype runStart(qsizetype index) const { return m_starts[index]; }
     qsizetype runEnd(qsizetype index) const
     {
@@ -49,7 +91,10 @@ public:
 private:
     QString m_text;
     QList<qsizetype> m_starts;
-    QList<const FormattedRun *> m_runs;
+    QList<qint32> m_formatIndexes;
+    QList<std::shared_ptr<const RunFormat>> m_formats;
+    std::shared_ptr<const RunFormat> m_endMarkFormat;
+    std::map<qsizetype, QImage> m_pictures; // by run index
 };
 
 struct Paragraph
@@ -60,7 +105,7 @@ struct Paragraph
     CharFormat markFormat;
 };
 
-QList<Paragraph> splitParagraphs(const FlatText &flat, const CharFormat &endMarkFormat)
+QList<Paragraph> splitParagraphs(const FlatText &flat)
 {
     QList<Paragraph> paragraphs;
     const QString &text = flat.text();
@@ -68,18 +113,14 @@ QList<Paragraph> splitParagraphs(const FlatText &flat, const CharFormat &endMark
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        const qsizetype markLength = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-        paragraphs.append({start, i, markLength, flat.run(flat.runIndexAt(i)).format});
+        const qsizetype markLength
+            = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+        paragraphs.append({start, i, markLength, flat.format(flat.runIndexAt(i))});
         i += markLength - 1;
         start = i + 1;
     }
-    paragraphs.append({start, text.size(), 0, endMarkFormat});
+    paragraphs.append({start, text.size(), 0, flat.endMarkFormat()});
     return paragraphs;
-}
-
-double sizeOf(const CharFormat &format)
-{
-    return std::max(0.0, format.sizePt);
 }
 
 // A stretch of one paragraph in one format and one orientation, or one
@@ -114,40 +155,40 @@ public:
         , m_fonts(fonts)
         , m_text(QStringView(flat.text()).mid(paragraph.start, paragraph.end - paragraph.start))
         , m_graphemes(boundaries.graphemeBoundaries(m_text))
-        , m_lineBreaks(boundaries.lineBreaks(m_text))
     {
+        indexGraphemes(boundaries);
         buildItems();
-        indexGraphemes();
     }
 
     void appendColumns(double columnLengthMm, LaidOutBox &box, double &nextRightMm)
     {
         const QList<qsizetype> cuts = wrap(columnLengthMm);
-        qsizetype placedItems = 0;
+        // Room for the paragraph's columns at once: a long paragraph would
+        // otherwise leave the list up to twice its size, and hold it twice
+        // while it grows. Many short paragraphs still grow it geometrically.
+        const qsizetype needed = box.columns.size() + cuts.size() - 1;
+        if (needed > box.columns.capacity())
+            box.columns.reserve(std::max(needed, 2 * box.columns.capacity()));
         for (qsizetype i = 0; i + 1 < cuts.size(); ++i) {
             const bool last = i + 2 == cuts.size();
             const qsizetype end = m_graphemes[cuts[i + 1]];
             box.columns.append(buildColumn(m_graphemes[cuts[i]], end, last, nextRightMm));
             nextRightMm = box.columns.last().leftMm();
-            // The shaped glyphs of items already placed are not needed
-            // again: a long paragraph is not held shaped and placed at once.
-            for (; placedItems < m_items.size() && m_items[placedItems].end <= end; ++placedItems)
-                m_items[placedItems].glyphs = {};
+            // Items already placed are not needed again: a long paragraph
+            // is not held shaped and placed at once.
+            while (!m_items.empty() && m_items.front().end <= end)
+                m_items.pop_front();
         }
     }
 
 private:
-    const CharFormat &formatOf(const Item &item) const { return m_flat.run(item.runIndex).format; }
+    const CharFormat &formatOf(const Item &item) const { return m_flat.format(item.runIndex); }
     double mmPerUnit(const Item &item) const { return item.font.face->mmPerUnit(sizeOf(formatOf(item))); }
 
     void buildItems()
     {
         const QList<OrientationRun> orientations = splitByOrientation(m_text, m_graphemes);
         const qsizetype base = m_paragraph.start;
-        // At least one item per run of the paragraph: sized once, so that a
-        // paragraph of many runs is not held twice while its list grows.
-        m_items.reserve(m_flat.runIndexAt(std::max<qsizetype>(base, base + m_text.size() - 1))
-                        - m_flat.runIndexAt(base) + orientations.size());
         for (const OrientationRun &orientation : orientations) {
             qsizetype at = orientation.start;
             const qsizetype end = orientation.start + orientation.length;
@@ -164,16 +205,16 @@ private:
     // of its own.
     void appendItems(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation)
     {
-        const FormattedRun &run = m_flat.run(runIndex);
+        const bool objectRun = !m_flat.picture(runIndex).isNull();
         qsizetype textStart = start;
         for (qsizetype at = start; at <= end; ++at) {
-            const bool object = at < end && !run.objectPicture.isNull() && m_text[at] == ObjectReplacement;
+            const bool object = at < end && objectRun && m_text[at] == ObjectReplacement;
             if (at < end && !object)
                 continue;
             if (at > textStart)
-                m_items.append(makeItem(textStart, at, runIndex, orientation, false));
+                m_items.push_back(makeItem(textStart, at, runIndex, orientation, false));
             if (object)
-                m_items.append(makeItem(at, at + 1, runIndex, GlyphOrientation::Upright, true));
+                m_items.push_back(makeItem(at, at + 1, runIndex, GlyphOrientation::Upright, true));
             textStart = at + 1;
         }
     }
@@ -182,23 +223,23 @@ private:
                   bool isObject) const
     {
         Item item{start, end, runIndex, orientation, isObject, {}, {}};
-        const CharFormat &format = m_flat.run(runIndex).format;
-        item.font = m_fonts.select(format.fontName, format.bold);
+        item.font = m_flat.sharedFormat(runIndex)->font;
         if (!isObject)
             item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
         return item;
     }
 
-    void indexGraphemes()
+    // The line-break opportunities are read once, into a flag per grapheme.
+    void indexGraphemes(const TextBoundaries &boundaries)
     {
         m_graphemeOf.resize(m_text.size() + 1);
         for (qsizetype g = 0; g + 1 < m_graphemes.size(); ++g) {
             for (qsizetype at = m_graphemes[g]; at < m_graphemes[g + 1]; ++at)
-                m_graphemeOf[at] = g;
+                m_graphemeOf[at] = qint32(g);
         }
-        m_graphemeOf[m_text.size()] = m_graphemes.size() - 1;
+        m_graphemeOf[m_text.size()] = qint32(m_graphemes.size() - 1);
         m_breakBefore.fill(false, m_graphemes.size());
-        for (qsizetype offset : m_lineBreaks)
+        for (qsizetype offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
     }
 
@@ -207,25 +248,32 @@ private:
     QList<double> graphemeAdvances(const QList<Slice> &slices, qsizetype firstGrapheme, qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Slice &slice : slices) {
-            const qsizetype g = m_graphemeOf[slice.start] - firstGrapheme;
-            if (slice.item->isObject) {
-                advances[g] += pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).height();
-                continue;
-            }
-            const double scale = mmPerUnit(*slice.item);
-            for (const ShapedGlyph &glyph : slice.glyphs)
-                advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
-        }
+        for (const Slice &slice : slices)
+            addAdvances(*slice.item, slice.start, slice.glyphs, firstGrapheme, advances);
         return advances;
     }
 
-    QList<Slice> wholeItems() const
+    // The same for the whole paragraph, read from the items as they stand
+    // rather than from a list of slices over them.
+    QList<double> paragraphAdvances(qsizetype count) const
     {
-        QList<Slice> slices;
+        QList<double> advances(count, 0.0);
         for (const Item &item : m_items)
-            slices.append({&item, item.start, item.end, item.glyphs});
-        return slices;
+            addAdvances(item, item.start, item.glyphs, 0, advances);
+        return advances;
+    }
+
+    void addAdvances(const Item &item, qsizetype start, const QList<ShapedGlyph> &glyphs,
+                     qsizetype firstGrapheme, QList<double> &advances) const
+    {
+        if (item.isObject) {
+            advances[m_graphemeOf[start] - firstGrapheme]
+                += pictureSizeMm(m_flat.picture(item.runIndex)).height();
+            return;
+        }
+        const double scale = mmPerUnit(item);
+        for (const ShapedGlyph &glyph : glyphs)
+            advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
     }
 
     // Grapheme indexes where columns start, plus the count of graphemes: a
@@ -240,7 +288,7 @@ private:
             cuts.append(std::max<qsizetype>(count, 0));
             return cuts;
         }
-        const QList<double> advances = graphemeAdvances(wholeItems(), 0, count);
+        const QList<double> advances = paragraphAdvances(count);
         qsizetype columnStart = 0;
         qsizetype lastBreak = -1;
         double used = 0;
@@ -293,7 +341,7 @@ private:
             const CharFormat &format = formatOf(*slice.item);
             thickness = std::max(thickness, slice.item->font.face->ideographicExtentMm(sizeOf(format)));
             if (slice.item->isObject)
-                thickness = std::max(thickness, pictureSizeMm(m_flat.run(slice.item->runIndex).objectPicture).width());
+                thickness = std::max(thickness, pictureSizeMm(m_flat.picture(slice.item->runIndex)).width());
         }
         if (withMark) {
             const FontFace &markFace = *m_fonts.select(m_paragraph.markFormat.fontName, false).face;
@@ -326,40 +374,38 @@ private:
         const CharFormat &format = formatOf(*slice.item);
         const double offsetMm = format.charOffsetTwips * MmPerTwip;
         if (slice.item->isObject) {
-            const QImage &picture = m_flat.run(slice.item->runIndex).objectPicture;
+            const QImage &picture = m_flat.picture(slice.item->runIndex);
             const QSizeF size = pictureSizeMm(picture);
             const QPointF topLeft(column.centerMm() - size.width() / 2 + offsetMm, pen);
             column.objects.append({m_paragraph.start + slice.start, QRectF(topLeft, size), picture});
             return pen + size.height();
         }
         GlyphRun run;
-        run.textStart = m_paragraph.start + slice.start;
-        run.textLength = slice.end - slice.start;
-        run.format = format;
-        run.format.sizePt = sizeOf(format); // drawing never meets a negative size
-        run.font = slice.item->font;
+        run.textStart = qint32(m_paragraph.start + slice.start);
+        run.textLength = qint32(slice.end - slice.start);
+        run.style = m_flat.sharedFormat(slice.item->runIndex);
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
-        run.offsetMm = offsetMm;
-        const double scale = mmPerUnit(*slice.item);
         run.glyphs.reserve(slice.glyphs.size());
         for (const ShapedGlyph &shaped : slice.glyphs) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
-            glyph.textPosition = m_paragraph.start + shaped.cluster;
-            glyph.advanceMm = shaped.advance * scale;
-            glyph.offsetAlongMm = shaped.offsetAlong * scale;
-            glyph.offsetAcrossMm = shaped.offsetAcross * scale + offsetMm;
-            glyph.originMm = QPointF(column.centerMm() + glyph.offsetAcrossMm, pen + glyph.offsetAlongMm);
-            run.glyphs.append(glyph);
-            pen += glyph.advanceMm;
+            glyph.textPosition = qint32(m_paragraph.start + shaped.cluster);
+            glyph.advance = shaped.advance;
+            glyph.offsetAlong = shaped.offsetAlong;
+            glyph.offsetAcross = shaped.offsetAcross;
+            glyph.originMm
+                = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
+            run.glyphs.push_back(glyph);
+            pen += run.advanceMm(glyph);
         }
         run.alongEndMm = pen;
         column.runs.append(run);
         return pen;
     }
 
-    void addCaretStops(const QList<Slice> &slices, qsizetype start, qsizetype end, LaidOutColumn &column) const
+    void addCaretStops(const QList<Slice> &slices, qsizetype start, qsizetype end,
+                       LaidOutColumn &column) const
     {
         const qsizetype first = m_graphemeOf[start];
         const qsizetype last = m_graphemeOf[end];
@@ -378,11 +424,27 @@ private:
     FontLibrary &m_fonts;
     QStringView m_text;
     QList<qsizetype> m_graphemes;
-    QList<qsizetype> m_lineBreaks;
-    QList<Item> m_items;
-    QList<qsizetype> m_graphemeOf;
+    // In text order. A deque grows in blocks without moving what it holds,
+    // and gives back the items in front as they are placed.
+    std::deque<Item> m_items;
+    QList<qint32> m_graphemeOf; // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };
+
+LaidOutBox layOut(const FlatText &flat, FontLibrary &fonts, const TextBoundaries &boundaries,
+                  double boxWidthMm, double columnLengthMm)
+{
+    LaidOutBox box;
+    box.widthMm = boxWidthMm;
+    box.columnLengthMm = columnLengthMm;
+    box.text = flat.text();
+    double nextRightMm = boxWidthMm;
+    for (const Paragraph &paragraph : splitParagraphs(flat)) {
+        ParagraphLayout paragraphLayout(flat, paragraph, fonts, boundaries);
+        paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
+    }
+    return box;
+}
 
 } // namespace
 
@@ -402,17 +464,16 @@ VerticalLayoutEngine::VerticalLayoutEngine(FontLibrary &fonts)
 
 LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWidthMm, double columnLengthMm)
 {
-    const FlatText flat(text);
-    LaidOutBox box;
-    box.widthMm = boxWidthMm;
-    box.columnLengthMm = columnLengthMm;
-    box.text = flat.text();
-    double nextRightMm = boxWidthMm;
-    for (const Paragraph &paragraph : splitParagraphs(flat, text.endMarkFormat)) {
-        ParagraphLayout paragraphLayout(flat, paragraph, m_fonts, m_boundaries);
-        paragraphLayout.appendColumns(columnLengthMm, box, nextRightMm);
-    }
-    return box;
+    return layOut(FlatText(text, m_fonts), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
+}
+
+LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)
+{
+    FlatText flat(text, m_fonts);
+    // The joined text holds all that layout needs: the runs go before the
+    // layout grows, so a long text is not held twice.
+    text = {};
+    return layOut(flat, m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
 }
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     explicit VerticalLayoutEngine(FontLibrary &fonts);
 
     LaidOutBox layout(const FormattedText &text, double boxWidthMm, double columnLengthMm);
+    // The same, releasing the text's runs once it has read them.
+    LaidOutBox layout(FormattedText &&text, double boxWidthMm, double columnLengthMm);
 
 private:
     FontLibrary &m_fonts;

@@ -68,7 +68,7 @@ bool columnReaches(const LaidOutColumn &column, double leftMm, double rightMm)
 {
     double reach = column.thicknessMm;
     for (const GlyphRun &run : column.runs)
-        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm));
+        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm()));
     double left = column.leftMm() - reach;
     double right = column.rightMm + reach;
     for (const PlacedObject &object : column.objects) {
@@ -246,10 +246,10 @@ const LaidOutBox &VerticalRichTextBox::displayedLayout()
         || m_preeditLayout.columnLengthMm != m_model->rightMargin()) {
         CharFormat format = insertionFormat(*m_model);
         format.underline = true; // composition is marked as the input method's
-        const FormattedText shown = splicedText(m_model->formattedText(), m_model->selStart(),
-                                                m_model->selLength(), m_preedit, format);
+        FormattedText shown = splicedText(m_model->formattedText(), m_model->selStart(), m_model->selLength(),
+                                          m_preedit, format);
         m_preeditLayout = {};
-        m_preeditLayout = m_engine.layout(shown, m_widthMm, m_model->rightMargin());
+        m_preeditLayout = m_engine.layout(std::move(shown), m_widthMm, m_model->rightMargin());
         m_preeditLayoutValid = true;
     }
     return m_preeditLayout;

@@ -304,3 +304,41 @@ TEST(RichEdit, SelectingEachCharacterInTurnReachesEveryFace)
     empty.setSelLength(0);
     EXPECT_EQ(empty.selFontName(), QStringLiteral("@ＭＳ Ｐ明朝"));
 }
+
+// Runs of equal format share one copy of it: a change to one run, and its
+// undo, must reach that run only.
+TEST(RichEdit, FormatChangeReachesOnlyTheSelectedRunsOfASharedFormat)
+{
+    RichEdit box;
+    box.setDefaultFontName(Mincho);
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 {\\b ab}cd{\\b ef}gh{\\b ij}\\par}"));
+    CharFormat plain = format(Mincho, 12);
+    CharFormat bold = plain;
+    bold.bold = true;
+    CharFormat boldItalic = bold;
+    boldItalic.italic = true;
+    CharFormat boldGothic = bold;
+    boldGothic.fontName = QStringLiteral("ＭＳ ゴシック");
+    const std::vector<std::pair<QString, CharFormat>> loaded{{QStringLiteral("ab"), bold},
+                                                             {QStringLiteral("cd"), plain},
+                                                             {QStringLiteral("ef"), bold},
+                                                             {QStringLiteral("gh"), plain},
+                                                             {QStringLiteral("ij"), bold}};
+    ASSERT_EQ(runsOf(box), loaded);
+
+    box.setSelStart(4);
+    box.setSelLength(2);
+    box.setSelItalic(true);
+    box.setSelStart(8);
+    box.setSelLength(2);
+    box.setSelFontName(boldGothic.fontName);
+    EXPECT_EQ(runsOf(box),
+              (std::vector<std::pair<QString, CharFormat>>{{QStringLiteral("ab"), bold},
+                                                           {QStringLiteral("cd"), plain},
+                                                           {QStringLiteral("ef"), boldItalic},
+                                                           {QStringLiteral("gh"), plain},
+                                                           {QStringLiteral("ij"), boldGothic}}));
+    ASSERT_TRUE(box.undo());
+    ASSERT_TRUE(box.undo());
+    EXPECT_EQ(runsOf(box), loaded);
+}

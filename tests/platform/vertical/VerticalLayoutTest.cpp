@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
 
 using namespace platform;
 
@@ -254,9 +255,9 @@ TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
     const QList<GlyphRun> &runs = box.columns[0].runs;
     ASSERT_EQ(runs.size(), 3);
     EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
-    EXPECT_NEAR(runs[2].glyphs[0].offsetAcrossMm - runs[2].offsetMm,
-                layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0].glyphs[0].offsetAcrossMm,
-                1e-9);
+    const GlyphRun plain = layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0];
+    EXPECT_NEAR(runs[2].offsetAcrossMm(runs[2].glyphs[0]) - runs[2].offsetMm(),
+                plain.offsetAcrossMm(plain.glyphs[0]), 1e-9);
 }
 
 TEST_F(VerticalLayoutTest, EmbeddedPictureTakesItsSizeInTheColumn)
@@ -323,9 +324,9 @@ TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
     const GlyphRun beforeDigits = markRun(QStringLiteral("〒123-4567"));
     EXPECT_EQ(alone.orientation, GlyphOrientation::Upright);
     EXPECT_EQ(beforeDigits.orientation, GlyphOrientation::Upright);
-    ASSERT_FALSE(beforeDigits.glyphs.isEmpty());
+    ASSERT_FALSE(beforeDigits.glyphs.empty());
     EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
-    EXPECT_NEAR(beforeDigits.glyphs[0].advanceMm, alone.glyphs[0].advanceMm, 1e-9);
+    EXPECT_NEAR(beforeDigits.advanceMm(beforeDigits.glyphs[0]), alone.advanceMm(alone.glyphs[0]), 1e-9);
 }
 
 // However a paragraph of many runs wraps (a cut inside a run, at a run's
@@ -383,4 +384,37 @@ TEST_F(VerticalLayoutTest, WrappedColumnsEachHoldExactlyTheirOwnRuns)
         EXPECT_EQ(glyphs, allGlyphs) << lengthMm;
         EXPECT_EQ(objects, 1) << lengthMm;
     }
+}
+
+// A text of many runs in few formats: its glyph runs share one format per
+// distinct format, read as each run's own, and a text handed over (moved)
+// lays out exactly as one that is kept.
+TEST_F(VerticalLayoutTest, GlyphRunsShareOneFormatPerDistinctFormat)
+{
+    CharFormat bold = format(12);
+    bold.bold = true;
+    CharFormat negative = format(-3);
+    FormattedText text = formatted({{QStringLiteral("御祝"), format(12)},
+                                    {QStringLiteral("御祝"), bold},
+                                    {QStringLiteral("御祝\r\n"), format(12)},
+                                    {QStringLiteral("御祝"), bold},
+                                    {QStringLiteral("A"), negative}});
+    const LaidOutBox kept = layout(text, 10);
+    ASSERT_GT(kept.columns.size(), 2);
+    QSet<const CharFormat *> distinct;
+    QStringList formats;
+    for (const LaidOutColumn &column : kept.columns) {
+        for (const GlyphRun &run : column.runs) {
+            distinct.insert(&run.format());
+            formats << QStringLiteral("%1 %2%3")
+                           .arg(kept.text.mid(run.textStart, run.textLength))
+                           .arg(run.format().sizePt)
+                           .arg(run.format().bold ? QStringLiteral(" bold") : QString());
+        }
+    }
+    EXPECT_EQ(distinct.size(), 3);
+    EXPECT_EQ(formats.join(u'|'), QStringLiteral("御祝 12|御祝 12 bold|御祝 12|御祝 12 bold|A 0"));
+
+    const LaidOutBox handedOver = engine.layout(std::move(text), 60, 10);
+    EXPECT_EQ(dumpLayout(handedOver), dumpLayout(kept));
 }
