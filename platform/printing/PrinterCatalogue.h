@@ -26,7 +26,8 @@ public:
     // A device for one of the names; nullptr when it cannot be opened.
     virtual std::unique_ptr<PrinterDevice> open(const QString &deviceName) = 0;
 
-    // Whether the names can be had without waiting for the print system.
+    // Whether the names have been read once, so that asking for them does
+    // not wait for a print system still loading or starting.
     virtual bool namesKnown() const { return true; }
     // Reads the names on a thread of their own, so that nothing waits for a
     // slow print system, and calls whenKnown on that thread once they are

@@ -33,7 +33,7 @@ constexpr int AnswerWaitMs = 10000;
 constexpr qsizetype LongestRequest = 64;
 constexpr int IdleConnectionMs = 1000;
 constexpr int MostConnections = 16;
-
+// Connections the system holds until the running copy takes them.
 constexpr int MostPendingConnections = 50;
 
 // Waits in a local event loop until the socket can be read or written, so
@@ -121,6 +121,7 @@ public:
 
     ~Connection() override
     {
+        m_readable.setEnabled(false);
         ::close(m_fd);
         --m_count;
     }
