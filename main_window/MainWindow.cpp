@@ -103,8 +103,9 @@ void MainWindow::loadStep()
     skipOnFailure([this] { fillInscriptionList(); });
     skipOnFailure([this] { fillNameStyles(); });
     skipOnFailure([this] {
+        m_services.printer.selectSavedFirst(state().savedPrinterName);
         if (m_services.printer.namesKnown())
-            choosePrinter();
+            showPrinters();
         else
             m_printerBox->setEditText(state().savedPrinterName);
     });
@@ -221,16 +222,16 @@ void MainWindow::fillNameStyles()
     m_nameStyleBox->setCurrentIndex(0);
 }
 
-// The printer saved by name becomes current (the last of that name), else
+// The printer saved by name has become current (the last of that name), else
 // the first installed printer; the first run, with no name saved, starts on
-// the user's default printer.
-void MainWindow::choosePrinter()
+// the user's default printer. The box shows the installed printers and it.
+void MainWindow::showPrinters()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     const QStringList installed = printer.installedPrinters();
     replaceList(m_printerBox, installed, printer.deviceName());
     const QString &saved = state().savedPrinterName;
-    const int chosen = printer.selectSaved(saved);
+    const int chosen = printer.savedIndex();
     m_savedPrinterMissing = !saved.isEmpty() && !installed.contains(saved);
     m_standInPrinter = printer.deviceName();
     m_printersChosen = true;
@@ -275,15 +276,24 @@ void MainWindow::activationSteps()
 
 void MainWindow::printersKnown()
 {
-    if (m_unloaded)
+    // Shown once. A print that asked for the printer before made the same
+    // choice; it is only shown here, never made again under that print.
+    if (m_unloaded || m_printersChosen)
         return;
-    skipOnFailure([this] { choosePrinter(); });
+    skipOnFailure([this] { showPrinters(); });
     skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
     skipOnFailure([this] {
         if (m_headingPreviewBox->isHidden())
             drawStartBanner();
     });
     skipOnFailure([this] { showSettingsSummary(); });
+}
+
+// Showing never waits for a print system that has not answered yet: the
+// printers' arrival shows them again.
+const printing::PrinterDevice *MainWindow::shownPrinter() const
+{
+    return m_services.printer.namesKnown() ? m_services.printer.device() : nullptr;
 }
 
 void MainWindow::showSettingsSummary()
@@ -293,7 +303,7 @@ void MainWindow::showSettingsSummary()
         = selectSummarySize(state().sizes, m_sizeBox->currentText(), m_nameStyleBox->currentIndex());
     state().job.currentNameStyle = selection.nameStyle;
     state().job.currentSizeIndex = selection.sizeIndex;
-    const printing::PrinterDevice *printer = m_services.printer.device();
+    const printing::PrinterDevice *printer = shownPrinter();
     const PrinterOffsets offsets = !printer || printer->takesPositionCorrections() ? PrinterOffsets::Applied
                                                                                   : PrinterOffsets::NotApplied;
     m_summaryList->addItems(settingsSummaryLines(state(), selection, offsets));
@@ -306,9 +316,7 @@ void MainWindow::drawStartBanner()
 {
     m_banner->clearDrawing();
     m_banner->setTextColor(palette().color(QPalette::WindowText));
-    const printing::PrinterDevice *printer
-        = m_services.printer.namesKnown() ? m_services.printer.device() : nullptr;
-    for (const QString &line : startBannerLines(state().os, printer))
+    for (const QString &line : startBannerLines(state().os, shownPrinter()))
         m_banner->printLine(line);
 }
 

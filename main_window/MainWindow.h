@@ -337,7 +337,8 @@ private:
     void loadPreviewPicture();
     void readDataFile();
     void fillNameStyles();
-    void choosePrinter();
+    void showPrinters();
+    const platform::printing::PrinterDevice *shownPrinter() const;
 
     // Activation, frame and exit.
     void activationSteps();

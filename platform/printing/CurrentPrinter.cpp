@@ -32,8 +32,25 @@ void CurrentPrinter::settle() const
 {
     // The first choice is part of what this object is, whichever question
     // comes first: asking does not change the answer.
-    if (std::exchange(m_defaultPending, false))
-        const_cast<CurrentPrinter *>(this)->chooseDefault();
+    if (!std::exchange(m_defaultPending, false))
+        return;
+    auto *self = const_cast<CurrentPrinter *>(this);
+    self->chooseDefault();
+    if (m_savedFirst)
+        self->m_savedIndex = self->selectSaved(*m_savedFirst);
+}
+
+void CurrentPrinter::selectSavedFirst(const QString &savedName)
+{
+    m_savedFirst = savedName;
+    if (!m_defaultPending)
+        m_savedIndex = selectSaved(savedName);
+}
+
+int CurrentPrinter::savedIndex() const
+{
+    settle();
+    return m_savedIndex;
 }
 
 bool CurrentPrinter::namesKnown() const

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -47,6 +48,13 @@ public:
     // no saved name (the first run) the default printer when it is installed.
     // Returns the chosen index, -1 when no printer is installed.
     int selectSaved(const QString &savedName);
+    // The same as the first choice: made at once when the names are known,
+    // else when this object is first asked, whoever asks (a print started
+    // before the print system answered goes to the saved printer too).
+    void selectSavedFirst(const QString &savedName);
+    // The index that choice took; -1 when no printer is installed or none
+    // was saved first.
+    int savedIndex() const;
 
     // The current printer; nullptr when there is none.
     PrinterDevice *device() const;
@@ -60,6 +68,8 @@ private:
 
     PrinterCatalogue &m_catalogue;
     mutable bool m_defaultPending = false;
+    std::optional<QString> m_savedFirst;
+    int m_savedIndex = -1;
     std::unique_ptr<PrinterDevice> m_device;
     const PrinterPaperChoices *m_paperChoices = nullptr;
 };

@@ -4,6 +4,9 @@
 
 #include "tests/app/ProgramRunRig.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 using platform::FontLibrary;
 using platform::LaidOutBox;
 using platform::LaidOutColumn;
@@ -280,6 +283,36 @@ private slots:
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!run.program->windows().isLoaded(QStringLiteral("frmNoshiPreView")));
         QCOMPARE(copies->text(), QStringLiteral("1"));
+    }
+
+    // A print started before the print system has answered goes to the
+    // saved printer, not the system's default; the printers' arrival while
+    // it runs (here during its save dialog) changes nothing under it and is
+    // then shown.
+    void aPrintBeforeThePrintersAreKnownGoesToTheSavedPrinter()
+    {
+        ProgramRun run(ProgramRun::Printers::Slow, "[Settings]\nPrinterName=PDF\n");
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTest::qWait(50); // the printers are being read, and wait for the answer
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        auto *printers = control<QComboBox>(area, "Combo5");
+        QCOMPARE(printers->count(), 0);
+
+        // The answer comes; the news of it waits in the queue for the print.
+        run.answerQueues();
+        QDeadlineTimer answered(5000);
+        while (!run.program->printer().namesKnown() && !answered.hasExpired())
+            QThread::msleep(1);
+        run.pdfChooser.whileAsked = [] { QTest::qWait(100); };
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QVERIFY(QFile::exists(run.dir.filePath(QStringLiteral("printed.pdf"))));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+        QCOMPARE(itemsOf(printers), (QStringList{"Inkjet", "Laser", "PDF"}));
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
     }
 
     // With the temporary folder unusable, the settings are read whole all

@@ -12,6 +12,7 @@
 #include "page/editor/EditorDialogs.h"
 #include "page/editor/EditorWindow.h"
 #include "platform/printing/PaperSizes.h"
+#include "platform/printing/PdfFileDevice.h"
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
@@ -51,6 +52,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace testsupport {
@@ -94,7 +96,8 @@ class ProgramRun
 {
 public:
     // Slow: a print system with the queues "Laser" and "Inkjet" (its
-    // default) that answers only once answerQueues() is called.
+    // default), which open as recording printers, that answers only once
+    // answerQueues() is called.
     enum class Printers { Recorder, PdfOnly, Slow };
 
     // settingsFile: the settings file the run starts with, if any.
@@ -157,6 +160,8 @@ public:
         std::optional<QString> chooseSaveFile(const QString &, const QString &suggestedName) override
         {
             proposedNames << suggestedName;
+            if (whileAsked)
+                whileAsked();
             if (cancels)
                 return std::nullopt;
             return m_dir.filePath(QStringLiteral("printed.pdf"));
@@ -164,6 +169,8 @@ public:
 
         QStringList proposedNames;
         bool cancels = false;
+        // What happens while the dialog is open (its event loop runs).
+        std::function<void()> whileAsked;
 
     private:
         const QTemporaryDir &m_dir;
@@ -175,15 +182,30 @@ public:
     // Before the print systems, which may still be waiting for it as they go.
     std::atomic<bool> queuesAnswered = false;
     platform::printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
-    platform::printing::SystemPrinters slowSystem{pdfChooser,
-                                                  {[this] {
-                                                       queuesAnswered.wait(false);
-                                                       return QStringList{QStringLiteral("Laser"), QStringLiteral("Inkjet")};
-                                                   },
-                                                   [this] {
-                                                       queuesAnswered.wait(false);
-                                                       return QStringLiteral("Inkjet");
-                                                   }}};
+    class SlowSystem : public platform::printing::SystemPrinters
+    {
+    public:
+        SlowSystem(platform::printing::SaveFileChooser &chooser, const std::atomic<bool> &answered)
+            : SystemPrinters(chooser, {[&answered] {
+                                           answered.wait(false);
+                                           return QStringList{QStringLiteral("Laser"), QStringLiteral("Inkjet")};
+                                       },
+                                       [&answered] {
+                                           answered.wait(false);
+                                           return QStringLiteral("Inkjet");
+                                       }})
+        {
+        }
+        std::unique_ptr<platform::printing::PrinterDevice> open(const QString &name) override
+        {
+            if (name == platform::printing::PdfFileDevice::Name || !printerNames().contains(name))
+                return SystemPrinters::open(name);
+            platform::printing::RecordingPrinter::Config config;
+            config.name = name;
+            return std::make_unique<platform::printing::RecordingPrinter>(config);
+        }
+    };
+    SlowSystem slowSystem{pdfChooser, queuesAnswered};
     platform::ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
