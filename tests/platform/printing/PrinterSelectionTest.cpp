@@ -129,6 +129,13 @@ TEST(CurrentPrinter, ChoosesOnlyWhenFirstAskedWhileTheNamesAreUnknown)
     CurrentPrinter chosen(catalogue);
     EXPECT_TRUE(chosen.select("Ink"));
     EXPECT_EQ(chosen.deviceName(), "Ink");
+    // The saved printer, given first, is the first choice whoever asks.
+    catalogue.questions = 0;
+    CurrentPrinter saved(catalogue);
+    saved.selectSavedFirst("Ink");
+    EXPECT_EQ(catalogue.questions, 0);
+    EXPECT_EQ(saved.device()->deviceName(), "Ink");
+    EXPECT_EQ(saved.savedIndex(), 0);
 }
 
 TEST(CurrentPrinter, SelectsByExactName)
