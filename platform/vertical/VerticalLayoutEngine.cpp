@@ -123,26 +123,45 @@ QList<Paragraph> splitParagraphs(const FlatText &flat)
     return paragraphs;
 }
 
-// A stretch of one paragraph in one format and one orientation, or one
-// embedded object. Offsets are relative to the paragraph.
-struct Item
+// A shaped glyph kept until its column is placed. A paragraph with a format
+// change at every character holds one item and one glyph per character
+// while it wraps, so both are kept small and the glyphs of all items lie in
+// one store rather than in a list each.
+struct ItemGlyph
 {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    qsizetype runIndex = 0;
-    GlyphOrientation orientation = GlyphOrientation::Upright;
-    bool isObject = false;
-    FontSelection font;
-    QList<ShapedGlyph> glyphs; // shaped over the whole item
+    quint32 glyphId = 0;
+    qint32 cluster = 0;
+    qint32 advance = 0;
+    qint32 offsetAlong = 0;
+    qint32 offsetAcross = 0;
+
+    ShapedGlyph shaped() const { return {glyphId, cluster, advance, offsetAlong, offsetAcross}; }
 };
 
-// A piece of an item that falls into one column, shaped.
+// A stretch of one paragraph in one format and one orientation, or one
+// embedded object. Offsets are relative to the paragraph; its glyphs,
+// shaped over the whole item, are [firstGlyph, firstGlyph + glyphCount) of
+// the paragraph's glyph store.
+struct Item
+{
+    qint32 start = 0;
+    qint32 end = 0;
+    qint32 runIndex = 0;
+    qint32 glyphCount = 0;
+    qint64 firstGlyph = 0;
+    GlyphOrientation orientation = GlyphOrientation::Upright;
+    bool isObject = false;
+};
+
+// A piece of an item that falls into one column: the item's own glyphs
+// when it falls whole, else the piece shaped again.
 struct Slice
 {
     const Item *item = nullptr;
     qsizetype start = 0;
     qsizetype end = 0;
-    QList<ShapedGlyph> glyphs;
+    bool whole = false;
+    QList<ShapedGlyph> reshaped;
 };
 
 class ParagraphLayout
@@ -176,14 +195,35 @@ public:
             nextRightMm = box.columns.last().leftMm();
             // Items already placed are not needed again: a long paragraph
             // is not held shaped and placed at once.
-            while (!m_items.empty() && m_items.front().end <= end)
+            while (!m_items.empty() && m_items.front().end <= end) {
+                const qint32 count = m_items.front().glyphCount;
+                m_glyphs.erase(m_glyphs.begin(), m_glyphs.begin() + count);
+                m_firstStoredGlyph += count;
                 m_items.pop_front();
+            }
         }
     }
 
 private:
     const CharFormat &formatOf(const Item &item) const { return m_flat.format(item.runIndex); }
-    double mmPerUnit(const Item &item) const { return item.font.face->mmPerUnit(sizeOf(formatOf(item))); }
+    const FontSelection &fontOf(const Item &item) const { return m_flat.sharedFormat(item.runIndex)->font; }
+    double mmPerUnit(const Item &item) const { return fontOf(item).face->mmPerUnit(sizeOf(formatOf(item))); }
+    const ItemGlyph &glyphOf(const Item &item, qint32 index) const
+    {
+        return m_glyphs[item.firstGlyph + index - m_firstStoredGlyph];
+    }
+    // Calls visit with each glyph of the slice, in order.
+    template <typename Visit>
+    void forEachGlyph(const Slice &slice, Visit visit) const
+    {
+        if (!slice.whole) {
+            for (const ShapedGlyph &glyph : slice.reshaped)
+                visit(glyph);
+            return;
+        }
+        for (qint32 i = 0; i < slice.item->glyphCount; ++i)
+            visit(glyphOf(*slice.item, i).shaped());
+    }
 
     void buildItems()
     {
@@ -219,13 +259,24 @@ private:
         }
     }
 
-    Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation,
-                  bool isObject) const
+    Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation, bool isObject)
     {
-        Item item{start, end, runIndex, orientation, isObject, {}, {}};
-        item.font = m_flat.sharedFormat(runIndex)->font;
-        if (!isObject)
-            item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
+        Item item;
+        item.start = qint32(start);
+        item.end = qint32(end);
+        item.runIndex = qint32(runIndex);
+        item.orientation = orientation;
+        item.isObject = isObject;
+        item.firstGlyph = m_firstStoredGlyph + qint64(m_glyphs.size());
+        if (!isObject) {
+            const QList<ShapedGlyph> shaped
+                = shapeRun(*fontOf(item).face, m_text, start, end - start, orientation);
+            for (const ShapedGlyph &glyph : shaped) {
+                m_glyphs.push_back({glyph.glyphId, qint32(glyph.cluster), glyph.advance, glyph.offsetAlong,
+                                    glyph.offsetAcross});
+            }
+            item.glyphCount = qint32(shaped.size());
+        }
         return item;
     }
 
@@ -248,8 +299,16 @@ private:
     QList<double> graphemeAdvances(const QList<Slice> &slices, qsizetype firstGrapheme, qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Slice &slice : slices)
-            addAdvances(*slice.item, slice.start, slice.glyphs, firstGrapheme, advances);
+        for (const Slice &slice : slices) {
+            if (slice.item->isObject)
+                addObjectAdvance(*slice.item, slice.start, firstGrapheme, advances);
+            else {
+                const double scale = mmPerUnit(*slice.item);
+                forEachGlyph(slice, [&](const ShapedGlyph &glyph) {
+                    advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
+                });
+            }
+        }
         return advances;
     }
 
@@ -258,22 +317,23 @@ private:
     QList<double> paragraphAdvances(qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Item &item : m_items)
-            addAdvances(item, item.start, item.glyphs, 0, advances);
+        for (const Item &item : m_items) {
+            if (item.isObject) {
+                addObjectAdvance(item, item.start, 0, advances);
+                continue;
+            }
+            const double scale = mmPerUnit(item);
+            for (qint32 i = 0; i < item.glyphCount; ++i) {
+                const ItemGlyph &glyph = glyphOf(item, i);
+                advances[m_graphemeOf[glyph.cluster]] += glyph.advance * scale;
+            }
+        }
         return advances;
     }
 
-    void addAdvances(const Item &item, qsizetype start, const QList<ShapedGlyph> &glyphs,
-                     qsizetype firstGrapheme, QList<double> &advances) const
+    void addObjectAdvance(const Item &item, qsizetype start, qsizetype firstGrapheme, QList<double> &advances) const
     {
-        if (item.isObject) {
-            advances[m_graphemeOf[start] - firstGrapheme]
-                += pictureSizeMm(m_flat.picture(item.runIndex)).height();
-            return;
-        }
-        const double scale = mmPerUnit(item);
-        for (const ShapedGlyph &glyph : glyphs)
-            advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
+        advances[m_graphemeOf[start] - firstGrapheme] += pictureSizeMm(m_flat.picture(item.runIndex)).height();
     }
 
     // Grapheme indexes where columns start, plus the count of graphemes: a
@@ -320,15 +380,13 @@ private:
                                                 [start](const Item &item) { return item.end <= start; });
         for (auto it = first; it != m_items.end() && it->start < end; ++it) {
             const Item &item = *it;
-            const qsizetype from = std::max(start, item.start);
-            const qsizetype to = std::min(end, item.end);
+            const qsizetype from = std::max<qsizetype>(start, item.start);
+            const qsizetype to = std::min<qsizetype>(end, item.end);
             if (from >= to)
                 continue;
-            Slice slice{&item, from, to, {}};
-            if (from == item.start && to == item.end)
-                slice.glyphs = item.glyphs;
-            else if (!item.isObject)
-                slice.glyphs = shapeRun(*item.font.face, m_text, from, to - from, item.orientation);
+            Slice slice{&item, from, to, from == item.start && to == item.end, {}};
+            if (!slice.whole && !item.isObject)
+                slice.reshaped = shapeRun(*fontOf(item).face, m_text, from, to - from, item.orientation);
             slices.append(slice);
         }
         return slices;
@@ -339,7 +397,7 @@ private:
         double thickness = 0;
         for (const Slice &slice : slices) {
             const CharFormat &format = formatOf(*slice.item);
-            thickness = std::max(thickness, slice.item->font.face->ideographicExtentMm(sizeOf(format)));
+            thickness = std::max(thickness, fontOf(*slice.item).face->ideographicExtentMm(sizeOf(format)));
             if (slice.item->isObject)
                 thickness = std::max(thickness, pictureSizeMm(m_flat.picture(slice.item->runIndex)).width());
         }
@@ -386,8 +444,8 @@ private:
         run.style = m_flat.sharedFormat(slice.item->runIndex);
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
-        run.glyphs.reserve(slice.glyphs.size());
-        for (const ShapedGlyph &shaped : slice.glyphs) {
+        run.glyphs.reserve(slice.whole ? slice.item->glyphCount : slice.reshaped.size());
+        forEachGlyph(slice, [&](const ShapedGlyph &shaped) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
             glyph.textPosition = qint32(m_paragraph.start + shaped.cluster);
@@ -398,7 +456,7 @@ private:
                 = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
             run.glyphs.push_back(glyph);
             pen += run.advanceMm(glyph);
-        }
+        });
         run.alongEndMm = pen;
         column.runs.append(run);
         return pen;
@@ -427,6 +485,8 @@ private:
     // In text order. A deque grows in blocks without moving what it holds,
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
+    std::deque<ItemGlyph> m_glyphs;
+    qint64 m_firstStoredGlyph = 0; // the store's index of m_glyphs.front()
     QList<qint32> m_graphemeOf; // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };
