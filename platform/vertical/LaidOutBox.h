@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,102 @@ struct PlacedGlyph
     qint32 offsetAcross = 0; // origin right of the central line
 };
 
+// The glyphs of a run. A text with a format change at every character lays
+// out into a run of one glyph each, so one glyph is kept in place and only
+// a run of more holds them on the heap.
+class GlyphList
+{
+public:
+    GlyphList()
+        : m_one()
+    {
+    }
+    GlyphList(const GlyphList &other) { assign(other); }
+    GlyphList(GlyphList &&other) noexcept { take(other); }
+    GlyphList &operator=(const GlyphList &other)
+    {
+        if (this != &other) {
+            release();
+            assign(other);
+        }
+        return *this;
+    }
+    GlyphList &operator=(GlyphList &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~GlyphList() { release(); }
+
+    const PlacedGlyph *begin() const { return data(); }
+    const PlacedGlyph *end() const { return data() + m_size; }
+    qsizetype size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const PlacedGlyph &operator[](qsizetype index) const { return data()[index]; }
+
+    void reserve(qsizetype capacity)
+    {
+        if (capacity <= m_capacity)
+            return;
+        auto *grown = new PlacedGlyph[capacity];
+        std::copy(begin(), end(), grown);
+        const qint32 size = m_size;
+        release();
+        m_heap = grown;
+        m_size = size;
+        m_capacity = qint32(capacity);
+    }
+    void push_back(const PlacedGlyph &glyph)
+    {
+        if (m_size == m_capacity)
+            reserve(2 * qsizetype(m_capacity));
+        data()[m_size++] = glyph;
+    }
+
+private:
+    const PlacedGlyph *data() const { return m_capacity > 1 ? m_heap : &m_one; }
+    PlacedGlyph *data() { return m_capacity > 1 ? m_heap : &m_one; }
+    void release()
+    {
+        if (m_capacity > 1)
+            delete[] m_heap;
+        m_one = PlacedGlyph();
+        m_size = 0;
+        m_capacity = 1;
+    }
+    void assign(const GlyphList &other)
+    {
+        m_one = PlacedGlyph();
+        m_size = 0;
+        m_capacity = 1;
+        reserve(other.m_size);
+        std::copy(other.begin(), other.end(), data());
+        m_size = other.m_size;
+    }
+    void take(GlyphList &other)
+    {
+        if (other.m_capacity > 1)
+            m_heap = other.m_heap;
+        else
+            m_one = other.m_one;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        other.m_one = PlacedGlyph();
+        other.m_size = 0;
+        other.m_capacity = 1;
+    }
+
+    union {
+        PlacedGlyph m_one;
+        PlacedGlyph *m_heap;
+    };
+    qint32 m_size = 0;
+    qint32 m_capacity = 1; // more than one: the glyphs are on the heap
+};
+
 // A distinct format of a laid-out box with the face it selects: the box's
 // glyph runs in that format share one.
 struct RunFormat
@@ -44,7 +141,7 @@ struct RunFormat
 // Glyphs of one format and one orientation within one column. A text with
 // a format change every few characters lays out into a run every few
 // glyphs, so a run is kept small: 32-bit text positions, a shared format,
-// and glyphs in a plain vector (no list header of their own).
+// and a lone glyph kept in place.
 struct GlyphRun
 {
     static constexpr double MmPerTwip = 25.4 / 1440.0;
@@ -55,7 +152,7 @@ struct GlyphRun
     std::shared_ptr<const RunFormat> style;
     double alongStartMm = 0;
     double alongEndMm = 0;
-    std::vector<PlacedGlyph> glyphs;
+    GlyphList glyphs;
 
     const CharFormat &format() const { return style->format; }
     const FontSelection &font() const { return style->font; }
