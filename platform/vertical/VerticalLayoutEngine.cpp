@@ -55,7 +55,7 @@ public:
                 continue;
             if (!run.objectPicture.isNull())
                 m_pictures.emplace(m_starts.size(), run.objectPicture);
-            m_starts.append(m_text.size());
+            m_starts.append(qint32(m_text.size()));
             m_formatIndexes.append(intern(run.format));
             m_text += run.text;
         }
@@ -90,7 +90,7 @@ public:
 
 private:
     QString m_text;
-    QList<qsizetype> m_starts;
+    QList<qint32> m_starts; // 32-bit: a text may hold a run per character
     QList<qint32> m_formatIndexes;
     QList<std::shared_ptr<const RunFormat>> m_formats;
     std::shared_ptr<const RunFormat> m_endMarkFormat;
@@ -290,7 +290,7 @@ private:
         }
         m_graphemeOf[m_text.size()] = qint32(m_graphemes.size() - 1);
         m_breakBefore.fill(false, m_graphemes.size());
-        for (qsizetype offset : boundaries.lineBreaks(m_text))
+        for (qint32 offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
     }
 
@@ -481,7 +481,7 @@ private:
     const Paragraph &m_paragraph;
     FontLibrary &m_fonts;
     QStringView m_text;
-    QList<qsizetype> m_graphemes;
+    QList<qint32> m_graphemes;
     // In text order. A deque grows in blocks without moving what it holds,
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
