@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -183,6 +184,82 @@ struct CaretStop
     double alongMm = 0;
 };
 
+// A column's caret stops, in order. In most text every character is a
+// grapheme of its own and each stop stands one character after the one
+// before: then only their places along the column are kept, and their
+// positions only once one differs.
+class CaretStops
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CaretStop;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = CaretStop;
+
+        Iterator() = default;
+        CaretStop operator*() const { return (*m_stops)[m_index]; }
+        Iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator &other) const { return m_index == other.m_index; }
+
+    private:
+        friend class CaretStops;
+        Iterator(const CaretStops *stops, qsizetype index)
+            : m_stops(stops)
+            , m_index(index)
+        {
+        }
+
+        const CaretStops *m_stops = nullptr;
+        qsizetype m_index = 0;
+    };
+
+    qsizetype size() const { return m_alongMm.size(); }
+    bool isEmpty() const { return m_alongMm.isEmpty(); }
+    CaretStop operator[](qsizetype index) const { return {positionOf(index), m_alongMm[index]}; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+    QList<CaretStop> toList() const { return QList<CaretStop>(begin(), end()); }
+
+    void reserve(qsizetype count) { m_alongMm.reserve(count); }
+    void append(const CaretStop &stop)
+    {
+        if (m_alongMm.isEmpty())
+            m_first = stop.position;
+        else if (m_positions.isEmpty() && stop.position != m_first + size()) {
+            m_positions.reserve(m_alongMm.capacity());
+            for (qsizetype i = 0; i < size(); ++i)
+                m_positions.append(qint32(i));
+        }
+        if (!m_positions.isEmpty() || stop.position != m_first + size())
+            m_positions.append(qint32(stop.position - m_first));
+        m_alongMm.append(stop.alongMm);
+    }
+
+private:
+    qsizetype positionOf(qsizetype index) const
+    {
+        return m_first + (m_positions.isEmpty() ? index : m_positions[index]);
+    }
+
+    qsizetype m_first = 0;
+    QList<double> m_alongMm;
+    QList<qint32> m_positions; // from m_first; empty while each stop follows the one before by one character
+};
+
 struct LaidOutColumn
 {
     double rightMm = 0;
@@ -194,7 +271,7 @@ struct LaidOutColumn
     bool endsParagraph = true; // false for a column cut by wrapping
     QList<GlyphRun> runs;
     QList<PlacedObject> objects;
-    QList<CaretStop> caretStops; // from textStart to textEnd, in order
+    CaretStops caretStops; // from textStart to textEnd
 
     double leftMm() const { return rightMm - thicknessMm; }
     double centerMm() const { return rightMm - thicknessMm / 2; }

@@ -36,8 +36,8 @@ QList<qint32> boundaries(UBreakIterator *iterator, QStringView text)
         return {0};
     UErrorCode status = U_ZERO_ERROR;
     if (iterator)
-        ubrk_setText(iterator, reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()),
-                     &status);
+        ubrk_setText(iterator, reinterpret_cast<const UChar *>(text.utf16()),
+                     static_cast<int32_t>(text.size()), &status);
     if (!iterator || U_FAILURE(status))
         return codePointBoundaries(text);
     // Room for a boundary at every character, as a dense text has: the

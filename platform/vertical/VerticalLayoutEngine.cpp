@@ -259,7 +259,8 @@ private:
         }
     }
 
-    Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation, bool isObject)
+    Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation,
+                  bool isObject)
     {
         Item item;
         item.start = qint32(start);
@@ -331,9 +332,11 @@ private:
         return advances;
     }
 
-    void addObjectAdvance(const Item &item, qsizetype start, qsizetype firstGrapheme, QList<double> &advances) const
+    void addObjectAdvance(const Item &item, qsizetype start, qsizetype firstGrapheme,
+                          QList<double> &advances) const
     {
-        advances[m_graphemeOf[start] - firstGrapheme] += pictureSizeMm(m_flat.picture(item.runIndex)).height();
+        advances[m_graphemeOf[start] - firstGrapheme]
+            += pictureSizeMm(m_flat.picture(item.runIndex)).height();
     }
 
     // Grapheme indexes where columns start, plus the count of graphemes: a
@@ -487,7 +490,7 @@ private:
     std::deque<Item> m_items;
     std::deque<ItemGlyph> m_glyphs;
     qint64 m_firstStoredGlyph = 0; // the store's index of m_glyphs.front()
-    QList<qint32> m_graphemeOf; // the grapheme of each character, and of the end
+    QList<qint32> m_graphemeOf;    // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };
 
