@@ -59,10 +59,12 @@ private:
     // Characters up to (not including) end share one format. Formats are
     // kept per run, not per character, and each distinct format once, the
     // runs naming it by its index: a long text in few formats stays small in
-    // memory and cheap to copy for undo.
+    // memory and cheap to copy for undo. Positions are 32-bit, as in the
+    // layout: a text with a format change at every character has a run per
+    // character, here and in each undo copy.
     struct Run
     {
-        qsizetype end = 0;
+        qint32 end = 0;
         qint32 format = 0; // in m_formats
     };
 
