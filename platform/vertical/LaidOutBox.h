@@ -8,12 +8,11 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSharedData>
 #include <QString>
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -132,8 +131,8 @@ private:
 };
 
 // A distinct format of a laid-out box with the face it selects: the box's
-// glyph runs in that format share one.
-struct RunFormat
+// glyph runs in that format share one, each by a single pointer.
+struct RunFormat : QSharedData
 {
     CharFormat format;
     FontSelection font;
@@ -150,7 +149,7 @@ struct GlyphRun
     qint32 textStart = 0;
     qint32 textLength = 0;
     GlyphOrientation orientation = GlyphOrientation::Upright;
-    std::shared_ptr<const RunFormat> style;
+    QExplicitlySharedDataPointer<const RunFormat> style;
     double alongStartMm = 0;
     double alongEndMm = 0;
     GlyphList glyphs;

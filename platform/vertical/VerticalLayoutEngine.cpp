@@ -46,7 +46,10 @@ public:
             const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
             if (added) {
                 const FontSelection font = fonts.select(format.fontName, format.bold);
-                m_formats.append(std::make_shared<const RunFormat>(RunFormat{std::move(format), font}));
+                auto *shared = new RunFormat;
+                shared->format = std::move(format);
+                shared->font = font;
+                m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
             }
             return found->second;
         };
@@ -65,7 +68,7 @@ public:
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
     const CharFormat &format(qsizetype index) const { return sharedFormat(index)->format; }
-    const std::shared_ptr<const RunFormat> &sharedFormat(qsizetype index) const
+    const QExplicitlySharedDataPointer<const RunFormat> &sharedFormat(qsizetype index) const
     {
         return m_formats[m_formatIndexes[index]];
     }
@@ -92,8 +95,8 @@ private:
     QString m_text;
     QList<qint32> m_starts; // 32-bit: a text may hold a run per character
     QList<qint32> m_formatIndexes;
-    QList<std::shared_ptr<const RunFormat>> m_formats;
-    std::shared_ptr<const RunFormat> m_endMarkFormat;
+    QList<QExplicitlySharedDataPointer<const RunFormat>> m_formats;
+    QExplicitlySharedDataPointer<const RunFormat> m_endMarkFormat;
     std::map<qsizetype, QImage> m_pictures; // by run index
 };
 
