@@ -7,7 +7,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -32,38 +34,10 @@ double sizeOf(const CharFormat &format)
 class FlatText
 {
 public:
-    FlatText(const FormattedText &formatted, FontLibrary &fonts)
-    {
-        qsizetype length = 0;
-        for (const FormattedRun &run : formatted.runs)
-            length += run.text.size();
-        m_text.reserve(length);
-        m_starts.reserve(formatted.runs.size());
-        m_formatIndexes.reserve(formatted.runs.size());
-        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
-        const auto intern = [&](CharFormat format) {
-            format.sizePt = sizeOf(format); // drawing never meets a negative size
-            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
-            if (added) {
-                const FontSelection font = fonts.select(format.fontName, format.bold);
-                auto *shared = new RunFormat;
-                shared->format = std::move(format);
-                shared->font = font;
-                m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
-            }
-            return found->second;
-        };
-        for (const FormattedRun &run : formatted.runs) {
-            if (run.text.isEmpty())
-                continue;
-            if (!run.objectPicture.isNull())
-                m_pictures.emplace(m_starts.size(), run.objectPicture);
-            m_starts.append(qint32(m_text.size()));
-            m_formatIndexes.append(intern(run.format));
-            m_text += run.text;
-        }
-        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
-    }
+    FlatText(const FormattedText &formatted, FontLibrary &fonts) { join(formatted, fonts); }
+    // The same, giving up each run's text once joined: a text of many short
+    // runs is then not held twice while it is joined.
+    FlatText(FormattedText &&formatted, FontLibrary &fonts) { join(formatted, fonts); }
 
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
@@ -92,6 +66,49 @@ public:
     }
 
 private:
+    template <typename Formatted>
+    void join(Formatted &formatted, FontLibrary &fonts)
+    {
+        qsizetype length = 0;
+        for (const FormattedRun &run : formatted.runs)
+            length += run.text.size();
+        m_text.reserve(length);
+        m_starts.reserve(formatted.runs.size());
+        m_formatIndexes.reserve(formatted.runs.size());
+        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
+        const auto intern = [&](CharFormat format) {
+            format.sizePt = sizeOf(format); // drawing never meets a negative size
+            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
+            if (added) {
+                const FontSelection font = fonts.select(format.fontName, format.bold);
+                auto *shared = new RunFormat;
+                shared->format = std::move(format);
+                shared->font = font;
+                m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
+            }
+            return found->second;
+        };
+        // Runs shared with another copy are left as they are.
+        bool release = false;
+        if constexpr (!std::is_const_v<Formatted>)
+            release = formatted.runs.isDetached();
+        for (qsizetype i = 0; i < formatted.runs.size(); ++i) {
+            const FormattedRun &run = std::as_const(formatted.runs)[i];
+            if (run.text.isEmpty())
+                continue;
+            if (!run.objectPicture.isNull())
+                m_pictures.emplace(m_starts.size(), run.objectPicture);
+            m_starts.append(qint32(m_text.size()));
+            m_formatIndexes.append(intern(run.format));
+            m_text += run.text;
+            if constexpr (!std::is_const_v<Formatted>) {
+                if (release)
+                    formatted.runs[i].text = QString();
+            }
+        }
+        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
+    }
+
     QString m_text;
     QList<qint32> m_starts; // 32-bit: a text may hold a run per character
     QList<qint32> m_formatIndexes;
@@ -535,7 +552,7 @@ LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWid
 
 LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)
 {
-    FlatText flat(text, m_fonts);
+    FlatText flat(std::move(text), m_fonts);
     // The joined text holds all that layout needs: the runs go before the
     // layout grows, so a long text is not held twice.
     text = {};
