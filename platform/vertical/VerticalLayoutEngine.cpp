@@ -290,13 +290,12 @@ private:
         item.isObject = isObject;
         item.firstGlyph = m_firstStoredGlyph + qint64(m_glyphs.size());
         if (!isObject) {
-            const QList<ShapedGlyph> shaped
-                = shapeRun(*fontOf(item).face, m_text, start, end - start, orientation);
-            for (const ShapedGlyph &glyph : shaped) {
-                m_glyphs.push_back({glyph.glyphId, qint32(glyph.cluster), glyph.advance, glyph.offsetAlong,
-                                    glyph.offsetAcross});
-            }
-            item.glyphCount = qint32(shaped.size());
+            shapeRun(*fontOf(item).face, m_text, start, end - start, orientation,
+                     [&](const ShapedGlyph &glyph) {
+                         m_glyphs.push_back({glyph.glyphId, qint32(glyph.cluster), glyph.advance,
+                                             glyph.offsetAlong, glyph.offsetAcross});
+                         ++item.glyphCount;
+                     });
         }
         return item;
     }
