@@ -222,4 +222,40 @@ FormattedText RichDocument::formattedText() const
     return out;
 }
 
+JoinedText RichDocument::joinedText() const
+{
+    JoinedText out;
+    out.text = m_text;
+    out.endMarkFormat = m_endMark;
+    out.formats = QList<CharFormat>(m_formats.begin(), m_formats.end());
+    const qsizetype runCount = qsizetype(m_runs.size() + 2 * m_objects.size());
+    out.starts.reserve(runCount);
+    out.formatIndexes.reserve(runCount);
+    qsizetype start = 0;
+    auto object = m_objects.begin();
+    const auto append = [&](qsizetype at, qint32 format) {
+        out.starts.append(qint32(at));
+        out.formatIndexes.append(format);
+    };
+    // The runs formattedText() gives, each object a run of its own.
+    for (const Run &run : m_runs) {
+        while (start < run.end) {
+            const qsizetype next
+                = object != m_objects.end() && object->first < run.end ? object->first : run.end;
+            if (next > start)
+                append(start, run.format);
+            if (next == run.end)
+                break;
+            const QImage picture = object->second->picture.shownImage();
+            if (!picture.isNull())
+                out.pictures.emplace(out.starts.size(), picture);
+            append(next, run.format);
+            ++object;
+            start = next + 1;
+        }
+        start = run.end;
+    }
+    return out;
+}
+
 } // namespace platform

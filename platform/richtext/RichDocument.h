@@ -51,6 +51,8 @@ public:
 
     // Runs of equal format in order, each object in a run of its own.
     FormattedText formattedText() const;
+    // The same runs in one piece.
+    JoinedText joinedText() const;
 
     // Makes any line end "\r\n".
     static QString normalizedLineEnds(QStringView text);

@@ -38,6 +38,24 @@ public:
     // The same, giving up each run's text once joined: a text of many short
     // runs is then not held twice while it is joined.
     FlatText(FormattedText &&formatted, FontLibrary &fonts) { join(formatted, fonts); }
+    // Takes over a text already joined; its formats are read as its runs
+    // name them, as they would be from its runs one by one.
+    FlatText(JoinedText &&joined, FontLibrary &fonts)
+    {
+        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
+        QList<qint32> flatIndexOf(joined.formats.size(), -1);
+        m_text = std::move(joined.text);
+        m_starts = std::move(joined.starts);
+        m_formatIndexes = std::move(joined.formatIndexes);
+        m_pictures = std::move(joined.pictures);
+        for (qint32 &index : m_formatIndexes) {
+            qint32 &flat = flatIndexOf[index];
+            if (flat < 0)
+                flat = intern(indexOf, joined.formats[index], fonts);
+            index = flat;
+        }
+        m_endMarkFormat = m_formats[intern(indexOf, joined.endMarkFormat, fonts)];
+    }
 
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
@@ -76,18 +94,7 @@ private:
         m_starts.reserve(formatted.runs.size());
         m_formatIndexes.reserve(formatted.runs.size());
         std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
-        const auto intern = [&](CharFormat format) {
-            format.sizePt = sizeOf(format); // drawing never meets a negative size
-            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
-            if (added) {
-                const FontSelection font = fonts.select(format.fontName, format.bold);
-                auto *shared = new RunFormat;
-                shared->format = std::move(format);
-                shared->font = font;
-                m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
-            }
-            return found->second;
-        };
+        const auto intern = [&](const CharFormat &format) { return this->intern(indexOf, format, fonts); };
         // Runs shared with another copy are left as they are.
         bool release = false;
         if constexpr (!std::is_const_v<Formatted>)
@@ -107,6 +114,22 @@ private:
             }
         }
         m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
+    }
+
+    // The index of format in m_formats, added with its face when new.
+    qint32 intern(std::unordered_map<CharFormat, qint32, CharFormatHash> &indexOf, CharFormat format,
+                  FontLibrary &fonts)
+    {
+        format.sizePt = sizeOf(format); // drawing never meets a negative size
+        const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
+        if (added) {
+            const FontSelection font = fonts.select(format.fontName, format.bold);
+            auto *shared = new RunFormat;
+            shared->format = std::move(format);
+            shared->font = font;
+            m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
+        }
+        return found->second;
     }
 
     QString m_text;
@@ -547,6 +570,12 @@ VerticalLayoutEngine::VerticalLayoutEngine(FontLibrary &fonts)
 LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWidthMm, double columnLengthMm)
 {
     return layOut(FlatText(text, m_fonts), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
+}
+
+LaidOutBox VerticalLayoutEngine::layout(JoinedText &&text, double boxWidthMm, double columnLengthMm)
+{
+    const FlatText flat(std::move(text), m_fonts);
+    return layOut(flat, m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
 }
 
 LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)

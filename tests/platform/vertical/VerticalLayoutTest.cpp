@@ -1,5 +1,6 @@
 #include "VerticalTestSupport.h"
 
+#include "platform/richtext/RichDocument.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/GlyphShaper.h"
 #include "platform/vertical/LayoutDump.h"
@@ -11,6 +12,9 @@
 
 #include <QImage>
 #include <QSet>
+
+#include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -499,5 +503,51 @@ TEST_F(VerticalLayoutTest, GlyphRunsKeepTheirGlyphsThroughCopyAndMove)
                 << text.toStdString() << " over " << other.toStdString();
         }
         EXPECT_EQ(glyphsOf(original), expected) << text.toStdString();
+    }
+}
+
+// A box's text joined in one piece lays out as its runs one by one do:
+// the same runs, formats (a negative size drawn at none), objects and marks.
+TEST_F(VerticalLayoutTest, JoinedTextLaysOutAsItsRuns)
+{
+    CharFormat bold = format(12);
+    bold.bold = true;
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    auto object = std::make_shared<EmbeddedObject>();
+    object->picture = EmbeddedPicture::fromImage(image);
+    const struct
+    {
+        const char *what;
+        std::function<void(RichDocument &)> build;
+    } cases[] = {
+        {"empty", [](RichDocument &) {}},
+        {"one format", [](RichDocument &d) { d.appendText(QStringLiteral("御祝\r\n御礼"), format(12)); }},
+        {"a format at every letter",
+         [&](RichDocument &d) {
+             for (int i = 0; i < 40; ++i)
+                 d.appendText(i % 2 ? QStringLiteral("b") : QStringLiteral("御"), i % 2 ? bold : format(12));
+             d.setEndMarkFormat(bold);
+         }},
+        {"negative sizes share one format",
+         [](RichDocument &d) {
+             d.appendText(QStringLiteral("御"), format(-3));
+             d.appendText(QStringLiteral("祝\r\n"), format(-5));
+             d.appendText(QStringLiteral("A"), format(10));
+         }},
+        {"objects",
+         [&](RichDocument &d) {
+             d.appendObject(object, format(12));
+             d.appendText(QStringLiteral("御"), format(12));
+             d.appendObject(object, format(12));
+             d.appendText(QStringLiteral("祝\r\n"), bold);
+             d.appendObject(object, bold);
+         }},
+    };
+    for (const auto &c : cases) {
+        RichDocument document;
+        c.build(document);
+        const QString runByRun = dumpLayout(layout(document.formattedText(), 20));
+        EXPECT_EQ(dumpLayout(engine.layout(document.joinedText(), 60, 20)), runByRun) << c.what;
     }
 }
