@@ -33,6 +33,8 @@ struct CharFormatHash
 #include <QImage>
 #include <QList>
 
+#include <map>
+
 namespace platform {
 
 // One stretch of a box's text in one format. An embedded object is one
@@ -50,6 +52,21 @@ struct FormattedRun
 struct FormattedText
 {
     QList<FormattedRun> runs;
+    CharFormat endMarkFormat;
+};
+
+// The same content in one piece, as a box hands it to layout: the whole
+// text, where each run starts, and each run's format named by its index in
+// formats. A text with a format change at every character has a run per
+// character, which a list of runs with a text each would hold many times
+// over.
+struct JoinedText
+{
+    QString text;
+    QList<qint32> starts;
+    QList<qint32> formatIndexes;
+    QList<CharFormat> formats;
+    std::map<qsizetype, QImage> pictures; // by run index, for an embedded object's run
     CharFormat endMarkFormat;
 };
 

@@ -41,7 +41,7 @@ qsizetype RichDocument::splitAt(qsizetype pos)
     if (start == pos)
         return index;
     Run head = m_runs[size_t(index)];
-    head.end = pos;
+    head.end = qint32(pos);
     m_runs.insert(m_runs.begin() + index, head);
     return index + 1;
 }
@@ -71,9 +71,9 @@ void RichDocument::appendChar(QChar ch, const CharFormat &format, EmbeddedObject
 {
     m_text.append(ch);
     if (!m_runs.empty() && formatOf(m_runs.back()) == format)
-        m_runs.back().end = m_text.size();
+        m_runs.back().end = qint32(m_text.size());
     else
-        m_runs.push_back({m_text.size(), formatIndex(format)});
+        m_runs.push_back({qint32(m_text.size()), formatIndex(format)});
     if (object)
         m_objects.emplace(m_text.size() - 1, std::move(object));
 }
@@ -103,9 +103,9 @@ void RichDocument::appendText(QStringView text, const CharFormat &format)
         return;
     m_text.append(normal);
     if (!m_runs.empty() && formatOf(m_runs.back()) == format)
-        m_runs.back().end = m_text.size();
+        m_runs.back().end = qint32(m_text.size());
     else
-        m_runs.push_back({m_text.size(), formatIndex(format)});
+        m_runs.push_back({qint32(m_text.size()), formatIndex(format)});
 }
 
 void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &format)
@@ -121,10 +121,10 @@ void RichDocument::insert(qsizetype pos, const RichDocument &fragment)
         return;
     const qsizetype index = splitAt(pos);
     for (auto run = m_runs.begin() + index; run != m_runs.end(); ++run)
-        run->end += count;
+        run->end += qint32(count);
     std::vector<Run> inserted = fragment.m_runs;
     for (Run &run : inserted) {
-        run.end += pos;
+        run.end += qint32(pos);
         run.format = formatIndex(fragment.formatOf(run));
     }
     m_runs.insert(m_runs.begin() + index, inserted.begin(), inserted.end());
@@ -143,7 +143,7 @@ void RichDocument::remove(qsizetype pos, qsizetype count)
     const qsizetype last = splitAt(pos + count);
     m_runs.erase(m_runs.begin() + first, m_runs.begin() + last);
     for (auto run = m_runs.begin() + first; run != m_runs.end(); ++run)
-        run->end -= count;
+        run->end -= qint32(count);
     mergeRuns();
     m_objects.erase(m_objects.lower_bound(pos), m_objects.lower_bound(pos + count));
     shiftObjects(pos + count, -count);
@@ -157,7 +157,8 @@ RichDocument RichDocument::mid(qsizetype pos, qsizetype count) const
     const qsizetype end = pos + part.m_text.size();
     for (qsizetype i = pos < end ? runAt(pos) : qsizetype(m_runs.size()); i < qsizetype(m_runs.size()); ++i) {
         const Run &run = m_runs[size_t(i)];
-        part.m_runs.push_back({std::min(run.end, end) - pos, part.formatIndex(formatOf(run))});
+        part.m_runs.push_back(
+            {qint32(std::min<qsizetype>(run.end, end) - pos), part.formatIndex(formatOf(run))});
         if (run.end >= end)
             break;
     }
@@ -205,13 +206,50 @@ FormattedText RichDocument::formattedText() const
     for (const Run &run : m_runs) {
         // Each object is a run of its own; the text between them keeps the run's format.
         while (start < run.end) {
-            const qsizetype next = object != m_objects.end() && object->first < run.end ? object->first : run.end;
+            const qsizetype next
+                = object != m_objects.end() && object->first < run.end ? object->first : run.end;
             if (next > start)
                 out.runs.append(FormattedRun{m_text.mid(start, next - start), formatOf(run), QImage()});
             if (next == run.end)
                 break;
             out.runs.append(
                 FormattedRun{QString(m_text.at(next)), formatOf(run), object->second->picture.shownImage()});
+            ++object;
+            start = next + 1;
+        }
+        start = run.end;
+    }
+    return out;
+}
+
+JoinedText RichDocument::joinedText() const
+{
+    JoinedText out;
+    out.text = m_text;
+    out.endMarkFormat = m_endMark;
+    out.formats = QList<CharFormat>(m_formats.begin(), m_formats.end());
+    const qsizetype runCount = qsizetype(m_runs.size() + 2 * m_objects.size());
+    out.starts.reserve(runCount);
+    out.formatIndexes.reserve(runCount);
+    qsizetype start = 0;
+    auto object = m_objects.begin();
+    const auto append = [&](qsizetype at, qint32 format) {
+        out.starts.append(qint32(at));
+        out.formatIndexes.append(format);
+    };
+    // The runs formattedText() gives, each object a run of its own.
+    for (const Run &run : m_runs) {
+        while (start < run.end) {
+            const qsizetype next
+                = object != m_objects.end() && object->first < run.end ? object->first : run.end;
+            if (next > start)
+                append(start, run.format);
+            if (next == run.end)
+                break;
+            const QImage picture = object->second->picture.shownImage();
+            if (!picture.isNull())
+                out.pictures.emplace(out.starts.size(), picture);
+            append(next, run.format);
             ++object;
             start = next + 1;
         }

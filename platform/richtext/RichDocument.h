@@ -51,6 +51,8 @@ public:
 
     // Runs of equal format in order, each object in a run of its own.
     FormattedText formattedText() const;
+    // The same runs in one piece.
+    JoinedText joinedText() const;
 
     // Makes any line end "\r\n".
     static QString normalizedLineEnds(QStringView text);
@@ -59,10 +61,12 @@ private:
     // Characters up to (not including) end share one format. Formats are
     // kept per run, not per character, and each distinct format once, the
     // runs naming it by its index: a long text in few formats stays small in
-    // memory and cheap to copy for undo.
+    // memory and cheap to copy for undo. Positions are 32-bit, as in the
+    // layout: a text with a format change at every character has a run per
+    // character, here and in each undo copy.
     struct Run
     {
-        qsizetype end = 0;
+        qint32 end = 0;
         qint32 format = 0; // in m_formats
     };
 

@@ -109,6 +109,7 @@ public:
 
     // How layout and drawing read the box.
     FormattedText formattedText() const { return m_document.formattedText(); }
+    JoinedText joinedText() const { return m_document.joinedText(); }
     const RichDocument &document() const { return m_document; }
 
 signals:

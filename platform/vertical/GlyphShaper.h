@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringView>
 
+#include <functional>
+
 namespace platform {
 
 class FontFace;
@@ -30,5 +32,10 @@ struct ShapedGlyph
 // horizontal width, centred on the column like the ideographs' em box.
 QList<ShapedGlyph> shapeRun(const FontFace &face, QStringView text, qsizetype start, qsizetype length,
                             GlyphOrientation orientation);
+// The same, handing each glyph to take as it is read rather than keeping
+// them in a list: a long run's glyphs are then not held twice by a caller
+// that keeps them its own way.
+void shapeRun(const FontFace &face, QStringView text, qsizetype start, qsizetype length,
+              GlyphOrientation orientation, const std::function<void(const ShapedGlyph &)> &take);
 
 } // namespace platform

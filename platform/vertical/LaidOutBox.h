@@ -8,10 +8,11 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSharedData>
 #include <QString>
 
-#include <memory>
-#include <vector>
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -33,9 +34,105 @@ struct PlacedGlyph
     qint32 offsetAcross = 0; // origin right of the central line
 };
 
+// The glyphs of a run. A text with a format change at every character lays
+// out into a run of one glyph each, so one glyph is kept in place and only
+// a run of more holds them on the heap.
+class GlyphList
+{
+public:
+    GlyphList()
+        : m_one()
+    {
+    }
+    GlyphList(const GlyphList &other) { assign(other); }
+    GlyphList(GlyphList &&other) noexcept { take(other); }
+    GlyphList &operator=(const GlyphList &other)
+    {
+        if (this != &other) {
+            release();
+            assign(other);
+        }
+        return *this;
+    }
+    GlyphList &operator=(GlyphList &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~GlyphList() { release(); }
+
+    const PlacedGlyph *begin() const { return data(); }
+    const PlacedGlyph *end() const { return data() + m_size; }
+    qsizetype size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const PlacedGlyph &operator[](qsizetype index) const { return data()[index]; }
+
+    void reserve(qsizetype capacity)
+    {
+        if (capacity <= m_capacity)
+            return;
+        auto *grown = new PlacedGlyph[capacity];
+        std::copy(begin(), end(), grown);
+        const qint32 size = m_size;
+        release();
+        m_heap = grown;
+        m_size = size;
+        m_capacity = qint32(capacity);
+    }
+    void push_back(const PlacedGlyph &glyph)
+    {
+        if (m_size == m_capacity)
+            reserve(2 * qsizetype(m_capacity));
+        data()[m_size++] = glyph;
+    }
+
+private:
+    const PlacedGlyph *data() const { return m_capacity > 1 ? m_heap : &m_one; }
+    PlacedGlyph *data() { return m_capacity > 1 ? m_heap : &m_one; }
+    void release()
+    {
+        if (m_capacity > 1)
+            delete[] m_heap;
+        m_one = PlacedGlyph();
+        m_size = 0;
+        m_capacity = 1;
+    }
+    void assign(const GlyphList &other)
+    {
+        m_one = PlacedGlyph();
+        m_size = 0;
+        m_capacity = 1;
+        reserve(other.m_size);
+        std::copy(other.begin(), other.end(), data());
+        m_size = other.m_size;
+    }
+    void take(GlyphList &other)
+    {
+        if (other.m_capacity > 1)
+            m_heap = other.m_heap;
+        else
+            m_one = other.m_one;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        other.m_one = PlacedGlyph();
+        other.m_size = 0;
+        other.m_capacity = 1;
+    }
+
+    union {
+        PlacedGlyph m_one;
+        PlacedGlyph *m_heap;
+    };
+    qint32 m_size = 0;
+    qint32 m_capacity = 1; // more than one: the glyphs are on the heap
+};
+
 // A distinct format of a laid-out box with the face it selects: the box's
-// glyph runs in that format share one.
-struct RunFormat
+// glyph runs in that format share one, each by a single pointer.
+struct RunFormat : QSharedData
 {
     CharFormat format;
     FontSelection font;
@@ -44,7 +141,7 @@ struct RunFormat
 // Glyphs of one format and one orientation within one column. A text with
 // a format change every few characters lays out into a run every few
 // glyphs, so a run is kept small: 32-bit text positions, a shared format,
-// and glyphs in a plain vector (no list header of their own).
+// and a lone glyph kept in place.
 struct GlyphRun
 {
     static constexpr double MmPerTwip = 25.4 / 1440.0;
@@ -52,10 +149,10 @@ struct GlyphRun
     qint32 textStart = 0;
     qint32 textLength = 0;
     GlyphOrientation orientation = GlyphOrientation::Upright;
-    std::shared_ptr<const RunFormat> style;
+    QExplicitlySharedDataPointer<const RunFormat> style;
     double alongStartMm = 0;
     double alongEndMm = 0;
-    std::vector<PlacedGlyph> glyphs;
+    GlyphList glyphs;
 
     const CharFormat &format() const { return style->format; }
     const FontSelection &font() const { return style->font; }
@@ -86,6 +183,82 @@ struct CaretStop
     double alongMm = 0;
 };
 
+// A column's caret stops, in order. In most text every character is a
+// grapheme of its own and each stop stands one character after the one
+// before: then only their places along the column are kept, and their
+// positions only once one differs.
+class CaretStops
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CaretStop;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = CaretStop;
+
+        Iterator() = default;
+        CaretStop operator*() const { return (*m_stops)[m_index]; }
+        Iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator &other) const { return m_index == other.m_index; }
+
+    private:
+        friend class CaretStops;
+        Iterator(const CaretStops *stops, qsizetype index)
+            : m_stops(stops)
+            , m_index(index)
+        {
+        }
+
+        const CaretStops *m_stops = nullptr;
+        qsizetype m_index = 0;
+    };
+
+    qsizetype size() const { return m_alongMm.size(); }
+    bool isEmpty() const { return m_alongMm.isEmpty(); }
+    CaretStop operator[](qsizetype index) const { return {positionOf(index), m_alongMm[index]}; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+    QList<CaretStop> toList() const { return QList<CaretStop>(begin(), end()); }
+
+    void reserve(qsizetype count) { m_alongMm.reserve(count); }
+    void append(const CaretStop &stop)
+    {
+        if (m_alongMm.isEmpty())
+            m_first = stop.position;
+        else if (m_positions.isEmpty() && stop.position != m_first + size()) {
+            m_positions.reserve(m_alongMm.capacity());
+            for (qsizetype i = 0; i < size(); ++i)
+                m_positions.append(qint32(i));
+        }
+        if (!m_positions.isEmpty() || stop.position != m_first + size())
+            m_positions.append(qint32(stop.position - m_first));
+        m_alongMm.append(stop.alongMm);
+    }
+
+private:
+    qsizetype positionOf(qsizetype index) const
+    {
+        return m_first + (m_positions.isEmpty() ? index : m_positions[index]);
+    }
+
+    qsizetype m_first = 0;
+    QList<double> m_alongMm;
+    QList<qint32> m_positions; // from m_first; empty while each stop follows the one before by one character
+};
+
 struct LaidOutColumn
 {
     double rightMm = 0;
@@ -97,7 +270,7 @@ struct LaidOutColumn
     bool endsParagraph = true; // false for a column cut by wrapping
     QList<GlyphRun> runs;
     QList<PlacedObject> objects;
-    QList<CaretStop> caretStops; // from textStart to textEnd, in order
+    CaretStops caretStops; // from textStart to textEnd
 
     double leftMm() const { return rightMm - thicknessMm; }
     double centerMm() const { return rightMm - thicknessMm / 2; }

@@ -26,7 +26,7 @@ GlyphOrientation orientationOf(char32_t codePoint)
     return value == U_VO_ROTATED ? GlyphOrientation::Sideways : GlyphOrientation::Upright;
 }
 
-QList<OrientationRun> splitByOrientation(QStringView text, const QList<qsizetype> &graphemes)
+QList<OrientationRun> splitByOrientation(QStringView text, const QList<qint32> &graphemes)
 {
     QList<OrientationRun> runs;
     for (qsizetype i = 0; i + 1 < graphemes.size(); ++i) {

@@ -28,6 +28,6 @@ GlyphOrientation orientationOf(char32_t codePoint);
 // mark stays with its base.
 QList<OrientationRun> splitByOrientation(QStringView text);
 // The same with the text's grapheme boundaries already found.
-QList<OrientationRun> splitByOrientation(QStringView text, const QList<qsizetype> &graphemes);
+QList<OrientationRun> splitByOrientation(QStringView text, const QList<qint32> &graphemes);
 
 } // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 
 // Grapheme and line-break boundaries of a text (Unicode rules, Japanese
 // tailoring). Keeps its ICU iterators, which are costly to open, for reuse.
+// Offsets are 32-bit: a long text has one per character.
 class TextBoundaries
 {
 public:
@@ -18,9 +19,9 @@ public:
     TextBoundaries &operator=(const TextBoundaries &) = delete;
 
     // Offsets where a grapheme cluster starts, plus the text's length.
-    QList<qsizetype> graphemeBoundaries(QStringView text) const;
+    QList<qint32> graphemeBoundaries(QStringView text) const;
     // Offsets where a line may break, 0 and the text's length included.
-    QList<qsizetype> lineBreaks(QStringView text) const;
+    QList<qint32> lineBreaks(QStringView text) const;
 
 private:
     UBreakIterator *m_graphemes = nullptr;

@@ -23,7 +23,7 @@ double alongOf(const LaidOutColumn &column, qsizetype position)
 QList<CaretStop> ownStops(const LaidOutBox &box, qsizetype columnIndex)
 {
     const LaidOutColumn &column = box.columns[columnIndex];
-    QList<CaretStop> stops = column.caretStops;
+    QList<CaretStop> stops = column.caretStops.toList();
     if (!column.endsParagraph && columnIndex + 1 < box.columns.size() && stops.size() > 1)
         stops.removeLast();
     return stops;
@@ -133,8 +133,8 @@ QList<QRectF> VerticalCaret::selectionRects(const LaidOutBox &box, qsizetype sta
             continue;
         const double top = alongOf(column, from);
         // A selected paragraph mark shows as a sliver past the column's text.
-        const double bottom = to > column.textEnd ? column.usedLengthMm + column.thicknessMm / 4
-                                                  : alongOf(column, to);
+        const double bottom
+            = to > column.textEnd ? column.usedLengthMm + column.thicknessMm / 4 : alongOf(column, to);
         rects.append(QRectF(column.leftMm(), top, column.thicknessMm, bottom - top));
     }
     return rects;

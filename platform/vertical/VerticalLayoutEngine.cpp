@@ -7,7 +7,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -32,40 +34,33 @@ double sizeOf(const CharFormat &format)
 class FlatText
 {
 public:
-    FlatText(const FormattedText &formatted, FontLibrary &fonts)
+    FlatText(const FormattedText &formatted, FontLibrary &fonts) { join(formatted, fonts); }
+    // The same, giving up each run's text once joined: a text of many short
+    // runs is then not held twice while it is joined.
+    FlatText(FormattedText &&formatted, FontLibrary &fonts) { join(formatted, fonts); }
+    // Takes over a text already joined; its formats are read as its runs
+    // name them, as they would be from its runs one by one.
+    FlatText(JoinedText &&joined, FontLibrary &fonts)
     {
-        qsizetype length = 0;
-        for (const FormattedRun &run : formatted.runs)
-            length += run.text.size();
-        m_text.reserve(length);
-        m_starts.reserve(formatted.runs.size());
-        m_formatIndexes.reserve(formatted.runs.size());
         std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
-        const auto intern = [&](CharFormat format) {
-            format.sizePt = sizeOf(format); // drawing never meets a negative size
-            const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
-            if (added) {
-                const FontSelection font = fonts.select(format.fontName, format.bold);
-                m_formats.append(std::make_shared<const RunFormat>(RunFormat{std::move(format), font}));
-            }
-            return found->second;
-        };
-        for (const FormattedRun &run : formatted.runs) {
-            if (run.text.isEmpty())
-                continue;
-            if (!run.objectPicture.isNull())
-                m_pictures.emplace(m_starts.size(), run.objectPicture);
-            m_starts.append(m_text.size());
-            m_formatIndexes.append(intern(run.format));
-            m_text += run.text;
+        QList<qint32> flatIndexOf(joined.formats.size(), -1);
+        m_text = std::move(joined.text);
+        m_starts = std::move(joined.starts);
+        m_formatIndexes = std::move(joined.formatIndexes);
+        m_pictures = std::move(joined.pictures);
+        for (qint32 &index : m_formatIndexes) {
+            qint32 &flat = flatIndexOf[index];
+            if (flat < 0)
+                flat = intern(indexOf, joined.formats[index], fonts);
+            index = flat;
         }
-        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
+        m_endMarkFormat = m_formats[intern(indexOf, joined.endMarkFormat, fonts)];
     }
 
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
     const CharFormat &format(qsizetype index) const { return sharedFormat(index)->format; }
-    const std::shared_ptr<const RunFormat> &sharedFormat(qsizetype index) const
+    const QExplicitlySharedDataPointer<const RunFormat> &sharedFormat(qsizetype index) const
     {
         return m_formats[m_formatIndexes[index]];
     }
@@ -89,11 +84,59 @@ public:
     }
 
 private:
+    template <typename Formatted>
+    void join(Formatted &formatted, FontLibrary &fonts)
+    {
+        qsizetype length = 0;
+        for (const FormattedRun &run : formatted.runs)
+            length += run.text.size();
+        m_text.reserve(length);
+        m_starts.reserve(formatted.runs.size());
+        m_formatIndexes.reserve(formatted.runs.size());
+        std::unordered_map<CharFormat, qint32, CharFormatHash> indexOf;
+        const auto intern = [&](const CharFormat &format) { return this->intern(indexOf, format, fonts); };
+        // Runs shared with another copy are left as they are.
+        bool release = false;
+        if constexpr (!std::is_const_v<Formatted>)
+            release = formatted.runs.isDetached();
+        for (qsizetype i = 0; i < formatted.runs.size(); ++i) {
+            const FormattedRun &run = std::as_const(formatted.runs)[i];
+            if (run.text.isEmpty())
+                continue;
+            if (!run.objectPicture.isNull())
+                m_pictures.emplace(m_starts.size(), run.objectPicture);
+            m_starts.append(qint32(m_text.size()));
+            m_formatIndexes.append(intern(run.format));
+            m_text += run.text;
+            if constexpr (!std::is_const_v<Formatted>) {
+                if (release)
+                    formatted.runs[i].text = QString();
+            }
+        }
+        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
+    }
+
+    // The index of format in m_formats, added with its face when new.
+    qint32 intern(std::unordered_map<CharFormat, qint32, CharFormatHash> &indexOf, CharFormat format,
+                  FontLibrary &fonts)
+    {
+        format.sizePt = sizeOf(format); // drawing never meets a negative size
+        const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
+        if (added) {
+            const FontSelection font = fonts.select(format.fontName, format.bold);
+            auto *shared = new RunFormat;
+            shared->format = std::move(format);
+            shared->font = font;
+            m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
+        }
+        return found->second;
+    }
+
     QString m_text;
-    QList<qsizetype> m_starts;
+    QList<qint32> m_starts; // 32-bit: a text may hold a run per character
     QList<qint32> m_formatIndexes;
-    QList<std::shared_ptr<const RunFormat>> m_formats;
-    std::shared_ptr<const RunFormat> m_endMarkFormat;
+    QList<QExplicitlySharedDataPointer<const RunFormat>> m_formats;
+    QExplicitlySharedDataPointer<const RunFormat> m_endMarkFormat;
     std::map<qsizetype, QImage> m_pictures; // by run index
 };
 
@@ -123,26 +166,45 @@ QList<Paragraph> splitParagraphs(const FlatText &flat)
     return paragraphs;
 }
 
-// A stretch of one paragraph in one format and one orientation, or one
-// embedded object. Offsets are relative to the paragraph.
-struct Item
+// A shaped glyph kept until its column is placed. A paragraph with a format
+// change at every character holds one item and one glyph per character
+// while it wraps, so both are kept small and the glyphs of all items lie in
+// one store rather than in a list each.
+struct ItemGlyph
 {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    qsizetype runIndex = 0;
-    GlyphOrientation orientation = GlyphOrientation::Upright;
-    bool isObject = false;
-    FontSelection font;
-    QList<ShapedGlyph> glyphs; // shaped over the whole item
+    quint32 glyphId = 0;
+    qint32 cluster = 0;
+    qint32 advance = 0;
+    qint32 offsetAlong = 0;
+    qint32 offsetAcross = 0;
+
+    ShapedGlyph shaped() const { return {glyphId, cluster, advance, offsetAlong, offsetAcross}; }
 };
 
-// A piece of an item that falls into one column, shaped.
+// A stretch of one paragraph in one format and one orientation, or one
+// embedded object. Offsets are relative to the paragraph; its glyphs,
+// shaped over the whole item, are [firstGlyph, firstGlyph + glyphCount) of
+// the paragraph's glyph store.
+struct Item
+{
+    qint32 start = 0;
+    qint32 end = 0;
+    qint32 runIndex = 0;
+    qint32 glyphCount = 0;
+    qint64 firstGlyph = 0;
+    GlyphOrientation orientation = GlyphOrientation::Upright;
+    bool isObject = false;
+};
+
+// A piece of an item that falls into one column: the item's own glyphs
+// when it falls whole, else the piece shaped again.
 struct Slice
 {
     const Item *item = nullptr;
     qsizetype start = 0;
     qsizetype end = 0;
-    QList<ShapedGlyph> glyphs;
+    bool whole = false;
+    QList<ShapedGlyph> reshaped;
 };
 
 class ParagraphLayout
@@ -176,14 +238,35 @@ public:
             nextRightMm = box.columns.last().leftMm();
             // Items already placed are not needed again: a long paragraph
             // is not held shaped and placed at once.
-            while (!m_items.empty() && m_items.front().end <= end)
+            while (!m_items.empty() && m_items.front().end <= end) {
+                const qint32 count = m_items.front().glyphCount;
+                m_glyphs.erase(m_glyphs.begin(), m_glyphs.begin() + count);
+                m_firstStoredGlyph += count;
                 m_items.pop_front();
+            }
         }
     }
 
 private:
     const CharFormat &formatOf(const Item &item) const { return m_flat.format(item.runIndex); }
-    double mmPerUnit(const Item &item) const { return item.font.face->mmPerUnit(sizeOf(formatOf(item))); }
+    const FontSelection &fontOf(const Item &item) const { return m_flat.sharedFormat(item.runIndex)->font; }
+    double mmPerUnit(const Item &item) const { return fontOf(item).face->mmPerUnit(sizeOf(formatOf(item))); }
+    const ItemGlyph &glyphOf(const Item &item, qint32 index) const
+    {
+        return m_glyphs[item.firstGlyph + index - m_firstStoredGlyph];
+    }
+    // Calls visit with each glyph of the slice, in order.
+    template <typename Visit>
+    void forEachGlyph(const Slice &slice, Visit visit) const
+    {
+        if (!slice.whole) {
+            for (const ShapedGlyph &glyph : slice.reshaped)
+                visit(glyph);
+            return;
+        }
+        for (qint32 i = 0; i < slice.item->glyphCount; ++i)
+            visit(glyphOf(*slice.item, i).shaped());
+    }
 
     void buildItems()
     {
@@ -220,12 +303,23 @@ private:
     }
 
     Item makeItem(qsizetype start, qsizetype end, qsizetype runIndex, GlyphOrientation orientation,
-                  bool isObject) const
+                  bool isObject)
     {
-        Item item{start, end, runIndex, orientation, isObject, {}, {}};
-        item.font = m_flat.sharedFormat(runIndex)->font;
-        if (!isObject)
-            item.glyphs = shapeRun(*item.font.face, m_text, start, end - start, orientation);
+        Item item;
+        item.start = qint32(start);
+        item.end = qint32(end);
+        item.runIndex = qint32(runIndex);
+        item.orientation = orientation;
+        item.isObject = isObject;
+        item.firstGlyph = m_firstStoredGlyph + qint64(m_glyphs.size());
+        if (!isObject) {
+            shapeRun(*fontOf(item).face, m_text, start, end - start, orientation,
+                     [&](const ShapedGlyph &glyph) {
+                         m_glyphs.push_back({glyph.glyphId, qint32(glyph.cluster), glyph.advance,
+                                             glyph.offsetAlong, glyph.offsetAcross});
+                         ++item.glyphCount;
+                     });
+        }
         return item;
     }
 
@@ -239,7 +333,7 @@ private:
         }
         m_graphemeOf[m_text.size()] = qint32(m_graphemes.size() - 1);
         m_breakBefore.fill(false, m_graphemes.size());
-        for (qsizetype offset : boundaries.lineBreaks(m_text))
+        for (qint32 offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
     }
 
@@ -248,8 +342,16 @@ private:
     QList<double> graphemeAdvances(const QList<Slice> &slices, qsizetype firstGrapheme, qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Slice &slice : slices)
-            addAdvances(*slice.item, slice.start, slice.glyphs, firstGrapheme, advances);
+        for (const Slice &slice : slices) {
+            if (slice.item->isObject)
+                addObjectAdvance(*slice.item, slice.start, firstGrapheme, advances);
+            else {
+                const double scale = mmPerUnit(*slice.item);
+                forEachGlyph(slice, [&](const ShapedGlyph &glyph) {
+                    advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
+                });
+            }
+        }
         return advances;
     }
 
@@ -258,22 +360,25 @@ private:
     QList<double> paragraphAdvances(qsizetype count) const
     {
         QList<double> advances(count, 0.0);
-        for (const Item &item : m_items)
-            addAdvances(item, item.start, item.glyphs, 0, advances);
+        for (const Item &item : m_items) {
+            if (item.isObject) {
+                addObjectAdvance(item, item.start, 0, advances);
+                continue;
+            }
+            const double scale = mmPerUnit(item);
+            for (qint32 i = 0; i < item.glyphCount; ++i) {
+                const ItemGlyph &glyph = glyphOf(item, i);
+                advances[m_graphemeOf[glyph.cluster]] += glyph.advance * scale;
+            }
+        }
         return advances;
     }
 
-    void addAdvances(const Item &item, qsizetype start, const QList<ShapedGlyph> &glyphs,
-                     qsizetype firstGrapheme, QList<double> &advances) const
+    void addObjectAdvance(const Item &item, qsizetype start, qsizetype firstGrapheme,
+                          QList<double> &advances) const
     {
-        if (item.isObject) {
-            advances[m_graphemeOf[start] - firstGrapheme]
-                += pictureSizeMm(m_flat.picture(item.runIndex)).height();
-            return;
-        }
-        const double scale = mmPerUnit(item);
-        for (const ShapedGlyph &glyph : glyphs)
-            advances[m_graphemeOf[glyph.cluster] - firstGrapheme] += glyph.advance * scale;
+        advances[m_graphemeOf[start] - firstGrapheme]
+            += pictureSizeMm(m_flat.picture(item.runIndex)).height();
     }
 
     // Grapheme indexes where columns start, plus the count of graphemes: a
@@ -320,15 +425,13 @@ private:
                                                 [start](const Item &item) { return item.end <= start; });
         for (auto it = first; it != m_items.end() && it->start < end; ++it) {
             const Item &item = *it;
-            const qsizetype from = std::max(start, item.start);
-            const qsizetype to = std::min(end, item.end);
+            const qsizetype from = std::max<qsizetype>(start, item.start);
+            const qsizetype to = std::min<qsizetype>(end, item.end);
             if (from >= to)
                 continue;
-            Slice slice{&item, from, to, {}};
-            if (from == item.start && to == item.end)
-                slice.glyphs = item.glyphs;
-            else if (!item.isObject)
-                slice.glyphs = shapeRun(*item.font.face, m_text, from, to - from, item.orientation);
+            Slice slice{&item, from, to, from == item.start && to == item.end, {}};
+            if (!slice.whole && !item.isObject)
+                slice.reshaped = shapeRun(*fontOf(item).face, m_text, from, to - from, item.orientation);
             slices.append(slice);
         }
         return slices;
@@ -339,7 +442,7 @@ private:
         double thickness = 0;
         for (const Slice &slice : slices) {
             const CharFormat &format = formatOf(*slice.item);
-            thickness = std::max(thickness, slice.item->font.face->ideographicExtentMm(sizeOf(format)));
+            thickness = std::max(thickness, fontOf(*slice.item).face->ideographicExtentMm(sizeOf(format)));
             if (slice.item->isObject)
                 thickness = std::max(thickness, pictureSizeMm(m_flat.picture(slice.item->runIndex)).width());
         }
@@ -386,8 +489,8 @@ private:
         run.style = m_flat.sharedFormat(slice.item->runIndex);
         run.orientation = slice.item->orientation;
         run.alongStartMm = pen;
-        run.glyphs.reserve(slice.glyphs.size());
-        for (const ShapedGlyph &shaped : slice.glyphs) {
+        run.glyphs.reserve(slice.whole ? slice.item->glyphCount : slice.reshaped.size());
+        forEachGlyph(slice, [&](const ShapedGlyph &shaped) {
             PlacedGlyph glyph;
             glyph.glyphId = shaped.glyphId;
             glyph.textPosition = qint32(m_paragraph.start + shaped.cluster);
@@ -398,7 +501,7 @@ private:
                 = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
             run.glyphs.push_back(glyph);
             pen += run.advanceMm(glyph);
-        }
+        });
         run.alongEndMm = pen;
         column.runs.append(run);
         return pen;
@@ -423,11 +526,13 @@ private:
     const Paragraph &m_paragraph;
     FontLibrary &m_fonts;
     QStringView m_text;
-    QList<qsizetype> m_graphemes;
+    QList<qint32> m_graphemes;
     // In text order. A deque grows in blocks without moving what it holds,
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
-    QList<qint32> m_graphemeOf; // the grapheme of each character, and of the end
+    std::deque<ItemGlyph> m_glyphs;
+    qint64 m_firstStoredGlyph = 0; // the store's index of m_glyphs.front()
+    QList<qint32> m_graphemeOf;    // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };
 
@@ -467,9 +572,15 @@ LaidOutBox VerticalLayoutEngine::layout(const FormattedText &text, double boxWid
     return layOut(FlatText(text, m_fonts), m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
 }
 
+LaidOutBox VerticalLayoutEngine::layout(JoinedText &&text, double boxWidthMm, double columnLengthMm)
+{
+    const FlatText flat(std::move(text), m_fonts);
+    return layOut(flat, m_fonts, m_boundaries, boxWidthMm, columnLengthMm);
+}
+
 LaidOutBox VerticalLayoutEngine::layout(FormattedText &&text, double boxWidthMm, double columnLengthMm)
 {
-    FlatText flat(text, m_fonts);
+    FlatText flat(std::move(text), m_fonts);
     // The joined text holds all that layout needs: the runs go before the
     // layout grows, so a long text is not held twice.
     text = {};

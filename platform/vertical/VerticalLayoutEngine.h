@@ -23,6 +23,8 @@ public:
     LaidOutBox layout(const FormattedText &text, double boxWidthMm, double columnLengthMm);
     // The same, releasing the text's runs once it has read them.
     LaidOutBox layout(FormattedText &&text, double boxWidthMm, double columnLengthMm);
+    // The same from a text already joined, which it takes over.
+    LaidOutBox layout(JoinedText &&text, double boxWidthMm, double columnLengthMm);
 
 private:
     FontLibrary &m_fonts;

@@ -232,7 +232,7 @@ const LaidOutBox &VerticalRichTextBox::modelLayout()
         || m_layout.columnLengthMm != m_model->rightMargin()) {
         // The old layout goes first: a long text is not held laid out twice.
         m_layout = {};
-        m_layout = m_engine.layout(m_model->formattedText(), m_widthMm, m_model->rightMargin());
+        m_layout = m_engine.layout(m_model->joinedText(), m_widthMm, m_model->rightMargin());
         m_layoutValid = true;
     }
     return m_layout;

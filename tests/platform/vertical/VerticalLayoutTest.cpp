@@ -1,16 +1,20 @@
 #include "VerticalTestSupport.h"
 
+#include "platform/richtext/RichDocument.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/GlyphShaper.h"
 #include "platform/vertical/LayoutDump.h"
-#include "platform/vertical/TextMeasurer.h"
 #include "platform/vertical/Orientation.h"
+#include "platform/vertical/TextMeasurer.h"
 #include "platform/vertical/VerticalLayoutEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSet>
+
+#include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -91,11 +95,10 @@ TEST_F(VerticalLayoutTest, CharactersAdvanceDownTheColumnByTheirDesignWidth)
         double sizePt;
         double advancePt;
     } cases[] = {
-        {QStringLiteral(" "), 10, 5},    // the blank that moves text down: 1.76 mm
-        {QStringLiteral("　"), 10, 10},  // one em
-        {QStringLiteral("A"), 10, 5},    // sideways, by its horizontal width
-        {QStringLiteral("御"), 52, 52},
-        {QStringLiteral("、"), 20, 20},
+        {QStringLiteral(" "), 10, 5},   // the blank that moves text down: 1.76 mm
+        {QStringLiteral("　"), 10, 10}, // one em
+        {QStringLiteral("A"), 10, 5},   // sideways, by its horizontal width
+        {QStringLiteral("御"), 52, 52},   {QStringLiteral("、"), 20, 20},
         {QStringLiteral("     "), 4, 10}, // the blanks are not squeezed
     };
     for (const auto &c : cases) {
@@ -141,13 +144,13 @@ TEST_F(VerticalLayoutTest, ColumnIsAsThickAsItsLargestCharacterOrItsParagraphMar
         FormattedText text;
         double thicknessPt;
     } cases[] = {
-        {"blanks before the text", formatted({{QStringLiteral("  "), format(5)}, {QStringLiteral("寿"), format(16)}}),
-         16},
+        {"blanks before the text",
+         formatted({{QStringLiteral("  "), format(5)}, {QStringLiteral("寿"), format(16)}}), 16},
         {"mark larger than the text", formatted({{QStringLiteral("寿"), format(10)}}, format(20)), 20},
         {"mark of the run it ends", formatted({{QStringLiteral("寿\r\n"), format(12)}}), 12},
         {"empty column", formatted({}, format(4)), 4},
-        {"proportional face", formatted({{QStringLiteral("寿"), format(10, QStringLiteral("ＭＳ Ｐ明朝"))}}, format(2)),
-         10},
+        {"proportional face",
+         formatted({{QStringLiteral("寿"), format(10, QStringLiteral("ＭＳ Ｐ明朝"))}}, format(2)), 10},
     };
     for (const auto &c : cases)
         EXPECT_NEAR(layout(c.text).columns[0].thicknessMm, c.thicknessPt * MmPerPoint, 1e-9) << c.what;
@@ -210,9 +213,9 @@ TEST_F(VerticalLayoutTest, ColumnsWrapAtTheColumnLength)
 TEST_F(VerticalLayoutTest, VerticalFormsAreTakenForUprightPunctuation)
 {
     const FontFace &mincho = fonts.face(QStringLiteral("ＭＳ 明朝"));
-    for (const QString &mark : {QStringLiteral("「"), QStringLiteral("」"), QStringLiteral("（"),
-                                QStringLiteral("）"), QStringLiteral("、"), QStringLiteral("。"),
-                                QStringLiteral("ー")}) {
+    for (const QString &mark :
+         {QStringLiteral("「"), QStringLiteral("」"), QStringLiteral("（"), QStringLiteral("）"),
+          QStringLiteral("、"), QStringLiteral("。"), QStringLiteral("ー")}) {
         const QList<ShapedGlyph> upright = shapeRun(mincho, mark, 0, 1, GlyphOrientation::Upright);
         ASSERT_EQ(upright.size(), 1);
         EXPECT_NE(upright[0].glyphId, mincho.glyphFor(mark[0].unicode())) << mark.toStdString();
@@ -250,8 +253,8 @@ TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
 {
     CharFormat raised = format(10);
     raised.charOffsetTwips = 144; // a tenth of an inch
-    const LaidOutBox box =
-        layout(formatted({{QStringLiteral("御"), format(10)}, {QStringLiteral("御A"), raised}}));
+    const LaidOutBox box
+        = layout(formatted({{QStringLiteral("御"), format(10)}, {QStringLiteral("御A"), raised}}));
     const QList<GlyphRun> &runs = box.columns[0].runs;
     ASSERT_EQ(runs.size(), 3);
     EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
@@ -290,12 +293,15 @@ TEST_F(VerticalLayoutTest, OddTextLaysOutSoundly)
         {"lone surrogate", formatted({{QString(QChar(0xD800)) + QStringLiteral("御"), format(10)}}), 1},
         {"lone CR and LF end paragraphs too", formatted({{QStringLiteral("一\r二\n三\r\n"), format(10)}}), 4},
         {"object mark without a picture", formatted({{QStringLiteral("\uFFFC"), format(10)}}), 1},
-        {"size zero and below", formatted({{QStringLiteral("御"), format(0)}, {QStringLiteral("祝"), format(-3)}}), 1},
-        {"unknown face", formatted({{QStringLiteral("御祝AB"), format(10, QStringLiteral("NoSuchFace"))}}), 1},
-        {"empty runs", formatted({{QString(), format(10)}, {QStringLiteral("御"), format(10)}, {QString(), format(30)}}),
+        {"size zero and below",
+         formatted({{QStringLiteral("御"), format(0)}, {QStringLiteral("祝"), format(-3)}}), 1},
+        {"unknown face", formatted({{QStringLiteral("御祝AB"), format(10, QStringLiteral("NoSuchFace"))}}),
          1},
-        {"mark split over two runs", formatted({{QStringLiteral("御\r"), format(10)}, {QStringLiteral("\n"), format(30)}}),
-         2},
+        {"empty runs",
+         formatted({{QString(), format(10)}, {QStringLiteral("御"), format(10)}, {QString(), format(30)}}),
+         1},
+        {"mark split over two runs",
+         formatted({{QStringLiteral("御\r"), format(10)}, {QStringLiteral("\n"), format(30)}}), 2},
     };
     for (const auto &c : cases) {
         const LaidOutBox box = layout(c.text);
@@ -417,4 +423,131 @@ TEST_F(VerticalLayoutTest, GlyphRunsShareOneFormatPerDistinctFormat)
 
     const LaidOutBox handedOver = engine.layout(std::move(text), 60, 10);
     EXPECT_EQ(dumpLayout(handedOver), dumpLayout(kept));
+}
+
+// A column's caret stops stand at each grapheme's start: one a character
+// while every character stands alone, and past a combining mark as soon as
+// one comes, also in a column that starts after a wrap.
+TEST_F(VerticalLayoutTest, CaretStopsStandAtEachGraphemeStart)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        double columnLengthMm;
+        QList<QList<qsizetype>> stops; // per column
+    } cases[] = {
+        {"single characters", QStringLiteral("いろは"), 148, {{0, 1, 2, 3}}},
+        {"a mark after the first", QStringLiteral("か\u3099きく"), 148, {{0, 2, 3, 4}}},
+        {"a mark at the end", QStringLiteral("きく\u3099"), 148, {{0, 1, 3}}},
+        {"a mark in a wrapped column", QStringLiteral("いろはに\u3099ほ"), 8, {{0, 1, 2}, {2, 3, 5}, {5, 6}}},
+    };
+    for (const auto &c : cases) {
+        const LaidOutBox box = layout(formatted({{c.text, format(10)}}), c.columnLengthMm);
+        QList<QList<qsizetype>> stops;
+        for (const LaidOutColumn &column : box.columns) {
+            QList<qsizetype> positions;
+            double along = -1;
+            for (const CaretStop &stop : column.caretStops) {
+                positions << stop.position;
+                EXPECT_GT(stop.alongMm, along) << c.what;
+                along = stop.alongMm;
+            }
+            const QList<CaretStop> listed = column.caretStops.toList();
+            ASSERT_EQ(listed.size(), column.caretStops.size()) << c.what;
+            for (qsizetype i = 0; i < listed.size(); ++i) {
+                EXPECT_EQ(listed[i].position, column.caretStops[i].position) << c.what;
+                EXPECT_EQ(listed[i].alongMm, column.caretStops[i].alongMm) << c.what;
+            }
+            stops << positions;
+        }
+        EXPECT_EQ(stops, c.stops) << c.what;
+    }
+}
+
+// A run's glyphs go with it when it is copied, moved or assigned over a run
+// of another length, whether it holds one glyph or several.
+TEST_F(VerticalLayoutTest, GlyphRunsKeepTheirGlyphsThroughCopyAndMove)
+{
+    const auto firstRun = [&](const QString &text) {
+        return layout(formatted({{text, format(10)}})).columns[0].runs[0];
+    };
+    const auto glyphsOf = [](const GlyphRun &run) {
+        QStringList glyphs;
+        for (const PlacedGlyph &glyph : run.glyphs) {
+            glyphs << QStringLiteral("%1@%2,%3")
+                          .arg(glyph.glyphId)
+                          .arg(glyph.originMm.x())
+                          .arg(glyph.originMm.y());
+        }
+        return glyphs.join(u' ');
+    };
+    const QString texts[] = {QStringLiteral("御"), QStringLiteral("御祝"), QStringLiteral("いろはにほへと")};
+    for (const QString &text : texts) {
+        const GlyphRun original = firstRun(text);
+        ASSERT_EQ(original.glyphs.size(), text.size()) << text.toStdString();
+        const QString expected = glyphsOf(original);
+
+        GlyphRun copied(original);
+        EXPECT_EQ(glyphsOf(copied), expected) << text.toStdString();
+        GlyphRun moved(std::move(copied));
+        EXPECT_EQ(glyphsOf(moved), expected) << text.toStdString();
+        EXPECT_TRUE(copied.glyphs.empty()) << text.toStdString();
+        for (const QString &other : texts) {
+            GlyphRun assigned = firstRun(other);
+            assigned = original;
+            EXPECT_EQ(glyphsOf(assigned), expected) << text.toStdString() << " over " << other.toStdString();
+            GlyphRun moveAssigned = firstRun(other);
+            moveAssigned = std::move(assigned);
+            EXPECT_EQ(glyphsOf(moveAssigned), expected)
+                << text.toStdString() << " over " << other.toStdString();
+        }
+        EXPECT_EQ(glyphsOf(original), expected) << text.toStdString();
+    }
+}
+
+// A box's text joined in one piece lays out as its runs one by one do:
+// the same runs, formats (a negative size drawn at none), objects and marks.
+TEST_F(VerticalLayoutTest, JoinedTextLaysOutAsItsRuns)
+{
+    CharFormat bold = format(12);
+    bold.bold = true;
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    auto object = std::make_shared<EmbeddedObject>();
+    object->picture = EmbeddedPicture::fromImage(image);
+    const struct
+    {
+        const char *what;
+        std::function<void(RichDocument &)> build;
+    } cases[] = {
+        {"empty", [](RichDocument &) {}},
+        {"one format", [](RichDocument &d) { d.appendText(QStringLiteral("御祝\r\n御礼"), format(12)); }},
+        {"a format at every letter",
+         [&](RichDocument &d) {
+             for (int i = 0; i < 40; ++i)
+                 d.appendText(i % 2 ? QStringLiteral("b") : QStringLiteral("御"), i % 2 ? bold : format(12));
+             d.setEndMarkFormat(bold);
+         }},
+        {"negative sizes share one format",
+         [](RichDocument &d) {
+             d.appendText(QStringLiteral("御"), format(-3));
+             d.appendText(QStringLiteral("祝\r\n"), format(-5));
+             d.appendText(QStringLiteral("A"), format(10));
+         }},
+        {"objects",
+         [&](RichDocument &d) {
+             d.appendObject(object, format(12));
+             d.appendText(QStringLiteral("御"), format(12));
+             d.appendObject(object, format(12));
+             d.appendText(QStringLiteral("祝\r\n"), bold);
+             d.appendObject(object, bold);
+         }},
+    };
+    for (const auto &c : cases) {
+        RichDocument document;
+        c.build(document);
+        const QString runByRun = dumpLayout(layout(document.formattedText(), 20));
+        EXPECT_EQ(dumpLayout(engine.layout(document.joinedText(), 60, 20)), runByRun) << c.what;
+    }
 }
