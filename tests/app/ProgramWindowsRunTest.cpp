@@ -4,25 +4,11 @@
 
 #include "tests/app/ProgramRunRig.h"
 
-using platform::FontLibrary;
-using platform::LaidOutBox;
-using platform::LaidOutColumn;
 using platform::MsgAnswer;
-using platform::ProgramFolders;
-using platform::RecordingClipboard;
-using platform::RecordingProgramStarter;
-using platform::RecordingUrlOpener;
-using platform::RichEdit;
-using platform::ScriptedInputBoxes;
-using platform::ScriptedMessageBoxes;
 using platform::SettingsStore;
-using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
-namespace printing = platform::printing;
-using core::CurrentJobState;
 using core::ProgramState;
 using core::readSetupDataFile;
-using core::RegisteredSize;
 using core::SettingsSection;
 using page::EditorWindow;
 using settings::SettingsDialog;

@@ -2,30 +2,15 @@
 // boxes and the half clicked last.
 #include "tests/page/editor/EditorWindowRig.h"
 
-using platform::FontLibrary;
-using platform::FormattedRun;
-using platform::LaidOutBox;
-using platform::LaidOutColumn;
 using platform::MessageBoxRequest;
-using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::RichEdit;
-using platform::ScriptedMessageBoxes;
 using platform::UpDown;
-using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
-using platform::WindowRegistry;
 namespace printing = platform::printing;
-using core::buildPaperKindCatalogue;
-using core::findPaperKind;
-using core::JobMode;
-using core::PaperKind;
-using core::ProgramState;
-using core::RegisteredSize;
 using namespace page;
 using page::PageHalf;
-using printing::RecordingPrinter;
 using namespace testsupport;
 
 class EditorEditingTest : public EditorWindowRig
