@@ -5,6 +5,7 @@
 //   peak_per_byte: resident memory added at the read's peak / file size
 //   held_per_byte: heap still held by what was read / file size
 
+#include "BenchFiles.h"
 #include "ResidentMemory.h"
 
 #include "core/ProgramState.h"
@@ -105,14 +106,12 @@ void measureRead(benchmark::State &state, const QString &path, const std::functi
     double heldPerByte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        benchsupport::resetPeakResident();
-        const long residentBefore = benchsupport::residentKb();
+        const benchsupport::PeakResidentMeter meter;
         const qint64 heapBefore = heapInUse();
         state.ResumeTiming();
         const std::function<void()> release = read();
         state.PauseTiming();
-        peakPerByte = std::max(peakPerByte, double(benchsupport::peakResidentKb() - residentBefore) * 1024 / fileBytes);
+        peakPerByte = std::max(peakPerByte, meter.addedPerByte(double(fileBytes)));
         heldPerByte = std::max(heldPerByte, double(heapInUse() - heapBefore) / fileBytes);
         release();
         state.ResumeTiming();
@@ -124,19 +123,10 @@ void measureRead(benchmark::State &state, const QString &path, const std::functi
     state.counters["held_per_byte"] = heldPerByte;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
-}
-
 void readNd2(benchmark::State &state, Nd2Content content)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0) * 1024));
+    const QString path = benchsupport::writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0) * 1024));
     measureRead(state, path, [&] {
         auto box = std::make_shared<RichEdit>();
         if (!box->loadFile(path))
@@ -148,7 +138,7 @@ void readNd2(benchmark::State &state, Nd2Content content)
 void readDataFile(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("VozovevData.LOG"), dataFileBytes(state.range(0) * 1024));
+    const QString path = benchsupport::writeFile(dir, QStringLiteral("VozovevData.LOG"), dataFileBytes(state.range(0) * 1024));
     measureRead(state, path, [&] {
         auto program = std::make_shared<ProgramState>();
         readSetupDataFile(*program, path);

@@ -11,6 +11,7 @@
 // letter, about five bytes of file a run).
 //   peak_per_byte: resident memory added at the peak / bytes of the file(s)
 
+#include "BenchFiles.h"
 #include "ResidentMemory.h"
 
 #include "page/model/NameFiles.h"
@@ -24,11 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 #include <memory>
 
@@ -79,15 +77,6 @@ QByteArray halfFileBytes(Content content)
     return rtf + "}";
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
-}
-
 // A box and its view, as the editor and the settings dialog set them up.
 struct ShownBox
 {
@@ -122,9 +111,7 @@ void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
     double peakPerByte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        benchsupport::resetPeakResident();
-        const long residentBefore = benchsupport::residentKb();
+        const benchsupport::PeakResidentMeter meter;
         state.ResumeTiming();
         {
             const auto opened = open();
@@ -133,8 +120,7 @@ void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
                 state.SkipWithError("a file did not load");
                 break;
             }
-            peakPerByte = std::max(
-                peakPerByte, double(benchsupport::peakResidentKb() - residentBefore) * 1024 / fileBytes);
+            peakPerByte = std::max(peakPerByte, meter.addedPerByte(fileBytes));
         }
         state.ResumeTiming();
     }
@@ -145,7 +131,7 @@ void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
 void headingFileInEditorHalf(benchmark::State &state, Content content)
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("heading.nd2"), halfFileBytes(content));
+    const QString path = benchsupport::writeFile(dir, QStringLiteral("heading.nd2"), halfFileBytes(content));
     // The heading half of a tanzaku, 38 by 200 mm.
     measurePeak(state, QFileInfo(path).size(), [&] {
         auto half = std::make_unique<ShownBox>(38, 200, true);
@@ -157,8 +143,8 @@ void companyNameFiles(benchmark::State &state, Content content)
 {
     QTemporaryDir dir;
     const QByteArray bytes = halfFileBytes(content);
-    const QString celebration = writeFile(dir, QStringLiteral("celebration.nd2"), bytes);
-    const QString condolence = writeFile(dir, QStringLiteral("condolence.nd2"), bytes);
+    const QString celebration = benchsupport::writeFile(dir, QStringLiteral("celebration.nd2"), bytes);
+    const QString condolence = benchsupport::writeFile(dir, QStringLiteral("condolence.nd2"), bytes);
     // The settings dialog's two boxes, 15.081 by 53.181 mm, both loaded.
     measurePeak(state, QFileInfo(celebration).size() + QFileInfo(condolence).size(), [&] {
         auto boxes = std::make_unique<std::pair<ShownBox, ShownBox>>(

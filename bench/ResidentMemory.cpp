@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace benchsupport {
 
 namespace {
@@ -39,6 +41,18 @@ void resetPeakResident()
         std::fputs("5", refs);
         std::fclose(refs);
     }
+}
+
+PeakResidentMeter::PeakResidentMeter()
+{
+    malloc_trim(0);
+    resetPeakResident();
+    m_residentBefore = residentKb();
+}
+
+double PeakResidentMeter::addedPerByte(double bytes) const
+{
+    return double(peakResidentKb() - m_residentBefore) * 1024 / bytes;
 }
 
 } // namespace benchsupport

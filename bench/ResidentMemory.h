@@ -11,4 +11,17 @@ long residentKb();
 // Starts a new peak measurement: the peak becomes what is resident now.
 void resetPeakResident();
 
+// The resident memory a piece of work adds at its peak: made just before
+// the work (freed memory handed back first), read just after it.
+class PeakResidentMeter
+{
+public:
+    PeakResidentMeter();
+    // The memory added at the peak, per byte of the given size.
+    double addedPerByte(double bytes) const;
+
+private:
+    long m_residentBefore = 0;
+};
+
 } // namespace benchsupport

@@ -8,6 +8,7 @@
 //     resident memory the read and layout added at their peak, per byte of
 //     file.
 
+#include "BenchFiles.h"
 #include "PrintBenchSupport.h"
 
 #include "platform/base/Cp932.h"
@@ -17,12 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 namespace {
 
@@ -76,21 +74,18 @@ QByteArray headingFileBytes(qint64 bytes)
 void headingFileLayout(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("heading.nd2"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(headingFileBytes(state.range(0) * 1024)) < 0) {
+    const QString path
+        = benchsupport::writeFile(dir, QStringLiteral("heading.nd2"), headingFileBytes(state.range(0) * 1024));
+    if (path.isEmpty()) {
         state.SkipWithError("the heading file could not be written");
         return;
     }
-    file.close();
     const double fileBytes = double(QFileInfo(path).size());
     platform::VerticalLayoutEngine engine(fonts());
     double peakPerByte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);
-        benchsupport::resetPeakResident();
-        const long residentBefore = benchsupport::residentKb();
+        const benchsupport::PeakResidentMeter meter;
         state.ResumeTiming();
         {
             platform::RichEdit heading;
@@ -100,8 +95,7 @@ void headingFileLayout(benchmark::State &state)
             }
             benchmark::DoNotOptimize(engine.layout(heading.formattedText(), BoxWidthMm, ColumnLengthMm));
             state.PauseTiming();
-            peakPerByte = std::max(
-                peakPerByte, double(benchsupport::peakResidentKb() - residentBefore) * 1024 / fileBytes);
+            peakPerByte = std::max(peakPerByte, meter.addedPerByte(fileBytes));
         }
         state.ResumeTiming();
     }
