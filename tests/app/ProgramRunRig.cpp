@@ -21,16 +21,6 @@ QWidget *shownWindow(const QString &name)
     return nullptr;
 }
 
-QStringList shownWindows()
-{
-    QStringList names;
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            names << window->objectName();
-    }
-    return names;
-}
-
 void typeJapanese(QWidget *box, const QString &text)
 {
     box->setFocus();

@@ -26,6 +26,7 @@
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
 #include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
+#include "tests/support/ShownWindows.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,8 +246,6 @@ QWidget *entryArea(const QWidget *main);
 
 // The program's top-level window of that name on screen; null when none is.
 QWidget *shownWindow(const QString &name);
-
-QStringList shownWindows();
 
 // Japanese text arrives as the input method's committed string.
 void typeJapanese(QWidget *box, const QString &text);

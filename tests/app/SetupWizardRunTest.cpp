@@ -16,6 +16,7 @@
 #include "settings/wizard/WizardSizesPage.h"
 #include "settings/wizard/WizardInscriptionsPage.h"
 #include "settings/wizard/WizardSummaryPage.h"
+#include "tests/support/ShownWindows.h"
 #include "settings/wizard/WizardPrinterInkPage.h"
 #include "settings/wizard/WizardStartPage.h"
 #include "tests/settings/drivers/InscriptionRegistrationDriver.h"
@@ -46,6 +47,7 @@ using settings::WizardPrinterInkPage;
 using settings::WizardSizesPage;
 using settings::WizardStartPage;
 using settings::WizardSummaryPage;
+using testsupport::shownWindows;
 using mainwindow::MainWindow;
 
 using namespace app;
@@ -154,16 +156,6 @@ void press(QWidget *window, const char *button)
     QVERIFY2(found, button);
     found->click();
     QCoreApplication::processEvents();
-}
-
-QStringList shownWindows()
-{
-    QStringList names;
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            names << window->objectName();
-    }
-    return names;
 }
 
 void activateAgain(QWidget *window)

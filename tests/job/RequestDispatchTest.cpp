@@ -15,6 +15,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/ScriptedMessageBoxes.h"
 #include "platform/vertical/FontLibrary.h"
+#include "tests/support/InkedText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@ using platform::ScriptedMessageBoxes;
 namespace printing = platform::printing;
 
 using namespace job;
+using testsupport::inked;
 
 namespace {
 
@@ -40,17 +42,6 @@ const QString Inscription = QStringLiteral("御祝");
 const QString NoSizeChosen = QStringLiteral("短冊サイズが選択されていません。");
 const QString SizeNotFound = QStringLiteral("選択された短冊サイズが見つかりません。");
 const QString CopiesRefused = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
-
-// The characters of a text that leave ink: no blanks, no line ends.
-QString inked(const QString &text)
-{
-    QString ink;
-    for (const QChar c : text) {
-        if (!c.isSpace() && c != u'\u3000')
-            ink += c;
-    }
-    return ink;
-}
 
 FontLibrary &sharedFonts()
 {

@@ -258,16 +258,6 @@ void fillNames(DispatchRig &rig, const QString &style)
     }
 }
 
-QString inked(const QString &text)
-{
-    QString ink;
-    for (const QChar c : text) {
-        if (!c.isSpace() && c != u'\u3000')
-            ink += c;
-    }
-    return ink;
-}
-
 QList<QRgb> glyphColours(const QPicture &band)
 {
     PathRecordingDevice device;

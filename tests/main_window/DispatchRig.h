@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowRig.h"
+#include "tests/support/InkedText.h"
 
 #include "layout/LayoutInputs.h"
 #include "job/JobDispatcher.h"
@@ -91,9 +92,6 @@ private:
 
 // A whole name-style job's names in the forms and the main window.
 void fillNames(DispatchRig &rig, const QString &style);
-
-// The characters of a text that leave ink: no blanks, no line ends.
-QString inked(const QString &text);
 
 // The fill colours of the glyph outlines drawn into a recorded band, one a glyph.
 QList<QRgb> glyphColours(const QPicture &band);

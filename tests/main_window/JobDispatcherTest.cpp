@@ -44,6 +44,7 @@ using core::RegisteredSize;
 
 using namespace mainwindow;
 using testsupport::controlsOf;
+using testsupport::inked;
 using testsupport::MainWindowDriver;
 
 namespace {
@@ -490,7 +491,7 @@ private slots:
                 const LaidOutBox box = VerticalLayoutEngine(rig.fonts).layout(heading.formattedText(), boxMm, 95);
                 // The one column that leaves ink.
                 const auto inked = std::find_if(box.columns.begin(), box.columns.end(), [&](const LaidOutColumn &c) {
-                    return !::inked(box.text.mid(c.textStart, c.textEnd - c.textStart)).isEmpty();
+                    return !testsupport::inked(box.text.mid(c.textStart, c.textEnd - c.textStart)).isEmpty();
                 });
                 QVERIFY(inked != box.columns.end());
                 QVERIFY2(std::abs(inked->centerMm() - boxMm / 2.0) < 1.5,

@@ -51,6 +51,7 @@ using layout::layoutVozovevSpecial;
 
 using namespace mainwindow;
 using testsupport::controlsOf;
+using testsupport::inked;
 using testsupport::MainWindowDriver;
 
 namespace {
