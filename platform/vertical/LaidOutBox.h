@@ -20,23 +20,23 @@ namespace platform {
 // millimetres of the box: x grows to the right from the box's left edge,
 // y downward from its top edge (the head of every column).
 
-// One glyph: its horizontal origin (the point its outline is drawn from)
-// and how far it moves the pen down the column. The advance and offsets are
-// kept in the font's design units, as shaped, and its run gives them in
-// millimetres: a box of long text holds hundreds of thousands of glyphs.
+// One glyph: how far it moves the pen down the column and where its
+// origin (the point its outline is drawn from) stands from the pen. The
+// advance and offsets are kept in the font's design units, as shaped, and
+// its run gives them in millimetres and places the origin: a box of long
+// text holds hundreds of thousands of glyphs.
 struct PlacedGlyph
 {
     quint32 glyphId = 0;
     qint32 textPosition = 0; // the first character of the glyph's cluster, in the box's text
-    QPointF originMm;
     qint32 advance = 0;
     qint32 offsetAlong = 0;  // origin below the pen
     qint32 offsetAcross = 0; // origin right of the central line
 };
 
 // The glyphs of a run. A text with a format change at every character lays
-// out into a run of one glyph each, so one glyph is kept in place and only
-// a run of more holds them on the heap.
+// out into a run of one glyph each, so one glyph is kept in place, and a
+// run of more keeps its heap's address and capacity in the same room.
 class GlyphList
 {
 public:
@@ -44,8 +44,16 @@ public:
         : m_one()
     {
     }
-    GlyphList(const GlyphList &other) { assign(other); }
-    GlyphList(GlyphList &&other) noexcept { take(other); }
+    GlyphList(const GlyphList &other)
+        : m_one()
+    {
+        assign(other);
+    }
+    GlyphList(GlyphList &&other) noexcept
+        : m_one()
+    {
+        take(other);
+    }
     GlyphList &operator=(const GlyphList &other)
     {
         if (this != &other) {
@@ -72,90 +80,101 @@ public:
 
     void reserve(qsizetype capacity)
     {
-        if (capacity <= m_capacity)
+        if (capacity <= this->capacity())
             return;
         auto *grown = new PlacedGlyph[capacity];
         std::copy(begin(), end(), grown);
-        const qint32 size = m_size;
+        const quint32 size = m_size;
         release();
-        m_heap = grown;
+        m_heap = {grown, qint32(capacity)};
+        m_onHeap = true;
         m_size = size;
-        m_capacity = qint32(capacity);
     }
     void push_back(const PlacedGlyph &glyph)
     {
-        if (m_size == m_capacity)
-            reserve(2 * qsizetype(m_capacity));
-        data()[m_size++] = glyph;
+        if (qsizetype(m_size) == capacity())
+            reserve(2 * capacity());
+        data()[m_size] = glyph;
+        ++m_size;
     }
 
 private:
-    const PlacedGlyph *data() const { return m_capacity > 1 ? m_heap : &m_one; }
-    PlacedGlyph *data() { return m_capacity > 1 ? m_heap : &m_one; }
+#pragma pack(push, 4)
+    // Packed so that it fits where the one glyph stands.
+    struct Heap
+    {
+        PlacedGlyph *glyphs;
+        qint32 capacity;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(Heap) <= sizeof(PlacedGlyph));
+
+    qsizetype capacity() const { return m_onHeap ? m_heap.capacity : 1; }
+    const PlacedGlyph *data() const { return m_onHeap ? m_heap.glyphs : &m_one; }
+    PlacedGlyph *data() { return m_onHeap ? m_heap.glyphs : &m_one; }
     void release()
     {
-        if (m_capacity > 1)
-            delete[] m_heap;
+        if (m_onHeap)
+            delete[] m_heap.glyphs;
         m_one = PlacedGlyph();
         m_size = 0;
-        m_capacity = 1;
+        m_onHeap = false;
     }
     void assign(const GlyphList &other)
     {
-        m_one = PlacedGlyph();
-        m_size = 0;
-        m_capacity = 1;
         reserve(other.m_size);
         std::copy(other.begin(), other.end(), data());
         m_size = other.m_size;
     }
     void take(GlyphList &other)
     {
-        if (other.m_capacity > 1)
+        if (other.m_onHeap)
             m_heap = other.m_heap;
         else
             m_one = other.m_one;
         m_size = other.m_size;
-        m_capacity = other.m_capacity;
+        m_onHeap = other.m_onHeap;
         other.m_one = PlacedGlyph();
         other.m_size = 0;
-        other.m_capacity = 1;
+        other.m_onHeap = false;
     }
 
     union {
         PlacedGlyph m_one;
-        PlacedGlyph *m_heap;
+        Heap m_heap;
     };
-    qint32 m_size = 0;
-    qint32 m_capacity = 1; // more than one: the glyphs are on the heap
+    quint32 m_size : 31 = 0;
+    quint32 m_onHeap : 1 = false; // the glyphs are in m_heap
 };
 
-// A distinct format of a laid-out box with the face it selects: the box's
-// glyph runs in that format share one, each by a single pointer.
+// A distinct format of a laid-out box with the face it selects and how its
+// glyphs stand: the box's glyph runs in that format and orientation share
+// one, each by a single pointer.
 struct RunFormat : QSharedData
 {
     CharFormat format;
     FontSelection font;
+    GlyphOrientation orientation = GlyphOrientation::Upright;
 };
 
 // Glyphs of one format and one orientation within one column. A text with
 // a format change every few characters lays out into a run every few
 // glyphs, so a run is kept small: 32-bit text positions, a shared format,
-// and a lone glyph kept in place.
+// a lone glyph kept in place, and what follows from the glyphs (where each
+// stands, where the run ends) worked out when asked.
 struct GlyphRun
 {
     static constexpr double MmPerTwip = 25.4 / 1440.0;
 
     qint32 textStart = 0;
     qint32 textLength = 0;
-    GlyphOrientation orientation = GlyphOrientation::Upright;
     QExplicitlySharedDataPointer<const RunFormat> style;
     double alongStartMm = 0;
-    double alongEndMm = 0;
     GlyphList glyphs;
 
     const CharFormat &format() const { return style->format; }
     const FontSelection &font() const { return style->font; }
+    GlyphOrientation orientation() const { return style->orientation; }
     // The character offset, positive to the right.
     double offsetMm() const { return format().charOffsetTwips * MmPerTwip; }
     double mmPerUnit() const { return font().face->mmPerUnit(format().sizePt); }
@@ -165,6 +184,26 @@ struct GlyphRun
     double offsetAcrossMm(const PlacedGlyph &glyph) const
     {
         return glyph.offsetAcross * mmPerUnit() + offsetMm();
+    }
+
+    // Calls visit(glyph, originMm) with each glyph in order and its origin
+    // in a column whose central line stands at centerMm.
+    template <typename Visit>
+    void forEachOrigin(double centerMm, Visit visit) const
+    {
+        double pen = alongStartMm;
+        for (const PlacedGlyph &glyph : glyphs) {
+            visit(glyph, QPointF(centerMm + offsetAcrossMm(glyph), pen + offsetAlongMm(glyph)));
+            pen += advanceMm(glyph);
+        }
+    }
+    // Where the pen stands after the last glyph.
+    double alongEndMm() const
+    {
+        double pen = alongStartMm;
+        for (const PlacedGlyph &glyph : glyphs)
+            pen += advanceMm(glyph);
+        return pen;
     }
 };
 

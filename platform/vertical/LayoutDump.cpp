@@ -41,7 +41,7 @@ QString dumpLayout(const LaidOutBox &box)
                << " used " << mm(column.usedLengthMm) << " text " << column.textStart << ".." << column.textEnd
                << (column.endsParagraph ? " paragraph" : " wrapped") << '\n';
         for (const GlyphRun &run : column.runs) {
-            stream << "  run " << (run.orientation == GlyphOrientation::Upright ? "upright " : "sideways ")
+            stream << "  run " << (run.orientation() == GlyphOrientation::Upright ? "upright " : "sideways ")
                    << run.font().face->familyName() << ' ' << run.format().sizePt << "pt text "
                    << run.textStart << ".." << run.textStart + run.textLength << " \""
                    << QStringView(box.text).mid(run.textStart, run.textLength) << '"' << flagsOf(run) << '\n';

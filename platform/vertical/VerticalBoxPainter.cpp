@@ -20,17 +20,17 @@ constexpr double ItalicSlant = 0.2126;
 constexpr double EmboldenPerEm = 1.0 / 24.0;
 
 // Maps a glyph's design units (y up) into the box's millimetres.
-QTransform glyphTransform(const GlyphRun &run, const PlacedGlyph &glyph, double centerMm)
+QTransform glyphTransform(const GlyphRun &run, QPointF originMm, double centerMm)
 {
     const double scale = run.font().face->mmPerUnit(run.format().sizePt);
     QTransform transform;
-    if (run.orientation == GlyphOrientation::Sideways) {
+    if (run.orientation() == GlyphOrientation::Sideways) {
         // The glyph's own slant first, then a quarter turn clockwise: its x
         // runs down the column, its up points to the right.
         const QTransform slant = run.format().italic ? QTransform(1, 0, ItalicSlant, 1, 0, 0) : QTransform();
-        transform = slant * QTransform(0, scale, scale, 0, glyph.originMm.x(), glyph.originMm.y());
+        transform = slant * QTransform(0, scale, scale, 0, originMm.x(), originMm.y());
     } else {
-        transform = QTransform(scale, 0, 0, -scale, glyph.originMm.x(), glyph.originMm.y());
+        transform = QTransform(scale, 0, 0, -scale, originMm.x(), originMm.y());
         if (run.format().italic) {
             // Slant as a turned line would: the farther right, the lower.
             const double axis = centerMm + run.offsetMm();
@@ -61,17 +61,17 @@ void drawOutlines(QPainter &painter, const GlyphRun &run, double centerMm, const
         painter.setPen(Qt::NoPen);
     }
     painter.setTransform(boxToDevice);
-    for (const PlacedGlyph &glyph : run.glyphs) {
+    run.forEachOrigin(centerMm, [&](const PlacedGlyph &glyph, QPointF originMm) {
         const QPainterPath &path = face.glyphPath(glyph.glyphId);
         if (path.isEmpty())
-            continue;
+            return;
         if (raster) {
-            painter.setTransform(glyphTransform(run, glyph, centerMm) * boxToDevice);
+            painter.setTransform(glyphTransform(run, originMm, centerMm) * boxToDevice);
             painter.drawPath(path);
         } else {
-            painter.drawPath(glyphTransform(run, glyph, centerMm).map(path));
+            painter.drawPath(glyphTransform(run, originMm, centerMm).map(path));
         }
-    }
+    });
     painter.setTransform(boxToDevice);
 }
 
@@ -105,7 +105,8 @@ QList<GlyphTextRecorder::Glyph> glyphTexts(const GlyphRun &run, const QString &t
 // shows at; upright glyphs stand in it as laid out, sideways ones are drawn
 // on a line that is then turned a quarter clockwise. False when the font
 // cannot be drawn as text.
-bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, const QTransform &boxToDevice)
+bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, double centerMm,
+                const QTransform &boxToDevice)
 {
     if (run.format().italic || (run.format().bold && run.font().syntheticBold))
         return false;
@@ -121,16 +122,16 @@ bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, con
         = face.databaseFont(face.unitsPerEm() * face.mmPerUnit(run.format().sizePt) * pixelsPerMm);
     if (!font.isValid())
         return false;
-    const bool sideways = run.orientation == GlyphOrientation::Sideways;
+    const bool sideways = run.orientation() == GlyphOrientation::Sideways;
     QList<quint32> ids;
     QList<QPointF> positions;
     ids.reserve(run.glyphs.size());
     positions.reserve(run.glyphs.size());
-    for (const PlacedGlyph &glyph : run.glyphs) {
+    run.forEachOrigin(centerMm, [&](const PlacedGlyph &glyph, QPointF originMm) {
         ids.append(glyph.glyphId);
-        const QPointF origin = glyph.originMm * pixelsPerMm;
+        const QPointF origin = originMm * pixelsPerMm;
         positions.append(sideways ? QPointF(origin.y(), -origin.x()) : origin);
-    }
+    });
     QGlyphRun glyphs;
     glyphs.setRawFont(font);
     glyphs.setGlyphIndexes(ids);
@@ -148,7 +149,7 @@ bool drawAsText(QPainter &painter, const GlyphRun &run, const QString &text, con
 void drawGlyphs(QPainter &painter, const GlyphRun &run, const QString &text, double centerMm,
                 const QTransform &boxToDevice)
 {
-    if (run.glyphs.empty() || drawAsText(painter, run, text, boxToDevice))
+    if (run.glyphs.empty() || drawAsText(painter, run, text, centerMm, boxToDevice))
         return;
     drawOutlines(painter, run, centerMm, boxToDevice);
 }
@@ -163,7 +164,7 @@ void drawDecorations(QPainter &painter, const GlyphRun &run, double centerMm)
     const FontFace &face = *run.font().face;
     const double size = run.format().sizePt;
     const double axis = centerMm + run.offsetMm();
-    const double length = run.alongEndMm - run.alongStartMm;
+    const double length = run.alongEndMm() - run.alongStartMm;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(run.format().color));
     if (run.format().underline) {

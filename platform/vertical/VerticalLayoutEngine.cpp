@@ -28,9 +28,9 @@ double sizeOf(const CharFormat &format)
 
 // The box's runs joined into one text, with the run each character came
 // from. Each distinct format is kept once, with the face it selects, and
-// shared by the runs and the laid-out glyph runs that use it: a text with a
-// format change every few characters would otherwise hold a copy of its
-// format per run.
+// shared by the runs and the laid-out glyph runs that use it (one share for
+// each way its glyphs can stand): a text with a format change every few
+// characters would otherwise hold a copy of its format per run.
 class FlatText
 {
 public:
@@ -54,15 +54,19 @@ public:
                 flat = intern(indexOf, joined.formats[index], fonts);
             index = flat;
         }
-        m_endMarkFormat = m_formats[intern(indexOf, joined.endMarkFormat, fonts)];
+        m_endMarkFormat = m_formats[intern(indexOf, joined.endMarkFormat, fonts)].upright;
     }
 
     const QString &text() const { return m_text; }
     qsizetype runCount() const { return m_starts.size(); }
     const CharFormat &format(qsizetype index) const { return sharedFormat(index)->format; }
-    const QExplicitlySharedDataPointer<const RunFormat> &sharedFormat(qsizetype index) const
+    const FontSelection &font(qsizetype index) const { return sharedFormat(index)->font; }
+    // The run's format as its glyphs share it, standing as given.
+    const QExplicitlySharedDataPointer<const RunFormat> &sharedFormat(
+        qsizetype index, GlyphOrientation orientation = GlyphOrientation::Upright) const
     {
-        return m_formats[m_formatIndexes[index]];
+        const Shares &shares = m_formats[m_formatIndexes[index]];
+        return orientation == GlyphOrientation::Sideways ? shares.sideways : shares.upright;
     }
     const CharFormat &endMarkFormat() const { return m_endMarkFormat->format; }
     // The picture of an embedded object's run; null for a run of text.
@@ -84,6 +88,12 @@ public:
     }
 
 private:
+    struct Shares
+    {
+        QExplicitlySharedDataPointer<const RunFormat> upright;
+        QExplicitlySharedDataPointer<const RunFormat> sideways;
+    };
+
     template <typename Formatted>
     void join(Formatted &formatted, FontLibrary &fonts)
     {
@@ -113,7 +123,7 @@ private:
                     formatted.runs[i].text = QString();
             }
         }
-        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)];
+        m_endMarkFormat = m_formats[intern(formatted.endMarkFormat)].upright;
     }
 
     // The index of format in m_formats, added with its face when new.
@@ -124,10 +134,13 @@ private:
         const auto [found, added] = indexOf.try_emplace(format, qint32(m_formats.size()));
         if (added) {
             const FontSelection font = fonts.select(format.fontName, format.bold);
-            auto *shared = new RunFormat;
-            shared->format = std::move(format);
-            shared->font = font;
-            m_formats.append(QExplicitlySharedDataPointer<const RunFormat>(shared));
+            auto *upright = new RunFormat;
+            upright->format = std::move(format);
+            upright->font = font;
+            auto *sideways = new RunFormat(*upright);
+            sideways->orientation = GlyphOrientation::Sideways;
+            m_formats.append({QExplicitlySharedDataPointer<const RunFormat>(upright),
+                              QExplicitlySharedDataPointer<const RunFormat>(sideways)});
         }
         return found->second;
     }
@@ -135,7 +148,7 @@ private:
     QString m_text;
     QList<qint32> m_starts; // 32-bit: a text may hold a run per character
     QList<qint32> m_formatIndexes;
-    QList<QExplicitlySharedDataPointer<const RunFormat>> m_formats;
+    QList<Shares> m_formats;
     QExplicitlySharedDataPointer<const RunFormat> m_endMarkFormat;
     std::map<qsizetype, QImage> m_pictures; // by run index
 };
@@ -249,7 +262,7 @@ public:
 
 private:
     const CharFormat &formatOf(const Item &item) const { return m_flat.format(item.runIndex); }
-    const FontSelection &fontOf(const Item &item) const { return m_flat.sharedFormat(item.runIndex)->font; }
+    const FontSelection &fontOf(const Item &item) const { return m_flat.font(item.runIndex); }
     double mmPerUnit(const Item &item) const { return fontOf(item).face->mmPerUnit(sizeOf(formatOf(item))); }
     const ItemGlyph &glyphOf(const Item &item, qint32 index) const
     {
@@ -486,8 +499,7 @@ private:
         GlyphRun run;
         run.textStart = qint32(m_paragraph.start + slice.start);
         run.textLength = qint32(slice.end - slice.start);
-        run.style = m_flat.sharedFormat(slice.item->runIndex);
-        run.orientation = slice.item->orientation;
+        run.style = m_flat.sharedFormat(slice.item->runIndex, slice.item->orientation);
         run.alongStartMm = pen;
         run.glyphs.reserve(slice.whole ? slice.item->glyphCount : slice.reshaped.size());
         forEachGlyph(slice, [&](const ShapedGlyph &shaped) {
@@ -497,13 +509,10 @@ private:
             glyph.advance = shaped.advance;
             glyph.offsetAlong = shaped.offsetAlong;
             glyph.offsetAcross = shaped.offsetAcross;
-            glyph.originMm
-                = QPointF(column.centerMm() + run.offsetAcrossMm(glyph), pen + run.offsetAlongMm(glyph));
             run.glyphs.push_back(glyph);
             pen += run.advanceMm(glyph);
         });
-        run.alongEndMm = pen;
-        column.runs.append(run);
+        column.runs.append(std::move(run));
         return pen;
     }
 

@@ -184,10 +184,10 @@ TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)
         for (const GlyphRun &run : column.runs) {
             if (mark >= run.textStart && mark < run.textStart + run.textLength) {
                 found = true;
-                EXPECT_EQ(run.orientation, GlyphOrientation::Upright) << run.format().fontName.toStdString();
+                EXPECT_EQ(run.orientation(), GlyphOrientation::Upright) << run.format().fontName.toStdString();
             }
             if (mark + 1 >= run.textStart && mark + 1 < run.textStart + run.textLength) {
-                EXPECT_EQ(run.orientation, GlyphOrientation::Sideways);
+                EXPECT_EQ(run.orientation(), GlyphOrientation::Sideways);
             }
         }
     }

@@ -44,6 +44,15 @@ QString columnTexts(const LaidOutBox &box)
     return texts.join(u'|');
 }
 
+// Where the first glyph of a column's run stands.
+QPointF firstOriginMm(const LaidOutColumn &column, qsizetype run = 0)
+{
+    QList<QPointF> origins;
+    column.runs[run].forEachOrigin(column.centerMm(),
+                                   [&](const PlacedGlyph &, QPointF originMm) { origins.append(originMm); });
+    return origins.value(0);
+}
+
 } // namespace
 
 TEST(Orientation, SplitsByVerticalOrientationAndKeepsGraphemesWhole)
@@ -170,9 +179,8 @@ TEST_F(VerticalLayoutTest, ParagraphsBecomeColumnsFromRightToLeft)
     EXPECT_NEAR(box.columns[2].rightMm, 60 - em20 - em4, 1e-9);
     EXPECT_NEAR(box.columns[3].rightMm, 60 - em20 - 2 * em4, 1e-9);
     // Each glyph is centred on its column.
-    const PlacedGlyph &first = box.columns[0].runs[0].glyphs[0];
-    EXPECT_NEAR(first.originMm.x(), 60 - em20, 1e-9);
-    EXPECT_GT(first.originMm.x(), box.columns[3].runs[0].glyphs[0].originMm.x());
+    EXPECT_NEAR(firstOriginMm(box.columns[0]).x(), 60 - em20, 1e-9);
+    EXPECT_GT(firstOriginMm(box.columns[0]).x(), firstOriginMm(box.columns[3]).x());
     EXPECT_EQ(columnTexts(box), QStringLiteral("御|||祝"));
 }
 
@@ -205,8 +213,7 @@ TEST_F(VerticalLayoutTest, ColumnsWrapAtTheColumnLength)
 
     const LaidOutBox wrapped = layout(seven, 5 * em);
     EXPECT_FALSE(wrapped.columns[0].endsParagraph);
-    EXPECT_NEAR(wrapped.columns[1].runs[0].glyphs[0].originMm.y(),
-                wrapped.columns[0].runs[0].glyphs[0].originMm.y(), 1e-9)
+    EXPECT_NEAR(firstOriginMm(wrapped.columns[1]).y(), firstOriginMm(wrapped.columns[0]).y(), 1e-9)
         << "a wrapped column starts again at the head";
 }
 
@@ -257,7 +264,7 @@ TEST_F(VerticalLayoutTest, PositiveCharacterOffsetMovesGlyphsRight)
         = layout(formatted({{QStringLiteral("御"), format(10)}, {QStringLiteral("御A"), raised}}));
     const QList<GlyphRun> &runs = box.columns[0].runs;
     ASSERT_EQ(runs.size(), 3);
-    EXPECT_NEAR(runs[1].glyphs[0].originMm.x() - runs[0].glyphs[0].originMm.x(), 2.54, 1e-9);
+    EXPECT_NEAR(firstOriginMm(box.columns[0], 1).x() - firstOriginMm(box.columns[0], 0).x(), 2.54, 1e-9);
     const GlyphRun plain = layout(formatted({{QStringLiteral("A"), format(10)}})).columns[0].runs[0];
     EXPECT_NEAR(runs[2].offsetAcrossMm(runs[2].glyphs[0]) - runs[2].offsetMm(),
                 plain.offsetAcrossMm(plain.glyphs[0]), 1e-9);
@@ -328,8 +335,8 @@ TEST_F(VerticalLayoutTest, PostalMarkStandsUprightBeforeHalfWidthDigits)
     };
     const GlyphRun alone = markRun(QStringLiteral("〒"));
     const GlyphRun beforeDigits = markRun(QStringLiteral("〒123-4567"));
-    EXPECT_EQ(alone.orientation, GlyphOrientation::Upright);
-    EXPECT_EQ(beforeDigits.orientation, GlyphOrientation::Upright);
+    EXPECT_EQ(alone.orientation(), GlyphOrientation::Upright);
+    EXPECT_EQ(beforeDigits.orientation(), GlyphOrientation::Upright);
     ASSERT_FALSE(beforeDigits.glyphs.empty());
     EXPECT_EQ(beforeDigits.glyphs[0].glyphId, alone.glyphs[0].glyphId);
     EXPECT_NEAR(beforeDigits.advanceMm(beforeDigits.glyphs[0]), alone.advanceMm(alone.glyphs[0]), 1e-9);
@@ -475,10 +482,10 @@ TEST_F(VerticalLayoutTest, GlyphRunsKeepTheirGlyphsThroughCopyAndMove)
     const auto glyphsOf = [](const GlyphRun &run) {
         QStringList glyphs;
         for (const PlacedGlyph &glyph : run.glyphs) {
-            glyphs << QStringLiteral("%1@%2,%3")
+            glyphs << QStringLiteral("%1@%2+%3")
                           .arg(glyph.glyphId)
-                          .arg(glyph.originMm.x())
-                          .arg(glyph.originMm.y());
+                          .arg(glyph.textPosition)
+                          .arg(glyph.advance);
         }
         return glyphs.join(u' ');
     };
