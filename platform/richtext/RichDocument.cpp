@@ -7,7 +7,7 @@ namespace platform {
 const CharFormat &RichDocument::formatAt(qsizetype pos) const
 {
     Q_ASSERT(pos >= 0 && pos < size());
-    return formatOf(m_runs[size_t(runAt(pos))]);
+    return formatOf(m_runs[runAt(pos)]);
 }
 
 const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
@@ -37,24 +37,24 @@ qsizetype RichDocument::splitAt(qsizetype pos)
     const qsizetype index = runAt(pos);
     if (index == qsizetype(m_runs.size()))
         return index;
-    const qsizetype start = index == 0 ? 0 : m_runs[size_t(index - 1)].end;
+    const qsizetype start = index == 0 ? 0 : m_runs.at(index - 1).end;
     if (start == pos)
         return index;
-    Run head = m_runs[size_t(index)];
+    Run head = m_runs.at(index);
     head.end = qint32(pos);
-    m_runs.insert(m_runs.begin() + index, head);
+    m_runs.insert(index, head);
     return index + 1;
 }
 
 void RichDocument::mergeRuns()
 {
-    std::vector<Run> merged;
+    QList<Run> merged;
     merged.reserve(m_runs.size());
-    for (Run &run : m_runs) {
+    for (const Run &run : std::as_const(m_runs)) {
         if (!merged.empty() && formatOf(merged.back()) == formatOf(run))
             merged.back().end = run.end;
         else if (merged.empty() || run.end > merged.back().end)
-            merged.push_back(std::move(run));
+            merged.push_back(run);
     }
     m_runs = std::move(merged);
 }
@@ -114,6 +114,12 @@ void RichDocument::appendObject(EmbeddedObjectPtr object, const CharFormat &form
         appendChar(ObjectChar, format, std::move(object));
 }
 
+void RichDocument::squeeze()
+{
+    m_text.squeeze();
+    m_runs.squeeze();
+}
+
 void RichDocument::insert(qsizetype pos, const RichDocument &fragment)
 {
     const qsizetype count = fragment.size();
@@ -122,12 +128,11 @@ void RichDocument::insert(qsizetype pos, const RichDocument &fragment)
     const qsizetype index = splitAt(pos);
     for (auto run = m_runs.begin() + index; run != m_runs.end(); ++run)
         run->end += qint32(count);
-    std::vector<Run> inserted = fragment.m_runs;
-    for (Run &run : inserted) {
-        run.end += qint32(pos);
-        run.format = formatIndex(fragment.formatOf(run));
+    m_runs.insert(index, fragment.m_runs.size(), Run());
+    for (qsizetype i = 0; i < fragment.m_runs.size(); ++i) {
+        const Run &run = fragment.m_runs.at(i);
+        m_runs[index + i] = {run.end + qint32(pos), formatIndex(fragment.formatOf(run))};
     }
-    m_runs.insert(m_runs.begin() + index, inserted.begin(), inserted.end());
     mergeRuns();
     shiftObjects(pos, count);
     for (const auto &[at, object] : fragment.m_objects)
@@ -155,8 +160,8 @@ RichDocument RichDocument::mid(qsizetype pos, qsizetype count) const
     RichDocument part;
     part.m_text = m_text.mid(pos, count);
     const qsizetype end = pos + part.m_text.size();
-    for (qsizetype i = pos < end ? runAt(pos) : qsizetype(m_runs.size()); i < qsizetype(m_runs.size()); ++i) {
-        const Run &run = m_runs[size_t(i)];
+    for (qsizetype i = pos < end ? runAt(pos) : m_runs.size(); i < m_runs.size(); ++i) {
+        const Run &run = m_runs[i];
         part.m_runs.push_back(
             {qint32(std::min<qsizetype>(run.end, end) - pos), part.formatIndex(formatOf(run))});
         if (run.end >= end)
@@ -173,19 +178,59 @@ bool RichDocument::changeFormat(qsizetype pos, qsizetype count,
 {
     if (count <= 0)
         return false;
+    if (pos == 0 && count >= size())
+        return changeEveryFormat(change);
     const qsizetype first = splitAt(pos);
     const qsizetype last = splitAt(pos + count);
     bool changed = false;
     for (qsizetype i = first; i < last; ++i) {
-        CharFormat format = formatOf(m_runs[size_t(i)]);
+        CharFormat format = formatOf(m_runs.at(i));
         change(format);
-        if (format == formatOf(m_runs[size_t(i)]))
+        if (format == formatOf(m_runs.at(i)))
             continue;
         changed = true;
-        m_runs[size_t(i)].format = formatIndex(format);
+        m_runs[i].format = formatIndex(format);
     }
     mergeRuns();
     return changed;
+}
+
+// Each format the text uses changes once, in the table, and the runs go on
+// naming theirs: an undo copy keeps sharing them. Only where the change
+// makes two formats equal are runs renamed and joined.
+bool RichDocument::changeEveryFormat(const std::function<void(CharFormat &)> &change)
+{
+    std::vector<bool> used(m_formats.size(), false);
+    for (const Run &run : std::as_const(m_runs))
+        used[size_t(run.format)] = true;
+    std::vector<CharFormat> changed = m_formats;
+    bool changedAny = false;
+    for (size_t i = 0; i < changed.size(); ++i) {
+        change(changed[i]);
+        changedAny = changedAny || (used[i] && !(changed[i] == m_formats[i]));
+    }
+    if (!changedAny)
+        return false;
+    // Equal formats are named by one index, one in use where there is one.
+    std::unordered_map<CharFormat, qint32, CharFormatHash> indexes;
+    std::vector<qint32> renamed(changed.size());
+    bool rename = false;
+    for (const bool inUse : {true, false}) {
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (used[i] != inUse)
+                continue;
+            renamed[i] = indexes.try_emplace(changed[i], qint32(i)).first->second;
+            rename = rename || (inUse && renamed[i] != qint32(i));
+        }
+    }
+    m_formats = std::move(changed);
+    m_formatIndexes = std::move(indexes);
+    if (rename) {
+        for (Run &run : m_runs)
+            run.format = renamed[size_t(run.format)];
+        mergeRuns();
+    }
+    return true;
 }
 
 bool RichDocument::isParagraphMarkAt(qsizetype pos) const

@@ -38,6 +38,9 @@ public:
     // Appends text in one format, line ends made "\r\n", U+FFFC dropped.
     void appendText(QStringView text, const CharFormat &format);
     void appendObject(EmbeddedObjectPtr object, const CharFormat &format);
+    // Gives back the room that appending keeps for more: a document read
+    // whole is kept, not grown.
+    void squeeze();
 
     // Inserts the characters of a fragment (its final mark is not part of it).
     void insert(qsizetype pos, const RichDocument &fragment);
@@ -63,7 +66,8 @@ private:
     // runs naming it by its index: a long text in few formats stays small in
     // memory and cheap to copy for undo. Positions are 32-bit, as in the
     // layout: a text with a format change at every character has a run per
-    // character, here and in each undo copy.
+    // character. The runs are shared with undo copies until either changes,
+    // and a change to every character's format changes the formats alone.
     struct Run
     {
         qint32 end = 0;
@@ -81,10 +85,12 @@ private:
     qsizetype splitAt(qsizetype pos);
     // Joins neighbouring runs of equal format.
     void mergeRuns();
+    // changeFormat over the whole text.
+    bool changeEveryFormat(const std::function<void(CharFormat &)> &change);
     void shiftObjects(qsizetype from, qsizetype by);
 
     QString m_text;
-    std::vector<Run> m_runs;
+    QList<Run> m_runs;
     std::vector<CharFormat> m_formats;
     std::unordered_map<CharFormat, qint32, CharFormatHash> m_formatIndexes;
     std::map<qsizetype, EmbeddedObjectPtr> m_objects; // by position

@@ -720,6 +720,7 @@ void RtfParser::finishDocument()
     } else {
         m_document.setEndMarkFormat(m_closingFormat);
     }
+    m_document.squeeze();
 }
 
 } // namespace

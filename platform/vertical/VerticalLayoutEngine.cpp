@@ -197,14 +197,16 @@ struct ItemGlyph
 // A stretch of one paragraph in one format and one orientation, or one
 // embedded object. Offsets are relative to the paragraph; its glyphs,
 // shaped over the whole item, are [firstGlyph, firstGlyph + glyphCount) of
-// the paragraph's glyph store.
+// the paragraph's glyph store. A paragraph with a format change at every
+// character holds an item per character while it wraps: every index is
+// 32-bit, as text positions are.
 struct Item
 {
     qint32 start = 0;
     qint32 end = 0;
     qint32 runIndex = 0;
     qint32 glyphCount = 0;
-    qint64 firstGlyph = 0;
+    qint32 firstGlyph = 0;
     GlyphOrientation orientation = GlyphOrientation::Upright;
     bool isObject = false;
 };
@@ -324,7 +326,7 @@ private:
         item.runIndex = qint32(runIndex);
         item.orientation = orientation;
         item.isObject = isObject;
-        item.firstGlyph = m_firstStoredGlyph + qint64(m_glyphs.size());
+        item.firstGlyph = m_firstStoredGlyph + qint32(m_glyphs.size());
         if (!isObject) {
             shapeRun(*fontOf(item).face, m_text, start, end - start, orientation,
                      [&](const ShapedGlyph &glyph) {
@@ -339,13 +341,14 @@ private:
     // The line-break opportunities are read once, into a flag per grapheme.
     void indexGraphemes(const TextBoundaries &boundaries)
     {
-        m_graphemeOf.resize(m_text.size() + 1);
+        // Made at their size: growing would round a long paragraph's up.
+        m_graphemeOf = QList<qint32>(m_text.size() + 1);
         for (qsizetype g = 0; g + 1 < m_graphemes.size(); ++g) {
             for (qsizetype at = m_graphemes[g]; at < m_graphemes[g + 1]; ++at)
                 m_graphemeOf[at] = qint32(g);
         }
         m_graphemeOf[m_text.size()] = qint32(m_graphemes.size() - 1);
-        m_breakBefore.fill(false, m_graphemes.size());
+        m_breakBefore = QList<bool>(m_graphemes.size(), false);
         for (qint32 offset : boundaries.lineBreaks(m_text))
             m_breakBefore[m_graphemeOf[offset]] = true;
     }
@@ -540,7 +543,7 @@ private:
     // and gives back the items in front as they are placed.
     std::deque<Item> m_items;
     std::deque<ItemGlyph> m_glyphs;
-    qint64 m_firstStoredGlyph = 0; // the store's index of m_glyphs.front()
+    qint32 m_firstStoredGlyph = 0; // the store's index of m_glyphs.front()
     QList<qint32> m_graphemeOf;    // the grapheme of each character, and of the end
     QList<bool> m_breakBefore;
 };

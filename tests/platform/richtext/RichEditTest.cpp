@@ -342,3 +342,43 @@ TEST(RichEdit, FormatChangeReachesOnlyTheSelectedRunsOfASharedFormat)
     ASSERT_TRUE(box.undo());
     EXPECT_EQ(runsOf(box), loaded);
 }
+
+// A change to the whole text changes each format once: runs stay as they
+// are unless the change makes two formats equal, and a format no character
+// uses any more is no change of the text.
+TEST(RichEdit, FormatChangeToTheWholeTextJoinsOnlyTheFormatsItMakesEqual)
+{
+    RichEdit box;
+    box.setDefaultFontName(Mincho);
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 {\\b ab}cd{\\b ef}\\par}"));
+    CharFormat plain = format(Mincho, 12);
+    CharFormat bold = plain;
+    bold.bold = true;
+    const std::vector<std::pair<QString, CharFormat>> loaded{
+        {QStringLiteral("ab"), bold}, {QStringLiteral("cd"), plain}, {QStringLiteral("ef"), bold}};
+    box.setSelStart(2);
+    box.setSelLength(2);
+    box.setSelItalic(true);
+    box.setSelItalic(false);
+    ASSERT_EQ(runsOf(box), loaded);
+
+    box.setSelStart(0);
+    box.setSelLength(int(box.text().size()));
+    QSignalSpy changed(&box, &RichEdit::changed);
+    box.setSelItalic(false);
+    EXPECT_EQ(changed.count(), 0) << "only a format no character uses was italic";
+
+    ASSERT_TRUE(box.setSelFontSize(20));
+    plain.sizePt = bold.sizePt = 20;
+    const std::vector<std::pair<QString, CharFormat>> larger{
+        {QStringLiteral("ab"), bold}, {QStringLiteral("cd"), plain}, {QStringLiteral("ef"), bold}};
+    EXPECT_EQ(runsOf(box), larger);
+    ASSERT_TRUE(box.setSelBold(false));
+    EXPECT_EQ(runsOf(box), (std::vector<std::pair<QString, CharFormat>>{{QStringLiteral("abcdef"), plain}}));
+    EXPECT_EQ(changed.count(), 2);
+
+    ASSERT_TRUE(box.undo());
+    EXPECT_EQ(runsOf(box), larger);
+    ASSERT_TRUE(box.undo());
+    EXPECT_EQ(runsOf(box), loaded);
+}
