@@ -206,6 +206,8 @@ struct GlyphRun
         return pen;
     }
 };
+// A text with a format change at every character holds a run per character.
+static_assert(sizeof(GlyphRun) <= 48, "a one-glyph run must stay small");
 
 // An embedded object: its picture, standing upright in the column.
 struct PlacedObject
