@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 using platform::RichEdit;
 using platform::VerticalRichTextBox;
@@ -157,45 +158,34 @@ void companyNameFiles(benchmark::State &state, Content content)
 
 } // namespace
 
-BENCHMARK_CAPTURE(headingFileInEditorHalf, formats, Content::Formats)
-    ->Name("BM_HeadingFileInEditorHalf/formats")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(headingFileInEditorHalf, text, Content::Text)
-    ->Name("BM_HeadingFileInEditorHalf/text")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(headingFileInEditorHalf, kanjiEach, Content::KanjiEach)
-    ->Name("BM_HeadingFileInEditorHalf/kanji-each")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(headingFileInEditorHalf, lettersEach, Content::LettersEach)
-    ->Name("BM_HeadingFileInEditorHalf/letters-each")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(companyNameFiles, formats, Content::Formats)
-    ->Name("BM_CompanyNameFiles/formats")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(companyNameFiles, text, Content::Text)
-    ->Name("BM_CompanyNameFiles/text")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(companyNameFiles, kanjiEach, Content::KanjiEach)
-    ->Name("BM_CompanyNameFiles/kanji-each")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK_CAPTURE(companyNameFiles, lettersEach, Content::LettersEach)
-    ->Name("BM_CompanyNameFiles/letters-each")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
 int main(int argc, char **argv)
 {
     platform::keepLargeBuffersOnHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const struct
+    {
+        const char *name;
+        Content content;
+    } contents[] = {{"formats", Content::Formats},
+                    {"text", Content::Text},
+                    {"kanji-each", Content::KanjiEach},
+                    {"letters-each", Content::LettersEach}};
+    const struct
+    {
+        const char *name;
+        void (*measure)(benchmark::State &, Content);
+    } openings[] = {{"BM_HeadingFileInEditorHalf", headingFileInEditorHalf},
+                    {"BM_CompanyNameFiles", companyNameFiles}};
+    for (const auto &opening : openings) {
+        for (const auto &content : contents) {
+            benchmark::RegisterBenchmark((std::string(opening.name) + '/' + content.name).c_str(),
+                                         opening.measure, content.content)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
