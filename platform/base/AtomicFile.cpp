@@ -1,5 +1,7 @@
 #include "platform/base/AtomicFile.h"
 
+#include "platform/base/ErrorCause.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,29 +171,7 @@ QString AtomicSave::refusalOf(const QString &path)
 
 QString AtomicSave::causeOf(int errorNumber)
 {
-    switch (errorNumber) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません。");
-    case EFBIG:
-        return QStringLiteral("ファイルの大きさが上限を超えました。");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("書き込み権限がありません。");
-    case EROFS:
-        return QStringLiteral("書き込みできないディスクです。");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("保存先のフォルダーがありません。");
-    case EISDIR:
-        return QStringLiteral("同じ名前のフォルダーがあります。");
-    case EIO:
-        return QStringLiteral("ディスクの読み書きでエラーが起きました。");
-    case ELOOP:
-        return QStringLiteral("保存先のリンクがたどれません。");
-    default:
-        return QStringLiteral("書き込めませんでした（エラー番号 %1）。").arg(errorNumber);
-    }
+    return ErrorCause::of(errorNumber, ErrorCause::Access::Write);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Cp932.h"
+#include "platform/base/ErrorCause.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,23 +22,7 @@ QString tooLarge(qint64 maxBytes)
 // Why a read failed, in the user's words (Qt's own error texts are English).
 QString readCauseOf(int errorNumber)
 {
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("読み取りの権限がありません");
-    case ENOENT:
-        return QStringLiteral("ファイルがありません");
-    case EIO:
-        return QStringLiteral("ディスクの読み書きでエラーが起きました");
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM:
-        return QStringLiteral("開いているファイルが多すぎるか、メモリーが足りません");
-    case 0:
-        return QStringLiteral("原因は分かりません");
-    default:
-        return QStringLiteral("エラー番号 %1").arg(errorNumber);
-    }
+    return ErrorCause::of(errorNumber, ErrorCause::Access::Read);
 }
 
 } // namespace

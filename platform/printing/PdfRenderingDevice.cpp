@@ -306,7 +306,7 @@ bool PdfRenderingDevice::finishDocument()
     QString moduleFailure;
     PrintingModule *module = PrintingModule::instance(&moduleFailure);
     if (!module) {
-        fail(PrintFailure::Kind::RenderFailed, QStringLiteral("印刷データを作成できませんでした。\n%1").arg(moduleFailure));
+        fail(PrintFailure::Kind::RenderFailed, PrintFailure::NotRendered + u'\n' + moduleFailure);
         return false;
     }
     const PostPassResult result = module->finishPdf(m_drawn->fileName(), m_writer->pages(), m_repeats, *m_output);

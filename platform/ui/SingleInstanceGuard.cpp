@@ -1,5 +1,7 @@
 #include "platform/ui/SingleInstanceGuard.h"
 
+#include "platform/base/ErrorCause.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -173,29 +175,7 @@ private:
 // Why a lock file could not be made or locked, as the user is told it.
 QString causeOf(int errorNumber)
 {
-    switch (errorNumber) {
-    case EROFS:
-        return QStringLiteral("書き込みできないディスクです。");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません。");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("書き込み権限がありません。");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("フォルダーがありません。");
-    case ELOOP:
-        return QStringLiteral("ファイルの代わりにリンクが置かれています。");
-    case ENOLCK:
-    case EOPNOTSUPP:
-        return QStringLiteral("このディスクではロックを使えません。");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("開いているファイルが多すぎます。");
-    default:
-        return QStringLiteral("ロックを取れませんでした（エラー番号 %1）。").arg(errorNumber);
-    }
+    return ErrorCause::of(errorNumber, ErrorCause::Access::Lock);
 }
 
 QString failureLine(const QString &path, const QString &cause)
