@@ -38,6 +38,18 @@ std::optional<int> Copies::spinnerValueFor(const QString &text)
     return static_cast<int>(rounded);
 }
 
+QString Copies::refusalTextUpTo(int maximum)
+{
+    const auto fullWidth = [](int number) {
+        QString digits = QString::number(number);
+        for (QChar &digit : digits)
+            digit = QChar(digit.unicode() - u'0' + u'０');
+        return digits;
+    };
+    return QStringLiteral("印刷部数は%1から%2までの数で入力してください。")
+        .arg(fullWidth(Minimum), fullWidth(maximum));
+}
+
 QString Copies::confirmationText(const QString &text)
 {
     return QStringLiteral("印刷部数は、") + text + QStringLiteral("枚です。印刷してもよろしいですか？");

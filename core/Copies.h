@@ -29,7 +29,7 @@ public:
         enum class Verdict {
             Accept,  // print this many
             Confirm, // ask first
-            Refuse,  // no number from 1 to 1000
+            Refuse,  // no number from Minimum to Maximum
         };
         Verdict verdict = Verdict::Refuse;
         int count = 0;
@@ -41,17 +41,20 @@ public:
 
     // The value a text typed into a copies box gives its spinner: the number
     // rounded to a whole one (a half to even). Nothing for an empty text, a
-    // text that is no number, 0, a number above 1000, or one that rounds below
-    // 1: the spinner then keeps its value.
+    // text that is no number, 0, a number above Maximum, or one that rounds
+    // below Minimum: the spinner then keeps its value.
     static std::optional<int> spinnerValueFor(const QString &text);
 
+    // The refusal of a copies text outside Minimum to maximum, the numbers
+    // in full-width digits.
+    static QString refusalTextUpTo(int maximum);
     static inline const QString &RefusalTitle = CommonTexts::InputCheckTitle;
-    static inline const QString RefusalText
-        = QStringLiteral("印刷部数は１から１０００までの数で入力してください。");
-    // A sheet of strips prints any 16-bit count from 1 up, unasked.
+    static inline const QString RefusalText = refusalTextUpTo(Maximum);
+    // A sheet of strips prints any 16-bit count from 1 up, unasked; its
+    // spinner goes as far.
     static constexpr int SheetMaximum = 32767;
-    static inline const QString SheetRefusalText
-        = QStringLiteral("印刷部数は１から３２７６７までの数で入力してください。");
+    static constexpr bool inSheetRange(int count) { return count >= Minimum && count <= SheetMaximum; }
+    static inline const QString SheetRefusalText = refusalTextUpTo(SheetMaximum);
     static inline const QString ConfirmTitle = QStringLiteral("印刷部数の確認");
     // The tooltip of every copies box.
     static inline const QString BoxToolTip = QStringLiteral("印刷部数を入力してください。");

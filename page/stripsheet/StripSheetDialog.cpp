@@ -197,7 +197,8 @@ QGroupBox *StripSheetDialog::buildCopiesFrame()
     m_copiesBox->setFont(font);
     m_copiesBox->setToolTip(Copies::BoxToolTip);
     m_copiesLabel->setBuddy(m_copiesBox);
-    m_copiesSpinner = makeSpinner(QStringLiteral("UpDown2"), 1, 1000, 1, m_copiesFrame);
+    m_copiesSpinner = makeSpinner(QStringLiteral("UpDown2"), Copies::Minimum, Copies::SheetMaximum,
+                                  Copies::Minimum, m_copiesFrame);
     auto *row = new QHBoxLayout(m_copiesFrame);
     row->addWidget(m_copiesLabel);
     row->addWidget(m_copiesBox);

@@ -74,8 +74,9 @@ StripSheetPrinter::StripSheetPrinter(printing::PrinterDevice *printer, HalfRende
 std::optional<int> StripSheetPrinter::copiesOf(const QString &text)
 {
     const std::optional<int> copies = Copies::fromText(text);
-    // No upper limit: a sheet print asks nothing and prints every sheet asked.
-    if (!copies || *copies < Copies::Minimum)
+    // A sheet print asks nothing and prints every sheet asked, up to the
+    // sheet's maximum.
+    if (!copies || !Copies::inSheetRange(*copies))
         return std::nullopt;
     return copies;
 }

@@ -27,7 +27,7 @@ UserMessage rangeRefusedMessage();
 // copy: the heading half on every strip of the range, then the name half on
 // every strip of the range, at the places of the sheet's row.
 //
-// Copies that are no 16-bit whole number or below 1 and a range that
+// Copies outside the sheet's range (1 to Copies::SheetMaximum) and a range that
 // chooses no strip of the sheet are refused with a message before anything is set
 // or sent; a print that fails is reported and never counted as printed.
 class StripSheetPrinter
@@ -38,7 +38,8 @@ public:
 
     PagePrintResult print(const StripSheetRow &row, const StripSheetPrintInput &input);
 
-    // The copies of a copies text, when they are a 16-bit number from 1 up.
+    // The copies of a copies text, when they are a whole number from
+    // Copies::Minimum to Copies::SheetMaximum.
     static std::optional<int> copiesOf(const QString &text);
 
 private:

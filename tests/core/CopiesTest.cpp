@@ -66,4 +66,15 @@ TEST(Copies, TheSpinnerFollowsOnlyTextsWithinTheRange)
         EXPECT_EQ(Copies::spinnerValueFor(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// A refusal names the range its spinner and check keep to, in full-width
+// digits.
+TEST(Copies, TheRefusalNamesItsMaximum)
+{
+    EXPECT_EQ(Copies::refusalTextUpTo(5), QStringLiteral("印刷部数は１から５までの数で入力してください。"));
+    EXPECT_EQ(Copies::refusalTextUpTo(Copies::Maximum),
+              QStringLiteral("印刷部数は１から１０００までの数で入力してください。"));
+    EXPECT_EQ(Copies::refusalTextUpTo(Copies::SheetMaximum),
+              QStringLiteral("印刷部数は１から３２７６７までの数で入力してください。"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTest>
 
 using namespace page;
@@ -58,7 +59,7 @@ private slots:
             QVERIFY(!dialog.firstStripBox()->isEnabled());
             QVERIFY(!dialog.firstStripLabel()->isEnabled());
             QCOMPARE(dialog.firstStripSpinner()->maximum(), dialog.window()->row().strips);
-            QCOMPARE(dialog.copiesSpinner()->maximum(), 1000);
+            QCOMPARE(dialog.copiesSpinner()->maximum(), 32767);
             QVERIFY(dialog.progressBar()->isHidden());
         }
         QCOMPARE(three.someStripsOption()->text(), QStringLiteral("１枚の短冊に印刷(N)"));
@@ -116,6 +117,9 @@ private slots:
         QTest::newRow("copies -2") << "-2"
                                    << "1"
                                    << "3" << copies;
+        QTest::newRow("copies 32768") << "32768"
+                                      << "1"
+                                      << "3" << copies;
         QTest::newRow("copies 40000") << "40000"
                                       << "1"
                                       << "3" << copies;
@@ -151,6 +155,36 @@ private slots:
         QCOMPARE(rig.messages.asked()[0].title, QStringLiteral("入力事項の確認"));
         QTEST(rig.messages.asked()[0].text, "message");
         QVERIFY(three.progressBar()->isHidden());
+    }
+
+    // The copies spinner goes on from any count the sheet prints, up to the
+    // 32767 its refusal names.
+    void copiesSpinnerGoesAsFarAsTheSheetPrints_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterUpArrow");
+        QTest::newRow("999") << "999"
+                             << "1000";
+        QTest::newRow("1001") << "1001"
+                              << "1002";
+        QTest::newRow("32766") << "32766"
+                               << "32767";
+        QTest::newRow("32767 is the end") << "32767"
+                                          << "32767";
+    }
+
+    void copiesSpinnerGoesAsFarAsTheSheetPrints()
+    {
+        QFETCH(QString, typed);
+        PrintDialogRig rig;
+        for (StripSheetDialogDriver dialog :
+             {openDialog<ThreeStripSheetDialog>(rig), openDialog<FiveStripSheetDialog>(rig),
+              openDialog<SixStripSheetDialog>(rig)}) {
+            dialog.copiesBox()->clear();
+            QTest::keyClicks(dialog.copiesBox(), typed);
+            QTest::mouseClick(dialog.copiesSpinner()->upButton(), Qt::LeftButton);
+            QTEST(dialog.copiesBox()->text(), "afterUpArrow");
+        }
     }
 
     // Above 1000 copies the dialog asks nothing and prints every sheet.
