@@ -123,6 +123,9 @@ void EditorWindow::showComposedPage()
     m_page.clearChangedFlags();
     // The new page may be of another width or height than the last.
     layoutWindow();
+    // The page has the focus, not the tool bar's first box, so the window's
+    // shortcuts (Ctrl+A among them) work at once.
+    focusHalf(PageHalf::Heading);
     if (isMinimized())
         showMaximized();
     show();

@@ -34,6 +34,7 @@ private slots:
     void aNameFileComposesAnUneditedHeadingAgain();
     void aNameFileThatFailsLeavesEverythingAsItWas();
     void savingANameFileWritesItsRecord();
+    void theSaveShortcutWorksAsSoonAsTheEditorOpens();
     void theTwoHalvesSaveApart();
     void headingFiles();
 };
@@ -332,6 +333,24 @@ void EditorFilesTest::headingFiles()
     QCOMPARE(heading().text(), before);
     QVERIFY2(messages->asked().last().text.contains(QStringLiteral("大きすぎます（8 MB まで）")),
              qPrintable(messages->asked().last().text));
+}
+
+// The page has the focus when the editor opens, so Ctrl+A asks for a name
+// file's name rather than selecting the text of a tool bar box.
+void EditorFilesTest::theSaveShortcutWorksAsSoonAsTheEditorOpens()
+{
+    composeEditJob();
+    QVERIFY(QTest::qWaitForWindowActive(editor()));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("RichTextBox1"));
+
+    dialogs->files << std::nullopt; // the user cancels the dialog
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(dialogs->fileRequests.size(), 1);
+    QCOMPARE(dialogs->fileRequests[0].title, QStringLiteral("名前を付けて保存"));
+    QVERIFY(!control<QLineEdit>(QStringLiteral("Text5"))->hasSelectedText());
+    QCOMPARE(heading().selLength(), 0);
 }
 
 QTEST_MAIN(EditorFilesTest)
