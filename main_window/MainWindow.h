@@ -110,7 +110,7 @@ public:
     // The picture behind the previews, saved at exit; empty for the built-in one.
     void setPreviewPictureFile(const QString &path) { m_windowSettings.previewPictureFile = path; }
 
-    // Status bar panel 1.
+    // The status bar's text.
     void setStatusText(const QString &text) override;
     QString statusText() const override;
 
@@ -121,7 +121,7 @@ public:
 
     // The entries a job reads, as one value: inscription, name style, font,
     // name, joint-name count, size classes and bold. The input forms and the
-    // job's paper are the dispatcher's to fill in.
+    // job's paper are the job's to fill in.
     layout::LayoutInputs jobEntries() const;
     // The printing options every print of the page reads; the editor's
     // print reads the copies box with them.
@@ -243,7 +243,7 @@ private:
     // The controls, each named for what it holds; its design name is its
     // object name.
 
-    // Job entries (see the controls' comments in the source).
+    // Job entries.
     DropDownComboBox *m_sizeBox = nullptr;        // registered size, by its name
     DropDownComboBox *m_inscriptionBox = nullptr; // heading inscription
     DropDownComboBox *m_nameStyleBox = nullptr;   // name style
@@ -253,7 +253,7 @@ private:
     QCheckBox *m_greyInkBox = nullptr;            // grey ink
     DropDownComboBox *m_printerBox = nullptr;     // current printer
     QLineEdit *m_copiesBox = nullptr;             // copies
-    platform::UpDown *m_copiesSpinner = nullptr;  // copies spinner, 1..1000
+    platform::UpDown *m_copiesSpinner = nullptr;  // copies spinner, Copies' range
     QLabel *m_sizeLabel = nullptr;
     QLabel *m_inscriptionLabel = nullptr;
     QLabel *m_nameStyleLabel = nullptr;

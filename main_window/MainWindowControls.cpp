@@ -326,9 +326,9 @@ void MainWindow::createMenuAndStatusBar()
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    auto *panel1 = new QLabel(m_statusBar);
-    panel1->setObjectName(QStringLiteral("sbStatusBarPanel1"));
-    m_statusBar->addWidget(panel1, 1);
+    auto *statusPanel = new QLabel(m_statusBar);
+    statusPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    m_statusBar->addWidget(statusPanel, 1);
     setStatusBar(m_statusBar);
 }
 

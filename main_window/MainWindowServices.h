@@ -36,13 +36,13 @@ namespace mainwindow {
 class MainWindow;
 
 // What the main window does through windows and routines that live outside
-// it: the previews, the dispatcher and the input forms and wizard it opens.
-// A hook left empty does nothing (a routine not wired yet); each is handed
-// the main window, whose controls it reads and writes.
+// it: the previews, the job and the input forms and wizard it opens. A hook
+// left empty does nothing (a routine not wired yet); a hook handed the main
+// window asks it through its methods, never through its controls.
 struct MainWindowHooks
 {
-    // The heading preview (the inscription box's Click) and the name
-    // preview (the hidden "編集画面の更新" button's Click).
+    // The heading preview and the name preview, rebuilt when an entry they
+    // show changes.
     std::function<void(MainWindow &)> headingPreview;
     std::function<void(MainWindow &)> namePreview;
     // Runs the job of "印　　刷(&P)" or "編　　集(&W)" from the request the

@@ -50,8 +50,8 @@ void InscriptionGrid::setRows(const GridRows &rows)
     setRowCount(0);
     setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        setItem(r, 0, new QTableWidgetItem(rows[r].column0));
-        setItem(r, 1, new QTableWidgetItem(rows[r].column1));
+        setItem(r, 0, new QTableWidgetItem(rows[r].inscriptionCell));
+        setItem(r, 1, new QTableWidgetItem(rows[r].descriptionCell));
     }
     setCurrentCell(-1, -1);
 }

@@ -24,8 +24,9 @@ GridRows withCountAndNote(GridRows hits)
 {
     GridRows rows{{QString(), countLine(int(hits.size()))}};
     rows.append(std::move(hits));
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const GridRow &a, const GridRow &b) { return a.column0 < b.column0; });
+    std::stable_sort(rows.begin(), rows.end(), [](const GridRow &a, const GridRow &b) {
+        return a.inscriptionCell < b.inscriptionCell;
+    });
     rows.append(GridRow{});
     rows.append(GridRow{QString(), NoteKnot});
     return rows;

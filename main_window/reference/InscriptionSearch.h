@@ -18,11 +18,13 @@ inline const QString NoteReference = QStringLiteral("ます。あくまでも参
 inline const QString NoWordFound = QStringLiteral("語句が見つかりませんでした。");
 inline const QString TryOtherOkurigana = QStringLiteral("送り仮名を変えて、もう一度検索してください。");
 
-// One grid row below the heading row.
+// One grid row below the heading row: its cell under the inscription
+// heading and its cell under the description heading, where the count line
+// and the notes stand too.
 struct GridRow
 {
-    QString column0;
-    QString column1;
+    QString inscriptionCell;
+    QString descriptionCell;
 
     friend bool operator==(const GridRow &, const GridRow &) = default;
 };

@@ -74,8 +74,8 @@ private:
 
     // ---- building (EditorWindowControls.cpp)
     void buildControls();
-    void buildToolBar1();
-    void buildToolBar2();
+    void buildCommandBar();
+    void buildFormatBar();
     void buildStatusBar();
     void buildMenus();
     void buildFileMenu();

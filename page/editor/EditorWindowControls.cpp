@@ -51,7 +51,7 @@ struct ToolButton
     QStyle::StandardPixmap fallback;
 };
 
-constexpr ToolButton ToolBar1Buttons[] = {
+constexpr ToolButton CommandBarButtons[] = {
     {u"開く　", u"開く", u"ファイルを開く", "document-open", QStyle::SP_DialogOpenButton},
     {u"保存　", u"上書き保存", u"名前を付けて保存", "document-save", QStyle::SP_DialogSaveButton},
     {u"印刷　", u"印刷", u"印刷", "document-print", QStyle::SP_FileIcon},
@@ -74,8 +74,8 @@ void EditorWindow::buildControls()
     setCentralWidget(m_client);
     m_client->installEventFilter(this);
 
-    buildToolBar1();
-    buildToolBar2();
+    buildCommandBar();
+    buildFormatBar();
 
     m_surface = new page::PageSurface(m_page, m_services.fonts, m_client);
     m_verticalScroll = new QScrollBar(Qt::Vertical, m_client);
@@ -106,12 +106,12 @@ QLineEdit *EditorWindow::makeLabelBox(const QString &name, const QString &text)
     return box;
 }
 
-void EditorWindow::buildToolBar1()
+void EditorWindow::buildCommandBar()
 {
     m_commandBar = new QToolBar(m_client);
     m_commandBar->setObjectName(QStringLiteral("Toolbar1"));
     m_commandBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ToolButton &button : ToolBar1Buttons) {
+    for (const ToolButton &button : CommandBarButtons) {
         const QIcon icon
             = QIcon::fromTheme(QLatin1String(button.themeIcon), style()->standardIcon(button.fallback));
         QAction *action = m_commandBar->addAction(icon, QString::fromUtf16(button.caption));
@@ -137,7 +137,7 @@ void EditorWindow::buildToolBar1()
     m_commandBar->addWidget(m_offsetSpinner);
 }
 
-void EditorWindow::buildToolBar2()
+void EditorWindow::buildFormatBar()
 {
     m_formatBar = new QToolBar(m_client);
     m_formatBar->setObjectName(QStringLiteral("Toolbar2"));

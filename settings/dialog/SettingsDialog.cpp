@@ -183,10 +183,10 @@ void SettingsDialog::connectTabs()
 
 // After a deletion or a change every list of size names is rebuilt; the
 // main window's is left with no selection, its size-choice handler not run.
-void SettingsDialog::refillSizeLists(bool allSizesFirstOnTab0)
+void SettingsDialog::refillSizeLists(bool allSizesFirstOnPrintPositionTab)
 {
     const QStringList names = registration::registeredSizeNames(m_services.state.sizes);
-    m_printPositionTab->refillSizeList(names, allSizesFirstOnTab0);
+    m_printPositionTab->refillSizeList(names, allSizesFirstOnPrintPositionTab);
     m_sizeRegistrationTab->fillDeletionList();
     m_services.mainWindow.refillSizeList(names);
     m_sizeListTab->refreshSizeGrid();

@@ -63,7 +63,7 @@ private:
     void loadStep();
     void activationStep();
     void writeBack();
-    void refillSizeLists(bool allSizesFirstOnTab0);
+    void refillSizeLists(bool allSizesFirstOnPrintPositionTab);
 
     SettingsDialogServices m_services;
     QTabWidget *m_tabs = nullptr; // SSTab1

@@ -42,8 +42,8 @@ QList<int> hitRows(const InscriptionTable &table, const GridRows &hits)
     for (const GridRow &hit : hits) {
         int found = -1;
         for (int r = 0; r < table.size() && found < 0; ++r) {
-            if (!used[r] && table[r].inscriptionCell == hit.column0
-                && table[r].descriptionCell == hit.column1)
+            if (!used[r] && table[r].inscriptionCell == hit.inscriptionCell
+                && table[r].descriptionCell == hit.descriptionCell)
                 found = r;
         }
         rows.append(found);
@@ -124,7 +124,8 @@ TEST(InscriptionTableTest, ListShowsTheTableAndNotesOnly)
     EXPECT_EQ(list.mid(156), (GridRows{{}, {u" "_s, NoteKnot}, {u" "_s, NoteCustoms}, {u" "_s, NoteReference}}));
     // Only the inscription cells begin with U+3000: nothing else can be chosen.
     const auto chosen = std::count_if(list.begin(), list.end(), [](const GridRow &row) {
-        return chosenInscription(row.column0).has_value() + chosenInscription(row.column1).has_value();
+        return chosenInscription(row.inscriptionCell).has_value()
+            + chosenInscription(row.descriptionCell).has_value();
     });
     EXPECT_EQ(chosen, 133);
 }
@@ -203,7 +204,7 @@ TEST(InscriptionSearchTest, KeywordResultsOrderedByInscription)
     const GridRows result = searchInscriptions(table, u"御祝"_s);
     QStringList firstHits;
     for (const GridRow &row : result.mid(1, 4))
-        firstHits << row.column0;
+        firstHits << row.inscriptionCell;
     // 七 U+4E03, 上 U+4E0A, 初 U+521D, 宮 U+5BAE: by code unit, not by reading.
     EXPECT_EQ(firstHits, (QStringList{u"　七五三御祝"_s, u"　上棟式御祝"_s, u"　初節句御祝"_s, u"　宮参り御祝"_s}));
 }
