@@ -1,3 +1,4 @@
+#include "platform/base/Cp932.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RtfReadErrors.h"
 
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -411,4 +414,56 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
     ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
     ASSERT_EQ(reread.document().size(), 3);
     EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
+}
+
+TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
+{
+    const auto raised = [](qsizetype count) {
+        QByteArray out;
+        for (qsizetype i = 1; i <= count; ++i)
+            out += "\\up" + QByteArray::number(i) + " a";
+        return out;
+    };
+    const QByteArray celebration = Cp932::encode(QStringLiteral("祝"));
+    // Each body at the limit, as it is and with one more.
+    const struct
+    {
+        const char *what;
+        std::function<QByteArray(qsizetype)> body;
+        qsizetype limit;
+    } cases[] = {
+        {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters},
+        {"raw Shift-JIS characters", [&](qsizetype n) { return celebration.repeated(n); },
+         RichEdit::LargestCharacters},
+        {"paragraphs", [](qsizetype n) { return QByteArray("\\par ").repeated(n) + "a"; },
+         RichEdit::LargestParagraphs},
+        {"formats", raised, RichEdit::LargestFormats},
+        {"pictures", [](qsizetype n) { return QByteArray("{\\pict\\pngblip 00}").repeated(n); },
+         RichEdit::LargestObjects},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        box.setText(QStringLiteral("寿"));
+        QSignalSpy changed(&box, &RichEdit::changed);
+        const QString file = dir.filePath(QStringLiteral("half.nd2"));
+        for (const qsizetype extra : {1, 0}) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("{\\rtf1\\ansi\\ansicpg932 " + c.body(c.limit + extra) + "}");
+            out.close();
+            const RichTextStatus loaded = box.loadFile(file);
+            if (extra == 1) {
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(loaded.error, QStringLiteral("ファイルが大きすぎます（8 MB まで）。"));
+                EXPECT_EQ(loaded.position, -1);
+                EXPECT_EQ(box.text(), QStringLiteral("寿"));
+                EXPECT_EQ(changed.count(), 0);
+            } else {
+                EXPECT_TRUE(loaded) << loaded.error.toStdString();
+                EXPECT_EQ(changed.count(), 1);
+            }
+        }
+    }
 }
