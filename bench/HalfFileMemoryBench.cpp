@@ -1,15 +1,24 @@
 // Peak memory of the largest files the boxes accept, opened as the program
-// opens them, against the file's size.
+// opens them.
 //   BM_HeadingFileInEditorHalf/<content>: a heading file opened into the
 //     editor's half (loaded, its faces made vertical, the half drawn in its
 //     fixed view).
 //   BM_CompanyNameFiles/<content>: the two company-name files loaded into
 //     the settings dialog's boxes and drawn.
-// Contents: "formats" (a format change every two kanji), "text" (Shift-JIS
-// escapes in one format), and the densest runs a file can hold: "kanji-each"
-// (a format change at every kanji) and "letters-each" (at every Latin
-// letter, about five bytes of file a run).
-//   peak_per_byte: resident memory added at the peak / bytes of the file(s)
+// Each file repeats its piece as often as a box accepts: up to the largest
+// file, characters, paragraphs and distinct formats a box takes. Contents:
+// "formats" (a format change every two kanji), "text" (Shift-JIS escapes in
+// one format), "text-24pt" (祝 as raw Shift-JIS bytes at 24 points), the
+// densest runs a file can hold: "kanji-each" (a format change at every
+// kanji) and "letters-each" (at every Latin letter), "raised-each" (a
+// distinct raise at every Latin letter, a new format each), paragraphs:
+// "kanji-paragraphs" (one kanji a paragraph), "letter-paragraphs" and
+// "empty-paragraphs"; and "pictures" (two 5600 by 5600 PNG pictures shown
+// 25 mm wide) and "budget-pictures" (as many pictures as the decode budget
+// takes).
+//   file_MB: size of the file(s)
+//   peak_MB: resident memory added at the peak
+//   peak_per_byte: the same against the file's size
 
 #include "BenchFiles.h"
 #include "ResidentMemory.h"
@@ -25,18 +34,34 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+using platform::EmbeddedPicture;
 using platform::RichEdit;
 using platform::VerticalRichTextBox;
 
 namespace {
 
-enum class Content { Formats, Text, KanjiEach, LettersEach };
+enum class Content {
+    Formats,
+    Text,
+    Text24pt,
+    KanjiEach,
+    LettersEach,
+    RaisedEach,
+    KanjiParagraphs,
+    LetterParagraphs,
+    EmptyParagraphs,
+    Pictures,
+    BudgetPictures
+};
 
 platform::FontLibrary &fonts()
 {
@@ -53,28 +78,90 @@ QByteArray escaped(const QString &text)
     return out;
 }
 
-// A file of just under the largest size a box reads, in one paragraph.
-QByteArray halfFileBytes(Content content)
+// One repetition of a file's content and what it adds to the box.
+struct Piece
+{
+    QByteArray rtf;
+    qsizetype characters = 0; // a paragraph mark counts two
+    qsizetype paragraphs = 0;
+    qsizetype newFormats = 0;
+};
+
+Piece pieceOf(Content content, qsizetype index)
 {
     const QByteArray kanji = escaped(QStringLiteral("御祝"));
-    QByteArray piece;
     switch (content) {
     case Content::Formats:
-        piece = "\\b " + kanji + "\\b0 " + kanji + "\n";
-        break;
+        return {"\\b " + kanji + "\\b0 " + kanji + "\n", 4, 0, index == 0 ? 2 : 0};
     case Content::Text:
-        piece = kanji.repeated(8) + "\n";
-        break;
+        return {kanji.repeated(8) + "\n", 16, 0, 0};
+    case Content::Text24pt:
+        return {platform::Cp932::encode(QStringLiteral("祝")).repeated(32) + "\n", 32, 0, 0};
     case Content::KanjiEach:
-        piece = "\\b " + escaped(QStringLiteral("御")) + "\\b0 " + escaped(QStringLiteral("祝")) + "\n";
-        break;
+        return {"\\b " + escaped(QStringLiteral("御")) + "\\b0 " + escaped(QStringLiteral("祝")) + "\n", 2, 0,
+                index == 0 ? 2 : 0};
     case Content::LettersEach:
-        piece = "\\b a\\b0 b\n";
+        return {"\\b a\\b0 b\n", 2, 0, index == 0 ? 2 : 0};
+    case Content::RaisedEach:
+        return {"\\up" + QByteArray::number(index + 1) + " a", 1, 0, 1};
+    case Content::KanjiParagraphs:
+        return {escaped(QStringLiteral("祝")) + "\\par\n", 3, 1, 0};
+    case Content::LetterParagraphs:
+        return {"a\\par\n", 3, 1, 0};
+    case Content::EmptyParagraphs:
+        return {"\\par\n", 2, 1, 0};
+    case Content::Pictures:
+    case Content::BudgetPictures:
         break;
     }
+    return {};
+}
+
+// A square PNG picture of side pixels, shown goalTwips wide and high (at
+// its own resolution when 0).
+QByteArray picture(int side, int goalTwips)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < image.height(); y += 200)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), qRgb(0xC0, 0x40, 0x40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray sidePixels = QByteArray::number(side);
+    const QByteArray goal = QByteArray::number(goalTwips);
+    return "{\\pict\\pngblip\\picw" + sidePixels + "\\pich" + sidePixels
+        + (goalTwips > 0 ? "\\picwgoal" + goal + "\\pichgoal" + goal : QByteArray()) + " " + png.toHex()
+        + "}\n";
+}
+
+// The largest file of the content that a box accepts, in one paragraph.
+QByteArray halfFileBytes(Content content)
+{
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
-        + escaped(QStringLiteral("ＭＳ 明朝")) + ";}}\n\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs24 ";
-    rtf += piece.repeated((RichEdit::LargestFileBytes - 1024 - rtf.size()) / piece.size());
+        + escaped(QStringLiteral("ＭＳ 明朝")) + ";}}\n\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs"
+        + (content == Content::Text24pt ? "48 " : "24 ");
+    // Two pictures of 125 MB decoded, shown 25 mm wide; and as many
+    // pictures as the decode budget takes, shown at their own resolution.
+    if (content == Content::Pictures)
+        return rtf + picture(5600, 1417).repeated(2) + "}";
+    if (content == Content::BudgetPictures)
+        return rtf + picture(1700, 0).repeated(EmbeddedPicture::DecodeBudgetBytes / (1700 * 1700 * 4)) + "}";
+    qsizetype characters = 0;
+    qsizetype paragraphs = 1; // the last mark
+    qsizetype formats = 1;
+    for (qsizetype index = 0;; ++index) {
+        const Piece piece = pieceOf(content, index);
+        characters += piece.characters;
+        paragraphs += piece.paragraphs;
+        formats += piece.newFormats;
+        if (rtf.size() + piece.rtf.size() > RichEdit::LargestFileBytes - 1024
+            || characters > RichEdit::LargestCharacters || paragraphs > RichEdit::LargestParagraphs
+            || formats > RichEdit::LargestFormats)
+            break;
+        rtf += piece.rtf;
+    }
     return rtf + "}";
 }
 
@@ -126,6 +213,7 @@ void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
         state.ResumeTiming();
     }
     state.counters["file_MB"] = double(fileBytes) / (1024 * 1024);
+    state.counters["peak_MB"] = peakPerByte * double(fileBytes) / (1024 * 1024);
     state.counters["peak_per_byte"] = peakPerByte;
 }
 
@@ -170,8 +258,15 @@ int main(int argc, char **argv)
         Content content;
     } contents[] = {{"formats", Content::Formats},
                     {"text", Content::Text},
+                    {"text-24pt", Content::Text24pt},
                     {"kanji-each", Content::KanjiEach},
-                    {"letters-each", Content::LettersEach}};
+                    {"letters-each", Content::LettersEach},
+                    {"raised-each", Content::RaisedEach},
+                    {"kanji-paragraphs", Content::KanjiParagraphs},
+                    {"letter-paragraphs", Content::LetterParagraphs},
+                    {"empty-paragraphs", Content::EmptyParagraphs},
+                    {"pictures", Content::Pictures},
+                    {"budget-pictures", Content::BudgetPictures}};
     const struct
     {
         const char *name;

@@ -171,8 +171,12 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
     }
     read.rtf = *bytes.bytes;
     RichEdit scratch;
-    if (!scratch.setTextRTF(read.rtf))
+    if (const RichTextStatus loaded = scratch.setTextRTF(read.rtf); !loaded) {
         read.failure = NameFileRead::Failure::Unreadable;
+        // Refused as a whole (too large), not for a fault at one byte.
+        if (loaded.position < 0)
+            read.detail = loaded.error;
+    }
     return read;
 }
 

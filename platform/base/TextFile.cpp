@@ -14,11 +14,6 @@ namespace platform {
 
 namespace {
 
-QString tooLarge(qint64 maxBytes)
-{
-    return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
-}
-
 // Why a read failed, in the user's words (Qt's own error texts are English).
 QString readCauseOf(int errorNumber)
 {
@@ -26,6 +21,11 @@ QString readCauseOf(int errorNumber)
 }
 
 } // namespace
+
+QString TextFile::tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
+}
 
 TextFile::BytesResult TextFile::readBytes(const QString &path, qint64 maxBytes)
 {

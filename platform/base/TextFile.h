@@ -31,6 +31,8 @@ public:
     // device, a folder, a larger file) is refused before it is opened or read,
     // so a path from the settings can neither hang the program nor flood memory.
     static BytesResult readBytes(const QString &path, qint64 maxBytes);
+    // What readBytes says of a file larger than maxBytes.
+    static QString tooLarge(qint64 maxBytes);
 
     // Reads the whole file (at most TextFileLimit bytes) and decodes it from
     // CP932 (line ends untouched).

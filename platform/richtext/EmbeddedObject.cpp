@@ -18,7 +18,8 @@ namespace platform {
 
 namespace {
 
-constexpr double TwipsPerMetre = 1440.0 / 0.0254;
+constexpr double TwipsPerInch = 1440.0;
+constexpr double TwipsPerMetre = TwipsPerInch / 0.0254;
 constexpr int MaxShownTwips = 32767;
 constexpr int DefaultShownTwips = 1440;
 
@@ -92,6 +93,37 @@ QImage fileIconImage(const QString &fileName)
     return image;
 }
 
+// Sets the image's resolution so that its physical size is the given size.
+// A new resolution copies the pixels of an image that is shared.
+void setResolution(QImage &image, int widthTwips, int heightTwips)
+{
+    const double widthMetres = widthTwips / TwipsPerMetre;
+    const double heightMetres = heightTwips / TwipsPerMetre;
+    image.setDotsPerMeterX(
+        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(image.width() / widthMetres))));
+    image.setDotsPerMeterY(
+        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(image.height() / heightMetres))));
+}
+
+bool hasShownSize(const EmbeddedPicture &picture)
+{
+    return picture.goalWidthTwips > 0 && picture.goalHeightTwips > 0;
+}
+
+// The size a picture whose own size is own is decoded at.
+QSize decodedSize(const EmbeddedPicture &picture, QSize own)
+{
+    // Without a shown size of its own, a picture shows at its own
+    // resolution, which only decoding tells.
+    if (!own.isValid() || !hasShownSize(picture))
+        return own;
+    const auto printedDots = [](int twips) {
+        return static_cast<int>(std::ceil(twips * double(EmbeddedPicture::DecodeDotsPerInch) / TwipsPerInch));
+    };
+    return {std::min(own.width(), printedDots(picture.shownWidthTwips())),
+            std::min(own.height(), printedDots(picture.shownHeightTwips()))};
+}
+
 } // namespace
 
 int EmbeddedPicture::shownWidthTwips() const
@@ -111,12 +143,7 @@ int EmbeddedPicture::shownHeightTwips() const
 QImage EmbeddedPicture::shownImage() const
 {
     QImage shown = image.isNull() ? placeholderImage() : image;
-    const double widthMetres = shownWidthTwips() / TwipsPerMetre;
-    const double heightMetres = shownHeightTwips() / TwipsPerMetre;
-    shown.setDotsPerMeterX(
-        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(shown.width() / widthMetres))));
-    shown.setDotsPerMeterY(
-        std::max(1, static_cast<int>(VbNumbers::roundHalfEven(shown.height() / heightMetres))));
+    setResolution(shown, shownWidthTwips(), shownHeightTwips());
     return shown;
 }
 
@@ -140,13 +167,25 @@ EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read, qint64 &decodeBud
         // never decoded at all.
         QBuffer buffer(&read.data);
         QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        const qint64 decodedBytes = qint64(size.width()) * size.height() * 4;
-        if (size.isValid() && decodedBytes <= decodeBudget && reader.read(&read.image))
-            decodeBudget -= decodedBytes;
+        const QSize size = decodedSize(read, reader.size());
+        // Four bytes a pixel, eight for a picture of 16-bit channels.
+        const int pixelBytes
+            = std::max(4, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()) / 8);
+        const qint64 decodedBytes = qint64(size.width()) * size.height() * pixelBytes;
+        if (size.isValid() && decodedBytes <= decodeBudget) {
+            if (size != reader.size())
+                reader.setScaledSize(size);
+            if (reader.read(&read.image))
+                decodeBudget -= decodedBytes;
+        }
     }
     if (read.image.isNull())
         read.image = placeholderImage();
+    // Shown at the resolution it has, the image is shared, not copied, by
+    // every layout of the box. (Without a shown size, the image's own
+    // resolution is what sizes it.)
+    if (hasShownSize(read))
+        setResolution(read.image, read.shownWidthTwips(), read.shownHeightTwips());
     return read;
 }
 

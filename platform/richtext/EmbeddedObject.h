@@ -34,11 +34,19 @@ struct EmbeddedPicture
 
     // A picture of an image made here, shown at the image's own resolution.
     static EmbeddedPicture fromImage(const QImage &image);
-    // Decoded pictures of one document together stay within this many bytes.
-    static constexpr qint64 DecodeBudgetBytes = 256 * 1024 * 1024;
+    // A picture read from RTF is decoded at no more than this resolution of
+    // its shown size, the finest a page prints at: more pixels than that
+    // would cost memory and show nothing more.
+    static constexpr int DecodeDotsPerInch = 600;
+    // Decoded pictures of one document together stay within this many
+    // bytes: pictures covering two whole strips of 38 by 200 mm at 600 dpi
+    // (17 MB each) fit.
+    static constexpr qint64 DecodeBudgetBytes = 48 * 1024 * 1024;
     // A picture as read from RTF: decodes what Qt can decode and what fits
     // in the budget left (which it then takes), else a placeholder; the
-    // picture's bytes are kept either way.
+    // picture's bytes are kept either way. A picture with a shown size is
+    // decoded at most at DecodeDotsPerInch of it, each side on its own (it
+    // is stretched to that size when drawn).
     static EmbeddedPicture fromRtf(EmbeddedPicture read, qint64 &decodeBudget);
 };
 

@@ -32,6 +32,10 @@ public:
     // The object at a position; null where the character is no object.
     const EmbeddedObjectPtr &objectAt(qsizetype pos) const;
 
+    // How many distinct formats the characters have had since the document
+    // was made (a format no longer used may still count).
+    qsizetype formatCount() const { return qsizetype(m_formats.size()); }
+
     const CharFormat &endMarkFormat() const { return m_endMark; }
     void setEndMarkFormat(const CharFormat &format) { m_endMark = format; }
 

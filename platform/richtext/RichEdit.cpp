@@ -323,7 +323,9 @@ QByteArray RichEdit::textRtf() const
 
 RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
 {
-    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument);
+    const RtfLimits limits{LargestCharacters, LargestParagraphs, LargestFormats, LargestObjects,
+                           TextFile::tooLarge(LargestFileBytes)};
+    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument, limits);
     if (read.status)
         replaceDocument(std::move(read.document));
     return read.status;

@@ -90,13 +90,25 @@ public:
     RichTextStatus embedFile(const QString &path);
 
     QByteArray textRtf() const;
-    // Loads a whole box. RTF that fails to read changes nothing.
+    // Loads a whole box. RTF that fails to read changes nothing, and RTF
+    // beyond the limits below is refused as a file too large.
     RichTextStatus setTextRTF(const QByteArray &rtf);
     QByteArray selRtf() const;
     RichTextStatus setSelRTF(const QByteArray &rtf);
     // A page half never holds more than a few pictures and a little text;
     // a file far beyond that is refused before it is read whole.
     static constexpr qint64 LargestFileBytes = 8 * 1024 * 1024;
+    // What a loaded box holds at most. A strip shows a few dozen characters
+    // in a handful of formats on a few lines, with a picture or two; these
+    // are hundreds of times that, and keep the largest box a file loads,
+    // laid out and drawn, to a few tens of megabytes (a format change at
+    // every character of a file of eight megabytes took over half a
+    // gigabyte). Decoded pictures have a budget of their own
+    // (EmbeddedPicture::DecodeBudgetBytes).
+    static constexpr qsizetype LargestCharacters = 32768; // paragraph marks count two
+    static constexpr qsizetype LargestParagraphs = 4096;
+    static constexpr qsizetype LargestFormats = 4096;
+    static constexpr qsizetype LargestObjects = 256;
     // The bytes of a file to load, refused when it is not a regular file or
     // larger than LargestFileBytes.
     static TextFile::BytesResult readFile(const QString &path);

@@ -154,8 +154,13 @@ bool isDigit(char c)
 class RtfParser
 {
 public:
-    RtfParser(const QByteArray &data, const QString &defaultFontName, RtfScope scope)
-        : m_data(data), m_defaultFontName(defaultFontName), m_scope(scope) {}
+    RtfParser(const QByteArray &data, const QString &defaultFontName, RtfScope scope, const RtfLimits &limits)
+        : m_data(data)
+        , m_defaultFontName(defaultFontName)
+        , m_scope(scope)
+        , m_limits(limits)
+    {
+    }
 
     RtfReadResult run();
 
@@ -183,6 +188,7 @@ private:
     void hexDigit(char c);
     void emitText(const QString &text);
     void flushText();
+    void keepWithinLimits();
     void commitFontEntry();
     void commitColor();
     void startPicture();
@@ -195,6 +201,7 @@ private:
     const QByteArray &m_data;
     const QString m_defaultFontName;
     const RtfScope m_scope;
+    const RtfLimits &m_limits;
     qsizetype m_pos = 0;
     bool m_done = false;
     RichTextStatus m_status;
@@ -206,6 +213,9 @@ private:
     qint64 m_pictureBudget = EmbeddedPicture::DecodeBudgetBytes;
     QByteArray m_pendingBytes;
     qsizetype m_lastParagraphEnd = -1;
+    qsizetype m_paragraphs = 0;
+    qsizetype m_objects = 0;
+    qsizetype m_paragraphsCountedTo = 0; // in the document's text
     CharFormat m_closingFormat;
 
     QMap<int, FontEntry> m_fonts;
@@ -566,6 +576,10 @@ void RtfParser::textByte(char byte, bool raw)
     switch (destination()) {
     case Destination::Body:
         m_pendingBytes.append(byte);
+        // Two bytes make a character at most: a long stretch of plain text
+        // is refused before it is decoded.
+        if (m_pendingBytes.size() / 2 > m_limits.characters - m_document.size())
+            fail(m_limits.refusal, -1);
         break;
     case Destination::FontTable:
         if (raw && byte == ';')
@@ -617,6 +631,7 @@ void RtfParser::emitText(const QString &text)
         m_document.appendText(text, resolve(group().chars));
         if (text == u"\r\n")
             m_lastParagraphEnd = m_document.size();
+        keepWithinLimits();
     }
 }
 
@@ -628,6 +643,19 @@ void RtfParser::flushText()
     const int font = chars.font >= 0 ? chars.font : m_defaultFont;
     const int charset = m_fonts.contains(font) ? m_fonts.value(font).charset : 128;
     m_document.appendText(decodeBytes(std::exchange(m_pendingBytes, {}), charset), resolve(chars));
+    keepWithinLimits();
+}
+
+// Stops reading at the first character, paragraph, format or object past
+// the limits, so that a file far beyond them costs no more than they do.
+void RtfParser::keepWithinLimits()
+{
+    const QString &text = m_document.text();
+    m_paragraphs += std::count(text.cbegin() + m_paragraphsCountedTo, text.cend(), u'\n');
+    m_paragraphsCountedTo = text.size();
+    if (m_document.size() > m_limits.characters || m_paragraphs > m_limits.paragraphs
+        || m_document.formatCount() > m_limits.formats || m_objects > m_limits.objects)
+        fail(m_limits.refusal, -1);
 }
 
 void RtfParser::commitFontEntry()
@@ -670,6 +698,8 @@ void RtfParser::finishPicture()
     auto object = std::make_shared<EmbeddedObject>();
     object->picture = std::move(picture);
     m_document.appendObject(std::move(object), resolve(group().chars));
+    ++m_objects;
+    keepWithinLimits();
 }
 
 void RtfParser::startObject()
@@ -691,6 +721,8 @@ void RtfParser::finishObject()
     auto object = std::make_shared<EmbeddedObject>(std::move(*m_object));
     m_object.reset();
     m_document.appendObject(std::move(object), resolve(m_objectChars));
+    ++m_objects;
+    keepWithinLimits();
 }
 
 CharFormat RtfParser::resolve(const CharState &chars) const
@@ -725,9 +757,10 @@ void RtfParser::finishDocument()
 
 } // namespace
 
-RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, RtfScope scope)
+RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, RtfScope scope,
+                      const RtfLimits &limits)
 {
-    return RtfParser(data, defaultFontName, scope).run();
+    return RtfParser(data, defaultFontName, scope, limits).run();
 }
 
 } // namespace platform

@@ -4,6 +4,9 @@
 #include "platform/richtext/RichTextStatus.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <limits>
 
 namespace platform {
 
@@ -11,6 +14,18 @@ namespace platform {
 // ends with its final paragraph mark, written as a last "\par" that is not
 // part of the text; a selection's every "\par" is a line end of its text.
 enum class RtfScope { WholeDocument, Selection };
+
+// The most a box read from RTF may hold. Reading stops at the first
+// character, paragraph, distinct format or embedded object beyond them and
+// fails with refusal, which is about the data as a whole, not one byte of it.
+struct RtfLimits
+{
+    qsizetype characters = std::numeric_limits<qsizetype>::max(); // as RichDocument::size() counts them
+    qsizetype paragraphs = std::numeric_limits<qsizetype>::max(); // paragraph marks
+    qsizetype formats = std::numeric_limits<qsizetype>::max();
+    qsizetype objects = std::numeric_limits<qsizetype>::max(); // pictures and other embedded objects
+    QString refusal;
+};
 
 struct RtfReadResult
 {
@@ -23,6 +38,7 @@ struct RtfReadResult
 // skipped. Data that is not RTF, or that ends inside a group, fails with the
 // byte position of the fault; nothing of it is kept. Text without a font
 // takes defaultFontName.
-RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, RtfScope scope);
+RtfReadResult readRtf(const QByteArray &data, const QString &defaultFontName, RtfScope scope,
+                      const RtfLimits &limits = {});
 
 } // namespace platform

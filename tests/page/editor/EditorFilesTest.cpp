@@ -166,6 +166,12 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
     QCOMPARE(page::NameFiles::writeNameSizeRecord(path(QStringLiteral("OTHER.ndb")),
                                                   {LargeStrip, QStringLiteral("登録されていない短冊")}),
              QString());
+    // Small as a file, but more paragraphs than a half holds.
+    QFile::copy(Fixtures + QStringLiteral("/name-richedit.ndb"), path(QStringLiteral("LARGE.ndb")));
+    QFile large(path(QStringLiteral("LARGE.nd2")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write("{\\rtf1 " + QByteArray("\\par ").repeated(RichEdit::LargestParagraphs + 1) + "}");
+    large.close();
     const struct
     {
         QString file;
@@ -175,6 +181,9 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
         {path(QStringLiteral("NORECORD.nd2")), {MsgIcon::Information, CheckTitle, QStringLiteral("読み込めませんでした。")}},
         {path(QStringLiteral("OTHER.nd2")),
          {MsgIcon::Critical, CheckTitle, QStringLiteral("選択された短冊サイズが見つかりません。")}},
+        {path(QStringLiteral("LARGE.nd2")),
+         {MsgIcon::Information, CheckTitle,
+          QStringLiteral("読み込めませんでした。\nファイルが大きすぎます（8 MB まで）。")}},
     };
     const QString nameBefore = name().text();
     for (const auto &c : cases) {

@@ -1,3 +1,4 @@
+#include "platform/base/Cp932.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RtfReadErrors.h"
 
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace platform;
 
@@ -388,14 +392,16 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
 
 TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
 {
-    // 1-bit pictures, small as files, that count 100 MB each when decoded:
-    // the third is over the budget and shows the placeholder.
-    QImage big(5000, 5000, QImage::Format_Mono);
+    // 1-bit pictures, small as files, that count 40% of the budget each when
+    // decoded: the third is over the budget and shows the placeholder.
+    const int side = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * 0.4 / 4));
+    QImage big(side, side, QImage::Format_Mono);
     big.fill(0);
     QByteArray png;
     QBuffer buffer(&png);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && big.save(&buffer, "PNG"));
-    const QByteArray pict = "{\\pict\\pngblip\\picw5000\\pich5000 " + png.toHex() + "}";
+    const QByteArray size = QByteArray::number(side);
+    const QByteArray pict = "{\\pict\\pngblip\\picw" + size + "\\pich" + size + " " + png.toHex() + "}";
     RichEdit box;
     ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pict + pict + pict + "}"));
     const RichDocument &doc = box.document();
@@ -404,11 +410,120 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
         SCOPED_TRACE(i);
         const EmbeddedPicture &picture = doc.objectAt(i)->picture;
         EXPECT_EQ(picture.data, png);
-        EXPECT_EQ(picture.image.width() == 5000, i < 2);
+        EXPECT_EQ(picture.image.width() == side, i < 2);
     }
     // Saved, the placeholder's picture goes back as it came.
     RichEdit reread;
     ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
     ASSERT_EQ(reread.document().size(), 3);
     EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
+
+    // A picture of 16-bit channels decodes to eight bytes a pixel: at 70% of
+    // the budget, it leaves no room for the picture of 40% after it.
+    const int deepSide = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * 0.7 / 8));
+    QImage deep(deepSide, deepSide, QImage::Format_RGBX64);
+    deep.fill(Qt::white);
+    QByteArray deepPng;
+    QBuffer deepBuffer(&deepPng);
+    ASSERT_TRUE(deepBuffer.open(QIODevice::WriteOnly) && deep.save(&deepBuffer, "PNG"));
+    const QByteArray deepSize = QByteArray::number(deepSide);
+    RichEdit deepBox;
+    ASSERT_TRUE(deepBox.setTextRTF("{\\rtf1 {\\pict\\pngblip\\picw" + deepSize + "\\pich" + deepSize + " "
+                                   + deepPng.toHex() + "}" + pict + "}"));
+    EXPECT_EQ(deepBox.document().objectAt(0)->picture.image.width(), deepSide);
+    EXPECT_NE(deepBox.document().objectAt(1)->picture.image.width(), side);
+}
+
+TEST(Rtf, APictureIsDecodedAtNoMoreThanItPrintsAtAndSavedAsItCame)
+{
+    // \picwgoal and \pichgoal in twips; 1417 twips (25 mm) at 600 dpi are
+    // 590.4 dots.
+    const struct
+    {
+        QSize own;
+        QByteArray shown;
+        QSize decoded;
+    } cases[] = {
+        {{5600, 5600}, "\\picwgoal1417\\pichgoal1417", {591, 591}},
+        {{5600, 5600}, "\\picwgoal2834\\pichgoal2834\\picscalex50\\picscaley50", {591, 591}},
+        {{5600, 5600}, "\\picwgoal1417\\pichgoal2834", {591, 1181}},
+        {{400, 300}, "\\picwgoal1417\\pichgoal1417", {400, 300}},
+        {{1000, 800}, "", {1000, 800}}, // shown at its own resolution
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        QImage image(c.own, QImage::Format_Mono);
+        image.fill(1);
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        const QByteArray pict = "{\\pict\\pngblip\\picw" + QByteArray::number(c.own.width()) + "\\pich"
+            + QByteArray::number(c.own.height()) + c.shown + " " + png.toHex() + "}";
+        RichEdit box;
+        ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pict + "}"));
+        const EmbeddedPicture &picture = box.document().objectAt(0)->picture;
+        EXPECT_EQ(picture.image.size(), c.decoded);
+        // It shows at its shown size whatever it was decoded at.
+        const QImage shown = box.formattedText().runs.at(0).objectPicture;
+        EXPECT_NEAR(shown.width() / double(shown.dotsPerMeterX()) * 1440 / 0.0254, picture.shownWidthTwips(),
+                    1.0);
+        EXPECT_NEAR(shown.height() / double(shown.dotsPerMeterY()) * 1440 / 0.0254,
+                    picture.shownHeightTwips(), 1.0);
+        // Saved, it keeps the bytes it came with.
+        RichEdit reread;
+        ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
+        EXPECT_EQ(reread.document().objectAt(0)->picture.data, png);
+    }
+}
+
+TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
+{
+    const auto raised = [](qsizetype count) {
+        QByteArray out;
+        for (qsizetype i = 1; i <= count; ++i)
+            out += "\\up" + QByteArray::number(i) + " a";
+        return out;
+    };
+    const QByteArray celebration = Cp932::encode(QStringLiteral("祝"));
+    // Each body at the limit, as it is and with one more.
+    const struct
+    {
+        const char *what;
+        std::function<QByteArray(qsizetype)> body;
+        qsizetype limit;
+    } cases[] = {
+        {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters},
+        {"raw Shift-JIS characters", [&](qsizetype n) { return celebration.repeated(n); },
+         RichEdit::LargestCharacters},
+        {"paragraphs", [](qsizetype n) { return QByteArray("\\par ").repeated(n) + "a"; },
+         RichEdit::LargestParagraphs},
+        {"formats", raised, RichEdit::LargestFormats},
+        {"pictures", [](qsizetype n) { return QByteArray("{\\pict\\pngblip 00}").repeated(n); },
+         RichEdit::LargestObjects},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        box.setText(QStringLiteral("寿"));
+        QSignalSpy changed(&box, &RichEdit::changed);
+        const QString file = dir.filePath(QStringLiteral("half.nd2"));
+        for (const qsizetype extra : {1, 0}) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("{\\rtf1\\ansi\\ansicpg932 " + c.body(c.limit + extra) + "}");
+            out.close();
+            const RichTextStatus loaded = box.loadFile(file);
+            if (extra == 1) {
+                EXPECT_FALSE(loaded);
+                EXPECT_EQ(loaded.error, QStringLiteral("ファイルが大きすぎます（8 MB まで）。"));
+                EXPECT_EQ(loaded.position, -1);
+                EXPECT_EQ(box.text(), QStringLiteral("寿"));
+                EXPECT_EQ(changed.count(), 0);
+            } else {
+                EXPECT_TRUE(loaded) << loaded.error.toStdString();
+                EXPECT_EQ(changed.count(), 1);
+            }
+        }
+    }
 }
