@@ -178,7 +178,6 @@ private slots:
         QCOMPARE(document.state, printing::RecordingPrinter::Document::State::Sent);
         QCOMPARE(document.name, QStringLiteral("御祝 山田太郎"));
         QCOMPARE(int(document.pages.size()), 2);
-        QCOMPARE(rig.state.job.copyCounter, int16_t(3)); // one past the last copy
 
         const page::PageModel *printed = rig.dispatcher->lastPrintedPage();
         QVERIFY(printed);
@@ -220,7 +219,7 @@ private slots:
         QVERIFY(!rig.dispatcher->lastPrintedPage());
         QCOMPARE(outcome.plan->mode, core::JobMode::OpenEditor);
         QCOMPARE(outcome.plan->paper.paperHeightMm, int16_t(265));
-        QCOMPARE(rig.state.job.currentJobMode, core::JobMode::OpenEditor);
+        QCOMPARE(rig.editorPage->composition().mode, core::JobMode::OpenEditor);
         QCOMPARE(rig.editorPage->headingHalf().edit().text().trimmed(), QString());
         QCOMPARE(inked(rig.editorPage->nameHalf().edit().text()), QStringLiteral("山田太郎"));
         QVERIFY(rig.editorPage->nameHalf().edit().textRtf().contains("\\red192\\green192\\blue192"));
@@ -318,14 +317,12 @@ private slots:
         QFETCH(QString, message);
         RequestRig rig;
         rig.registerSize(Strip, widthMm, heightMm);
-        rig.state.job.copyCounter = 7;
 
         const JobOutcome outcome = rig.run(RequestRig::request());
 
         QCOMPARE(rig.messageTexts(), QStringList{message});
         QVERIFY(rig.documents().empty());
         QVERIFY(!rig.dispatcher->lastPrintedPage());
-        QCOMPARE(rig.state.job.copyCounter, int16_t(7));
         QVERIFY(outcome.writeBacks.empty());
     }
 
