@@ -359,6 +359,49 @@ private slots:
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents().front().name, QStringLiteral("内祝 山田家一同様 山田太郎"));
     }
+
+    // A heading composed at one size and composed again for another (a name
+    // file opened over it brought that size) is the half a fresh composition
+    // at that size writes: the same text, down to the tail of line breaks
+    // that closes the half, in the same formats.
+    void aRecomposedHeadingIsTheHalfAFreshCompositionWrites()
+    {
+        const QString kinds[] = {
+            QStringLiteral("熨斗袋　　　　"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("短冊（大）　　"),
+            QStringLiteral("短冊（特大）　"), QStringLiteral("短冊（小）　　"), QStringLiteral("短冊（特殊）　"),
+        };
+        RequestRig rig;
+        for (const QString &kind : kinds)
+            rig.state.sizes.append(core::RegisteredSize::make(kind, kind.trimmed(), 0, 0));
+        const auto composeAt = [&rig](const QString &kind) -> page::PageModel & {
+            JobRequest request = RequestRig::request(core::JobMode::OpenEditor);
+            request.sizeName = kind.trimmed();
+            rig.run(request);
+            return *rig.editorPage;
+        };
+
+        for (const QString &to : kinds) {
+            const page::PageModel &fresh = composeAt(to);
+            const page::PageSize size = fresh.pageSize();
+            const QString text = fresh.headingHalf().edit().text();
+            const platform::FormattedText formats = fresh.headingHalf().edit().formattedText();
+            for (const QString &from : kinds) {
+                if (from == to)
+                    continue;
+                page::PageModel &page = composeAt(from);
+                page.setPageSize(size);
+                const auto &recompose = page.composition().recomposeHeading;
+                QVERIFY(recompose && recompose(page));
+                const QByteArray pair = (from.trimmed() + QStringLiteral(" → ") + to.trimmed()).toUtf8();
+                QVERIFY2(page.headingHalf().edit().text() == text, pair.constData());
+                const platform::FormattedText recomposed = page.headingHalf().edit().formattedText();
+                QVERIFY2(recomposed.runs.size() == formats.runs.size(), pair.constData());
+                for (qsizetype run = 0; run < formats.runs.size(); ++run)
+                    QVERIFY2(recomposed.runs[run].format == formats.runs[run].format, pair.constData());
+                QVERIFY2(recomposed.endMarkFormat == formats.endMarkFormat, pair.constData());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(RequestDispatchTest)
