@@ -367,8 +367,9 @@ private slots:
     void aRecomposedHeadingIsTheHalfAFreshCompositionWrites()
     {
         const QString kinds[] = {
-            QStringLiteral("熨斗袋　　　　"), QStringLiteral("Ａ４判　縦　　"), QStringLiteral("短冊（大）　　"),
-            QStringLiteral("短冊（特大）　"), QStringLiteral("短冊（小）　　"), QStringLiteral("短冊（特殊）　"),
+            QStringLiteral("熨斗袋　　　　"), QStringLiteral("Ａ４判　縦　　"),
+            QStringLiteral("短冊（大）　　"), QStringLiteral("短冊（特大）　"),
+            QStringLiteral("短冊（小）　　"), QStringLiteral("短冊（特殊）　"),
         };
         RequestRig rig;
         for (const QString &kind : kinds)
