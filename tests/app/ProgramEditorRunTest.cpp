@@ -10,6 +10,19 @@ using page::EditorWindow;
 using namespace app;
 using namespace testsupport;
 
+namespace {
+
+// A job's entries typed in the main window and "編　　集(&W)" pressed: the
+// editor it shows.
+EditorWindow *editJob(const QWidget *area)
+{
+    enterJob(area, Name);
+    control<QPushButton>(area, "Command1")->click();
+    return qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+}
+
+} // namespace
+
 class ProgramEditorRunTest : public QObject
 {
     Q_OBJECT
@@ -28,9 +41,7 @@ private slots:
         const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
         const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
 
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         clickEditorPrint(*editor);
         const std::optional<PrintedInk> fresh = printedInk(pdf, run.dir.path());
@@ -74,9 +85,7 @@ private slots:
         QWidget *main = run.program->start();
         QVERIFY(main);
         const QWidget *area = entryArea(main);
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
 
         control<QPushButton>(area, "Command7")->click(); // one copy
@@ -102,9 +111,7 @@ private slots:
         QVERIFY(main);
         const QWidget *area = entryArea(main);
         const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         const RichEdit &heading = editor->page().headingHalf().edit();
         const QString composedText = heading.text();
@@ -143,9 +150,7 @@ private slots:
             RegisteredSize::make(QStringLiteral("短冊（特殊）　"), QStringLiteral("特殊"), 0, 0));
         run.program->mainWindow()->fillSizeList();
         const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         run.dialogs.files << nameFile;
         control<QAction>(editor, "mnuFileSaveAs")->trigger();
@@ -175,9 +180,7 @@ private slots:
         QWidget *main = run.program->start();
         QVERIFY(main);
         const QWidget *area = entryArea(main);
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         clickEditorPrint(*editor);
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
@@ -197,9 +200,7 @@ private slots:
         const QString folder = run.dir.filePath(QStringLiteral("files"));
         QVERIFY(QDir().mkpath(folder));
         run.program->state().vozovevFileFolder = folder;
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         editor->page().headingHalf().edit().setSelText(QStringLiteral("寿"));
         editor->page().nameHalf().edit().setSelText(QStringLiteral("様"));

@@ -1,7 +1,7 @@
 // A job's plan resolved from its request and the tables: the registered
 // size by its trimmed name and style, the paper kind, the paper and box
-// measures, the shifts of the style and the mode; and what the program's
-// current job takes of it.
+// measures, the shifts of the style and the mode; and what a refused plan
+// still holds.
 
 #include "job/JobPlan.h"
 #include "core/PaperKindCatalogue.h"
