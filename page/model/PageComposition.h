@@ -11,8 +11,8 @@ class PageModel;
 
 // What a job composed a page for besides its size: the job's mode and the
 // name style the size was chosen in, and the way to compose its heading
-// again at another size. A page no job composed is a direct print's page
-// of no style whose heading cannot be composed again.
+// again at another size. A page no job has composed counts as a direct
+// print's, in the first style, and its heading is not composed again.
 struct PageComposition
 {
     core::JobMode mode = core::JobMode::PrintDirect;
