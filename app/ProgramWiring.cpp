@@ -1,6 +1,5 @@
 #include "app/ProgramWiring.h"
 
-#include "job/HeadingRecomposer.h"
 #include "main_window/InputForms.h"
 #include "main_window/MainWindow.h"
 #include "main_window/aux/AboutDialog.h"
@@ -25,7 +24,6 @@
 using platform::WindowRegistry;
 using platform::userDocumentsFolder;
 using core::SettingsSection;
-using layout::LayoutInputs;
 using page::EditorWindow;
 using settings::SettingsDialog;
 using settings::SettingsDialogServices;
@@ -42,11 +40,9 @@ using mainwindow::showHelpFile;
 using mainwindow::defineInputForms;
 using mainwindow::defineInscriptionReference;
 using mainwindow::defineUpdateDialog;
-using mainwindow::readInputForms;
 using mainwindow::showInscriptionReference;
 using mainwindow::wireInputFormHooks;
 
-using job::HeadingRecomposer;
 using job::JobDispatcherHooks;
 using job::JobDispatcherServices;
 
@@ -231,7 +227,7 @@ page::EditorHooks ProgramWiring::editorHooks()
     };
     hooks.printOptions = [this] {
         const MainWindow *main = mainWindow();
-        return main ? main->editorPrintOptions() : page::EditorPrintOptions{};
+        return main ? main->printOptions() : page::PrintOptions{};
     };
     hooks.progress = [this](int value) {
         if (MainWindow *main = mainWindow())
@@ -254,17 +250,6 @@ page::EditorHooks ProgramWiring::editorHooks()
     hooks.showMainWindow = [this] {
         if (MainWindow *main = mainWindow())
             main->show();
-    };
-    hooks.recomposeHeading = [this](page::PageModel &page) {
-        MainWindow *main = mainWindow();
-        if (!main)
-            return false;
-        LayoutInputs entries = main->jobEntries();
-        readInputForms(m_windows, entries);
-        layout::LayoutJobInput job;
-        job.spacerLineWidth = m_dispatcher.spacerLineWidth();
-        job.inkColor = main->greyInkChosen() ? m_state.grayInkColor : 0;
-        return HeadingRecomposer(m_state, m_fonts).recompose(page, entries, job);
     };
     return hooks;
 }

@@ -20,8 +20,8 @@ public:
         return inscription.isEmpty() ? BlankInscription : inscription;
     }
     // The font of the filler lines and blanks that place the text, and of
-    // measuring, unless a job sets another.
-    static inline const QString DefaultSpacerFontName = QStringLiteral("ＭＳ 明朝");
+    // measuring, for the whole run.
+    static inline const QString SpacerFontName = QStringLiteral("ＭＳ 明朝");
 
     // The title of every box that asks the user to correct an entry.
     static inline const QString InputCheckTitle = QStringLiteral("入力事項の確認");

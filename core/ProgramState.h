@@ -2,7 +2,6 @@
 
 #include "core/CommonTexts.h"
 #include "core/InscriptionList.h"
-#include "core/JobState.h"
 #include "core/PaperKindCatalogue.h"
 #include "core/RegisteredSizeTable.h"
 #include "platform/base/OsInfo.h"
@@ -23,7 +22,7 @@ enum class SetupDataLoad {
     Unreadable, // the file exists but could not be read
 };
 
-// The shared tables and job state of one run of the program. One object,
+// The shared tables and settings of one run of the program. One object,
 // owned by the application and handed to the windows through their
 // constructors.
 class ProgramState
@@ -40,8 +39,6 @@ public:
     PaperKindCatalogue catalogue; // empty until buildPaperKindCatalogue runs
     RegisteredSizeTable sizes;
     InscriptionList inscriptions;
-
-    CurrentJobState job;
 
     // The operating-system family ("NT/XP" or "98/Me", read by every routine
     // that measures text) and the version text, decided at start-up.
@@ -68,8 +65,6 @@ public:
     QString webSiteBase;
     // The printer chosen at start-up, by device name.
     QString savedPrinterName;
-    // Font of the filler lines and blanks that place the text, and of measuring.
-    QString spacerFontName = CommonTexts::DefaultSpacerFontName;
     // The font chosen on the set-up wizard's font page.
     QString wizardFontName;
 

@@ -1,8 +1,10 @@
 #include "job/HeadingRecomposer.h"
 
+#include "core/CommonTexts.h"
 #include "core/PaperKindCatalogue.h"
 #include "core/ProgramState.h"
 #include "core/RegisteredSizeTable.h"
+#include "layout/AddressAndTailLines.h"
 #include "layout/FontMeasuringSurface.h"
 #include "layout/InscriptionLayout.h"
 #include "layout/LayoutContext.h"
@@ -15,9 +17,10 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <stdexcept>
+#include <utility>
 
 using platform::RichEdit;
-using core::CurrentJobState;
+using core::CommonTexts;
 using core::findPaperKind;
 using core::NameStyleCount;
 using core::PaperKindLastIndex;
@@ -58,21 +61,25 @@ public:
 
 } // namespace
 
-HeadingRecomposer::HeadingRecomposer(ProgramState &state, platform::FontLibrary &fonts)
+HeadingRecomposer::HeadingRecomposer(const ProgramState &state, platform::FontLibrary &fonts,
+                                     LayoutInputs entries, LayoutJobInput job)
     : m_state(state)
     , m_fonts(fonts)
+    , m_entries(std::move(entries))
+    , m_job(job)
 {
 }
 
-bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, LayoutJobInput job) const
+bool HeadingRecomposer::recompose(page::PageModel &page) const
 {
-    const CurrentJobState &current = m_state.job;
     const page::PageSize &size = page.pageSize();
     const QString &kindName = size.kindName;
     const layout::KindLayoutEntry *entry = layout::findKindLayoutEntry(m_state.catalogue, kindName);
     const int row = findPaperKind(m_state.catalogue, kindName, 0, PaperKindLastIndex);
-    const int sizeIndex = current.currentSizeIndex;
-    const int style = current.currentNameStyle;
+    const int sizeIndex = size.sizeIndex;
+    const int style = page.composition().nameStyle;
+    LayoutInputs entries = m_entries;
+    LayoutJobInput job = m_job;
     if (!entry || row > PaperKindLastIndex || job.spacerLineWidth <= 0 || sizeIndex < 0
         || sizeIndex >= RegisteredSizeTable::Capacity || style < 0 || style >= NameStyleCount)
         return false;
@@ -86,7 +93,7 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
     entries.paper.paperHeightMm = size.paperHeightMm;
     entries.paper.boxWidthMm = size.boxWidthMm;
     entries.osFamily = m_state.os.family;
-    entries.spacerFontName = m_state.spacerFontName;
+    entries.spacerFontName = CommonTexts::SpacerFontName;
 
     RichEdit &heading = page.headingHalf().edit();
     const QString shown = shownCharacters(heading.text());
@@ -104,7 +111,11 @@ bool HeadingRecomposer::recompose(page::PageModel &page, LayoutInputs entries, L
         // inscription, which then comes from the entries.
         if (!context.isTitleSet() && !context.isTwoLineHeadingSet())
             inputs.inscription = shown;
-        layout::InscriptionLayout(context, layout::layoutProfile(entry->profile)).writeHeadingHalf();
+        const layout::LayoutProfile &profile = layout::layoutProfile(entry->profile);
+        layout::InscriptionLayout(context, profile).writeHeadingHalf();
+        // A composition that embeds a file ends after the heading: no tail.
+        if (inputs.nameOptions.embeddedFilePath.isEmpty())
+            layout::writeTailLines(context, profile.addressTail);
     };
 
     // Composed aside first: a heading these entries do not compose, or a

@@ -17,27 +17,32 @@ class PageModel;
 
 namespace job {
 
-// Composes a page's heading half again for the size the job has now (a
+// Composes a page's heading half again for the size the page has now (a
 // name file opened over a page of another size brought it), exactly as a
-// fresh composition of that heading at that size would: the kind's heading
-// sizes, centring and column length, the size's shifts.
+// fresh composition of that heading at that size would write it: the
+// kind's heading sizes, centring and column length, the size's shifts in
+// the page's name style, and the tail of line breaks that closes the half.
+// It keeps what the job composed the heading from, and reads nothing of a
+// window.
 class HeadingRecomposer
 {
 public:
-    HeadingRecomposer(core::ProgramState &state, platform::FontLibrary &fonts);
+    // entries: the entries and forms the job composed with, whose font, size
+    // class, boldness, title and two-line heading the heading took; job: the
+    // ink and the spacer line width the job measured.
+    HeadingRecomposer(const core::ProgramState &state, platform::FontLibrary &fonts,
+                      layout::LayoutInputs entries, layout::LayoutJobInput job);
 
-    // entries: the main window's entries and forms, whose font, size class,
-    // boldness and title the heading was composed with; job: the ink and
-    // the spacer line width the last job measured.
     // The inscription is what the heading half holds. Answers false, and
     // leaves the half as it was, when the half is no heading these entries
-    // compose (a heading file, a sample page, other entries since) or the
-    // kind has no layout.
-    bool recompose(page::PageModel &page, layout::LayoutInputs entries, layout::LayoutJobInput job) const;
+    // compose (a heading file, a sample page) or the kind has no layout.
+    bool recompose(page::PageModel &page) const;
 
 private:
-    core::ProgramState &m_state;
+    const core::ProgramState &m_state;
     platform::FontLibrary &m_fonts;
+    layout::LayoutInputs m_entries;
+    layout::LayoutJobInput m_job;
 };
 
 } // namespace job

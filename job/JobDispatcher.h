@@ -26,8 +26,8 @@ public:
     JobOutcome run(const JobRequest &request, JobWindow &window);
 
     // The width of one spacer line as the last job that prepared a page
-    // measured it; 0 before the first. A heading composed again for a name
-    // file's size takes it.
+    // measured it; 0 before the first. (The page that job composed keeps
+    // its own, to compose its heading again.)
     float spacerLineWidth() const { return m_spacerLineWidth; }
 
     // The page the last direct print composed and printed, kept until the

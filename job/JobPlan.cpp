@@ -76,19 +76,4 @@ layout::LayoutJobInput JobPlan::layoutInput() const
     return input;
 }
 
-void publishJobPlan(const JobPlan &plan, core::CurrentJobState &job)
-{
-    job.currentNameStyle = plan.nameStyle;
-    job.currentSizeIndex = plan.sizeIndex;
-    if (plan.refusal == JobPlan::Refusal::UnknownSize)
-        return;
-    job.paperKindIndex = plan.paper.paperKindIndex;
-    job.paperWidthMm = plan.paper.paperWidthMm;
-    job.paperHeightMm = plan.paper.paperHeightMm;
-    if (!plan.resolved())
-        return;
-    job.boxWidthMm = plan.paper.boxWidthMm;
-    job.currentJobMode = plan.mode;
-}
-
 } // namespace job

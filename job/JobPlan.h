@@ -73,8 +73,4 @@ struct JobPlan
 // defaults, and the box is the paper's width up to 105 mm.
 JobPlan resolveJobPlan(const JobRequest &request, int copies, const core::ProgramState &state);
 
-// The program's current job takes the plan's selection, as far as it was
-// resolved: the editor, the previews and the settings windows read it.
-void publishJobPlan(const JobPlan &plan, core::CurrentJobState &job);
-
 } // namespace job

@@ -5,11 +5,16 @@
 
 namespace job {
 
+int completedNameStyleRow(int row)
+{
+    return row < 0 ? 0 : row;
+}
+
 void completeEntries(JobRequest &request)
 {
-    if (request.nameStyleRow < 0) {
-        request.nameStyleRow = 0;
-        request.entries.nameStyle = core::nameStyleText(0);
+    if (const int row = completedNameStyleRow(request.nameStyleRow); row != request.nameStyleRow) {
+        request.nameStyleRow = row;
+        request.entries.nameStyle = core::nameStyleText(row);
     }
     request.entries.inscription = core::CommonTexts::completedInscription(request.entries.inscription);
 }

@@ -8,6 +8,7 @@
 #include "layout/LayoutEntries.h"
 #include "job/ProgressThrottle.h"
 #include "job/EditorPageTexts.h"
+#include "job/HeadingRecomposer.h"
 #include "job/JobFailure.h"
 #include "job/SpacerLineWidth.h"
 #include "page/model/HalfShift.h"
@@ -35,7 +36,9 @@ using layout::JobEntries;
 using layout::JobPaper;
 using layout::LayoutContext;
 using layout::LayoutControl;
+using layout::LayoutInputs;
 using layout::LayoutJob;
+using layout::LayoutJobInput;
 using layout::LayoutOutcome;
 using layout::MeasuringSurface;
 using layout::RichEditPageHalf;
@@ -236,7 +239,6 @@ void JobRun::completeEntries()
 bool JobRun::resolvePlan()
 {
     m_plan = resolveJobPlan(m_request, m_copies, m_state);
-    publishJobPlan(*m_plan, m_state.job);
     if (m_plan->resolved())
         return true;
     m_services.messages.tell(MsgIcon::Critical, CheckTitle, SizeNotFoundText, m_window.messageOwner());
@@ -301,16 +303,14 @@ page::PageModel &JobRun::makePrintPage()
 
 void JobRun::measureAndPreparePage()
 {
-    // The first touch makes the editor object, which takes the job's size.
+    // The first touch makes the editor object.
     m_page = composesInEditor() ? &touchPage() : &makePrintPage();
     m_headingHalf = std::make_unique<RichEditPageHalf>(m_page->headingHalf().edit());
     m_nameHalf = std::make_unique<RichEditPageHalf>(m_page->nameHalf().edit());
 
-    m_state.spacerFontName = CommonTexts::DefaultSpacerFontName;
     m_job = LayoutJob(m_plan->layoutInput());
     static_cast<JobEntries &>(m_inputs) = m_request.entries;
     m_inputs.paper = m_plan->paper;
-    m_inputs.spacerFontName = m_state.spacerFontName;
     m_inputs.osFamily = m_state.os.family;
     m_context = std::make_unique<LayoutContext>(LayoutContext{m_job, m_inputs, m_state.catalogue, m_surface,
                                                               *m_headingHalf, *m_nameHalf, m_writeBack});
@@ -318,8 +318,8 @@ void JobRun::measureAndPreparePage()
     m_spacerLineWidth = m_job.spacerLineWidth;
 
     const JobPaper &paper = m_plan->paper;
-    m_page->preparePage(
-        {paper.kindName, m_plan->sizeName(), paper.paperWidthMm, paper.paperHeightMm, paper.boxWidthMm});
+    m_page->preparePage({paper.kindName, m_plan->sizeName(), paper.paperWidthMm, paper.paperHeightMm,
+                         paper.boxWidthMm, m_plan->sizeIndex});
     m_window.setProgress(ProgressPrepared);
 }
 
@@ -327,6 +327,7 @@ void JobRun::measureAndPreparePage()
 // the controls after the job.
 void JobRun::compose()
 {
+    const LayoutInputs composedFrom = m_inputs;
     const LayoutOutcome outcome = composeInscription(*m_context);
     if (outcome.failure) {
         throw JobFailure(withDetail(
@@ -334,7 +335,20 @@ void JobRun::compose()
                 "文字の配置を計算できませんでした。文字サイズや印字位置の調整を見直してください。"),
             outcome.failure->toUtf8().constData()));
     }
+    keepComposition(composedFrom);
     restoreBusy();
+}
+
+// The page keeps what it was composed for, and from, so that a name file
+// opened over it later composes its heading again at the file's size from
+// these entries, whatever the main window holds by then.
+void JobRun::keepComposition(const LayoutInputs &composedFrom)
+{
+    LayoutJobInput job = m_plan->layoutInput();
+    job.spacerLineWidth = m_job.spacerLineWidth;
+    const HeadingRecomposer recomposer(m_state, m_services.fonts, composedFrom, job);
+    m_page->setComposition({m_plan->mode, m_plan->nameStyle,
+                            [recomposer](page::PageModel &page) { return recomposer.recompose(page); }});
 }
 
 void JobRun::replaceHeadingBySamplePage()
@@ -351,7 +365,7 @@ void JobRun::replaceHeadingBySamplePage()
     // moves to the middle, where a composed heading stands.
     page::PageHalfBox &heading = m_page->headingHalf();
     page::centreInBox(heading.edit(), heading.width(), heading.height(), m_services.fonts,
-                      {m_state.spacerFontName, m_job.spacerFontSize, m_job.spacerLineWidth});
+                      {CommonTexts::SpacerFontName, m_job.spacerFontSize, m_job.spacerLineWidth});
 }
 
 // ---- direct print
@@ -378,13 +392,11 @@ page::PagePrintResult JobRun::printPage()
         [&progress](int value) { progress.report(value); },
     };
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    page::PagePrintInput input
-        = page::pagePrintInput(m_state, m_page->pageSize(), m_request.printOptions, m_plan->copies, printRoute());
+    page::PagePrintInput input = page::pagePrintInput(m_state, m_page->pageSize(), m_plan->mode,
+                                                      m_request.printOptions, m_plan->copies, printRoute());
     input.documentName = m_page->documentTitle();
     const page::PagePrintResult result = printer.printPage(input);
     progress.flush();
-    if (result.outcome != page::PagePrintResult::Outcome::Cancelled)
-        m_state.job.copyCounter = static_cast<int16_t>(result.copyCounter);
     return result;
 }
 

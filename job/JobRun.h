@@ -65,6 +65,7 @@ private:
     // The page, composed.
     void measureAndPreparePage();
     void compose();
+    void keepComposition(const layout::LayoutInputs &composedFrom);
     void replaceHeadingBySamplePage();
     // The endings.
     Ending printDirect();

@@ -105,7 +105,7 @@ struct LayoutInputs : JobEntries
 {
     JobPaper paper;
     QString osFamily = QStringLiteral("NT/XP");
-    QString spacerFontName = core::CommonTexts::DefaultSpacerFontName;
+    QString spacerFontName = core::CommonTexts::SpacerFontName;
 };
 
 } // namespace layout

@@ -301,8 +301,7 @@ void MainWindow::showSettingsSummary()
     m_summaryList->clear();
     const SummarySelection selection
         = selectSummarySize(state().sizes, m_sizeBox->currentText(), m_nameStyleBox->currentIndex());
-    state().job.currentNameStyle = selection.nameStyle;
-    state().job.currentSizeIndex = selection.sizeIndex;
+    m_selection = selection;
     const printing::PrinterDevice *printer = shownPrinter();
     const PrinterOffsets offsets = !printer || printer->takesPositionCorrections() ? PrinterOffsets::Applied
                                                                                   : PrinterOffsets::NotApplied;

@@ -9,6 +9,7 @@
 #include "layout/LayoutJob.h"
 #include "layout/LayoutWriteBack.h"
 #include "main_window/MainWindowServices.h"
+#include "main_window/SettingsSummary.h"
 #include "main_window/menus/MainMenuBar.h"
 #include "page/editor/EditorServices.h"
 #include "page/model/PagePrintPlan.h"
@@ -90,9 +91,12 @@ public:
     const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
 
     // Rebuilds the settings summary List1 for the chosen size and name style
-    // and sets the current job's selection. A failure ends it and goes to
-    // the caller.
+    // and takes them as the window's selection. A failure ends it and goes
+    // to the caller.
     void showSettingsSummary();
+    // The registered size and name style chosen, which the previews show:
+    // set by the settings summary, a change of name style and a job's plan.
+    const SummarySelection &selection() const { return m_selection; }
     // Writes the system, the program and the current printer onto Picture1.
     void drawStartBanner();
     // The installed printers are known now, if they were not when the
@@ -123,10 +127,8 @@ public:
     // name, joint-name count, size classes and bold. The input forms and the
     // job's paper are the job's to fill in.
     layout::LayoutInputs jobEntries() const;
-    // The printing options every print of the page reads; the editor's
-    // print reads the copies box with them.
+    // The printing options every print of the page reads, the editor's too.
     page::PrintOptions printOptions() const;
-    page::EditorPrintOptions editorPrintOptions() const;
     // The size box's text, the name style's row (-1 for none) and whether
     // grey ink is chosen.
     QString sizeName() const;
@@ -135,6 +137,8 @@ public:
     // The copies box, as typed.
     QString copiesText() const;
     void setCopiesText(const QString &text);
+    // The size and name style a job resolved become the window's selection.
+    void takeJobSelection(int16_t sizeIndex, int16_t nameStyle);
     // Completes what a job needs as the user would: with no name style
     // chosen the first is picked (its handler runs), an empty inscription
     // box gets three full-width blanks, and the name preview is refreshed.
@@ -293,6 +297,7 @@ private:
 
     // The joint names the form holds, which the job reads.
     int m_jointNameCount = 1;
+    SummarySelection m_selection;
     // The set-up wizard is offered once a run.
     bool m_setupWizardOffered = false;
 

@@ -45,6 +45,7 @@ using core::JobMode;
 using core::NameStyleCount;
 using core::ProgramState;
 using core::RegisteredSize;
+using core::RegisteredSizeTable;
 using core::SizeNameMatch;
 using core::skipOnFailure;
 using layout::limitsJointNamesToThree;
@@ -213,11 +214,11 @@ void MainWindow::nameStyleClicked()
     const int style = m_nameStyleBox->currentIndex();
     if (style < 0 || style >= NameStyleCount)
         return;
-    ProgramState &s = state();
-    s.job.currentNameStyle = static_cast<int16_t>(style);
-    s.job.currentSizeIndex = static_cast<int16_t>(
-        findRegisteredSize(s.sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
-    if (s.job.currentSizeIndex >= s.sizes.count()) {
+    const RegisteredSizeTable &sizes = state().sizes;
+    m_selection.nameStyle = static_cast<int16_t>(style);
+    m_selection.sizeIndex = static_cast<int16_t>(
+        findRegisteredSize(sizes, m_sizeBox->currentText(), style, SizeNameMatch::Trimmed));
+    if (m_selection.sizeIndex >= sizes.count()) {
         m_services.messages.tell(MsgIcon::Critical, CheckTitle, CommonTexts::SizeNotFound, this);
         return;
     }
@@ -238,7 +239,7 @@ void MainWindow::chooseNameStyle()
             skipOnFailure([&] { hooks.showTwoLineNameForm(*this); });
         namePreview();
     } else if (text == NameStyleTexts[2]) {
-        const RegisteredSize &size = state().sizes.at(state().job.currentSizeIndex);
+        const RegisteredSize &size = state().sizes.at(m_selection.sizeIndex);
         const bool allSeven = !limitsJointNamesToThree(state().catalogue, size);
         enableNameBox(false);
         if (hooks.showJointNamesForm)

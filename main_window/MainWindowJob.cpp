@@ -36,6 +36,8 @@ void MainWindowJob::apply(const JobOutcome &outcome) const
 {
     const MainWindowHooks &hooks = m_main.hooks();
     m_main.holdPreviews();
+    if (outcome.plan)
+        m_main.takeJobSelection(outcome.plan->sizeIndex, outcome.plan->nameStyle);
     if (outcome.entriesCompleted)
         m_main.completeJobEntries();
     if (outcome.copiesText)

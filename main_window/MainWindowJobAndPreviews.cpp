@@ -3,6 +3,7 @@
 // the preview boxes and the banner's surface. The dispatcher and the
 // previews go through these rather than through the controls.
 
+#include "job/JobRequest.h"
 #include "main_window/DropDownComboBox.h"
 #include "main_window/MainWindow.h"
 
@@ -78,13 +79,6 @@ page::PrintOptions MainWindow::printOptions() const
     return options;
 }
 
-page::EditorPrintOptions MainWindow::editorPrintOptions() const
-{
-    page::EditorPrintOptions options{printOptions()};
-    options.mainCopiesText = copiesText();
-    return options;
-}
-
 QString MainWindow::sizeName() const
 {
     return m_sizeBox->currentText();
@@ -110,10 +104,17 @@ void MainWindow::setCopiesText(const QString &text)
     m_copiesBox->setText(text);
 }
 
+void MainWindow::takeJobSelection(int16_t sizeIndex, int16_t nameStyle)
+{
+    m_selection.sizeIndex = sizeIndex;
+    m_selection.nameStyle = nameStyle;
+}
+
 void MainWindow::completeJobEntries()
 {
-    if (m_nameStyleBox->currentIndex() < 0) {
-        m_nameStyleBox->setCurrentIndex(0);
+    const int style = job::completedNameStyleRow(m_nameStyleBox->currentIndex());
+    if (style != m_nameStyleBox->currentIndex()) {
+        m_nameStyleBox->setCurrentIndex(style);
         nameStyleClicked();
     }
     const QString inscription = m_inscriptionBox->currentText();

@@ -39,10 +39,10 @@ void NamePreview::operator()(MainWindow &main) const
     });
 }
 
-bool NamePreview::currentSizeIsSpecialStrip(const ProgramState &state)
+bool NamePreview::isSpecialStrip(const ProgramState &state, const SummarySelection &selection)
 {
-    const int index = state.job.currentSizeIndex;
-    const int style = state.job.currentNameStyle;
+    const int index = selection.sizeIndex;
+    const int style = selection.nameStyle;
     if (index < 0 || index >= state.sizes.count() || style < 0 || style >= NameStyleCount)
         return false;
     return printRouteOf(state.catalogue, state.sizes.at(index).style(style).kindName)

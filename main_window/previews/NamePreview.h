@@ -13,6 +13,7 @@ class WindowRegistry;
 namespace mainwindow {
 
 class MainWindow;
+struct SummarySelection;
 
 // The name preview: the name in the chosen name style (with furigana for
 // one name), then the postal code, address, TEL and FAX lines, rebuilt from
@@ -29,10 +30,10 @@ public:
 
     void operator()(MainWindow &main) const;
 
-    // Whether the current size, under the current name style, is of the
+    // Whether the selected size, under the selected name style, is of the
     // kind "短冊（特殊）　". An index that names no registered size (none
     // matched the size box) is no such size; nothing outside the table is read.
-    static bool currentSizeIsSpecialStrip(const core::ProgramState &state);
+    static bool isSpecialStrip(const core::ProgramState &state, const SummarySelection &selection);
 
 private:
     platform::WindowRegistry *m_windows;

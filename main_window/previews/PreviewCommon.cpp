@@ -1,6 +1,7 @@
 #include "main_window/previews/PreviewCommon.h"
 
 #include "core/ColorValue.h"
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 #include "layout/PreviewProfiles.h"
 #include "main_window/InputForms.h"
@@ -11,6 +12,7 @@
 using platform::RichEdit;
 using platform::WindowRegistry;
 using core::ColorValue;
+using core::CommonTexts;
 using layout::LayoutControl;
 using layout::PreviewInputs;
 using layout::previewColumnLengthMm;
@@ -32,9 +34,8 @@ PreviewInputs PreviewCommon::snapshot(MainWindow &main, WindowRegistry &windows)
     inputs.entries = main.jobEntries();
     readInputForms(windows, inputs.entries);
     inputs.entries.osFamily = main.state().os.family;
-    inputs.entries.spacerFontName = main.state().spacerFontName;
     inputs.ink = ink(main);
-    inputs.specialStrip = NamePreview::currentSizeIsSpecialStrip(main.state());
+    inputs.specialStrip = NamePreview::isSpecialStrip(main.state(), main.selection());
     inputs.nameBoxWidthMm = main.namePreviewWidthMm();
     return inputs;
 }
@@ -47,7 +48,7 @@ void PreviewCommon::clearSurface(MainWindow &main)
 void PreviewCommon::prepareBox(MainWindow &main, RichEdit &box)
 {
     box.setText(QString());
-    box.setDefaultFontName(main.state().spacerFontName);
+    box.setDefaultFontName(CommonTexts::SpacerFontName);
     box.setRightMargin(previewColumnLengthMm(main.state().catalogue));
 }
 

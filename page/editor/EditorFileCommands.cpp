@@ -69,7 +69,6 @@ struct EditorFileCommands::SizeOfRecord
     QString kindName;
     QString sizeName;
     int sizeIndex = 0;
-    std::optional<int> paperKindIndex; // when the kind's defaults were used
     int widthMm = 0;
     int heightMm = 0;
 };
@@ -188,12 +187,11 @@ std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRe
     if (index >= state.sizes.count())
         return std::nullopt;
     const RegisteredSize &entry = state.sizes.at(index);
-    SizeOfRecord size{kindName, sizeName, index, std::nullopt, entry.widthMm, entry.heightMm};
+    SizeOfRecord size{kindName, sizeName, index, entry.widthMm, entry.heightMm};
     if (size.widthMm == 0 || size.heightMm == 0) {
         const int row = findPaperKind(state.catalogue, kindName, 0, PaperKindLastIndex);
         if (row > PaperKindLastIndex)
             return std::nullopt;
-        size.paperKindIndex = row;
         size.widthMm = state.catalogue.row(row).defaultWidthMm;
         size.heightMm = state.catalogue.row(row).defaultHeightMm;
     }
@@ -202,15 +200,8 @@ std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRe
 
 void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
 {
-    ProgramState &state = m_context.state;
-    state.job.currentSizeIndex = int16_t(size.sizeIndex);
-    if (size.paperKindIndex)
-        state.job.paperKindIndex = int16_t(*size.paperKindIndex);
-    state.job.paperWidthMm = int16_t(size.widthMm);
-    state.job.paperHeightMm = int16_t(size.heightMm);
-    state.job.boxWidthMm = int16_t(std::min(size.widthMm, BoxWidthLimitMm));
-    m_context.page.setPageSize({size.kindName, size.sizeName, state.job.paperWidthMm, state.job.paperHeightMm,
-                                state.job.boxWidthMm});
+    m_context.page.setPageSize({size.kindName, size.sizeName, int16_t(size.widthMm), int16_t(size.heightMm),
+                                int16_t(std::min(size.widthMm, BoxWidthLimitMm)), int16_t(size.sizeIndex)});
 }
 
 // A composed heading the user has not edited is composed again for the
@@ -221,7 +212,8 @@ void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
 {
     PageModel &page = m_context.page;
     const bool headingChanged = page.headingChanged();
-    const bool recomposed = !headingChanged && m_context.recomposeHeading && m_context.recomposeHeading(page);
+    const auto &recompose = page.composition().recomposeHeading;
+    const bool recomposed = !headingChanged && recompose && recompose(page);
     if (!recomposed && m_context.spacerLines)
         recentreForBoxWidth(page.headingHalf().edit(), widthBeforeMm, page.headingHalf().width(),
                             m_context.spacerLines());

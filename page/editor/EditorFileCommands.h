@@ -26,7 +26,8 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // The editor's four file commands: the name half as a name file with its
 // size record, the heading half as a heading file. Opening a name file
-// switches the current job to the size its record names.
+// switches the page to the size its record names; nothing outside the page
+// changes.
 //
 // A load reads the file whole before it touches anything, so a file that
 // fails leaves both halves and the job as they were. A save that fails says
@@ -50,9 +51,6 @@ public:
         // The spacer lines a composed heading is centred with; the heading
         // half stays where it is when they are not known.
         std::function<SpacerLines()> spacerLines;
-        // Composes the heading half again for the job's size; false when it
-        // could not, the half left as it was.
-        std::function<bool(PageModel &)> recomposeHeading;
     };
 
     explicit EditorFileCommands(Context context);

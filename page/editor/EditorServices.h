@@ -28,22 +28,16 @@ namespace page {
 class EditorDialogs;
 class PageModel;
 
-// What the editor's print reads of the main window: the printing options
-// and the main window's copies box (the copies of a direct job's page).
-struct EditorPrintOptions : PrintOptions
-{
-    QString mainCopiesText = QStringLiteral("1");
-};
-
 // What the editor does through windows that live above it (the main window)
 // or do not exist yet. A hook left empty does nothing; the options default.
 struct EditorHooks
 {
     // The main window's font box, copied into the editor's at load.
     std::function<QString()> mainFontName;
-    std::function<EditorPrintOptions()> printOptions;
+    // The main window's printing options, which the editor's print reads.
+    std::function<PrintOptions()> printOptions;
     // The main window's progress bar: its value after each copy of a print
-    // made while the job mode is a direct print, and hiding it.
+    // of a page a direct print composed, and hiding it.
     std::function<void(int value)> progress;
     std::function<void()> hideProgressBar;
     // The strip-sheet print dialog of a B5 sheet kind, shown modal; it takes
@@ -58,11 +52,6 @@ struct EditorHooks
     std::function<void(QWidget *owner)> showAbout;
     // Makes the main window visible (after the editor's close command).
     std::function<void()> showMainWindow;
-    // Composes the page's heading half again for the job's size, as a fresh
-    // composition of that heading would, after a name file brought another
-    // size. Answers false, with the half left as it was, when the half is
-    // no heading the main window's entries compose.
-    std::function<bool(page::PageModel &page)> recomposeHeading;
 };
 
 // Everything the editor window works with, owned by the application.

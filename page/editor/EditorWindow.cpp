@@ -37,8 +37,6 @@ using platform::MsgIcon;
 using platform::WindowRegistry;
 using core::CommonTexts;
 using core::Copies;
-using core::CurrentJobState;
-using core::JobMode;
 using core::NameStyleCount;
 using core::PrintRoute;
 using core::printRouteOf;
@@ -68,9 +66,9 @@ EditorWindow::EditorWindow(const page::EditorServices &services, QWidget *parent
     , m_files({services.state, m_page, services.dialogs, services.messages, services.documentsFolder, this,
                [this] { layoutWindow(); },
                [this] {
-                   return page::measuredSpacerLines(m_services.fonts, m_state.spacerFontName, SpacerPoints);
-               },
-               services.hooks.recomposeHeading})
+                   return page::measuredSpacerLines(m_services.fonts, CommonTexts::SpacerFontName,
+                                                    SpacerPoints);
+               }})
 {
     setObjectName(QStringLiteral("frmNoshiPreView"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -344,21 +342,19 @@ void EditorWindow::printPage(PrintRoute route)
         = [this](const page::UserMessage &message) { page::tellUser(m_services.messages, message, this); };
     feedback.progress = m_services.hooks.progress;
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
-    const page::PagePrintResult result = printer.printPage(printInput(route));
-    m_state.job.copyCounter = int16_t(result.copyCounter);
+    printer.printPage(printInput(route));
 }
 
-// A direct job's page prints the main window's copies; the editor's own
-// page prints its own box. A box that holds no number is refused by the
-// page printer.
+// The page prints the copies of the editor's own box, whatever job composed
+// it (a direct print composes into a page of its own). A box that holds no
+// number is refused by the page printer.
 page::PagePrintInput EditorWindow::printInput(PrintRoute route) const
 {
-    const page::EditorPrintOptions options
-        = m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::EditorPrintOptions{};
-    const QString &box
-        = m_state.job.currentJobMode == JobMode::PrintDirect ? options.mainCopiesText : m_copiesBox->text();
+    const page::PrintOptions options
+        = m_services.hooks.printOptions ? m_services.hooks.printOptions() : page::PrintOptions{};
     page::PagePrintInput input
-        = page::pagePrintInput(m_state, m_page.pageSize(), options, Copies::fromText(box).value_or(0), route);
+        = page::pagePrintInput(m_state, m_page.pageSize(), m_page.composition().mode, options,
+                               Copies::fromText(m_copiesBox->text()).value_or(0), route);
     input.documentName = m_page.documentTitle();
     return input;
 }

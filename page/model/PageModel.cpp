@@ -1,5 +1,6 @@
 #include "page/model/PageModel.h"
 
+#include "core/CommonTexts.h"
 #include "core/ProgramState.h"
 
 #include <QRegularExpression>
@@ -7,11 +8,9 @@
 
 using platform::RichEdit;
 using platform::RichTextStatus;
-using core::NameStyleCount;
+using core::CommonTexts;
 using core::printRouteOf;
 using core::ProgramState;
-using core::RegisteredSizeTable;
-using core::SizeStyleSetting;
 
 namespace page {
 
@@ -19,16 +18,6 @@ namespace {
 
 // The name half of a name file starts from the editor's design font.
 const QString NameFileFontName = QStringLiteral("ＭＳ 明朝");
-
-bool isSizeIndex(int index)
-{
-    return index >= 0 && index < RegisteredSizeTable::Capacity;
-}
-
-bool isNameStyle(int style)
-{
-    return style >= 0 && style < NameStyleCount;
-}
 
 } // namespace
 
@@ -40,7 +29,6 @@ PageModel::PageModel(ProgramState &state, QObject *parent)
     connect(&m_name.edit(), &RichEdit::changed, this, [this] { setNameChanged(true); });
     m_heading.setTop(HeadingTopMm);
     placeNameHalfBelowHeading();
-    takeKindAndSizeOfCurrentJob();
 }
 
 PageModel::~PageModel()
@@ -60,24 +48,14 @@ void PageModel::unload()
     setSizeName(QString());
 }
 
-// A size or style outside the tables leaves the names empty.
-void PageModel::takeKindAndSizeOfCurrentJob()
-{
-    m_pageSize.paperWidthMm = m_state.job.paperWidthMm;
-    m_pageSize.paperHeightMm = m_state.job.paperHeightMm;
-    m_pageSize.boxWidthMm = m_state.job.boxWidthMm;
-    const int index = m_state.job.currentSizeIndex;
-    const int style = m_state.job.currentNameStyle;
-    if (!isSizeIndex(index) || !isNameStyle(style))
-        return;
-    const SizeStyleSetting setting = m_state.sizes.entryOrAbsent(index).style(style);
-    m_pageSize.kindName = setting.kindName;
-    m_pageSize.sizeName = setting.sizeName;
-}
-
 void PageModel::setPageSize(const PageSize &size)
 {
     m_pageSize = size;
+}
+
+void PageModel::setComposition(PageComposition composition)
+{
+    m_composition = std::move(composition);
 }
 
 PageHalfBox &PageModel::half(PageHalf which)
@@ -106,7 +84,7 @@ void PageModel::prepareHalf(PageHalf which, float columnLengthMm)
     setVerticalRichText(box.edit());
     resizeHalf(box, columnLengthMm);
     // The font first, so that the emptied box and its caret take it.
-    box.edit().setDefaultFontName(m_state.spacerFontName);
+    box.edit().setDefaultFontName(CommonTexts::SpacerFontName);
     box.edit().setText(QString());
     box.setVisible(true);
 }
@@ -120,6 +98,7 @@ void PageModel::preparePage(const PageSize &size)
     prepareHalf(PageHalf::Name, lengths.name);
     m_centreMarkWidth = m_name.width();
     m_documentTitle.clear();
+    m_composition = {};
 }
 
 RichTextStatus PageModel::preparePageForNameFile(const QString &nameFilePath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/model/PageComposition.h"
 #include "page/model/PageGeometry.h"
 #include "page/model/PageHalfBox.h"
 #include "page/model/PageSize.h"
@@ -20,11 +21,10 @@ namespace page {
 // There is no other form of a page: the dispatcher prepares it, the layout
 // writes it, the printers draw it.
 //
-// The model knows no window. It lives exactly as long as the editor object:
-// constructing it is that object's load step as far as the page goes (the
-// page's size is taken from the current job), unloading it empties its
-// names again. A direct print composes into a model whose window is never
-// shown.
+// The model knows no window. It lives exactly as long as the editor object,
+// whose unload empties its names again; it is for no size until a job
+// prepares it or a name file is opened into it. A direct print composes
+// into a model whose window is never shown.
 class PageModel : public QObject
 {
     Q_OBJECT
@@ -36,9 +36,9 @@ public:
     ~PageModel() override;
 
     // The editor's unload: the page's kind and size name and the size name
-    // shown are emptied. Runs once, when the window is unloaded (its deletion may come
-    // later, after a new editor has already taken the current job's names),
-    // or else when the model is destroyed.
+    // shown are emptied. Runs once, when the window is unloaded (its
+    // deletion may come later, after a new editor has already been
+    // composed into), or else when the model is destroyed.
     void unload();
 
     PageHalfBox &headingHalf() { return m_heading; }
@@ -64,7 +64,8 @@ public:
     // box's font, emptied (objects too, caret at the start), shown.
     void prepareHalf(PageHalf which, float columnLengthMm);
     // Prepares both halves for a job of the given size, which the page takes;
-    // the centre marks take the name half's width.
+    // the centre marks take the name half's width. The job's composition
+    // goes: the job gives its own once it has composed.
     void preparePage(const PageSize &size);
     // Prepares the page for a name file, after the page took the size its
     // record names: the heading half is resized and keeps its contents; the
@@ -93,6 +94,10 @@ public:
 
     const PageSize &pageSize() const { return m_pageSize; }
     void setPageSize(const PageSize &size);
+
+    // What the job that composed the page composed it for.
+    const PageComposition &composition() const { return m_composition; }
+    void setComposition(PageComposition composition);
 
     // --- the editor's state
 
@@ -137,7 +142,6 @@ signals:
     void editorStateChanged();
 
 private:
-    void takeKindAndSizeOfCurrentJob();
     platform::RichTextStatus prepareForNameFile(const std::function<platform::RichTextStatus(platform::RichEdit &)> &load);
     void resizeHalf(PageHalfBox &box, float columnLengthMm);
     void setState(QString &member, const QString &value);
@@ -145,6 +149,7 @@ private:
 
     core::ProgramState &m_state;
     PageSize m_pageSize;
+    PageComposition m_composition;
     PageHalfBox m_heading;
     PageHalfBox m_name;
     float m_centreMarkWidth = 0;

@@ -10,6 +10,7 @@
 
 using platform::VbNumbers;
 namespace printing = platform::printing;
+using core::JobMode;
 using core::PrintRoute;
 using core::ProgramState;
 using core::StripPlacement;
@@ -88,8 +89,8 @@ int PagePrintPlan::halfLeft(StripPlacement placement, double printableWidthTwips
     return 0;
 }
 
-PagePrintInput pagePrintInput(const ProgramState &state, const PageSize &size, const PrintOptions &options,
-                              int copies, PrintRoute route)
+PagePrintInput pagePrintInput(const ProgramState &state, const PageSize &size, JobMode mode,
+                              const PrintOptions &options, int copies, PrintRoute route)
 {
     PagePrintInput input;
     input.paperWidthMm = size.paperWidthMm;
@@ -97,7 +98,7 @@ PagePrintInput pagePrintInput(const ProgramState &state, const PageSize &size, c
     input.boxWidthMm = size.boxWidthMm;
     input.printerOffsetXMm = state.printerOffsetXMm;
     input.printerOffsetYMm = state.printerOffsetYMm;
-    input.jobMode = state.job.currentJobMode;
+    input.jobMode = mode;
     input.layout = route == PrintRoute::SpecialStrip ? PageLayoutKind::SpecialStrip : PageLayoutKind::Halves;
     input.copies = copies;
     input.leaveDriverPaper = options.leaveDriverPaper;

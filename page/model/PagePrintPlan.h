@@ -52,11 +52,12 @@ struct PagePrintInput
     QString documentName;
 };
 
-// The print of a page of the given size: its paper, the job's mode, the
-// printer offsets, the options, the copies, and the page of the kind's
-// print route (a strip sheet's route never reaches the page printer).
-PagePrintInput pagePrintInput(const core::ProgramState &state, const PageSize &size, const PrintOptions &options,
-                              int copies, core::PrintRoute route);
+// The print of a page of the given size composed for a job of the given
+// mode: its paper, the mode, the printer offsets, the options, the copies,
+// and the page of the kind's print route (a strip sheet's route never
+// reaches the page printer).
+PagePrintInput pagePrintInput(const core::ProgramState &state, const PageSize &size, core::JobMode mode,
+                              const PrintOptions &options, int copies, core::PrintRoute route);
 
 class PagePrintPlan
 {

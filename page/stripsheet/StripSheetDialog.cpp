@@ -315,7 +315,6 @@ void StripSheetDialog::printStripSheet()
     PageHalfRenderer halves(*page, m_services.fonts);
     StripSheetPrinter printer(m_services.printer.device(), halves, feedback);
     const PagePrintResult result = printer.print(m_row, input);
-    m_services.state.job.copyCounter = static_cast<int16_t>(result.copyCounter);
     m_progressBar->setVisible(false);
     if (result.printed())
         emit sheetPrinted();

@@ -195,7 +195,7 @@ void SizeRegistrationPanel::pickTemplate()
         DialogControls::refuse(m_messages, core::CommonTexts::SizeNotFound, this);
         return;
     }
-    m_state.job.paperKindIndex = static_cast<int16_t>(*row);
+    m_pickedKindRow = *row;
     const PaperKind &kind = m_state.catalogue.row(*row);
     m_widthBox->setText(QString::number(kind.defaultWidthMm));
     m_heightBox->setText(QString::number(kind.defaultHeightMm));
@@ -211,7 +211,7 @@ void SizeRegistrationPanel::checkWidth()
 
 void SizeRegistrationPanel::checkHeight()
 {
-    const bool tooShort = isTooShort(m_state.catalogue, m_state.job.paperKindIndex, m_heightBox->text());
+    const bool tooShort = isTooShort(m_state.catalogue, m_pickedKindRow, m_heightBox->text());
     if (tooShort)
         QApplication::beep();
     m_heightWarning->setVisible(tooShort);

@@ -107,6 +107,9 @@ private:
 
     QComboBox *m_templateBox = nullptr;
     QLineEdit *m_pickedKindBox = nullptr; // hidden: the kind of the last pick
+    // The catalogue row of the last pick, whose default height the height
+    // check holds an entry against; no job changes it.
+    int m_pickedKindRow = 0;
     QLineEdit *m_widthBox = nullptr;
     platform::UpDown *m_widthSpinner = nullptr;
     QLineEdit *m_heightBox = nullptr;

@@ -4,9 +4,24 @@
 #include "tests/app/ProgramRunRig.h"
 
 using platform::RichEdit;
+using platform::VerticalRichTextBox;
+using core::RegisteredSize;
 using page::EditorWindow;
 using namespace app;
 using namespace testsupport;
+
+namespace {
+
+// A job's entries typed in the main window and "編　　集(&W)" pressed: the
+// editor it shows.
+EditorWindow *editJob(const QWidget *area)
+{
+    enterJob(area, Name);
+    control<QPushButton>(area, "Command1")->click();
+    return qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+}
+
+} // namespace
 
 class ProgramEditorRunTest : public QObject
 {
@@ -26,9 +41,7 @@ private slots:
         const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
         const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
 
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         clickEditorPrint(*editor);
         const std::optional<PrintedInk> fresh = printedInk(pdf, run.dir.path());
@@ -64,6 +77,101 @@ private slots:
         QCOMPARE(told, QStringList{sizeChanged});
     }
 
+    // A direct print from the main window composes a page of its own: the
+    // editor left open beside it still prints the copies of its own box.
+    void theEditorPrintsItsOwnCopiesAfterADirectPrint()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        EditorWindow *editor = editJob(area);
+        QVERIFY(editor);
+
+        control<QPushButton>(area, "Command7")->click(); // one copy
+        const auto &documents = run.recorder().documents();
+        QCOMPARE(documents.size(), size_t(1));
+        QCOMPARE(documents.back().pages.size(), size_t(1));
+        QVERIFY(editor->isVisible());
+
+        retype(control<QLineEdit>(editor, "Text1"), QStringLiteral("2"));
+        clickEditorPrint(*editor);
+        QCOMPARE(documents.size(), size_t(2));
+        QCOMPARE(documents.back().pages.size(), size_t(2));
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+    }
+
+    // A name file opened over a page composed for another size composes its
+    // heading again as the job composed it: a format ticked in the main
+    // window since, with no job run, is not the heading's.
+    void aNameFileComposesItsHeadingInTheFormatOfItsJob()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
+        EditorWindow *editor = editJob(area);
+        QVERIFY(editor);
+        const RichEdit &heading = editor->page().headingHalf().edit();
+        const QString composedText = heading.text();
+        const platform::FormattedText composed = heading.formattedText();
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        QVERIFY(QFile::exists(nameFile));
+
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("のし袋～標準"));
+        control<QPushButton>(area, "Command1")->click();
+        control<QCheckBox>(main, "CheckOBold")->click();
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileOpen")->trigger();
+
+        QCOMPARE(editor->page().pageSize().sizeName, SizeName);
+        QVERIFY(!editor->page().headingChanged());
+        const platform::FormattedText opened = heading.formattedText();
+        for (const platform::FormattedRun &piece : opened.runs)
+            QVERIFY2(!piece.format.bold, qPrintable(piece.text));
+        QCOMPARE(heading.text(), composedText);
+        QCOMPARE(opened.runs.size(), composed.runs.size());
+        for (qsizetype i = 0; i < composed.runs.size(); ++i)
+            QVERIFY(opened.runs[i].format == composed.runs[i].format);
+    }
+
+    // What the editor opens is the editor's: the main window's name preview
+    // keeps the size chosen there (a special strip, whose name stands at the
+    // top) after a name file of another size is opened.
+    void openingANameFileLeavesTheMainWindowsChoice()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        QVERIFY(main);
+        const QWidget *area = entryArea(main);
+        run.program->state().sizes.append(
+            RegisteredSize::make(QStringLiteral("短冊（特殊）　"), QStringLiteral("特殊"), 0, 0));
+        run.program->mainWindow()->fillSizeList();
+        const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
+        EditorWindow *editor = editJob(area);
+        QVERIFY(editor);
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        QVERIFY(QFile::exists(nameFile));
+
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("特殊"));
+        auto *nameBox = control<QLineEdit>(area, "Text2");
+        const RichEdit &preview = *control<VerticalRichTextBox>(main, "RichTextBox2")->model();
+        const auto previewAgain = [nameBox, &preview] {
+            QTest::keyClick(nameBox, Qt::Key_Backspace);
+            typeJapanese(nameBox, Name.right(1));
+            return preview.text();
+        };
+        const QString special = previewAgain();
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileOpen")->trigger();
+        QCOMPARE(editor->page().pageSize().sizeName, SizeName);
+        QCOMPARE(previewAgain(), special);
+        QCOMPARE(nameBox->text(), Name);
+    }
+
     // The editor's own print names the document by the entries as typed,
     // as the direct print does, not by the halves' spaced-out text.
     void theEditorsPrintIsNamedByTheEntries()
@@ -72,9 +180,7 @@ private slots:
         QWidget *main = run.program->start();
         QVERIFY(main);
         const QWidget *area = entryArea(main);
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         clickEditorPrint(*editor);
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
@@ -94,9 +200,7 @@ private slots:
         const QString folder = run.dir.filePath(QStringLiteral("files"));
         QVERIFY(QDir().mkpath(folder));
         run.program->state().vozovevFileFolder = folder;
-        enterJob(area, Name);
-        control<QPushButton>(area, "Command1")->click();
-        auto *editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
+        EditorWindow *editor = editJob(area);
         QVERIFY(editor);
         editor->page().headingHalf().edit().setSelText(QStringLiteral("寿"));
         editor->page().nameHalf().edit().setSelText(QStringLiteral("様"));

@@ -15,7 +15,6 @@ using platform::SettingsStore;
 using platform::VerticalLayoutEngine;
 using platform::VerticalRichTextBox;
 namespace printing = platform::printing;
-using core::CurrentJobState;
 using core::ProgramState;
 using core::readSetupDataFile;
 using core::RegisteredSize;
@@ -226,8 +225,9 @@ private slots:
         const double mmPerPixel = 25.4 / Dpi;
         const double pageWidthMm = page.width() * mmPerPixel;
         const double inkCentreMm = (left + right + 1) / 2.0 * mmPerPixel;
-        const CurrentJobState &job = run.program->state().job;
-        const double boxLeftMm = pageWidthMm - job.paperWidthMm + (job.paperWidthMm - job.boxWidthMm) / 2.0;
+        const page::PageSize &size = editor->page().pageSize();
+        const double boxLeftMm
+            = pageWidthMm - size.paperWidthMm + (size.paperWidthMm - size.boxWidthMm) / 2.0;
         const double placedMm = boxLeftMm + column->centerMm();
         QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
                  qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));

@@ -22,6 +22,33 @@ class ProgramWindowsRunTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The settings dialog, modeless, holds a strip's height against the
+    // kind its template picked, whatever a job prints meanwhile.
+    void theHeightCheckKeepsItsPickedKindWhileAJobPrints()
+    {
+        ProgramRun run;
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(main);
+        run.program->openSettingsDialog(1);
+        QPointer<SettingsDialog> dialog = run.program->windows().loaded<SettingsDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        const SizeRegistrationDriver tab1(*dialog, SizeRegistrationDriver::DialogNames);
+        tab1.pickTemplate(QStringLiteral("短冊（特大）")); // 364 mm high
+        const auto warnsAt300 = [&tab1] {
+            tab1.heightBox()->setText(QStringLiteral("301"));
+            tab1.heightSpinner()->stepDown();
+            return tab1.heightWarning()->isVisibleTo(tab1.panel());
+        };
+        QVERIFY(warnsAt300());
+
+        // A 265 mm strip printed from the main window.
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.recorder().documents().size(), size_t(1));
+        QVERIFY(warnsAt300());
+    }
+
     // The settings dialog works on the main window through the program's
     // link, and the exit closes it before the settings are saved.
     void theSettingsDialogBesideTheMainWindow()

@@ -233,10 +233,8 @@ TEST(ProgramState, StartsWithTheProgramWideDefaults)
     EXPECT_EQ(state.inscriptions.count(), 0);
     EXPECT_TRUE(state.catalogue.row(0).isEmpty());
     EXPECT_EQ(state.grayInkColor, 0xC0C0C0u);
-    EXPECT_EQ(state.spacerFontName, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(CommonTexts::SpacerFontName, QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(state.companyPrintSetA && state.companyPrintSetB);
-    EXPECT_EQ(state.job.currentJobMode, JobMode::PrintDirect);
-    EXPECT_EQ(state.job.currentSizeIndex, 0);
     EXPECT_EQ(state.printerOffsetXMm, 0);
     EXPECT_TRUE(state.vozovevFileFolder.isEmpty() && state.savedPrinterName.isEmpty());
     EXPECT_EQ(ProgramState::ApplicationTitle, QStringLiteral("Hoshifude Brushworks"));

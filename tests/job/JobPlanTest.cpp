@@ -1,7 +1,7 @@
 // A job's plan resolved from its request and the tables: the registered
 // size by its trimmed name and style, the paper kind, the paper and box
-// measures, the shifts of the style and the mode; and what the program's
-// current job takes of it.
+// measures, the shifts of the style and the mode; and what a refused plan
+// still holds.
 
 #include "job/JobPlan.h"
 #include "core/PaperKindCatalogue.h"
@@ -120,52 +120,43 @@ TEST_F(JobPlanTest, AFileToEmbedMakesAnyJobAnEditJob)
     }
 }
 
-// What a refused plan leaves in the program's current job: the selection
-// always, the paper kind row and raw paper when the size was found, nothing
-// of the box or the mode.
-TEST_F(JobPlanTest, ARefusedPlanPublishesOnlyWhatItResolved)
+// What a refused plan holds, which the main window takes as its selection:
+// the size index and style always, the paper kind row and raw paper when
+// the size was found, nothing of the box.
+TEST_F(JobPlanTest, ARefusedPlanHoldsOnlyWhatItResolved)
 {
     registerSize(QStringLiteral("存在しない種類　"), QStringLiteral("謎"), 70, 200);
     registerSize(Strip, QStringLiteral("大判"), 60, 191);
-    const auto published = [this](const JobRequest &job) {
-        state.job = {};
-        state.job.paperKindIndex = 3;
-        state.job.paperWidthMm = 11;
-        state.job.paperHeightMm = 22;
-        state.job.boxWidthMm = 33;
-        state.job.currentJobMode = JobMode::PrintDirect;
-        const JobPlan plan = resolveJobPlan(job, 1, state);
-        publishJobPlan(plan, state.job);
-        return plan.refusal;
-    };
 
-    EXPECT_EQ(published(request(QStringLiteral("無い"), 2)), JobPlan::Refusal::UnknownSize);
-    EXPECT_EQ(state.job.currentSizeIndex, 2); // the size count
-    EXPECT_EQ(state.job.currentNameStyle, 2);
-    EXPECT_EQ(state.job.paperKindIndex, 3);
-    EXPECT_EQ(state.job.paperWidthMm, 11);
+    JobPlan plan = resolveJobPlan(request(QStringLiteral("無い"), 2), 1, state);
+    EXPECT_EQ(plan.refusal, JobPlan::Refusal::UnknownSize);
+    EXPECT_EQ(plan.sizeIndex, 2); // the size count
+    EXPECT_EQ(plan.nameStyle, 2);
 
     // A style outside the list finds no size rather than failing the job.
-    for (const int style : {-1, 3})
-        EXPECT_EQ(published(request(QStringLiteral("大判"), style)), JobPlan::Refusal::UnknownSize) << style;
-    EXPECT_EQ(state.job.currentSizeIndex, 2);
+    for (const int style : {-1, 3}) {
+        plan = resolveJobPlan(request(QStringLiteral("大判"), style), 1, state);
+        EXPECT_EQ(plan.refusal, JobPlan::Refusal::UnknownSize) << style;
+        EXPECT_EQ(plan.sizeIndex, 2) << style;
+    }
 
-    EXPECT_EQ(published(request(QStringLiteral("謎"))), JobPlan::Refusal::UnknownKind);
-    EXPECT_EQ(state.job.currentSizeIndex, 0);
-    EXPECT_EQ(state.job.paperKindIndex, core::PaperKindLastIndex + 1);
-    EXPECT_EQ(state.job.paperWidthMm, 70);
-    EXPECT_EQ(state.job.paperHeightMm, 200);
-    EXPECT_EQ(state.job.boxWidthMm, 33);
+    plan = resolveJobPlan(request(QStringLiteral("謎")), 1, state);
+    EXPECT_EQ(plan.refusal, JobPlan::Refusal::UnknownKind);
+    EXPECT_EQ(plan.sizeIndex, 0);
+    EXPECT_EQ(plan.paper.paperKindIndex, core::PaperKindLastIndex + 1);
+    EXPECT_EQ(plan.paper.paperWidthMm, 70);
+    EXPECT_EQ(plan.paper.paperHeightMm, 200);
+    EXPECT_EQ(plan.paper.boxWidthMm, 0);
 
-    JobRequest edit = request(QStringLiteral("大判"), 1, JobMode::OpenEditor);
-    EXPECT_EQ(published(edit), JobPlan::Refusal::None);
-    EXPECT_EQ(state.job.currentSizeIndex, 1);
-    EXPECT_EQ(state.job.currentNameStyle, 1);
-    EXPECT_EQ(state.catalogue.row(state.job.paperKindIndex).kindName(), Strip);
-    EXPECT_EQ(state.job.paperWidthMm, 60);
-    EXPECT_EQ(state.job.paperHeightMm, 191);
-    EXPECT_EQ(state.job.boxWidthMm, 60);
-    EXPECT_EQ(state.job.currentJobMode, JobMode::OpenEditor);
+    plan = resolveJobPlan(request(QStringLiteral("大判"), 1, JobMode::OpenEditor), 1, state);
+    EXPECT_EQ(plan.refusal, JobPlan::Refusal::None);
+    EXPECT_EQ(plan.sizeIndex, 1);
+    EXPECT_EQ(plan.nameStyle, 1);
+    EXPECT_EQ(state.catalogue.row(plan.paper.paperKindIndex).kindName(), Strip);
+    EXPECT_EQ(plan.paper.paperWidthMm, 60);
+    EXPECT_EQ(plan.paper.paperHeightMm, 191);
+    EXPECT_EQ(plan.paper.boxWidthMm, 60);
+    EXPECT_EQ(plan.mode, JobMode::OpenEditor);
 }
 
 TEST(JobRequestTest, CompletingTakesTheFirstStyleAndBlanksAnEmptyInscription)

@@ -178,7 +178,6 @@ private slots:
         QCOMPARE(document.state, printing::RecordingPrinter::Document::State::Sent);
         QCOMPARE(document.name, QStringLiteral("御祝 山田太郎"));
         QCOMPARE(int(document.pages.size()), 2);
-        QCOMPARE(rig.state.job.copyCounter, int16_t(3)); // one past the last copy
 
         const page::PageModel *printed = rig.dispatcher->lastPrintedPage();
         QVERIFY(printed);
@@ -220,7 +219,7 @@ private slots:
         QVERIFY(!rig.dispatcher->lastPrintedPage());
         QCOMPARE(outcome.plan->mode, core::JobMode::OpenEditor);
         QCOMPARE(outcome.plan->paper.paperHeightMm, int16_t(265));
-        QCOMPARE(rig.state.job.currentJobMode, core::JobMode::OpenEditor);
+        QCOMPARE(rig.editorPage->composition().mode, core::JobMode::OpenEditor);
         QCOMPARE(rig.editorPage->headingHalf().edit().text().trimmed(), QString());
         QCOMPARE(inked(rig.editorPage->nameHalf().edit().text()), QStringLiteral("山田太郎"));
         QVERIFY(rig.editorPage->nameHalf().edit().textRtf().contains("\\red192\\green192\\blue192"));
@@ -318,14 +317,12 @@ private slots:
         QFETCH(QString, message);
         RequestRig rig;
         rig.registerSize(Strip, widthMm, heightMm);
-        rig.state.job.copyCounter = 7;
 
         const JobOutcome outcome = rig.run(RequestRig::request());
 
         QCOMPARE(rig.messageTexts(), QStringList{message});
         QVERIFY(rig.documents().empty());
         QVERIFY(!rig.dispatcher->lastPrintedPage());
-        QCOMPARE(rig.state.job.copyCounter, int16_t(7));
         QVERIFY(outcome.writeBacks.empty());
     }
 
@@ -361,6 +358,50 @@ private slots:
         QVERIFY2(rig.messages.asked().isEmpty(), qPrintable(rig.messageTexts().join(u'\n')));
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents().front().name, QStringLiteral("内祝 山田家一同様 山田太郎"));
+    }
+
+    // A heading composed at one size and composed again for another (a name
+    // file opened over it brought that size) is the half a fresh composition
+    // at that size writes: the same text, down to the tail of line breaks
+    // that closes the half, in the same formats.
+    void aRecomposedHeadingIsTheHalfAFreshCompositionWrites()
+    {
+        const QString kinds[] = {
+            QStringLiteral("熨斗袋　　　　"), QStringLiteral("Ａ４判　縦　　"),
+            QStringLiteral("短冊（大）　　"), QStringLiteral("短冊（特大）　"),
+            QStringLiteral("短冊（小）　　"), QStringLiteral("短冊（特殊）　"),
+        };
+        RequestRig rig;
+        for (const QString &kind : kinds)
+            rig.state.sizes.append(core::RegisteredSize::make(kind, kind.trimmed(), 0, 0));
+        const auto composeAt = [&rig](const QString &kind) -> page::PageModel & {
+            JobRequest request = RequestRig::request(core::JobMode::OpenEditor);
+            request.sizeName = kind.trimmed();
+            rig.run(request);
+            return *rig.editorPage;
+        };
+
+        for (const QString &to : kinds) {
+            const page::PageModel &fresh = composeAt(to);
+            const page::PageSize size = fresh.pageSize();
+            const QString text = fresh.headingHalf().edit().text();
+            const platform::FormattedText formats = fresh.headingHalf().edit().formattedText();
+            for (const QString &from : kinds) {
+                if (from == to)
+                    continue;
+                page::PageModel &page = composeAt(from);
+                page.setPageSize(size);
+                const auto &recompose = page.composition().recomposeHeading;
+                QVERIFY(recompose && recompose(page));
+                const QByteArray pair = (from.trimmed() + QStringLiteral(" → ") + to.trimmed()).toUtf8();
+                QVERIFY2(page.headingHalf().edit().text() == text, pair.constData());
+                const platform::FormattedText recomposed = page.headingHalf().edit().formattedText();
+                QVERIFY2(recomposed.runs.size() == formats.runs.size(), pair.constData());
+                for (qsizetype run = 0; run < formats.runs.size(); ++run)
+                    QVERIFY2(recomposed.runs[run].format == formats.runs[run].format, pair.constData());
+                QVERIFY2(recomposed.endMarkFormat == formats.endMarkFormat, pair.constData());
+            }
+        }
     }
 };
 

@@ -37,8 +37,6 @@ using platform::OsInfo;
 using platform::RichEdit;
 using platform::VerticalLayoutEngine;
 namespace printing = platform::printing;
-using core::CurrentJobState;
-using core::findPaperKind;
 using core::JobMode;
 using core::RegisteredSize;
 
@@ -359,14 +357,14 @@ private slots:
         StripJob job(kind, width, height);
         job.rig.edit();
 
-        const CurrentJobState &state = job.rig.rig.state.job;
-        QTEST(int(state.paperWidthMm), "paperWidth");
-        QTEST(int(state.paperHeightMm), "paperHeight");
-        QTEST(int(state.boxWidthMm), "boxWidth");
-        QCOMPARE(state.paperKindIndex, int16_t(findPaperKind(job.rig.rig.state.catalogue, kind, 0, 16)));
         const page::PageModel &page = *job.rig.page;
-        QCOMPARE(page.headingHalf().width(), float(state.boxWidthMm));
-        QCOMPARE(page.nameHalf().width(), float(state.boxWidthMm));
+        const page::PageSize &size = page.pageSize();
+        QTEST(int(size.paperWidthMm), "paperWidth");
+        QTEST(int(size.paperHeightMm), "paperHeight");
+        QTEST(int(size.boxWidthMm), "boxWidth");
+        QCOMPARE(size.kindName, kind);
+        QCOMPARE(page.headingHalf().width(), float(size.boxWidthMm));
+        QCOMPARE(page.nameHalf().width(), float(size.boxWidthMm));
         QTEST(page.headingHalf().height(), "headingLength");
         QTEST(page.nameHalf().height(), "nameLength");
         QCOMPARE(page.nameHalf().edit().rightMargin(), double(page.nameHalf().height()));
@@ -512,7 +510,7 @@ private slots:
 
         QCOMPARE(job.rig.pagesPrinted(), 0);
         QVERIFY(job.rig.editorShown);
-        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::OpenEditor);
+        QCOMPARE(job.rig.page->composition().mode, JobMode::OpenEditor);
         QCOMPARE(inked(job.rig.page->headingHalf().edit().text()), DispatchRig::Inscription);
         // The name half holds only the object, below ten empty lines.
         const RichEdit &name = job.rig.page->nameHalf().edit();
@@ -581,10 +579,11 @@ private slots:
         StripJob job;
         controlsOf(job.w).editPrintItem().trigger();
         QVERIFY(job.rig.editorShown);
-        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::OpenEditor);
+        QCOMPARE(job.rig.page->composition().mode, JobMode::OpenEditor);
         controlsOf(job.w).printItem().trigger();
         QCOMPARE(job.rig.pagesPrinted(), 1);
-        QCOMPARE(job.rig.rig.state.job.currentJobMode, JobMode::PrintDirect);
+        QVERIFY(job.rig.dispatcher->lastPrintedPage());
+        QCOMPARE(job.rig.dispatcher->lastPrintedPage()->composition().mode, JobMode::PrintDirect);
     }
     // A print whose save dialog is cancelled printed nothing: the editor
     // keeps the changes the user made there, the copies box its number, the
@@ -598,7 +597,6 @@ private slots:
         job.rig.unsavedChanges = true;
         window.nameBox().setText(QStringLiteral("山田太郎 "));
         window.copiesBox().setText(QStringLiteral("3"));
-        job.rig.rig.state.job.copyCounter = 7;
         job.rig.recorder().config().openFailure = {printing::PrintFailure::Kind::Cancelled, QString()};
         job.rig.rig.messages.script({MsgAnswer::Yes});
         job.rig.print();
@@ -608,7 +606,6 @@ private slots:
         QCOMPARE(job.rig.page->nameHalf().edit().text(), QStringLiteral("手直し"));
         QCOMPARE(window.copiesBox().text(), QStringLiteral("3"));
         QCOMPARE(window.nameBox().text(), QStringLiteral("山田太郎 "));
-        QCOMPARE(job.rig.rig.state.job.copyCounter, int16_t(7));
         QVERIFY(window.progressBar().isHidden());
     }
 
@@ -692,12 +689,10 @@ private slots:
         StripJob job(Strip, width, height);
         const MainWindowDriver window(*job.w);
         window.copiesBox().setText(QStringLiteral("2"));
-        job.rig.rig.state.job.copyCounter = 7;
         job.rig.print();
 
         QCOMPARE(job.rig.pagesPrinted(), printed ? 2 : 0);
         QCOMPARE(job.rig.recorder().documents().size(), size_t(printed ? 1 : 0));
-        QCOMPARE(job.rig.rig.state.job.copyCounter, int16_t(printed ? 3 : 7));
         QVERIFY(window.progressBar().isHidden());
         if (printed) {
             QVERIFY(job.rig.rig.messages.asked().isEmpty());

@@ -208,7 +208,7 @@ private slots:
         } else {
             QVERIFY(rig.messages.asked().isEmpty());
             QCOMPARE(namePreviews, 1);
-            QCOMPARE(rig.state.job.currentSizeIndex, int16_t(0));
+            QCOMPARE(w->selection().sizeIndex, int16_t(0));
         }
         QTEST(controlsOf(w).nameBox().isEnabled(), "nameBoxEnabled");
         QCOMPARE(controlsOf(w).nameLabel().isEnabled(), controlsOf(w).nameBox().isEnabled());

@@ -171,8 +171,8 @@ private slots:
                      "　短冊ファイルの保存ディレクトリ：　/home/shop/名書き",
                      "　オブジェクト：　/home/shop/印.png",
                  }));
-        QCOMPARE(rig.state.job.currentSizeIndex, int16_t(0));
-        QCOMPARE(rig.state.job.currentNameStyle, int16_t(1));
+        QCOMPARE(w->selection().sizeIndex, int16_t(0));
+        QCOMPARE(w->selection().nameStyle, int16_t(1));
     }
 
     void summaryOfASizeNotFound()
@@ -199,7 +199,7 @@ private slots:
                      "　短冊ファイルの保存ディレクトリ：　",
                      "　オブジェクト：　",
                  }));
-        QCOMPARE(rig.state.job.currentSizeIndex, int16_t(2));
+        QCOMPARE(w->selection().sizeIndex, int16_t(2));
     }
 
     void bannerOnActivation_data()

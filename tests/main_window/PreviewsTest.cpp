@@ -306,9 +306,10 @@ private slots:
         buildPaperKindCatalogue(state.catalogue);
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（大）　　"), "大", 0, 0));
         state.sizes.append(RegisteredSize::make(QStringLiteral("短冊（特殊）　"), "特殊", 0, 0));
-        state.job.currentSizeIndex = int16_t(sizeIndex);
-        state.job.currentNameStyle = int16_t(nameStyle);
-        QTEST(NamePreview::currentSizeIsSpecialStrip(state), "special");
+        SummarySelection selection;
+        selection.sizeIndex = int16_t(sizeIndex);
+        selection.nameStyle = int16_t(nameStyle);
+        QTEST(NamePreview::isSpecialStrip(state, selection), "special");
     }
 };
 

@@ -57,10 +57,11 @@ void EditorFilesTest::openingANameFileTakesItsSize()
     QCOMPARE(request.fileName, QStringLiteral("山田太郎"));
 
     // The record names the first size, which takes its kind's 60 × 265 mm.
-    QCOMPARE(state->job.currentSizeIndex, int16_t(0));
-    QCOMPARE(state->job.paperWidthMm, int16_t(60));
-    QCOMPARE(state->job.paperHeightMm, int16_t(265));
-    QCOMPARE(state->job.boxWidthMm, int16_t(60));
+    const page::PageSize &size = editor()->page().pageSize();
+    QCOMPARE(size.sizeIndex, int16_t(0));
+    QCOMPARE(size.paperWidthMm, int16_t(60));
+    QCOMPARE(size.paperHeightMm, int16_t(265));
+    QCOMPARE(size.boxWidthMm, int16_t(60));
     QCOMPARE(editor()->page().pageSize().kindName, LargeStrip);
     QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("ふつうの短冊"));
     page::PageModel &page = editor()->page();
@@ -192,8 +193,8 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
         run(QStringLiteral("mnuFileOpen"));
         QCOMPARE(messages->asked(), QList<MessageBoxRequest>{c.message});
         QCOMPARE(name().text(), nameBefore);
-        QCOMPARE(state->job.currentSizeIndex, int16_t(1));
-        QCOMPARE(state->job.paperHeightMm, int16_t(300));
+        QCOMPARE(editor()->page().pageSize().sizeIndex, int16_t(1));
+        QCOMPARE(editor()->page().pageSize().paperHeightMm, int16_t(300));
         QCOMPARE(editor()->page().pageSize().sizeName, QStringLiteral("特殊"));
     }
 }

@@ -36,7 +36,6 @@ void EditorPrintingTest::printCommandChoosesTheRoutineByTheCurrentKind()
     QCOMPARE(recorder.documents()[0].pages.size(), size_t(2));
     QCOMPARE(recorder.documents()[0].pages[0].bands.size(), size_t(2));
     QCOMPARE(copies->text(), QStringLiteral("1"));
-    QCOMPARE(state->job.copyCounter, int16_t(3));
     QVERIFY(messages->asked().isEmpty());
 
     // An emptied copies box prints one; the special strip's name half starts
@@ -49,10 +48,12 @@ void EditorPrintingTest::printCommandChoosesTheRoutineByTheCurrentKind()
     QCOMPARE(recorder.documents()[1].pages.size(), size_t(1));
     QCOMPARE(bands.at(1).rc.top - bands.at(0).rc.top, 6804);
 
-    // A print from a direct job's page reads the main window's copies and
-    // moves its progress bar.
-    state->job.currentJobMode = JobMode::PrintDirect;
-    printOptions.mainCopiesText = QStringLiteral("3");
+    // A page a direct print composed (a sheet's strip) prints the editor's
+    // own copies too, and moves the main window's progress bar.
+    page::PageComposition direct = editor()->page().composition();
+    direct.mode = JobMode::PrintDirect;
+    editor()->page().setComposition(direct);
+    copies->setText(QStringLiteral("3"));
     run(QStringLiteral("mnuFilePrint"));
     QCOMPARE(recorder.documents()[2].pages.size(), size_t(3));
     QCOMPARE(hooked, (QStringList{"progress 11", "progress 12", "progress 13"}));
@@ -97,13 +98,11 @@ void EditorPrintingTest::aStripLargerThanTheLargestPaperIsNotPrinted()
     size.paperHeightMm = int16_t(height);
     size.boxWidthMm = int16_t(std::min(width, 105));
     editor()->page().setPageSize(size);
-    state->job.copyCounter = 7;
     auto *copies = control<QLineEdit>(QStringLiteral("Text1"));
     copies->setText(QStringLiteral("2"));
     run(QStringLiteral("mnuFilePrint"));
 
     QCOMPARE(catalogue->recorder->documents().size(), size_t(printed ? 1 : 0));
-    QCOMPARE(state->job.copyCounter, int16_t(printed ? 3 : 7));
     if (printed) {
         QVERIFY(messages->asked().isEmpty());
         return;
@@ -155,12 +154,8 @@ void EditorPrintingTest::thePagePrintsAndSavesForItsOwnSize()
     QCOMPARE(recorder.documents().size(), size_t(1));
     const RecordingPrinter::Page own = recorder.documents()[0].pages.at(0);
 
-    // A later job of the B5 sheet of three, on its own page.
-    state->job.currentSizeIndex = 2;
-    state->job.currentNameStyle = 0;
-    state->job.paperWidthMm = 182;
-    state->job.paperHeightMm = 257;
-    state->job.boxWidthMm = 105;
+    // A later job (of the B5 sheet of three, say) composes on a page of its
+    // own and leaves this one as it was.
     run(QStringLiteral("mnuFilePrint"));
     QCOMPARE(hooked, QStringList());
     QCOMPARE(recorder.documents().size(), size_t(2));

@@ -44,12 +44,6 @@ void EditorWindowRig::setUp()
         return stripSheetPrints;
     };
     services.hooks.showMainWindow = [this] { hooked << QStringLiteral("main shown"); };
-    services.hooks.recomposeHeading = [this](page::PageModel &page) {
-        ++recompositions;
-        if (recomposes)
-            page.headingHalf().edit().setText(QStringLiteral("再構成"));
-        return recomposes;
-    };
     page::defineEditorWindow(*windows, services);
 }
 
@@ -69,18 +63,20 @@ void EditorWindowRig::composeEditJob(int sizeIndex)
     const RegisteredSize &size = state->sizes.at(sizeIndex);
     const PaperKind &kind
         = state->catalogue.row(findPaperKind(state->catalogue, size.style(0).kindName, 0, 16));
-    state->job.currentSizeIndex = int16_t(sizeIndex);
-    state->job.currentNameStyle = 0;
-    state->job.paperWidthMm = size.widthMm ? size.widthMm : kind.defaultWidthMm;
-    state->job.paperHeightMm = size.heightMm ? size.heightMm : kind.defaultHeightMm;
-    state->job.boxWidthMm = int16_t(std::min<int>(state->job.paperWidthMm, 105));
-    state->job.currentJobMode = JobMode::OpenEditor;
+    const int16_t widthMm = size.widthMm ? size.widthMm : kind.defaultWidthMm;
+    const int16_t heightMm = size.heightMm ? size.heightMm : kind.defaultHeightMm;
 
     auto *window = windows->touch<EditorWindow>();
     QVERIFY(window);
     page::PageModel &page = window->page();
-    page.preparePage({size.style(0).kindName, size.style(0).sizeName, state->job.paperWidthMm,
-                      state->job.paperHeightMm, state->job.boxWidthMm});
+    page.preparePage({size.style(0).kindName, size.style(0).sizeName, widthMm, heightMm,
+                      int16_t(std::min<int>(widthMm, 105)), int16_t(sizeIndex)});
+    page.setComposition({JobMode::OpenEditor, 0, [this](page::PageModel &composed) {
+                             ++recompositions;
+                             if (recomposes)
+                                 composed.headingHalf().edit().setText(QStringLiteral("再構成"));
+                             return recomposes;
+                         }});
     page.headingHalf().edit().setSelFontSize(40);
     page.headingHalf().edit().setSelText(QStringLiteral("御祝"));
     page.nameHalf().edit().setSelFontSize(30);

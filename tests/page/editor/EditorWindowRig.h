@@ -149,11 +149,12 @@ protected:
     // What the strip-sheet dialog answers: whether it printed.
     bool stripSheetPrints = true;
     int beeps = 0;
-    // The heading's composition hook: how often it ran and whether it
-    // composes the heading (writing "再構成") or finds none to compose.
+    // The composed page's way to compose its heading again: how often it
+    // ran and whether it composes the heading (writing "再構成") or finds
+    // none to compose.
     int recompositions = 0;
     bool recomposes = false;
-    page::EditorPrintOptions printOptions;
+    page::PrintOptions printOptions;
 };
 
 } // namespace testsupport

@@ -90,7 +90,7 @@ Outcome editorSave(const QString &path, bool nameHalf)
     // name over it asks first: the user goes on.
     if (nameHalf && QFileInfo(path).isFile())
         messages.script({MsgAnswer::Yes});
-    page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}, {}});
+    page::EditorFileCommands commands({state, page, dialogs, messages, QDir::tempPath(), nullptr, {}, {}});
     const QString text = QString(400, QChar(0x5BFF));
     (nameHalf ? page.nameHalf() : page.headingHalf()).edit().setText(text);
     const page::SaveOutcome outcome = nameHalf ? commands.saveNameFile() : commands.saveHeadingFile();

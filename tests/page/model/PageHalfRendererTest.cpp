@@ -98,9 +98,6 @@ protected:
 
     void SetUp() override
     {
-        state.job.paperWidthMm = 60;
-        state.job.paperHeightMm = 191;
-        state.job.boxWidthMm = 60;
         page.preparePage({QStringLiteral("短冊（大）　　"), QString(), 60, 191, 60});
         write(page.headingHalf().edit(),
               {{4, QStringLiteral("\r\n\r\n\r\n\r\n\r\n")}, {40, QStringLiteral("御祝\r\n")}});

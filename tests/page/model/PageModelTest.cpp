@@ -11,9 +11,8 @@
 using platform::RichEdit;
 using platform::RichTextStatus;
 using core::buildPaperKindCatalogue;
-using core::NameStyle;
+using core::JobMode;
 using core::ProgramState;
-using core::RegisteredSize;
 
 using namespace page;
 
@@ -38,20 +37,21 @@ protected:
     const bool catalogueBuilt = (buildPaperKindCatalogue(state.catalogue), true);
     std::unique_ptr<PageModel> page = std::make_unique<PageModel>(state);
 
-    // The job as the dispatcher leaves it before it prepares the page.
+    // The job's paper, as the dispatcher resolves it before it prepares the page.
+    PageSize jobPaper;
+
     // Prepares the page for a kind at the job's paper.
     void prepare(const QString &kind)
     {
         page->preparePage(
-            {kind, QString(), state.job.paperWidthMm, state.job.paperHeightMm, state.job.boxWidthMm});
+            {kind, QString(), jobPaper.paperWidthMm, jobPaper.paperHeightMm, jobPaper.boxWidthMm});
     }
 
     void paper(int widthMm, int heightMm)
     {
-        state.job.paperWidthMm = int16_t(widthMm);
-        state.job.paperHeightMm = int16_t(heightMm);
-        state.job.boxWidthMm = int16_t(std::min(widthMm, 105));
-        state.spacerFontName = QStringLiteral("ＭＳ 明朝");
+        jobPaper.paperWidthMm = int16_t(widthMm);
+        jobPaper.paperHeightMm = int16_t(heightMm);
+        jobPaper.boxWidthMm = int16_t(std::min(widthMm, 105));
     }
 
     // Leaves a half with text in another font, horizontal, as an old page might.
@@ -204,44 +204,33 @@ TEST_F(PageModelTest, EachHalfMarksItsOwnChanges)
     EXPECT_TRUE(page->nameChanged());
 }
 
-TEST_F(PageModelTest, ANewEditorStartsFromItsDesignAndTheJobsSize)
+// A new editor's page is for no size until a job prepares it; the job that
+// prepares it gives its own composition, the last job's goes.
+TEST_F(PageModelTest, ANewEditorStartsFromItsDesignForNoSize)
 {
-    state.sizes.append(RegisteredSize::make(LargeStrip, QStringLiteral("大短冊"), 60, 265));
-    RegisteredSize second = RegisteredSize::make(Envelope, QStringLiteral("のし"), 0, 0);
-    second.style(NameStyle::JointNames).sizeName = QStringLiteral("のし連名");
-    state.sizes.append(second);
+    paper(60, 265);
+    prepare(LargeStrip);
+    page->setComposition({JobMode::OpenEditor, 2, [](PageModel &) { return true; }});
+    page->unload();
+    EXPECT_EQ(page->pageSize().kindName, QString()); // the unload emptied them
+    EXPECT_EQ(page->pageSize().sizeName, QString());
 
-    const struct
-    {
-        int index, style;
-        QString kind, size; // what the editor's load step leaves
-    } cases[] = {
-        {1, 2, Envelope, QStringLiteral("のし連名")},
-        {0, 0, LargeStrip, QStringLiteral("大短冊")},
-        {50, 0, QString(), QString()},               // an unused row reads empty
-        {101, 0, QString(), QString()}, // outside the table: no names
-        {-1, 0, QString(), QString()},
-        {0, 3, QString(), QString()},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.index << "/" << c.style);
-        page->unload();
-        EXPECT_EQ(page->pageSize().kindName, QString()); // the unload emptied them
-        EXPECT_EQ(page->pageSize().sizeName, QString());
-        page.reset();
-        state.job.currentSizeIndex = int16_t(c.index);
-        state.job.currentNameStyle = int16_t(c.style);
+    page = std::make_unique<PageModel>(state);
+    EXPECT_EQ(page->pageSize(), PageSize());
+    EXPECT_EQ(page->composition().mode, JobMode::PrintDirect);
+    EXPECT_FALSE(page->composition().recomposeHeading);
+    EXPECT_EQ(page->copiesText(), QStringLiteral("1"));
+    EXPECT_EQ(page->editJobMarker(), QString());
+    EXPECT_EQ(page->sizeName(), QString());
+    EXPECT_EQ(page->lastClickedHalf(), PageHalf::Name);
+    EXPECT_FALSE(page->headingChanged() || page->nameChanged());
+    EXPECT_EQ(page->headingHalf().edit().text(), QString());
 
-        page = std::make_unique<PageModel>(state);
-        EXPECT_EQ(page->pageSize().kindName, c.kind);
-        EXPECT_EQ(page->pageSize().sizeName, c.size);
-        EXPECT_EQ(page->copiesText(), QStringLiteral("1"));
-        EXPECT_EQ(page->editJobMarker(), QString());
-        EXPECT_EQ(page->sizeName(), QString());
-        EXPECT_EQ(page->lastClickedHalf(), PageHalf::Name);
-        EXPECT_FALSE(page->headingChanged() || page->nameChanged());
-        EXPECT_EQ(page->headingHalf().edit().text(), QString());
-    }
+    page->setComposition({JobMode::OpenEditor, 2, [](PageModel &) { return true; }});
+    prepare(LargeStrip);
+    EXPECT_EQ(page->pageSize().kindName, LargeStrip);
+    EXPECT_EQ(page->composition().nameStyle, 0);
+    EXPECT_FALSE(page->composition().recomposeHeading);
 }
 
 TEST_F(PageModelTest, TheNameHalfStandsHalfAMillimetreUnderTheHeadingHalf)

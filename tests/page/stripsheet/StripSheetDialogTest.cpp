@@ -88,7 +88,6 @@ private slots:
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(2));
         QCOMPARE(rig.documents()[0].pages[0].bands.size(), size_t(12));
-        QCOMPARE(rig.state.job.copyCounter, int16_t(3));
     }
 
     // Empty range boxes print strip 1 alone; an empty copies box one sheet.
@@ -200,7 +199,6 @@ private slots:
         QVERIFY(!rig.windows.isLoaded(QStringLiteral("frmVozovev3")));
         QCOMPARE(rig.documents().size(), size_t(1));
         QCOMPARE(rig.documents()[0].pages.size(), size_t(1001));
-        QCOMPARE(rig.state.job.copyCounter, int16_t(1002));
     }
 
     void firstStripRaisesTheLastAndItsSpinner()

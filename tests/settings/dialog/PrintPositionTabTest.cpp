@@ -91,8 +91,6 @@ void PrintPositionTabTest::init()
     twoLine.sidewaysShift = -3;
     twoLine.headingDownShift = -20;
     twoLine.nameDownShift = 12;
-    m_state->job.currentSizeIndex = 1;
-    m_state->job.currentNameStyle = 2;
     m_messages.clear();
     m_printerOwners.clear();
     m_printerCursors.clear();
@@ -201,10 +199,6 @@ void PrintPositionTabTest::registerStoresAndEmptiesTheBoxesAndRefusesASecondPres
     QCOMPARE(m_messages.asked().size(), 1);
     QCOMPARE(m_messages.asked().at(0).text, QStringLiteral("調整値を入力してください。"));
     QCOMPARE(m_state->sizes.at(0).style(2).headingDownShift, -4);
-
-    // The main window's choice is not the tab's to change.
-    QCOMPARE(m_state->job.currentSizeIndex, 1);
-    QCOMPARE(m_state->job.currentNameStyle, 2);
 }
 
 void PrintPositionTabTest::backToStandardAndClear()

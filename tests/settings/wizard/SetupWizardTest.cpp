@@ -610,8 +610,6 @@ void SetupWizardTest::summaryWithTwoSizes()
     rig.state.inscriptions.append(QStringLiteral("御祝"));
     rig.state.inscriptions.append(QStringLiteral("御霊前"));
     rig.state.grayInkColor = 0x6F6F6F;
-    rig.state.job.currentSizeIndex = 1;
-    rig.state.job.currentNameStyle = 2;
 
     auto *page = rig.open<WizardSummaryPage>(WizardPage::Summary);
     const WizardSummaryPageDriver summary(*page);
@@ -629,8 +627,6 @@ void SetupWizardTest::summaryWithTwoSizes()
     QCOMPARE(summary.inscriptionList()->count(), 2);
     QCOMPARE(summary.inscriptionList()->item(1)->text(), QStringLiteral("御霊前"));
     QCOMPARE(summary.inkBox()->palette().color(QPalette::Base), QColor(0x6F, 0x6F, 0x6F));
-    QCOMPARE(rig.state.job.currentSizeIndex, int16_t(1));
-    QCOMPARE(rig.state.job.currentNameStyle, int16_t(2));
 }
 
 QTEST_MAIN(SetupWizardTest)
