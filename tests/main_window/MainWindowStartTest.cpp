@@ -34,6 +34,17 @@ QList<QWidget *> shownMainWindows()
     return found;
 }
 
+// A message box on screen is accepted, its text kept.
+bool answerMessageBox(QWidget *modal, QStringList &told)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box)
+        return false;
+    told << box->text();
+    box->accept();
+    return true;
+}
+
 // Keeps a run from hanging the test when the program does not end.
 class Watchdog
 {
@@ -133,10 +144,9 @@ private slots:
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                told << box->text();
-                box->accept();
-            } else if (!modal && !closed && printSystem.asked() && !shownMainWindows().isEmpty()) {
+            if (answerMessageBox(modal, told))
+                return;
+            if (!modal && !closed && printSystem.asked() && !shownMainWindows().isEmpty()) {
                 closed = true;
                 shownMainWindows().first()->close();
             }
@@ -193,10 +203,9 @@ private slots:
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                told << box->text();
-                box->accept();
-            } else if (modal && modal->objectName() == QLatin1String("frmSplash")) {
+            if (answerMessageBox(modal, told))
+                return;
+            if (modal && modal->objectName() == QLatin1String("frmSplash")) {
                 QTest::keyClick(modal, Qt::Key_Escape);
             } else if (!modal && !shownMainWindows().isEmpty()) {
                 if (dataFolderUsable && secondRun < 0) {
