@@ -2,6 +2,7 @@
 
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/PrinterPaperChoices.h"
+#include "platform/printing/UnansweredPrinter.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,12 +33,52 @@ void CurrentPrinter::settle() const
 {
     // The first choice is part of what this object is, whichever question
     // comes first: asking does not change the answer.
-    if (!std::exchange(m_defaultPending, false))
+    if (!m_defaultPending)
         return;
     auto *self = const_cast<CurrentPrinter *>(this);
+    if (!m_catalogue.namesKnown() && !self->standInUntilNamesKnown())
+        return;
+    m_defaultPending = false;
+    // The saved printer, taken before the printers were known, stays while
+    // it is installed: a print may be using it.
+    if (m_device && !m_standsIn && m_savedFirst && m_device->deviceName() == *m_savedFirst) {
+        self->m_savedIndex = int(installedPrinters().lastIndexOf(*m_savedFirst));
+        if (m_savedIndex >= 0)
+            return;
+    }
     self->chooseDefault();
     if (m_savedFirst)
         self->m_savedIndex = self->selectSaved(*m_savedFirst);
+}
+
+bool CurrentPrinter::standInUntilNamesKnown()
+{
+    // A saved printer that needs no print system is had without the list.
+    if (m_savedFirst && !(m_device && m_device->deviceName() == *m_savedFirst)) {
+        if (std::unique_ptr<PrinterDevice> builtIn = m_catalogue.openBuiltIn(*m_savedFirst)) {
+            adopt(std::move(builtIn));
+            return false;
+        }
+    }
+    if (m_device && !m_standsIn)
+        return false;
+    if (m_catalogue.waitForNames())
+        return true;
+    // The print system has not answered in its time: a print on the saved
+    // printer is told so.
+    if (!m_device) {
+        adopt(std::make_unique<UnansweredPrinter>(m_savedFirst.value_or(QString())));
+        m_standsIn = true;
+    }
+    return false;
+}
+
+void CurrentPrinter::adopt(std::unique_ptr<PrinterDevice> device)
+{
+    if (m_paperChoices)
+        m_paperChoices->applyTo(*device);
+    m_device = std::move(device);
+    m_standsIn = false;
 }
 
 void CurrentPrinter::selectSavedFirst(const QString &savedName)
@@ -81,9 +122,7 @@ bool CurrentPrinter::select(const QString &deviceName)
     std::unique_ptr<PrinterDevice> device = m_catalogue.open(deviceName);
     if (!device)
         return false;
-    if (m_paperChoices)
-        m_paperChoices->applyTo(*device);
-    m_device = std::move(device);
+    adopt(std::move(device));
     return true;
 }
 

@@ -23,7 +23,11 @@ class CurrentPrinter
 public:
     // Starts with the system's default printer, else the first installed
     // printer that opens; while the catalogue's names are still being read,
-    // that choice waits for the first question asked of this object.
+    // that choice waits for the first question asked of this object, as
+    // long as the catalogue gives the print system. A saved printer that
+    // needs no print system is current without waiting; a printer the print
+    // system has not told in that time is stood in for by one that fails
+    // each print with the reason.
     explicit CurrentPrinter(PrinterCatalogue &catalogue);
     ~CurrentPrinter();
 
@@ -65,12 +69,19 @@ private:
     void chooseDefault();
     // Makes the first choice if it is still to be made.
     void settle() const;
+    // While the names are unknown: the saved printer when it needs no print
+    // system, else waits for the names; true once they are known, else the
+    // current printer stands in.
+    bool standInUntilNamesKnown();
+    void adopt(std::unique_ptr<PrinterDevice> device);
 
     PrinterCatalogue &m_catalogue;
     mutable bool m_defaultPending = false;
     std::optional<QString> m_savedFirst;
     int m_savedIndex = -1;
     std::unique_ptr<PrinterDevice> m_device;
+    // The current printer only stands in until the printers are known.
+    bool m_standsIn = false;
     const PrinterPaperChoices *m_paperChoices = nullptr;
 };
 

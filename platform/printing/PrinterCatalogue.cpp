@@ -36,25 +36,31 @@ bool byName(const QString &a, const QString &b)
 
 } // namespace
 
-// A listing read ahead, and which of its two answers have been taken.
+// The first listing, read on a thread of its own, and which of its two
+// answers have been taken.
 struct SystemPrinters::Listing
 {
     std::mutex mutex;
     std::condition_variable listed;
     std::optional<QueueList> list;
     bool started = false;
+    // Asking waits no longer than this for the answer.
+    std::chrono::steady_clock::time_point deadline;
     bool namesTaken = false;
     bool defaultTaken = false;
     std::function<void()> whenKnown;
     std::thread reader;
 
-    // The listing's answer while it has not been taken, else nothing.
+    // The answer while it has not been taken; no queues when the print
+    // system has not answered by the deadline (the answer stays to be taken
+    // once it comes); nothing once taken.
     std::optional<QueueList> take(bool Listing::*taken)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        if (this->*taken || !started)
+        if (this->*taken)
             return std::nullopt;
-        listed.wait(lock, [this] { return list.has_value(); });
+        if (!listed.wait_until(lock, deadline, [this] { return list.has_value(); }))
+            return QueueList{};
         this->*taken = true;
         return list;
     }
@@ -65,17 +71,32 @@ SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser)
 {
 }
 
-SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues)
+SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
+                               std::chrono::milliseconds answerWait)
     : m_pdfChooser(pdfChooser)
     , m_queues(std::move(queues))
-    , m_ahead(std::make_unique<Listing>())
+    , m_answerWait(answerWait)
+    , m_ahead(std::make_shared<Listing>())
 {
 }
 
 SystemPrinters::~SystemPrinters()
 {
-    if (m_ahead->reader.joinable())
+    bool answered = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_ahead->mutex);
+        m_ahead->whenKnown = {};
+        answered = m_ahead->list.has_value();
+    }
+    if (!m_ahead->reader.joinable())
+        return;
+    // A print system that never answers keeps the thread waiting inside its
+    // client library for good: the program ends without it. The listing it
+    // writes to is its own share.
+    if (answered)
         m_ahead->reader.join();
+    else
+        m_ahead->reader.detach();
 }
 
 bool SystemPrinters::namesKnown() const
@@ -86,21 +107,30 @@ bool SystemPrinters::namesKnown() const
 
 void SystemPrinters::readNamesAhead(std::function<void()> whenKnown)
 {
-    Listing &ahead = *m_ahead;
-    const std::lock_guard<std::mutex> lock(ahead.mutex);
-    if (ahead.started)
+    startListing(std::move(whenKnown));
+}
+
+void SystemPrinters::startListing(std::function<void()> whenKnown) const
+{
+    const std::lock_guard<std::mutex> lock(m_ahead->mutex);
+    if (m_ahead->started) {
+        // Started by a question asked first: the news still goes out.
+        if (!m_ahead->list && !m_ahead->whenKnown)
+            m_ahead->whenKnown = std::move(whenKnown);
         return;
-    ahead.started = true;
-    ahead.whenKnown = std::move(whenKnown);
-    ahead.reader = std::thread([&ahead, queues = m_queues] {
+    }
+    m_ahead->started = true;
+    m_ahead->deadline = std::chrono::steady_clock::now() + m_answerWait;
+    m_ahead->whenKnown = std::move(whenKnown);
+    m_ahead->reader = std::thread([ahead = m_ahead, queues = m_queues] {
         QueueList list{queues.names ? queues.names() : QStringList(),
                        queues.defaultName ? queues.defaultName() : QString()};
-        const std::lock_guard<std::mutex> listedLock(ahead.mutex);
-        ahead.list = std::move(list);
-        ahead.listed.notify_all();
+        const std::lock_guard<std::mutex> listedLock(ahead->mutex);
+        ahead->list = std::move(list);
+        ahead->listed.notify_all();
         // Under the lock, so that whoever forgets the call waits for it.
-        if (ahead.whenKnown)
-            std::exchange(ahead.whenKnown, {})();
+        if (ahead->whenKnown)
+            std::exchange(ahead->whenKnown, {})();
     });
 }
 
@@ -110,8 +140,16 @@ void SystemPrinters::forgetWhenNamesKnown()
     m_ahead->whenKnown = {};
 }
 
+bool SystemPrinters::waitForNames()
+{
+    startListing({});
+    std::unique_lock<std::mutex> lock(m_ahead->mutex);
+    return m_ahead->listed.wait_until(lock, m_ahead->deadline, [this] { return m_ahead->list.has_value(); });
+}
+
 QStringList SystemPrinters::queueNames() const
 {
+    startListing({});
     QStringList names;
     if (std::optional<QueueList> ahead = m_ahead->take(&Listing::namesTaken))
         names = ahead->names;
@@ -133,15 +171,23 @@ QStringList SystemPrinters::printerNames() const
 
 QString SystemPrinters::defaultPrinterName() const
 {
+    startListing({});
     if (std::optional<QueueList> ahead = m_ahead->take(&Listing::defaultTaken))
         return ahead->defaultName;
     return m_queues.defaultName ? m_queues.defaultName() : QString();
 }
 
-std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)
+std::unique_ptr<PrinterDevice> SystemPrinters::openBuiltIn(const QString &deviceName)
 {
     if (deviceName == PdfFileDevice::Name)
         return std::make_unique<PdfFileDevice>(m_pdfChooser);
+    return nullptr;
+}
+
+std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)
+{
+    if (std::unique_ptr<PrinterDevice> builtIn = openBuiltIn(deviceName))
+        return builtIn;
     if (!queueNames().contains(deviceName))
         return nullptr;
     const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);

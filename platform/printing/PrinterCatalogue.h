@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,13 @@ public:
     // Calls nothing more once the names are known; returns once a call
     // under way has ended.
     virtual void forgetWhenNamesKnown() {}
+    // Waits as long as the catalogue gives the print system to answer; true
+    // once the names can be had without waiting longer. A catalogue that
+    // reads nothing ahead answers when asked.
+    virtual bool waitForNames() { return true; }
+    // A printer that is there whatever the print system says (the built-in
+    // PDF printer), opened without asking it; nullptr for any other name.
+    virtual std::unique_ptr<PrinterDevice> openBuiltIn(const QString & /*deviceName*/) { return nullptr; }
 };
 
 // The print system's queues (CUPS, through Qt), sorted by name, followed by
@@ -44,10 +52,12 @@ public:
 // named "PDF" is not listed: that name is the built-in printer's.
 //
 // Listing the queues loads Qt's print support, the print system's client
-// library and theirs, and asks the scheduler, which may be slow to answer: a
-// listing read ahead gives the first list of names and the first default;
-// later ones are read afresh (the user may change the default while the
-// program runs).
+// library and theirs, and asks the scheduler, which may be slow to answer or
+// never answer at all: the first list of names and the first default are
+// read on a thread, and whoever asks for them waits until answerWait after
+// that reading began, no longer; until they come, no queue is listed. Later
+// ones are read afresh (the user may change the default while the program
+// runs).
 class SystemPrinters : public PrinterCatalogue
 {
 public:
@@ -58,9 +68,14 @@ public:
         std::function<QString()> defaultName;
     };
 
+    // How long the print system has to tell its printers.
+    static constexpr std::chrono::milliseconds DefaultAnswerWait{10000};
+
     explicit SystemPrinters(SaveFileChooser &pdfChooser);
-    SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues);
-    // Waits for a listing still under way.
+    SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
+                   std::chrono::milliseconds answerWait = DefaultAnswerWait);
+    // Does not wait for a listing still under way: it is left to end on its
+    // own, or with the process when the print system never answers.
     ~SystemPrinters() override;
     SystemPrinters(const SystemPrinters &) = delete;
     SystemPrinters &operator=(const SystemPrinters &) = delete;
@@ -72,14 +87,20 @@ public:
     bool namesKnown() const override;
     void readNamesAhead(std::function<void()> whenKnown) override;
     void forgetWhenNamesKnown() override;
+    bool waitForNames() override;
+    std::unique_ptr<PrinterDevice> openBuiltIn(const QString &deviceName) override;
 
 private:
     struct Listing;
+    // Starts the first listing unless it has started.
+    void startListing(std::function<void()> whenKnown) const;
     QStringList queueNames() const;
 
     SaveFileChooser &m_pdfChooser;
     QueueSource m_queues;
-    std::unique_ptr<Listing> m_ahead;
+    std::chrono::milliseconds m_answerWait;
+    // Shared with the thread that reads it, which may outlive this object.
+    std::shared_ptr<Listing> m_ahead;
 };
 
 } // namespace printing

@@ -3,6 +3,7 @@
 // names of the input forms on paper.
 
 #include "tests/app/ProgramRunRig.h"
+#include "tests/support/HangWatch.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -304,6 +305,60 @@ private slots:
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
         QCOMPARE(itemsOf(printers), (QStringList{"Inkjet", "Laser", "PDF"}));
         QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
+    }
+
+    // A print system that takes the connection and never answers: a print
+    // on the saved built-in PDF printer goes ahead without its printers; a
+    // print on a saved queue waits its bounded time and fails with the
+    // reason, nothing printed; the exit waits for nothing, and the saved
+    // printer stays for the next start.
+    void aPrintSystemThatNeverAnswers_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved PDF printer") << QStringLiteral("PDF") << QString();
+        QTest::newRow("saved queue")
+            << QStringLiteral("Laser")
+            << QStringLiteral("印刷できませんでした。\nプリンタ「Laser」に印刷を渡せませんでした。\n"
+                              "印刷システムが応答しません。");
+    }
+    void aPrintSystemThatNeverAnswers()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, told);
+        // The run's end included: it leaves no thread waiting to be joined.
+        const HangWatch watch(std::chrono::seconds(60), "a run with the print system silent");
+        ProgramRun run(ProgramRun::Printers::Silent, "[Settings]\nPrinterName=" + saved.toUtf8() + '\n');
+        QVERIFY(run.silentServer->listening());
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.silentServer->asked());
+        const QWidget *area = entryArea(main);
+        enterJob(area, Name);
+        retype(control<QLineEdit>(area, "Text1"), QStringLiteral("2"));
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY(!run.program->printer().namesKnown());
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+        const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
+        if (told.isEmpty()) {
+            QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+            QVERIFY(QFile::exists(pdf));
+            QCOMPARE(run.program->state().job.copyCounter, int16_t(3));
+        } else {
+            QCOMPARE(run.messages.asked().size(), 1);
+            QCOMPARE(run.messages.asked().first().text, told);
+            QVERIFY(run.pdfChooser.proposedNames.isEmpty());
+            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(run.program->state().job.copyCounter, int16_t(1));
+        }
+        QCOMPARE(control<QComboBox>(area, "Combo5")->currentText(), saved);
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), saved);
     }
 
     // With the temporary folder unusable, the settings are read whole all

@@ -27,6 +27,7 @@
 #include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/support/ShownWindows.h"
+#include "tests/support/SilentPrintServer.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,8 +54,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace testsupport {
@@ -98,12 +102,16 @@ class ProgramRun
 public:
     // Slow: a print system with the queues "Laser" and "Inkjet" (its
     // default), which open as recording printers, that answers only once
-    // answerQueues() is called.
-    enum class Printers { Recorder, PdfOnly, Slow };
+    // answerQueues() is called. Silent: the print system through Qt, at a
+    // socket that never answers, given SilentAnswerWait to tell its printers.
+    enum class Printers { Recorder, PdfOnly, Slow, Silent };
+    static constexpr std::chrono::milliseconds SilentAnswerWait{500};
 
     // settingsFile: the settings file the run starts with, if any.
     explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
     {
+        if (installed == Printers::Silent)
+            silentServer.emplace();
         if (!settingsFile.isEmpty()) {
             QDir().mkpath(settingsFolder());
             QFile file(settingsPath());
@@ -135,8 +143,8 @@ public:
 
     void answerQueues()
     {
-        queuesAnswered = true;
-        queuesAnswered.notify_all();
+        *queuesAnswered = true;
+        queuesAnswered->notify_all();
     }
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("config")); }
@@ -180,19 +188,19 @@ public:
     QTemporaryDir dir;
     FakePrinters printers;
     PdfInTemporaryFolder pdfChooser{dir};
-    // Before the print systems, which may still be waiting for it as they go.
-    std::atomic<bool> queuesAnswered = false;
+    // Shared with the slow print system's listing, which may outlive the run.
+    std::shared_ptr<std::atomic<bool>> queuesAnswered = std::make_shared<std::atomic<bool>>(false);
     platform::printing::SystemPrinters pdfOnly{pdfChooser, {[] { return QStringList(); }, [] { return QString(); }}};
     class SlowSystem : public platform::printing::SystemPrinters
     {
     public:
-        SlowSystem(platform::printing::SaveFileChooser &chooser, const std::atomic<bool> &answered)
-            : SystemPrinters(chooser, {[&answered] {
-                                           answered.wait(false);
+        SlowSystem(platform::printing::SaveFileChooser &chooser, std::shared_ptr<std::atomic<bool>> answered)
+            : SystemPrinters(chooser, {[answered] {
+                                           answered->wait(false);
                                            return QStringList{QStringLiteral("Laser"), QStringLiteral("Inkjet")};
                                        },
-                                       [&answered] {
-                                           answered.wait(false);
+                                       [answered] {
+                                           answered->wait(false);
                                            return QStringLiteral("Inkjet");
                                        }})
         {
@@ -207,6 +215,12 @@ public:
         }
     };
     SlowSystem slowSystem{pdfChooser, queuesAnswered};
+    // Outlives the print system asking it, which it then lets go.
+    std::optional<SilentPrintServer> silentServer;
+    platform::printing::SystemPrinters silentSystem{
+        pdfChooser,
+        {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName},
+        SilentAnswerWait};
     platform::ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
@@ -225,6 +239,8 @@ private:
             return pdfOnly;
         case Printers::Slow:
             return slowSystem;
+        case Printers::Silent:
+            return silentSystem;
         }
         return printers;
     }

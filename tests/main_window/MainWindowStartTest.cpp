@@ -1,9 +1,16 @@
 #include "MainWindowRig.h"
 
 #include "app/Program.h"
+#include "core/SetupDataFile.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/ui/SingleInstanceGuard.h"
+#include "tests/support/HangWatch.h"
+#include "tests/support/SilentPrintServer.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -25,6 +32,17 @@ QList<QWidget *> shownMainWindows()
             found.append(window);
     }
     return found;
+}
+
+// A message box on screen is accepted, its text kept.
+bool answerMessageBox(QWidget *modal, QStringList &told)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box)
+        return false;
+    told << box->text();
+    box->accept();
+    return true;
 }
 
 // Keeps a run from hanging the test when the program does not end.
@@ -95,6 +113,61 @@ private slots:
         QVERIFY(shownMainWindows().isEmpty());
     }
 
+    // A print system that takes the connection and never answers holds up
+    // neither the window nor the end of the run: closing the main window
+    // ends it with the settings and the data file written, and a copy
+    // started next runs as the first.
+    void runEndsWhileThePrintSystemNeverAnswers()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString channel = dir.filePath(QStringLiteral("channel"));
+        const platform::ProgramFolders folders = platform::ProgramFolders::standard();
+        QVERIFY(QDir().mkpath(folders.dataFolder()));
+        const QString dataFile = core::SetupDataFile::filePath(folders);
+        QVERIFY(QFile::copy(QStringLiteral(HF_FIXTURES_DIR "/VozovevData.LOG"), dataFile));
+        QVERIFY(QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner));
+        const QDateTime before(QDate(2001, 1, 1), QTime(0, 0));
+        {
+            QFile file(dataFile);
+            QVERIFY(file.open(QIODevice::ReadWrite)
+                    && file.setFileTime(before, QFileDevice::FileModificationTime));
+        }
+        testsupport::SilentPrintServer printSystem;
+        QVERIFY(printSystem.listening());
+
+        // Once the printers have been asked for, the main window is closed;
+        // any box is answered and kept.
+        QStringList told;
+        bool closed = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (answerMessageBox(modal, told))
+                return;
+            if (!modal && !closed && printSystem.asked() && !shownMainWindows().isEmpty()) {
+                closed = true;
+                shownMainWindows().first()->close();
+            }
+        });
+        user.start(20);
+        Watchdog watchdog;
+        {
+            const testsupport::HangWatch watch(std::chrono::seconds(60),
+                                               "the run with the print system silent");
+            QCOMPARE(app::runProgram(channel), 0);
+        }
+        QVERIFY(closed);
+        QVERIFY2(told.isEmpty(), qPrintable(told.value(0)));
+        QVERIFY(QFileInfo(dataFile).lastModified() > before);
+        QDirIterator settingsFiles(dir.filePath(QStringLiteral("config")), {QStringLiteral("*.ini")},
+                                   QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(settingsFiles.hasNext());
+        platform::SingleInstanceGuard next(channel, folders.dataFolder());
+        QCOMPARE(next.claim(), platform::SingleInstanceGuard::Claim::FirstCopy);
+    }
+
     // A channel in a folder open to others holds no lock: the lock in the
     // data folder keeps a second copy out and nothing is told. Only with the
     // data folder unusable too does the copy run unguarded, and it says so
@@ -130,10 +203,9 @@ private slots:
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                told << box->text();
-                box->accept();
-            } else if (modal && modal->objectName() == QLatin1String("frmSplash")) {
+            if (answerMessageBox(modal, told))
+                return;
+            if (modal && modal->objectName() == QLatin1String("frmSplash")) {
                 QTest::keyClick(modal, Qt::Key_Escape);
             } else if (!modal && !shownMainWindows().isEmpty()) {
                 if (dataFolderUsable && secondRun < 0) {

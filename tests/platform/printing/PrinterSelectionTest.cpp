@@ -4,10 +4,15 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
+#include "tests/support/HangWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
 using namespace platform;
 
@@ -185,4 +190,84 @@ TEST(CurrentPrinter, SettingsStayWithThePrinterUntilAnotherIsChosen)
     current.select("Laser");
     current.select("Ink");
     EXPECT_EQ(current.device()->paperSize(), PaperCode::A4); // a fresh device with the driver's paper
+}
+
+// A print system that answers only when told: its queues "Laser" and
+// "Inkjet" (its default). The answer is shared with the listing, which may
+// outlive the catalogue.
+class HeldAnswer
+{
+public:
+    SystemPrinters::QueueSource queues() const
+    {
+        return {[answered = m_answered] {
+                    answered->wait(false);
+                    return QStringList{"Laser", "Inkjet"};
+                },
+                [answered = m_answered] {
+                    answered->wait(false);
+                    return QString("Inkjet");
+                }};
+    }
+    void answer()
+    {
+        *m_answered = true;
+        m_answered->notify_all();
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_answered = std::make_shared<std::atomic<bool>>(false);
+};
+
+// The saved built-in printer is had before the print system answers, and
+// stays the same device when the printers come: a print may be using it.
+TEST(CurrentPrinter, TheSavedPdfPrinterNeedsNoPrintSystem)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "the choice of the saved PDF printer");
+    NeverAsked chooser;
+    HeldAnswer system;
+    SystemPrinters printers(chooser, system.queues());
+    printers.readNamesAhead({});
+    CurrentPrinter printer(printers);
+    printer.selectSavedFirst("PDF");
+    const PrinterDevice *taken = printer.device();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->deviceName(), "PDF");
+    EXPECT_FALSE(printer.namesKnown());
+
+    system.answer();
+    while (!printer.namesKnown())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(printer.installedPrinters(), (QStringList{"Inkjet", "Laser", "PDF"}));
+    EXPECT_EQ(printer.savedIndex(), 2);
+    EXPECT_EQ(printer.device(), taken);
+}
+
+// A saved queue of a print system that has not answered in its time: the
+// wait ends, and a print on it fails at once with the reason; the catalogue
+// goes without waiting for the listing still under way.
+TEST(CurrentPrinter, ASavedQueueOfASilentPrintSystemFailsItsPrint)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "a print with the print system silent");
+    NeverAsked chooser;
+    HeldAnswer system;
+    for (const QString saved : {"Laser", ""}) {
+        SystemPrinters printers(chooser, system.queues(), std::chrono::milliseconds(50));
+        printers.readNamesAhead({});
+        CurrentPrinter printer(printers);
+        printer.selectSavedFirst(saved);
+        PrinterDevice *device = printer.device();
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->deviceName(), saved);
+        EXPECT_EQ(printer.installedPrinters(), QStringList{"PDF"});
+        EXPECT_FALSE(device->printText(" "));
+        EXPECT_EQ(device->lastFailure().kind, PrintFailure::Kind::SpoolerRefused);
+        EXPECT_EQ(device->lastFailure().detail,
+                  saved.isEmpty()
+                      ? QString("印刷システムが応答しません。")
+                      : QString("プリンタ「Laser」に印刷を渡せませんでした。\n印刷システムが応答しません。"));
+        EXPECT_EQ(printer.device(), device);
+        EXPECT_FALSE(printer.namesKnown());
+    }
+    system.answer();
 }
