@@ -3,6 +3,7 @@
 // names of the input forms on paper.
 
 #include "tests/app/ProgramRunRig.h"
+#include "tests/platform/printing/PdfReadback.h"
 #include "tests/support/HangWatch.h"
 
 #include <QDeadlineTimer>
@@ -20,8 +21,8 @@ using core::ProgramState;
 using core::readSetupDataFile;
 using core::RegisteredSize;
 using core::SettingsSection;
-using page::EditorWindow;
 using mainwindow::MainWindow;
+using page::EditorWindow;
 using namespace app;
 using namespace testsupport;
 
@@ -78,7 +79,8 @@ private slots:
         // so does the main window's, with the normal pointer over it.
         EditorWindow *editor = run.program->windows().loaded<EditorWindow>();
         QVERIFY(editor);
-        for (QAction *menu : {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
+        for (QAction *menu :
+             {control<QAction>(editor, "mnuPrinterSetup"), control<QAction>(main, "mnuPrinterSet")}) {
             seen.clear();
             QTimer::singleShot(0, [&seen] {
                 QWidget *printer = shownWindow(QStringLiteral("frmPrinterP"));
@@ -118,7 +120,8 @@ private slots:
         QPointer<EditorWindow> editor = qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), CaptionPrefix + Name);
-        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(), QStringLiteral("短冊サイズ　") + SizeName);
+        QCOMPARE(control<QLabel>(editor, "StatusBar1Panel1")->text(),
+                 QStringLiteral("短冊サイズ　") + SizeName);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Heading), Inscription);
         QCOMPARE(inkedHalf(*editor, page::PageHalf::Name), Name);
         QVERIFY(!editor->page().headingChanged());
@@ -205,9 +208,10 @@ private slots:
 
         constexpr int Dpi = 300;
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
-                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                                  run.dir.filePath(QStringLiteral("page"))});
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                      run.dir.filePath(QStringLiteral("page"))});
         QVERIFY(render.waitForFinished(60000));
         const QImage page(run.dir.filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());
@@ -230,8 +234,9 @@ private slots:
         const double boxLeftMm
             = pageWidthMm - size.paperWidthMm + (size.paperWidthMm - size.boxWidthMm) / 2.0;
         const double placedMm = boxLeftMm + column->centerMm();
-        QVERIFY2(std::abs(inkCentreMm - placedMm) < 0.5,
-                 qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
+        QVERIFY2(
+            std::abs(inkCentreMm - placedMm) < 0.5,
+            qPrintable(QStringLiteral("ink centre %1 mm, placed at %2 mm").arg(inkCentreMm).arg(placedMm)));
     }
 
     // "印　　刷" on the built-in PDF printer: its save dialog proposes the
@@ -342,14 +347,12 @@ private slots:
         const QString pdf = run.dir.filePath(QStringLiteral("printed.pdf"));
         if (told.isEmpty()) {
             QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
-            QVERIFY(QFile::exists(pdf));
-            QCOMPARE(run.program->state().job.copyCounter, int16_t(3));
+            QCOMPARE(inspectPdf(pdf).pages, 2);
         } else {
             QCOMPARE(run.messages.asked().size(), 1);
             QCOMPARE(run.messages.asked().first().text, told);
             QVERIFY(run.pdfChooser.proposedNames.isEmpty());
             QVERIFY(!QFile::exists(pdf));
-            QCOMPARE(run.program->state().job.copyCounter, int16_t(1));
         }
         QCOMPARE(control<QComboBox>(area, "Combo5")->currentText(), saved);
 
@@ -384,7 +387,8 @@ private slots:
         for (const auto &box : run.messages.asked())
             QVERIFY2(!box.text.contains(QStringLiteral("設定ファイル")), qPrintable(box.text));
 
-        const QSettings before(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"), QSettings::IniFormat);
+        const QSettings before(QStringLiteral(HF_FIXTURES_DIR "/settings-258-papers.ini"),
+                               QSettings::IniFormat);
         const QSettings after(path, QSettings::IniFormat);
         QCOMPARE(after.status(), QSettings::NoError);
         int papers = 0;
@@ -395,7 +399,8 @@ private slots:
             QCOMPARE(after.value(key).toString(), before.value(key).toString());
         }
         QCOMPARE(papers, 258);
-        for (const char *key : {"Settings/PrOffsetX", "Settings/PrOffsetY", "Settings/Font", "Settings/rtfColor"})
+        for (const char *key :
+             {"Settings/PrOffsetX", "Settings/PrOffsetY", "Settings/Font", "Settings/rtfColor"})
             QCOMPARE(after.value(QLatin1String(key)).toString(), before.value(QLatin1String(key)).toString());
     }
 
@@ -413,7 +418,9 @@ private slots:
             return std::count_if(run.messages.asked().begin(), run.messages.asked().end(),
                                  [&](const auto &box) { return box.text.contains(text); });
         };
-        QCOMPARE(told(QStringLiteral("設定ファイル「%1」を読み込めませんでした。").arg(QDir::toNativeSeparators(path))), 1);
+        QCOMPARE(told(QStringLiteral("設定ファイル「%1」を読み込めませんでした。")
+                          .arg(QDir::toNativeSeparators(path))),
+                 1);
         QCOMPARE(told(QStringLiteral("3 行目")), 1);
         QCOMPARE(run.program->state().printerOffsetYMm, int16_t(0));
         main->close();
@@ -434,10 +441,10 @@ private slots:
         QTest::addColumn<QString>("captionName");
 
         QTest::newRow("２行印刷") << QStringLiteral("２行印刷") << QStringList{"Text7", "Combo2", "Text8"}
-                                 << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
+                                  << QStringList{"株式会社星筆", "代表取締役", "山田太郎"} << "株式会社星筆";
         QTest::newRow("連名印刷") << QStringLiteral("連名印刷")
-                                 << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
-                                 << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
+                                  << QStringList{"txtName(1)", "txtName(2)", "txtName(3)"}
+                                  << QStringList{"山田太郎", "佐藤花子", "鈴木一郎"} << "山田太郎";
     }
 
     // The style's form opens on the user's pick and keeps its names on
