@@ -16,8 +16,10 @@
 # names the layer of the path it gives, "tests/" left off, whether it is
 # written in quotes or angle brackets. A file may include its own layer and
 # the layers its line names, and nothing else; every other include is
-# reported with its file and line, and the check fails. platform/ holds
-# only its folders: a file directly in it belongs to no layer of the graph.
+# reported with its file and line, and the check fails. An include that
+# climbs out of its folder ("../") is reported too: its layer cannot be told
+# from what it names. platform/ holds only its folders: a file directly in
+# it belongs to no layer of the graph.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -137,6 +139,10 @@ foreach(root IN LISTS checked_roots)
       else()
         continue()
       endif()
+      if(included MATCHES "(^|/)\\.\\./")
+        list(APPEND faults "${source}:${number}: ${from} includes ${written}, which climbs out of its folder: name it from the top of the tree")
+        continue()
+      endif()
       hf_layer_of("${included}" to)
       if(to STREQUAL "" OR to IN_LIST reachable)
         continue()
@@ -147,8 +153,10 @@ foreach(root IN LISTS checked_roots)
 endforeach()
 
 # A tree given by a wrong path has no sources; it must not pass as clean.
+# The verdict leads the text: CMake wraps an error at its line width, and
+# the path, of any length, follows it.
 if(checked EQUAL 0)
-  message(FATAL_ERROR "${SOURCE_DIR}: no sources to check")
+  message(FATAL_ERROR "no sources to check in ${SOURCE_DIR}")
 endif()
 
 if(faults)

@@ -1,7 +1,7 @@
 // The inscription reference window on the real main window: what a choice
 // writes, what close and cancel do, and how it keeps its state while open.
 
-#include "../MainWindowRig.h"
+#include "tests/main_window/MainWindowRig.h"
 #include "tests/main_window/drivers/MainWindowDriver.h"
 
 #include "main_window/reference/InscriptionGrid.h"
