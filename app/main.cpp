@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QIcon>
 
+#include <csignal>
+
 using platform::fileIconReadWhenDrawn;
 using platform::keepLargeBuffersOnHeap;
 using platform::SingleInstanceGuard;
@@ -16,6 +18,10 @@ using namespace app;
 
 int main(int argc, char *argv[])
 {
+    // A write past a file-size limit then fails with EFBIG and is told as a
+    // full disk is, instead of ending the program before the data file is
+    // saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Before Qt allocates anything: printing many copies depends on it.
     keepLargeBuffersOnHeap();
     QApplication app(argc, argv);
