@@ -1,10 +1,13 @@
 #include "platform/printing/PrintingModule.h"
 
+#include "platform/base/ErrorCause.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <dlfcn.h>
 
 namespace platform {
@@ -38,18 +41,26 @@ QStringList PrintingModule::defaultFiles()
 
 PrintingModule *PrintingModule::loadFrom(const QStringList &files, QString *failure)
 {
-    QStringList reasons;
+    // The user is told why in Japanese, for the first file that was there;
+    // the loader's own (English) words go to the log.
+    QString cause;
     for (const QString &file : files) {
         // A file named with its folder that is not there is passed over in
-        // silence; the search path's answer is told.
-        if (file.contains(u'/') && !QFileInfo::exists(file))
+        // silence.
+        const bool named = file.contains(u'/');
+        if (named && !QFileInfo::exists(file))
             continue;
         // Never closed: the libraries it brings keep state for the process's
         // life. Bound lazily, as the libraries linked to the program are, so
         // that the first print does not resolve every symbol they hold.
         void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
-            reasons << QString::fromLocal8Bit(dlerror());
+            qWarning("The printing module could not be loaded: %s", dlerror());
+            // A file looked for on the search path that does not load is
+            // taken as not there: the loader tells the two apart only in
+            // its own words.
+            if (named && cause.isEmpty())
+                cause = QStringLiteral("ファイルが壊れているか、必要なライブラリーが足りません");
             continue;
         }
         using Entry = PrintingModule *(*)();
@@ -57,12 +68,13 @@ PrintingModule *PrintingModule::loadFrom(const QStringList &files, QString *fail
             if (PrintingModule *module = entry())
                 return module;
         }
-        reasons << QStringLiteral("%1: %2 がありません").arg(file, QLatin1String(EntryPoint));
+        if (cause.isEmpty())
+            cause = QStringLiteral("%1 に %2 がありません").arg(file, QLatin1String(EntryPoint));
     }
     if (failure) {
-        *failure = QStringLiteral("印刷機能のモジュール（%1）を読み込めません。").arg(FileName);
-        if (!reasons.isEmpty())
-            *failure += u'\n' + reasons.join(u'\n');
+        if (cause.isEmpty())
+            cause = ErrorCause::of(ENOENT, ErrorCause::Access::Read);
+        *failure = QStringLiteral("印刷機能のモジュール（%1）を読み込めません（%2）。").arg(FileName, cause);
     }
     return nullptr;
 }

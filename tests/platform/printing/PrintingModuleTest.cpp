@@ -1,5 +1,7 @@
 #include "platform/printing/PrintingModule.h"
 
+#include "platform/base/ErrorCause.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,13 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace platform;
 
 using namespace printing;
 
 namespace {
 
-const QString Unreadable = QStringLiteral("印刷機能のモジュール（libhoshifudekan-printing.so）を読み込めません。");
+const QString Unreadable = QStringLiteral("印刷機能のモジュール（libhoshifudekan-printing.so）を読み込めません（%1）。");
 
 } // namespace
 
@@ -39,9 +43,10 @@ TEST(PrintingModule, TheProgramsModuleLoadsAndRefusesWhatIsNoPdf)
     EXPECT_FALSE(result.detail.isEmpty());
 }
 
-// What cannot be loaded is told in words the user can pass on, with the
-// system's own reason; a file not there is passed over for the next one.
-TEST(PrintingModule, WhatCannotBeLoadedIsToldAndTheNextFileIsTried)
+// What cannot be loaded is told in Japanese, with the cause for the first
+// file that was there (the loader's English stays in the log); a file not
+// there is passed over for the next one.
+TEST(PrintingModule, WhatCannotBeLoadedIsToldInJapaneseAndTheNextFileIsTried)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("lib/hoshifudekan/libhoshifudekan-printing.so"));
@@ -49,31 +54,32 @@ TEST(PrintingModule, WhatCannotBeLoadedIsToldAndTheNextFileIsTried)
     QFile file(notALibrary);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a library\n") > 0);
     file.close();
+    const QString notThere = QStringLiteral("libhoshifudekan-printing-not-there.so");
+    const QString damaged = QStringLiteral("ファイルが壊れているか、必要なライブラリーが足りません");
 
     const struct
     {
         QStringList files;
-        QString reasonMentions; // empty: the module loads
+        QString cause; // empty: the module loads
     } cases[] = {
-        {{missing}, {}},
-        {{notALibrary}, notALibrary},
+        // The module not installed: the lib folder empty, the search path finds none.
+        {{missing, notThere}, ErrorCause::of(ENOENT, ErrorCause::Access::Read)},
+        {{notALibrary, notThere}, damaged},
         // A library without the module's entry point.
-        {{QStringLiteral("libm.so.6")}, QString::fromLatin1(PrintingModule::EntryPoint)},
+        {{QStringLiteral("libm.so.6")},
+         QStringLiteral("libm.so.6 に %1 がありません").arg(QLatin1String(PrintingModule::EntryPoint))},
         {{missing, QStringLiteral(HF_PRINTING_MODULE)}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.files.join(u' ').toStdString());
         QString failure;
         PrintingModule *module = PrintingModule::loadFrom(c.files, &failure);
-        if (c.files.last() == QStringLiteral(HF_PRINTING_MODULE)) {
+        if (c.cause.isEmpty()) {
             EXPECT_NE(module, nullptr) << failure.toStdString();
             continue;
         }
         EXPECT_EQ(module, nullptr);
-        EXPECT_TRUE(failure.startsWith(Unreadable)) << failure.toStdString();
-        if (!c.reasonMentions.isEmpty()) {
-            EXPECT_TRUE(failure.contains(c.reasonMentions)) << failure.toStdString();
-        }
+        EXPECT_EQ(failure, Unreadable.arg(c.cause)) << failure.toStdString();
     }
 }
 
