@@ -4,6 +4,7 @@
 // same.
 
 #include "platform/base/AtomicFile.h"
+#include "tests/support/ProgramHome.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -44,13 +45,7 @@ struct ProgramExit
 // its main window.
 ProgramExit runProgram(const QTemporaryDir &home, rlim_t limit)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    QProcessEnvironment env = testsupport::programHomeEnvironment(home.path());
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(HF_EXIT_DRIVER_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("hfexitdriver"));
     QProcess program;

@@ -5,6 +5,7 @@
 #include "platform/base/ProgramFolders.h"
 #include "platform/ui/SingleInstanceGuard.h"
 #include "tests/support/HangWatch.h"
+#include "tests/support/ProgramHome.h"
 #include "tests/support/SilentPrintServer.h"
 
 #include <QApplication>
@@ -246,13 +247,8 @@ private slots:
     void programStartedTwiceLeavesTheFirstCopyRunning()
     {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Nothing of the user's own: settings, data and the guard's channel.
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        const QProcessEnvironment env = testsupport::programHomeEnvironment(home.path());
         const QString channel = home.filePath(QStringLiteral("hoshifudekan-%1").arg(::getuid()));
 
         QProcess first;
