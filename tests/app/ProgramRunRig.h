@@ -27,6 +27,7 @@
 #include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/support/ShownWindows.h"
+#include "tests/page/CupsTestServer.h"
 #include "tests/support/SilentPrintServer.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -104,7 +107,10 @@ public:
     // default), which open as recording printers, that answers only once
     // answerQueues() is called. Silent: the print system through Qt, at a
     // socket that never answers, given SilentAnswerWait to tell its printers.
-    enum class Printers { Recorder, PdfOnly, Slow, Silent };
+    // Stopping: the print system through Qt, a scheduler of the run's own
+    // with the queue "Laser" (its output stoppingServer->outputPath("laser.pdf")),
+    // given SilentAnswerWait for each question; the test stops it at will.
+    enum class Printers { Recorder, PdfOnly, Slow, Silent, Stopping };
     static constexpr std::chrono::milliseconds SilentAnswerWait{500};
 
     // settingsFile: the settings file the run starts with, if any.
@@ -112,6 +118,15 @@ public:
     {
         if (installed == Printers::Silent)
             silentServer.emplace();
+        if (installed == Printers::Stopping) {
+            // The scheduler gives the print clients a home of its own.
+            for (const char *variable : {"HOME", "CUPS_SERVERROOT"})
+                environment.emplace_back(variable, qgetenv(variable));
+            stoppingServer.emplace();
+            if (stoppingServer->start())
+                stoppingServer->addFileQueue(QStringLiteral("Laser"),
+                                             stoppingServer->outputPath(QStringLiteral("laser.pdf")));
+        }
         if (!settingsFile.isEmpty()) {
             QDir().mkpath(settingsFolder());
             QFile file(settingsPath());
@@ -139,6 +154,13 @@ public:
         program.reset();
         // A listing still waiting for its answer ends before the print system goes.
         answerQueues();
+        stoppingServer.reset();
+        for (const auto &[variable, value] : environment) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
     }
 
     void answerQueues()
@@ -215,9 +237,12 @@ public:
         }
     };
     SlowSystem slowSystem{pdfChooser, queuesAnswered};
-    // Outlives the print system asking it, which it then lets go.
+    // Outlive the print system asking them, which then lets them go.
     std::optional<SilentPrintServer> silentServer;
-    platform::printing::SystemPrinters silentSystem{
+    std::optional<CupsTestServer> stoppingServer;
+    // What the scheduler changed, as it was before.
+    std::vector<std::pair<const char *, QByteArray>> environment;
+    platform::printing::SystemPrinters qtSystem{
         pdfChooser,
         {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName},
         SilentAnswerWait};
@@ -240,7 +265,8 @@ private:
         case Printers::Slow:
             return slowSystem;
         case Printers::Silent:
-            return silentSystem;
+        case Printers::Stopping:
+            return qtSystem;
         }
         return printers;
     }
