@@ -9,7 +9,6 @@
 #include "tests/support/HangWatch.h"
 
 #include "page/printer/PrinterSettingsDialog.h"
-#include "page/stripsheet/StripSheetPrinter.h"
 #include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 
 #include <QFile>
@@ -54,18 +53,8 @@ protected:
     // "<printed>" when it printed.
     static QStringList printSheet(printing::PrinterDevice *device)
     {
-        testsupport::TextHalves halves;
         QStringList messages;
-        StripSheetPrintInput input;
-        input.copiesText = "1";
-        input.firstText = "1";
-        input.lastText = "1";
-        input.correctionXMm = 0;
-        input.correctionYMm = 0;
-        const PagePrintResult result
-            = StripSheetPrinter(device, halves, {[&](const UserMessage &m) { messages << m.text; }, {}})
-                  .print(stripSheetRow(StripSheetKind::Five), input);
-        if (result.printed())
+        if (testsupport::printFiveStripSheet(device, "1", "1", messages).printed())
             messages << QStringLiteral("<printed>");
         return messages;
     }
