@@ -35,12 +35,13 @@ struct PrintFailure
     static inline const QString NoTemporaryFile = QStringLiteral("印刷データの一時ファイルを作れません。");
     static inline const QString NotWritable = QStringLiteral("印刷データを書き込めません。");
     static inline const QString NotRendered = QStringLiteral("印刷データを作成できませんでした。");
-    // Why a print on a printer of the print system did not go out: it did
-    // not answer in the time it was given.
-    static inline const QString NoAnswer = QStringLiteral("印刷システムが応答しません。");
     // One of those sentences and, on the next line, the system's reason
     // for its error number in Japanese; the sentence alone without one.
     static QString withCause(const QString &sentence, int errorNumber);
+
+    // Why a print on a printer of the print system did not go out: it did
+    // not answer in the time it was given.
+    static inline const QString NoAnswer = QStringLiteral("印刷システムが応答しません。");
     // The print could not be handed to the printer of that name, and the
     // reason on the next line; the reason alone without a name.
     static QString notHandedOver(const QString &deviceName, const QString &reason);

@@ -404,7 +404,8 @@ private slots:
         run.program.reset();
 
         server.resume();
-        QThread::msleep(4 * ProgramRun::SilentAnswerWait.count());
+        // The questions left waiting end once it goes on.
+        QThread::msleep(2000);
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
     }

@@ -109,15 +109,19 @@ public:
     // socket that never answers, given SilentAnswerWait to tell its printers.
     // Stopping: the print system through Qt, a scheduler of the run's own
     // with the queue "Laser" (its output stoppingServer->outputPath("laser.pdf")),
-    // given SilentAnswerWait for each question; the test stops it at will.
+    // given StoppingAnswerWait for each question (ample for a scheduler that
+    // answers, however slow the build); the test stops it at will.
     enum class Printers { Recorder, PdfOnly, Slow, Silent, Stopping };
     static constexpr std::chrono::milliseconds SilentAnswerWait{500};
+    static constexpr std::chrono::milliseconds StoppingAnswerWait{3000};
 
     // settingsFile: the settings file the run starts with, if any.
     explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
     {
-        if (installed == Printers::Silent)
+        if (installed == Printers::Silent) {
             silentServer.emplace();
+            qtSystem.emplace(pdfChooser, QtQueues, SilentAnswerWait);
+        }
         if (installed == Printers::Stopping) {
             // The scheduler gives the print clients a home of its own.
             for (const char *variable : {"HOME", "CUPS_SERVERROOT"})
@@ -126,6 +130,7 @@ public:
             if (stoppingServer->start())
                 stoppingServer->addFileQueue(QStringLiteral("Laser"),
                                              stoppingServer->outputPath(QStringLiteral("laser.pdf")));
+            qtSystem.emplace(pdfChooser, QtQueues, StoppingAnswerWait);
         }
         if (!settingsFile.isEmpty()) {
             QDir().mkpath(settingsFolder());
@@ -242,10 +247,9 @@ public:
     std::optional<CupsTestServer> stoppingServer;
     // What the scheduler changed, as it was before.
     std::vector<std::pair<const char *, QByteArray>> environment;
-    platform::printing::SystemPrinters qtSystem{
-        pdfChooser,
-        {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName},
-        SilentAnswerWait};
+    static inline const platform::printing::SystemPrinters::QueueSource QtQueues{
+        QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName};
+    std::optional<platform::printing::SystemPrinters> qtSystem;
     platform::ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
@@ -266,7 +270,7 @@ private:
             return slowSystem;
         case Printers::Silent:
         case Printers::Stopping:
-            return qtSystem;
+            return *qtSystem;
         }
         return printers;
     }

@@ -27,8 +27,9 @@ namespace {
 
 const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new testsupport::WidgetsTestApp);
 
-// How long the print system is given for each question.
-constexpr std::chrono::milliseconds AnswerWait{500};
+// How long the print system is given for each question: ample for a
+// scheduler that answers, however slow the build.
+constexpr std::chrono::milliseconds AnswerWait{3000};
 
 const QString NoAnswerMessage
     = QStringLiteral("印刷できませんでした。\nプリンタ「hf_"
@@ -104,7 +105,7 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
     // The questions left waiting end once the scheduler goes on; the job
     // given up on is not printed late.
     server->resume();
-    QThread::msleep(4 * AnswerWait.count());
+    QThread::msleep(2000);
     EXPECT_EQ(server->completedJobCount("hf_stopping"), 0);
     EXPECT_FALSE(QFile::exists(server->outputPath("stopping.pdf")));
 

@@ -294,7 +294,8 @@ TEST(SystemPrinters, APrintSystemThatStopsAnsweringLeavesTheLastNames)
             stopped->wait(true);
             return QString("Laser");
         }};
-    SystemPrinters printers(chooser, source, std::chrono::milliseconds(50));
+    // Ample for the first listing, which answers at once.
+    SystemPrinters printers(chooser, source, std::chrono::milliseconds(1000));
     EXPECT_EQ(printers.printerNames(), (QStringList{"Laser", "PDF"}));
     EXPECT_EQ(printers.defaultPrinterName(), "Laser");
 
