@@ -36,8 +36,11 @@ struct PrinterDialogServices
     platform::OsInfo os = platform::OsInfo::detect();
     // The driver's settings of a printer; the toolkit's page setup unless
     // replaced.
-    std::function<platform::printing::PageSetupResult(const platform::printing::PrinterDevice &, QWidget *owner)> driverSettings
-        = platform::printing::runPageSetup;
+    std::function<platform::printing::PageSetupResult(const platform::printing::PrinterDevice &,
+                                                      QWidget *owner)>
+        driverSettings = [](const platform::printing::PrinterDevice &device, QWidget *owner) {
+            return platform::printing::runPageSetup(device, owner);
+        };
 };
 
 // Makes the printer dialog frmPrinterP a window class of the registry.

@@ -27,9 +27,10 @@ QByteArray queueName(const QString &deviceName)
 
 } // namespace
 
-CupsQueueDevice::CupsQueueDevice(const QPrinterInfo &printer)
+CupsQueueDevice::CupsQueueDevice(const QPrinterInfo &printer, PrintSystemCalls calls)
     : PdfRenderingDevice(printer.printerName())
     , m_info(printer)
+    , m_calls(std::move(calls))
     , m_driver(std::make_unique<QPrinter>(printer, QPrinter::HighResolution))
 {
     readDriverPapers();
@@ -69,15 +70,24 @@ QList<SupportedPaper> CupsQueueDevice::supportedPapers() const
 
 int CupsQueueDevice::maxCopies() const
 {
-    PrintingModule *module = PrintingModule::instance();
-    const int maxCopies = module ? module->maxCopies(queueName(deviceName())) : 0;
+    const int maxCopies = m_calls
+                              .call<int>([queue = queueName(deviceName())] {
+                                  PrintingModule *module = PrintingModule::instance();
+                                  return module ? module->maxCopies(queue) : 0;
+                              })
+                              .value_or(0);
     return maxCopies > 0 ? maxCopies : DefaultMaxCopies;
 }
 
 int CupsQueueDevice::paperSource() const
 {
-    PrintingModule *module = PrintingModule::instance();
-    const std::optional<QString> source = module ? module->paperSource(queueName(deviceName())) : std::nullopt;
+    const std::optional<QString> source
+        = m_calls
+              .call<std::optional<QString>>([queue = queueName(deviceName())] {
+                  PrintingModule *module = PrintingModule::instance();
+                  return module ? module->paperSource(queue) : std::nullopt;
+              })
+              .value_or(std::nullopt);
     return source ? paperSourceCode(*source) : PaperSource::Unknown;
 }
 
@@ -135,13 +145,24 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
     QString moduleFailure;
     PrintingModule *module = PrintingModule::instance(&moduleFailure);
     if (!module) {
-        failure = {PrintFailure::Kind::SpoolerRefused,
-                   QStringLiteral("プリンタ「%1」に印刷を渡せませんでした。\n%2").arg(deviceName(), moduleFailure)};
+        failure = {PrintFailure::Kind::SpoolerRefused, PrintFailure::notHandedOver(deviceName(), moduleFailure)};
         return false;
     }
-    const QueueSubmission submission
-        = module->submit(queueName(deviceName()), file.fileName(), title, layout.pageSize().key().toUtf8(),
-                         layout.orientation() == QPageLayout::Landscape);
+    // The file goes with the print once it is given up on: a submission
+    // that goes on when the print system answers again, before it began to
+    // send the file, finds nothing to send, and the job it made is
+    // cancelled rather than printed after the user was told it failed.
+    const std::optional<QueueSubmission> submitted = m_calls.call<QueueSubmission>(
+        [module, queue = queueName(deviceName()), pdf = file.fileName(), title,
+         media = layout.pageSize().key().toUtf8(), landscape = layout.orientation() == QPageLayout::Landscape] {
+            return module->submit(queue, pdf, title, media, landscape);
+        });
+    if (!submitted) {
+        failure = {PrintFailure::Kind::SpoolerRefused,
+                   PrintFailure::notHandedOver(deviceName(), PrintFailure::NoAnswer)};
+        return false;
+    }
+    const QueueSubmission &submission = *submitted;
     if (!submission.accepted) {
         // A stopped scheduler shows up as the socket's system error, which
         // tells the user nothing; say what it means instead.

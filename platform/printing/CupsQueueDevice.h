@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printing/PdfRenderingDevice.h"
+#include "platform/printing/PrintSystemCalls.h"
 
 #include <QPrinterInfo>
 
@@ -17,10 +18,12 @@ namespace printing {
 // papers, resolution and printable margins; the document is drawn as PDF
 // into a temporary file and handed to the queue with the paper and the
 // orientation, so that a refusal of the print system reaches the user.
+// What it asks the print system after it is opened goes through calls, so
+// that a print system that stops answering costs their wait, no more.
 class CupsQueueDevice : public PdfRenderingDevice
 {
 public:
-    explicit CupsQueueDevice(const QPrinterInfo &printer);
+    CupsQueueDevice(const QPrinterInfo &printer, PrintSystemCalls calls);
     ~CupsQueueDevice() override;
 
     QList<SupportedPaper> supportedPapers() const override;
@@ -39,6 +42,7 @@ private:
     void readDriverPapers();
 
     QPrinterInfo m_info;
+    PrintSystemCalls m_calls;
     // Asked for the printable margins of a paper, as Qt knows them from the driver.
     std::unique_ptr<QPrinter> m_driver;
     // The driver's papers with the code each goes by, in the driver's order.

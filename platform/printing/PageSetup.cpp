@@ -2,12 +2,16 @@
 
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PrintSystemCalls.h"
+#include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/QtPaperSizes.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <memory>
 
 namespace platform {
 
@@ -33,14 +37,28 @@ std::optional<int> codeOnPrinter(const PrinterDevice &device, const QPageSize &s
 
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner)
 {
+    return runPageSetup(device, owner, SystemPrinters::DefaultAnswerWait);
+}
+
+PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, std::chrono::milliseconds wait)
+{
     // The built-in "PDF" printer has no driver, even where a queue of that
     // name exists.
     if (device.deviceName() == PdfFileDevice::Name)
         return {};
-    const QPrinterInfo info = QPrinterInfo::printerInfo(device.deviceName());
-    if (info.isNull())
+    // Qt reads the driver from the print system, which may have stopped
+    // answering: then the dialog is not shown.
+    const std::optional<std::shared_ptr<QPrinter>> opened
+        = PrintSystemCalls(wait).call<std::shared_ptr<QPrinter>>(
+            [name = device.deviceName()]() -> std::shared_ptr<QPrinter> {
+                const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+                if (info.isNull())
+                    return nullptr;
+                return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+            });
+    if (!opened || !*opened)
         return {};
-    QPrinter printer(info, QPrinter::HighResolution);
+    QPrinter &printer = **opened;
     const QPageSize current = pageSizeForCode(device.paperSize());
     if (current.isValid())
         printer.setPageSize(current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 class QWidget;
@@ -17,7 +18,8 @@ struct PageSetupResult
     enum class Outcome {
         Accepted,
         Rejected,     // the user cancelled
-        NotAvailable, // the printer has no driver to ask (the built-in "PDF")
+        NotAvailable, // the printer has no driver to ask (the built-in "PDF"),
+                      // or the print system did not answer in time
     };
 
     Outcome outcome = Outcome::NotAvailable;
@@ -26,7 +28,10 @@ struct PageSetupResult
     std::optional<int> paperCode;
 };
 
+// The print system is given wait to tell the printer's driver before the
+// dialog shows; the default is the wait of the printers' list.
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner);
+PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, std::chrono::milliseconds wait);
 
 } // namespace printing
 

@@ -2,6 +2,7 @@
 
 #include "platform/printing/CupsQueueDevice.h"
 #include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/UnansweredPrinter.h"
 
 #include <QPrinterInfo>
 
@@ -76,6 +77,7 @@ SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
     : m_pdfChooser(pdfChooser)
     , m_queues(std::move(queues))
     , m_answerWait(answerWait)
+    , m_calls(answerWait)
     , m_ahead(std::make_shared<Listing>())
 {
 }
@@ -152,14 +154,23 @@ QStringList SystemPrinters::queueNames() const
     startListing({});
     QStringList names;
     if (std::optional<QueueList> ahead = m_ahead->take(&Listing::namesTaken))
-        names = ahead->names;
-    else if (m_queues.names)
-        names = m_queues.names();
+        names = m_lastNames = ahead->names;
+    else
+        names = freshNames();
     names.removeAll(PdfFileDevice::Name);
     names.removeAll(QString());
     std::sort(names.begin(), names.end(), byName);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+QStringList SystemPrinters::freshNames() const
+{
+    if (!m_queues.names)
+        return {};
+    if (std::optional<QStringList> names = m_calls.call<QStringList>(m_queues.names))
+        m_lastNames = *names;
+    return m_lastNames;
 }
 
 QStringList SystemPrinters::printerNames() const
@@ -174,7 +185,9 @@ QString SystemPrinters::defaultPrinterName() const
     startListing({});
     if (std::optional<QueueList> ahead = m_ahead->take(&Listing::defaultTaken))
         return ahead->defaultName;
-    return m_queues.defaultName ? m_queues.defaultName() : QString();
+    if (!m_queues.defaultName)
+        return {};
+    return m_calls.call<QString>(m_queues.defaultName).value_or(QString());
 }
 
 std::unique_ptr<PrinterDevice> SystemPrinters::openBuiltIn(const QString &deviceName)
@@ -190,10 +203,17 @@ std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)
         return builtIn;
     if (!queueNames().contains(deviceName))
         return nullptr;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<CupsQueueDevice>(info);
+    // Qt reads the queue's driver from the print system.
+    std::optional<std::unique_ptr<PrinterDevice>> opened = m_calls.call<std::unique_ptr<PrinterDevice>>(
+        [deviceName, calls = m_calls]() -> std::unique_ptr<PrinterDevice> {
+            const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+            if (info.isNull())
+                return nullptr;
+            return std::make_unique<CupsQueueDevice>(info, calls);
+        });
+    if (!opened)
+        return std::make_unique<UnansweredPrinter>(deviceName);
+    return std::move(*opened);
 }
 
 } // namespace printing

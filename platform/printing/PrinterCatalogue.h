@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printing/PrintSystemCalls.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <QStringList>
@@ -57,7 +58,11 @@ public:
 // read on a thread, and whoever asks for them waits until answerWait after
 // that reading began, no longer; until they come, no queue is listed. Later
 // ones are read afresh (the user may change the default while the program
-// runs).
+// runs), each waited for as long, no longer: a print system that stops
+// answering after it has told its printers leaves the last names told, and
+// a queue it does not open in that time is stood in for by a printer whose
+// every print fails with the reason. The queues opened ask the print system
+// within the same wait.
 class SystemPrinters : public PrinterCatalogue
 {
 public:
@@ -68,7 +73,8 @@ public:
         std::function<QString()> defaultName;
     };
 
-    // How long the print system has to tell its printers.
+    // How long the print system has to tell its printers, and to answer
+    // each question after that.
     static constexpr std::chrono::milliseconds DefaultAnswerWait{10000};
 
     explicit SystemPrinters(SaveFileChooser &pdfChooser);
@@ -95,10 +101,15 @@ private:
     // Starts the first listing unless it has started.
     void startListing(std::function<void()> whenKnown) const;
     QStringList queueNames() const;
+    // The queue names read afresh; the last told when the print system does
+    // not answer in time.
+    QStringList freshNames() const;
 
     SaveFileChooser &m_pdfChooser;
     QueueSource m_queues;
     std::chrono::milliseconds m_answerWait;
+    PrintSystemCalls m_calls;
+    mutable QStringList m_lastNames;
     // Shared with the thread that reads it, which may outlive this object.
     std::shared_ptr<Listing> m_ahead;
 };

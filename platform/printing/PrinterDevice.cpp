@@ -11,6 +11,13 @@ QString PrintFailure::withCause(const QString &sentence, int errorNumber)
     return errorNumber != 0 ? sentence + u'\n' + AtomicSave::causeOf(errorNumber) : sentence;
 }
 
+QString PrintFailure::notHandedOver(const QString &deviceName, const QString &reason)
+{
+    return deviceName.isEmpty()
+        ? reason
+        : QStringLiteral("プリンタ「%1」に印刷を渡せませんでした。\n%2").arg(deviceName, reason);
+}
+
 PrinterDevice::~PrinterDevice() = default;
 
 int PrinterDevice::paperSource() const

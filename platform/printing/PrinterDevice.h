@@ -39,6 +39,13 @@ struct PrintFailure
     // for its error number in Japanese; the sentence alone without one.
     static QString withCause(const QString &sentence, int errorNumber);
 
+    // Why a print on a printer of the print system did not go out: it did
+    // not answer in the time it was given.
+    static inline const QString NoAnswer = QStringLiteral("印刷システムが応答しません。");
+    // The print could not be handed to the printer of that name, and the
+    // reason on the next line; the reason alone without a name.
+    static QString notHandedOver(const QString &deviceName, const QString &reason);
+
     bool failed() const { return kind != Kind::None; }
 };
 

@@ -45,18 +45,15 @@ QPageLayout UnansweredPrinter::layoutFor(const QPageSize &size, QPageLayout::Ori
 
 std::unique_ptr<QIODevice> UnansweredPrinter::openOutput(PrintFailure &failure)
 {
-    const QString name = deviceName();
     failure = {PrintFailure::Kind::SpoolerRefused,
-               name.isEmpty()
-                   ? NoAnswer
-                   : QStringLiteral("プリンタ「%1」に印刷を渡せませんでした。\n%2").arg(name, NoAnswer)};
+               PrintFailure::notHandedOver(deviceName(), PrintFailure::NoAnswer)};
     return nullptr;
 }
 
 bool UnansweredPrinter::deliver(QIODevice &, const QPageLayout &, const QString &, PrintFailure &failure)
 {
     // Never reached: no document opens.
-    failure = {PrintFailure::Kind::SpoolerRefused, NoAnswer};
+    failure = {PrintFailure::Kind::SpoolerRefused, PrintFailure::NoAnswer};
     return false;
 }
 

@@ -13,9 +13,6 @@ namespace printing {
 class UnansweredPrinter : public PdfRenderingDevice
 {
 public:
-    // The sentence that says why; the printer's name goes before it when known.
-    static inline const QString NoAnswer = QStringLiteral("印刷システムが応答しません。");
-
     // deviceName: the printer asked for; empty when none was saved.
     explicit UnansweredPrinter(const QString &deviceName);
 

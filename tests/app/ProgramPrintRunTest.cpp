@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <unistd.h>
+
 using platform::FontLibrary;
 using platform::LaidOutBox;
 using platform::LaidOutColumn;
@@ -362,6 +364,50 @@ private slots:
         run.program.reset();
         SettingsStore store(run.settingsFolder());
         QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), saved);
+    }
+
+    // A print system that has told its printers and then stops answering
+    // (its scheduler stopped with SIGSTOP): a print on the saved queue waits
+    // its bounded time and fails with the reason, nothing printed,
+    // and the job given up on is not printed once the scheduler goes on; the
+    // exit after it waits for nothing.
+    void aPrintSystemThatStopsAnswering()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "a run with the print system stopped");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        if (!server.running()) {
+            if (::geteuid() == 0)
+                QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.program->printer().namesKnown());
+        const QWidget *area = entryArea(main);
+        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Laser"));
+
+        server.pause();
+        enterJob(area, Name);
+        retype(control<QLineEdit>(area, "Text1"), QStringLiteral("2"));
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.messages.asked().size(), 1);
+        QCOMPARE(run.messages.asked().first().text,
+                 QStringLiteral("印刷できませんでした。\nプリンタ「Laser」に印刷を渡せませんでした。\n"
+                                "印刷システムが応答しません。"));
+        QVERIFY(control<QProgressBar>(area, "ProgressBar1")->isHidden());
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+
+        server.resume();
+        // The questions left waiting end once it goes on.
+        QThread::msleep(2000);
+        QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
+        QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
     }
 
     // With the temporary folder unusable, the settings are read whole all

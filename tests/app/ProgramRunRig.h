@@ -27,6 +27,7 @@
 #include "tests/settings/drivers/SettingsDialogDriver.h"
 #include "tests/settings/drivers/SizeRegistrationDriver.h"
 #include "tests/support/ShownWindows.h"
+#include "tests/page/CupsTestServer.h"
 #include "tests/support/SilentPrintServer.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -104,14 +107,31 @@ public:
     // default), which open as recording printers, that answers only once
     // answerQueues() is called. Silent: the print system through Qt, at a
     // socket that never answers, given SilentAnswerWait to tell its printers.
-    enum class Printers { Recorder, PdfOnly, Slow, Silent };
+    // Stopping: the print system through Qt, a scheduler of the run's own
+    // with the queue "Laser" (its output stoppingServer->outputPath("laser.pdf")),
+    // given StoppingAnswerWait for each question (ample for a scheduler that
+    // answers, however slow the build); the test stops it at will.
+    enum class Printers { Recorder, PdfOnly, Slow, Silent, Stopping };
     static constexpr std::chrono::milliseconds SilentAnswerWait{500};
+    static constexpr std::chrono::milliseconds StoppingAnswerWait{3000};
 
     // settingsFile: the settings file the run starts with, if any.
     explicit ProgramRun(Printers installed = Printers::Recorder, const QByteArray &settingsFile = {})
     {
-        if (installed == Printers::Silent)
+        if (installed == Printers::Silent) {
             silentServer.emplace();
+            qtSystem.emplace(pdfChooser, QtQueues, SilentAnswerWait);
+        }
+        if (installed == Printers::Stopping) {
+            // The scheduler gives the print clients a home of its own.
+            for (const char *variable : {"HOME", "CUPS_SERVERROOT"})
+                environment.emplace_back(variable, qgetenv(variable));
+            stoppingServer.emplace();
+            if (stoppingServer->start())
+                stoppingServer->addFileQueue(QStringLiteral("Laser"),
+                                             stoppingServer->outputPath(QStringLiteral("laser.pdf")));
+            qtSystem.emplace(pdfChooser, QtQueues, StoppingAnswerWait);
+        }
         if (!settingsFile.isEmpty()) {
             QDir().mkpath(settingsFolder());
             QFile file(settingsPath());
@@ -139,6 +159,13 @@ public:
         program.reset();
         // A listing still waiting for its answer ends before the print system goes.
         answerQueues();
+        stoppingServer.reset();
+        for (const auto &[variable, value] : environment) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
     }
 
     void answerQueues()
@@ -215,12 +242,14 @@ public:
         }
     };
     SlowSystem slowSystem{pdfChooser, queuesAnswered};
-    // Outlives the print system asking it, which it then lets go.
+    // Outlive the print system asking them, which then lets them go.
     std::optional<SilentPrintServer> silentServer;
-    platform::printing::SystemPrinters silentSystem{
-        pdfChooser,
-        {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName},
-        SilentAnswerWait};
+    std::optional<CupsTestServer> stoppingServer;
+    // What the scheduler changed, as it was before.
+    std::vector<std::pair<const char *, QByteArray>> environment;
+    static inline const platform::printing::SystemPrinters::QueueSource QtQueues{
+        QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName};
+    std::optional<platform::printing::SystemPrinters> qtSystem;
     platform::ScriptedMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
@@ -240,7 +269,8 @@ private:
         case Printers::Slow:
             return slowSystem;
         case Printers::Silent:
-            return silentSystem;
+        case Printers::Stopping:
+            return *qtSystem;
         }
         return printers;
     }

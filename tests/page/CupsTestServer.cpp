@@ -10,6 +10,7 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -280,10 +281,35 @@ QString CupsTestServer::log() const
     return QString::fromLocal8Bit(file.readAll());
 }
 
+void CupsTestServer::pause()
+{
+    if (m_cupsd.state() == QProcess::Running)
+        ::kill(pid_t(m_cupsd.processId()), SIGSTOP);
+}
+
+void CupsTestServer::resume()
+{
+    if (m_cupsd.state() == QProcess::Running)
+        ::kill(pid_t(m_cupsd.processId()), SIGCONT);
+}
+
+int CupsTestServer::completedJobCount(const QString &queue) const
+{
+    const QByteArray name = queue.toUtf8();
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_COMPLETED);
+    int completed = 0;
+    for (int i = 0; i < count; ++i)
+        completed += jobs[i].state == IPP_JSTATE_COMPLETED ? 1 : 0;
+    cupsFreeJobs(count, jobs);
+    return completed;
+}
+
 void CupsTestServer::stop()
 {
     if (m_cupsd.state() == QProcess::NotRunning)
         return;
+    resume();
     m_cupsd.terminate();
     if (!m_cupsd.waitForFinished(10000)) {
         m_cupsd.kill();

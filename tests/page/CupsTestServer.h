@@ -40,6 +40,14 @@ public:
     // Waits until the queue's jobs have ended; true when all completed.
     bool waitUntilDone(const QString &queue);
 
+    // The scheduler stops answering as one stopped with SIGSTOP does (its
+    // socket still takes connections), until resumed; a stopped one is
+    // resumed before it is stopped for good.
+    void pause();
+    void resume();
+    // The number of the queue's jobs that were printed.
+    int completedJobCount(const QString &queue) const;
+
     // The scheduler's error log, for failure messages.
     QString log() const;
 

@@ -1,5 +1,6 @@
 #include "PrintDialogRig.h"
 
+#include "page/stripsheet/StripSheetPrinter.h"
 #include "platform/printing/PdfFileDevice.h"
 
 using platform::FontLibrary;
@@ -121,6 +122,21 @@ printing::RecordingPrinter *PrintDialogRig::current() const
 const std::vector<printing::RecordingPrinter::Document> &PrintDialogRig::documents() const
 {
     return current()->documents();
+}
+
+page::PagePrintResult printFiveStripSheet(printing::PrinterDevice *device, const QString &first, const QString &last,
+                                          QStringList &messages)
+{
+    TextHalves halves;
+    page::StripSheetPrintInput input;
+    input.copiesText = QStringLiteral("1");
+    input.firstText = first;
+    input.lastText = last;
+    input.correctionXMm = 0;
+    input.correctionYMm = 0;
+    return page::StripSheetPrinter(device, halves,
+                                   {[&messages](const page::UserMessage &m) { messages << m.text; }, {}})
+        .print(page::stripSheetRow(page::StripSheetKind::Five), input);
 }
 
 } // namespace testsupport

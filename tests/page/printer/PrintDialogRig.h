@@ -5,6 +5,7 @@
 #include "page/model/PageModel.h"
 #include "core/MainWindowLink.h"
 #include "page/printer/PrinterDialog.h"
+#include "page/model/PagePrinter.h"
 #include "page/stripsheet/StripSheetDialog.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/printing/CurrentPrinter.h"
@@ -95,5 +96,11 @@ public:
 };
 
 platform::FontLibrary &testFonts();
+
+// Prints strips first..last of a five-strip sheet once, each with a line of
+// text for its halves and no corrections; what the user is told goes to
+// messages.
+page::PagePrintResult printFiveStripSheet(platform::printing::PrinterDevice *device, const QString &first,
+                                          const QString &last, QStringList &messages);
 
 } // namespace testsupport

@@ -9,7 +9,6 @@
 #include "tests/platform/printing/PdfReadback.h"
 
 #include "page/printer/PrinterSettingsDialog.h"
-#include "page/stripsheet/StripSheetPrinter.h"
 #include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 
 #include <QApplication>
@@ -56,17 +55,8 @@ TEST_F(PrintDialogsCupsTest, AFiveStripSheetArrivesAsOneB5LandscapePage)
     printing::SystemPrinters printers(chooser);
     printing::CurrentPrinter current(printers);
     ASSERT_TRUE(current.select("hf_sheet"));
-    testsupport::TextHalves halves;
     QStringList messages;
-    StripSheetPrintInput input;
-    input.copiesText = "1";
-    input.firstText = "1";
-    input.lastText = "5";
-    input.correctionXMm = 0;
-    input.correctionYMm = 0;
-    const PagePrintResult result
-        = StripSheetPrinter(current.device(), halves, {[&](const UserMessage &m) { messages << m.text; }, {}})
-              .print(stripSheetRow(StripSheetKind::Five), input);
+    const PagePrintResult result = testsupport::printFiveStripSheet(current.device(), "1", "5", messages);
     ASSERT_TRUE(result.printed()) << messages.join('\n').toStdString();
     ASSERT_TRUE(server->waitUntilDone("hf_sheet")) << server->log().toStdString();
 

@@ -271,3 +271,49 @@ TEST(CurrentPrinter, ASavedQueueOfASilentPrintSystemFailsItsPrint)
     }
     system.answer();
 }
+
+// A print system that told its printers and then stops answering: reading
+// them afresh waits the catalogue's time and gives the last names told;
+// while that question is still out, the next ones give up at once without
+// asking (a queue opened then stands in and fails its print); once it has
+// ended, the print system is asked again.
+TEST(SystemPrinters, APrintSystemThatStopsAnsweringLeavesTheLastNames)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60),
+                                       "the printers of a print system that stopped");
+    NeverAsked chooser;
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    auto listings = std::make_shared<std::atomic<int>>(0);
+    SystemPrinters::QueueSource source{
+        [stopped, listings] {
+            const int listing = ++*listings;
+            stopped->wait(true);
+            return listing == 1 ? QStringList{"Laser"} : QStringList{"Inkjet", "Laser"};
+        },
+        [stopped] {
+            stopped->wait(true);
+            return QString("Laser");
+        }};
+    // Ample for the first listing, which answers at once.
+    SystemPrinters printers(chooser, source, std::chrono::milliseconds(1000));
+    EXPECT_EQ(printers.printerNames(), (QStringList{"Laser", "PDF"}));
+    EXPECT_EQ(printers.defaultPrinterName(), "Laser");
+
+    *stopped = true;
+    EXPECT_EQ(printers.printerNames(), (QStringList{"Laser", "PDF"}));
+    EXPECT_EQ(printers.defaultPrinterName(), QString());
+    EXPECT_EQ(printers.printerNames(), (QStringList{"Laser", "PDF"}));
+    std::unique_ptr<PrinterDevice> laser = printers.open("Laser");
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->deviceName(), "Laser");
+    EXPECT_FALSE(laser->printText(" "));
+    EXPECT_EQ(laser->lastFailure().detail,
+              QString("プリンタ「Laser」に印刷を渡せませんでした。\n印刷システムが応答しません。"));
+    EXPECT_EQ(listings->load(), 2);
+
+    *stopped = false;
+    stopped->notify_all();
+    while (printers.printerNames() != QStringList{"Inkjet", "Laser", "PDF"})
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(printers.defaultPrinterName(), "Laser");
+}

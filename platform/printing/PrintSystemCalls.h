@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+namespace printing {
+
+// Calls into the print system (its client library, Qt's print support) that
+// a user's action waits for, each made on a thread of its own and waited
+// for no longer than a set time: a scheduler stopped or a print server hung
+// after it has answered must not hold up the window. A call that runs out
+// is left to end on its own, or with the process; whatever it uses is its
+// own share. While one is still out, the print system is taken as not
+// answering and later calls give up at once instead of each waiting again.
+// Copies share that state.
+class PrintSystemCalls
+{
+public:
+    explicit PrintSystemCalls(std::chrono::milliseconds wait);
+
+    std::chrono::milliseconds wait() const { return m_wait; }
+
+    // What work returned; nothing when the print system did not answer in
+    // time. work runs on another thread: it captures what it uses by value.
+    template <typename Result>
+    std::optional<Result> call(std::function<Result()> work) const
+    {
+        auto result = std::make_shared<std::optional<Result>>();
+        if (!run([result, work = std::move(work)] { *result = work(); }))
+            return std::nullopt;
+        return std::move(*result);
+    }
+
+private:
+    // Runs work and waits for it; false when it has not ended in time.
+    bool run(std::function<void()> work) const;
+
+    std::chrono::milliseconds m_wait;
+    struct Outstanding;
+    std::shared_ptr<Outstanding> m_outstanding;
+};
+
+} // namespace printing
+
+} // namespace platform

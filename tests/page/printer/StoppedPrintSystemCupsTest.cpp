@@ -1,0 +1,118 @@
+// A CUPS scheduler of the test's own that tells its queues and then stops
+// answering, as one stopped with SIGSTOP or a print server hung half-way
+// does: its socket still takes connections, and nothing comes back.
+#include "tests/page/editor/WidgetsTestApp.h"
+
+#include "PrintDialogRig.h"
+#include "tests/page/CupsTestDoubles.h"
+#include "tests/page/CupsTestServer.h"
+#include "tests/support/HangWatch.h"
+
+#include "page/printer/PrinterSettingsDialog.h"
+#include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace printing = platform::printing;
+
+using namespace page;
+
+namespace {
+
+const auto *widgetsApp = ::testing::AddGlobalTestEnvironment(new testsupport::WidgetsTestApp);
+
+// How long the print system is given for each question: ample for a
+// scheduler that answers, however slow the build.
+constexpr std::chrono::milliseconds AnswerWait{3000};
+
+const QString NoAnswerMessage
+    = QStringLiteral("印刷できませんでした。\nプリンタ「hf_"
+                     "stopping」に印刷を渡せませんでした。\n印刷システムが応答しません。");
+
+class StoppedPrintSystemCupsTest : public testsupport::CupsSuite<StoppedPrintSystemCupsTest>
+{
+public:
+    static void addQueues(testsupport::CupsTestServer &server)
+    {
+        server.addFileQueue("hf_stopping", server.outputPath("stopping.pdf"));
+    }
+
+protected:
+    void TearDown() override
+    {
+        if (server)
+            server->resume();
+    }
+
+    // Prints one strip of a five-strip sheet; what the user is told, and
+    // "<printed>" when it printed.
+    static QStringList printSheet(printing::PrinterDevice *device)
+    {
+        QStringList messages;
+        if (testsupport::printFiveStripSheet(device, "1", "1", messages).printed())
+            messages << QStringLiteral("<printed>");
+        return messages;
+    }
+};
+
+} // namespace
+
+// The queue was chosen while the scheduler answered. Once it has stopped, a
+// print waits its bounded time and fails with the reason, and nothing
+// reaches the queue even after the scheduler goes on; choosing the queue
+// anew, the printer dialog with the queue's copies and tray, and its
+// driver's settings each wait no longer either.
+TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "a print with the scheduler stopped");
+    printing::SystemPrinters printers(
+        chooser, {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName}, AnswerWait);
+    printing::CurrentPrinter current(printers);
+    ASSERT_TRUE(current.select("hf_stopping"));
+    server->pause();
+
+    EXPECT_EQ(printSheet(current.device()), QStringList{NoAnswerMessage});
+    // Chosen anew, the queue the scheduler does not open stands in, and
+    // its print is told the same.
+    EXPECT_TRUE(current.select("hf_stopping"));
+    EXPECT_EQ(printSheet(current.device()), QStringList{NoAnswerMessage});
+
+    testsupport::PrintDialogRig rig;
+    current.setPaperChoices(rig.papers.get());
+    rig.windows.reset();
+    page::definePrinterDialog(rig.windows,
+                              {.state = rig.state,
+                               .printer = current,
+                               .papers = *rig.papers,
+                               .main = rig.main,
+                               .driverSettings = [](const printing::PrinterDevice &device, QWidget *owner) {
+                                   return printing::runPageSetup(device, owner, AnswerWait);
+                               }});
+    auto *window = rig.windows.touch<PrinterSettingsDialog>();
+    ASSERT_NE(window, nullptr);
+    testsupport::PrinterSettingsDialogDriver dialog(window);
+    EXPECT_EQ(dialog.printerBox()->currentText(), QStringLiteral("hf_stopping"));
+    dialog.propertiesButton()->click();
+    EXPECT_EQ(dialog.propertiesNote()->text(), QStringLiteral("表示できません。"));
+    EXPECT_EQ(printSheet(current.device()), QStringList{NoAnswerMessage});
+
+    // The questions left waiting end once the scheduler goes on; the job
+    // given up on is not printed late.
+    server->resume();
+    QThread::msleep(2000);
+    EXPECT_EQ(server->completedJobCount("hf_stopping"), 0);
+    EXPECT_FALSE(QFile::exists(server->outputPath("stopping.pdf")));
+
+    // Asked again, the queue answers and prints.
+    ASSERT_TRUE(current.select("hf_stopping"));
+    EXPECT_EQ(printSheet(current.device()), QStringList{QStringLiteral("<printed>")});
+    while (server->completedJobCount("hf_stopping") == 0)
+        QThread::msleep(100);
+    EXPECT_TRUE(QFile::exists(server->outputPath("stopping.pdf")));
+}
