@@ -12,16 +12,6 @@
 
 namespace platform {
 
-namespace {
-
-// Why a read failed, in the user's words (Qt's own error texts are English).
-QString readCauseOf(int errorNumber)
-{
-    return ErrorCause::of(errorNumber, ErrorCause::Access::Read);
-}
-
-} // namespace
-
 QString TextFile::tooLarge(qint64 maxBytes)
 {
     return QStringLiteral("ファイルが大きすぎます（%1 MB まで）。").arg(maxBytes / (1024 * 1024));
@@ -39,11 +29,13 @@ TextFile::BytesResult TextFile::readBytes(const QString &path, qint64 maxBytes)
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("ファイルを開けません（%1）。").arg(readCauseOf(errno))};
+        return {std::nullopt, QStringLiteral("ファイルを開けません（%1）。")
+                                  .arg(ErrorCause::of(errno, ErrorCause::Access::Read))};
     // The file may have grown since it was looked at.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("ファイルを読み込めません（%1）。").arg(readCauseOf(errno))};
+        return {std::nullopt, QStringLiteral("ファイルを読み込めません（%1）。")
+                                  .arg(ErrorCause::of(errno, ErrorCause::Access::Read))};
     if (bytes.size() > maxBytes)
         return {std::nullopt, tooLarge(maxBytes)};
     return {std::move(bytes), {}};

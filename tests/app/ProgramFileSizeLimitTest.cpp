@@ -4,6 +4,7 @@
 // same.
 
 #include "platform/base/AtomicFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramHome.h"
 
 #include <QDateTime>
@@ -17,7 +18,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <sys/resource.h>
 
 using platform::AtomicSave;
 
@@ -54,10 +54,7 @@ ProgramExit runProgram(const QTemporaryDir &home, rlim_t limit)
         // As a shell leaves it: whatever this test ignores, the program
         // starts with the signal at its default, which ends a process.
         std::signal(SIGXFSZ, SIG_DFL);
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        testsupport::limitFileSize(limit);
     });
     program.start(QStringLiteral(HF_PROGRAM), {});
     ProgramExit run;

@@ -23,6 +23,16 @@ struct Outcome
     QString message;
 };
 
+// Lets this process's files grow to `limit` bytes only, as `ulimit -f`
+// does. Safe to call in a child between fork and exec.
+inline void limitFileSize(rlim_t limit)
+{
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
 // Runs the writer in a child whose files may grow to `limit` bytes only;
 // SIGXFSZ is ignored so the write fails with EFBIG as on a full disk.
 inline std::optional<Outcome> runWithFileSizeLimit(rlim_t limit, const std::function<Outcome()> &writer)
@@ -34,10 +44,7 @@ inline std::optional<Outcome> runWithFileSizeLimit(rlim_t limit, const std::func
     if (child == 0) {
         ::close(pipeFds[0]);
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{};
-        ::getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        limitFileSize(limit);
         const Outcome outcome = writer();
         const QByteArray report = (outcome.done ? "1" : "0") + outcome.message.toUtf8();
         [[maybe_unused]] const ssize_t sent = ::write(pipeFds[1], report.constData(), size_t(report.size()));
