@@ -255,8 +255,9 @@ TEST(SettingsSave, AFileThatCannotBeReadWholeIsToldAndLeftAsItIs)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         }
-        if (c.unreadable)
+        if (c.unreadable) {
             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
         EXPECT_EQ(store.getSetting(App, Section, QStringLiteral("Font"), QStringLiteral("none")),
                   QStringLiteral("none"));
         EXPECT_TRUE(store.readFailure().contains(QStringLiteral("読み込めませんでした")))
@@ -269,8 +270,9 @@ TEST(SettingsSave, AFileThatCannotBeReadWholeIsToldAndLeftAsItIs)
         EXPECT_TRUE(store.failure().contains(QStringLiteral("起動時に読み込めなかった")))
             << store.failure().toStdString();
         EXPECT_FALSE(store.failure().contains(AtomicSave::causeOf(ENOSPC)));
-        if (c.unreadable)
+        if (c.unreadable) {
             ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
         EXPECT_EQ(bytesOf(path), c.bytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{App + QStringLiteral(".ini")});
     }
