@@ -604,7 +604,12 @@ private slots:
 
     void folderFrame()
     {
-        QTemporaryDir temp;
+        // The folder lies inside a temporary folder of the test's own, so that
+        // what "../x" would reach is the test's too, whatever the machine's
+        // temporary folder holds.
+        QTemporaryDir outer;
+        QVERIFY(QDir(outer.path()).mkdir(QStringLiteral("folder")));
+        const QDir temp(outer.filePath(QStringLiteral("folder")));
         SettingsDialogRig rig;
         rig.state.vozovevFileFolder = temp.filePath(QStringLiteral("gone"));
         const EnvironmentTabDriver tab = SettingsDialogDriver(*rig.dialog()).environmentTab();
