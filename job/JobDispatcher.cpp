@@ -12,7 +12,7 @@ JobDispatcher::JobDispatcher(JobDispatcherServices services)
 
 JobOutcome JobDispatcher::run(const JobRequest &request, JobWindow &window)
 {
-    return JobRun(m_services, m_surface, request, m_spacerLineWidth, window, m_printedPage).execute();
+    return JobRun(m_services, m_surface, request, window, m_printedPage).execute();
 }
 
 const page::PageModel *JobDispatcher::lastPrintedPage() const

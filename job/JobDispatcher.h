@@ -25,11 +25,6 @@ public:
     // page is cleared.
     JobOutcome run(const JobRequest &request, JobWindow &window);
 
-    // The width of one spacer line as the last job that prepared a page
-    // measured it; 0 before the first. (The page that job composed keeps
-    // its own, to compose its heading again.)
-    float spacerLineWidth() const { return m_spacerLineWidth; }
-
     // The page the last direct print composed and printed, kept until the
     // next direct print; null before the first. An edit job and a sheet of
     // strips compose into the editor's page instead.
@@ -40,7 +35,6 @@ private:
     // The main window's measuring surface: it keeps the font last set.
     layout::FontMeasuringSurface m_surface;
     std::unique_ptr<PrintPage> m_printedPage;
-    float m_spacerLineWidth = 0;
 };
 
 } // namespace job

@@ -82,13 +82,12 @@ QString withDetail(const QString &text, const char *detail)
 } // namespace
 
 JobRun::JobRun(JobDispatcherServices &services, MeasuringSurface &surface, JobRequest request,
-               float &spacerLineWidth, JobWindow &window, std::unique_ptr<PrintPage> &printedPage)
+               JobWindow &window, std::unique_ptr<PrintPage> &printedPage)
     : m_services(services)
     , m_surface(surface)
     , m_request(std::move(request))
     , m_window(window)
     , m_state(services.state)
-    , m_spacerLineWidth(spacerLineWidth)
     , m_printedPage(printedPage)
 {
 }
@@ -315,7 +314,6 @@ void JobRun::measureAndPreparePage()
     m_context = std::make_unique<LayoutContext>(LayoutContext{m_job, m_inputs, m_state.catalogue, m_surface,
                                                               *m_headingHalf, *m_nameHalf, m_writeBack});
     m_job.spacerLineWidth = job::spacerLineWidth(*m_context, m_state.os.versionText);
-    m_spacerLineWidth = m_job.spacerLineWidth;
 
     const JobPaper &paper = m_plan->paper;
     m_page->preparePage({paper.kindName, m_plan->sizeName(), paper.paperWidthMm, paper.paperHeightMm,

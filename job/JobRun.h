@@ -28,10 +28,9 @@ namespace job {
 class JobRun
 {
 public:
-    // The job composes in a record of its own, from its plan; the spacer
-    // line width it measures is left in spacerLineWidth.
+    // The job composes in a record of its own, from its plan.
     JobRun(JobDispatcherServices &services, layout::MeasuringSurface &surface, JobRequest request,
-           float &spacerLineWidth, JobWindow &window, std::unique_ptr<PrintPage> &printedPage);
+           JobWindow &window, std::unique_ptr<PrintPage> &printedPage);
     ~JobRun();
     JobRun(const JobRun &) = delete;
     JobRun &operator=(const JobRun &) = delete;
@@ -96,7 +95,6 @@ private:
     JobWindow &m_window;
     core::ProgramState &m_state;
     layout::LayoutJob m_job;
-    float &m_spacerLineWidth;
     bool m_busy = false;
 
     int m_copies = 0;

@@ -90,14 +90,14 @@ public:
     // The settings values that travel from start-up to exit.
     const core::MainWindowSettings &windowSettings() const { return m_windowSettings; }
 
-    // Rebuilds the settings summary List1 for the chosen size and name style
+    // Rebuilds the settings summary list for the chosen size and name style
     // and takes them as the window's selection. A failure ends it and goes
     // to the caller.
     void showSettingsSummary();
     // The registered size and name style chosen, which the previews show:
     // set by the settings summary, a change of name style and a job's plan.
     const SummarySelection &selection() const { return m_selection; }
-    // Writes the system, the program and the current printer onto Picture1.
+    // Writes the system, the program and the current printer onto the start banner.
     void drawStartBanner();
     // The installed printers are known now, if they were not when the
     // window was built: the printer box is filled, the saved printer chosen,

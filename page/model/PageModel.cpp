@@ -2,10 +2,12 @@
 
 #include "core/CommonTexts.h"
 #include "core/ProgramState.h"
+#include "platform/richtext/RichDocument.h"
 
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+using platform::RichDocument;
 using platform::RichEdit;
 using platform::RichTextStatus;
 using core::CommonTexts;
@@ -233,11 +235,16 @@ void PageModel::setDocumentTitle(const QString &title)
 
 QString PageModel::documentTitle() const
 {
+    // A picture or an embedded file stands in the text as one object
+    // character, which means nothing in a queue's job name, a PDF's title
+    // or a file name.
     if (!m_documentTitle.isEmpty())
-        return m_documentTitle;
+        return QString(m_documentTitle).remove(RichDocument::ObjectChar);
     QString heading = m_heading.edit().text();
+    heading.remove(RichDocument::ObjectChar);
     heading.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
     QString name = m_name.edit().text();
+    name.remove(RichDocument::ObjectChar);
     name.replace(QRegularExpression(QStringLiteral("[\\s\\x{3000}]+")), QStringLiteral(" "));
     return (heading + u' ' + name.trimmed()).trimmed();
 }

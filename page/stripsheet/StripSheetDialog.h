@@ -37,7 +37,7 @@ class PageModel;
 // What the sheet dialogs work with, owned by the application.
 struct StripSheetServices
 {
-    core::ProgramState &state; // the printer offsets, the copy counter
+    core::ProgramState &state; // the printer offsets
     platform::printing::CurrentPrinter &printer;
     platform::FontLibrary &fonts;
     platform::MessageBoxes &messages;

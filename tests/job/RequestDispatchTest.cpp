@@ -191,7 +191,6 @@ private slots:
         QVERIFY(outcome.entriesCompleted);
         QCOMPARE(outcome.copiesText, std::optional<QString>(QStringLiteral("1")));
         QCOMPARE(outcome.plan->inkColor, 0u);
-        QVERIFY(rig.dispatcher->spacerLineWidth() > 0);
         QCOMPARE(rig.window.steps.first(), QStringLiteral("show 12"));
         QCOMPARE(rig.window.steps.last(), QStringLiteral("hide"));
     }

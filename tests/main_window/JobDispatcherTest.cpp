@@ -20,9 +20,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -370,33 +369,43 @@ private slots:
         QCOMPARE(page.nameHalf().edit().rightMargin(), double(page.nameHalf().height()));
     }
 
-    void theSpacerLineWidth_data()
+    // The filler lines that centre the heading and the name are counted at
+    // the width of a full-width blank in the spacer font at 4 points
+    // (across, or down on 98/Me: the same), except on version "5.0", which
+    // counts them at its fixed width of 1.587502 mm: the same gap takes
+    // fewer lines there.
+    void fillerLinesAreCountedAtTheSpacerLineWidth()
     {
-        QTest::addColumn<OsInfo>("os");
-        QTest::addColumn<bool>("fixed");
-        QTest::newRow("5.0") << OsInfo::nt(QStringLiteral("5.0")) << true;
-        QTest::newRow("5.1") << OsInfo::nt(QStringLiteral("5.1")) << false;
-        QTest::newRow("98/Me") << OsInfo::win9x() << false;
-    }
+        const auto fillersOn = [](const OsInfo &os) {
+            DispatchRig rig;
+            rig.rig.os = os;
+            rig.load();
+            rig.registerSize(Strip, SizeName, 60, 191);
+            rig.enter(SizeName);
+            rig.edit();
+            const auto leadingLines = [](const RichEdit &half) {
+                const QString text = half.text();
+                int lines = 0;
+                while (text.mid(2 * lines, 2) == QLatin1String("\r\n"))
+                    ++lines;
+                return lines;
+            };
+            return std::pair(leadingLines(rig.page->headingHalf().edit()),
+                             leadingLines(rig.page->nameHalf().edit()));
+        };
+        const auto measured = fillersOn(OsInfo::nt(QStringLiteral("5.1")));
+        const auto fixed = fillersOn(OsInfo::nt(QStringLiteral("5.0")));
+        QCOMPARE(fillersOn(OsInfo::win9x()), measured);
 
-    void theSpacerLineWidth()
-    {
-        QFETCH(OsInfo, os);
-        DispatchRig rig;
-        rig.rig.os = os;
-        rig.load();
-        rig.registerSize(Strip, SizeName, 60, 191);
-        rig.enter(SizeName);
-        rig.edit();
-
-        QFETCH(bool, fixed);
-        const float width = rig.dispatcher->spacerLineWidth();
-        if (fixed) {
-            QCOMPARE(width, 1.587502f);
-            QCOMPARE(std::bit_cast<uint32_t>(width), uint32_t(0x3FCB3344));
-        } else {
-            // A full-width blank at 4 points, across or down alike.
-            QVERIFY(qAbs(width - 4 * 25.4f / 72) < 0.001f);
+        constexpr float BlankWidth = 4 * 25.4f / 72;
+        constexpr float FixedWidth = 1.587502f;
+        for (const auto &[measuredLines, fixedLines] :
+             {std::pair(measured.first, fixed.first), std::pair(measured.second, fixed.second)}) {
+            QVERIFY2(measuredLines > 0 && fixedLines < measuredLines,
+                     qPrintable(QStringLiteral("%1 lines, %2 on 5.0").arg(measuredLines).arg(fixedLines)));
+            // Each count is the nearest whole number of lines to one gap.
+            QVERIFY(std::abs(fixedLines * FixedWidth - measuredLines * BlankWidth)
+                    <= (FixedWidth + BlankWidth) / 2);
         }
     }
 

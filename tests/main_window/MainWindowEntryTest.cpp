@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -314,6 +315,73 @@ private slots:
         QApplication::sendEvent(&controlsOf(w).nameBox(), &cancelled);
         QTest::keyClick(&controlsOf(w).nameBox(), Qt::Key_Escape);
         QTRY_COMPARE(controlsOf(w).nameBox().text(), QString());
+    }
+
+    // An open drop-down list takes Esc and closes, however it was opened
+    // and whichever window the desktop gives the key to; the job stays
+    // until the next Esc.
+    void escapeClosesAnOpenListFirst_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("opening");
+        for (const char *list : {"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"}) {
+            for (const char *opening : {"arrow clicked", "Alt+Down", "F4"})
+                QTest::addRow("%s, %s", list, opening)
+                    << QString::fromLatin1(list) << QString::fromLatin1(opening);
+        }
+    }
+
+    void escapeClosesAnOpenListFirst()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, opening);
+        MainWindowRig rig;
+        rig.copyFixtureDataFile();
+        rig.printers.names = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        rig.printerFonts = {QStringLiteral("Alpha"), QStringLiteral("Zeta")};
+        MainWindow *w = rig.open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        controlsOf(w).inscriptionBox().setEditText("御祝");
+        controlsOf(w).nameBox().setText("山田");
+        QSignalSpy cancelled(&controlsOf(w).cancelButton(), &QPushButton::clicked);
+        auto *box = w->findChild<DropDownComboBox *>(list);
+        QVERIFY(box);
+
+        const auto openList = [&] {
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            if (opening == QLatin1String("arrow clicked"))
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                                  box->mapTo(w, QPoint(box->width() - 4, box->height() / 2)));
+            else if (opening == QLatin1String("Alt+Down"))
+                QTest::keyClick(w->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+            else
+                QTest::keyClick(w->windowHandle(), Qt::Key_F4);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QVERIFY(box->view()->isVisible());
+        };
+        // The list's own window, which holds the keyboard while it is open,
+        // or the main window, which keeps the desktop's focus.
+        for (const bool toList : {true, false}) {
+            openList();
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(toList ? QApplication::activePopupWidget()->windowHandle() : w->windowHandle(),
+                            Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(!box->view()->isVisible());
+            // A button pressed by its key clicks a moment later.
+            QTest::qWait(300);
+            QCOMPARE(cancelled.count(), 0);
+            QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QStringLiteral("御祝"));
+            QCOMPARE(controlsOf(w).nameBox().text(), QStringLiteral("山田"));
+        }
+
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QTRY_COMPARE(cancelled.count(), 1);
+        QCOMPARE(controlsOf(w).nameBox().text(), QString());
+        QCOMPARE(controlsOf(w).inscriptionBox().currentText(), QString());
     }
 
     // The start banner's lines stay whole at the desktop font sizes: a

@@ -2,10 +2,12 @@
 
 #include "core/ProgramState.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::RichEdit;
@@ -274,4 +276,56 @@ TEST_F(PageModelTest, TheComposersTitleLastsUntilThePageChanges)
     EXPECT_TRUE(page->documentTitle().startsWith(QStringLiteral("御祝 ")))
         << page->documentTitle().toStdString();
     EXPECT_NE(page->documentTitle(), QStringLiteral("御祝 山田太郎"));
+}
+
+// A picture or an embedded file is one object character in a half's text;
+// the page's name, which titles the PDF and proposes its file name, leaves
+// it out.
+TEST_F(PageModelTest, ThePagesNameLeavesObjectsOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("花.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    const auto embed
+        = [](PageHalfBox &half, const QString &file) { ASSERT_TRUE(half.edit().embedFile(file)); };
+    const struct
+    {
+        const char *name;
+        std::function<void(PageModel &)> write;
+        QString expected;
+    } cases[] = {
+        {"a picture inside the heading",
+         [&](PageModel &p) {
+             p.headingHalf().edit().setSelText(QStringLiteral("御"));
+             embed(p.headingHalf(), picture);
+             p.headingHalf().edit().setSelText(QStringLiteral("　祝"));
+             p.nameHalf().edit().setSelText(QStringLiteral("山﨑太郎"));
+         },
+         QStringLiteral("御祝 山﨑太郎")},
+        {"a picture alone in the heading",
+         [&](PageModel &p) {
+             embed(p.headingHalf(), picture);
+             p.nameHalf().edit().setSelText(QStringLiteral("山田"));
+         },
+         QStringLiteral("山田")},
+        {"a file embedded below the name",
+         [&](PageModel &p) {
+             p.headingHalf().edit().setSelText(QStringLiteral("御　祝"));
+             p.nameHalf().edit().setSelText(QStringLiteral("山田太郎\r\n\r\n   "));
+             embed(p.nameHalf(), NameFixture);
+         },
+         QStringLiteral("御祝 山田太郎")},
+        {"the composer's title",
+         [](PageModel &p) { p.setDocumentTitle(QStringLiteral("御\uFFFC祝 山田太郎\uFFFC")); },
+         QStringLiteral("御祝 山田太郎")},
+    };
+    paper(60, 300);
+    for (const auto &c : cases) {
+        prepare(SpecialStrip);
+        c.write(*page);
+        EXPECT_EQ(page->documentTitle().toStdString(), c.expected.toStdString()) << c.name;
+    }
 }
