@@ -3,6 +3,7 @@
 #include "platform/printing/HeapTuning.h"
 #include "platform/ui/FileIcon.h"
 #include "platform/ui/SingleInstanceGuard.h"
+#include "platform/vertical/FontSetupPreload.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <csignal>
 
 using platform::fileIconReadWhenDrawn;
+using platform::FontSetupPreload;
 using platform::keepLargeBuffersOnHeap;
 using platform::SingleInstanceGuard;
 
@@ -24,6 +26,9 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     // Before Qt allocates anything: printing many copies depends on it.
     keepLargeBuffersOnHeap();
+    // Read while the application connects to the desktop; the first window
+    // needs it for its first text.
+    FontSetupPreload fontSetup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoshifudekan"));
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
@@ -35,5 +40,6 @@ int main(int argc, char *argv[])
                                                  fileIconReadWhenDrawn(installedIcon, QSize(256, 256))));
     // Before any window exists, so that every standard dialog speaks Japanese.
     installJapaneseQtTranslations(app);
+    fontSetup.wait();
     return runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));
 }
