@@ -2,6 +2,7 @@
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
 #include "platform/ui/FileIcon.h"
+#include "platform/ui/FirstDrawn.h"
 #include "platform/ui/SingleInstanceGuard.h"
 #include "platform/vertical/FontSetupPreload.h"
 
@@ -15,6 +16,7 @@ using platform::fileIconReadWhenDrawn;
 using platform::FontSetupPreload;
 using platform::keepLargeBuffersOnHeap;
 using platform::SingleInstanceGuard;
+using platform::whenFirstWindowDrawn;
 
 using namespace app;
 
@@ -34,10 +36,15 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Hoshifude"));
     QApplication::setDesktopFileName(QStringLiteral("jp.hoshifude.hoshifudekan"));
     // The desktop theme's icon, else the one installed beside the program.
-    const QString installedIcon = QDir(QApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"),
-                                                 fileIconReadWhenDrawn(installedIcon, QSize(256, 256))));
+    // Looked up once the first window is on screen: searching the icon theme
+    // and handing the window manager every size of the icon would hold that
+    // window up, and its drawing shows no icon.
+    whenFirstWindowDrawn([] {
+        const QString installedIcon = QDir(QApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"),
+                                                     fileIconReadWhenDrawn(installedIcon, QSize(256, 256))));
+    });
     // Before any window exists, so that every standard dialog speaks Japanese.
     installJapaneseQtTranslations(app);
     fontSetup.wait();
