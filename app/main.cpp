@@ -40,8 +40,10 @@ int main(int argc, char *argv[])
     // and handing the window manager every size of the icon would hold that
     // window up, and its drawing shows no icon.
     whenFirstWindowDrawn([] {
-        const QString installedIcon = QDir(QApplication::applicationDirPath())
-            .absoluteFilePath(QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
+        const QString installedIcon
+            = QDir(QApplication::applicationDirPath())
+                  .absoluteFilePath(
+                      QStringLiteral("../share/icons/hicolor/256x256/apps/jp.hoshifude.hoshifudekan.png"));
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jp.hoshifude.hoshifudekan"),
                                                      fileIconReadWhenDrawn(installedIcon, QSize(256, 256))));
     });

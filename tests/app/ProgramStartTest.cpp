@@ -50,7 +50,8 @@ TEST(ProgramStart, TheWindowIconComesOnceTheMainWindowIsDrawn)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("data/Hoshifude/hoshifudekan"))));
-    ASSERT_TRUE(QFile::copy(DataFixture, home.filePath(QStringLiteral("data/Hoshifude/hoshifudekan/VozovevData.LOG"))));
+    ASSERT_TRUE(QFile::copy(DataFixture,
+                            home.filePath(QStringLiteral("data/Hoshifude/hoshifudekan/VozovevData.LOG"))));
 
     EXPECT_EQ(watchedStart(home).join(u'\n').toStdString(), "drawn: no icon\nlater: icon set");
 }
