@@ -30,7 +30,9 @@ QString captionOf(const QWidget *w)
         text = label->text();
     else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         text = button->text();
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    // Made once: every window the program opens names its inputs this way.
+    static const QRegularExpression accessKeySuffix(QStringLiteral("\\(&.\\)$"));
+    text.remove(accessKeySuffix);
     text.remove(u'&');
     return text.trimmed();
 }

@@ -12,4 +12,10 @@ namespace platform {
 // window's first appearance. Nothing is called if the window goes first.
 void whenFirstDrawn(QWidget *window, std::function<void()> then);
 
+// Calls `then` once, after the first window of the application (whichever
+// it is) has first been drawn on screen, and after whatever that drawing
+// queued in turn. For work of the whole program that no window's drawing
+// needs. Nothing is called if the application goes first.
+void whenFirstWindowDrawn(std::function<void()> then);
+
 } // namespace platform
