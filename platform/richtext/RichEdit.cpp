@@ -168,16 +168,17 @@ RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const Ch
 {
     if (fragment.isEmpty() && m_selLength == 0)
         return RichTextStatus::success();
-    RichDocument edited = m_document;
-    edited.remove(m_selStart, m_selLength);
-    edited.insert(m_selStart, fragment);
     // Taking text away is never refused, whatever the box held before.
     if (m_heldToFileLimits && !fragment.isEmpty()) {
+        RichDocument edited = m_document;
+        edited.remove(m_selStart, m_selLength);
+        edited.insert(m_selStart, fragment);
         if (RichTextStatus within = fileLimitsOf(edited); !within)
             return within;
     }
     pushUndo(snapshot());
-    m_document = std::move(edited);
+    m_document.remove(m_selStart, m_selLength);
+    m_document.insert(m_selStart, fragment);
     m_selStart += fragment.size();
     m_selLength = 0;
     m_insertFormat = fragment.isEmpty() ? format : fragment.formatAt(fragment.size() - 1);

@@ -12,6 +12,7 @@
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "tests/settings/drivers/CompanyNameTabDriver.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,7 @@ private slots:
     void badFilesLeaveTheBoxEmptyAndThePathKept();
     void aFileThatCannotBeLoadedIsTold_data();
     void aFileThatCannotBeLoadedIsTold();
+    void picturesLeftOutByTheBudgetAreTold();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
     void closeQuestions();
@@ -449,6 +451,29 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
     QString words = told.text;
     words.remove(QDir::toNativeSeparators(path)).remove(QStringLiteral("RTF")).remove(QStringLiteral("MB"));
     QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(told.text));
+}
+
+// A company-name file whose picture is too large to decode loads with a
+// grey frame in its place, and says so, naming the file.
+void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.rtf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // An interlaced PNG is decoded whole: 4000 pixels a side take 64 MB.
+    const QByteArray png = testsupport::blankPng(4000, testsupport::PngPixels::OneBitGrey, true);
+    file.write("{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + png.toHex() + "}}");
+    file.close();
+    m_state->celebrationCompanyNameFile = path;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().text(), QString(platform::RichDocument::ObjectChar));
+    const MessageBoxRequest told{
+        MsgIcon::Information, QStringLiteral("確認"),
+        QStringLiteral("「祝のし」印刷用の社名ﾌｧｲﾙ「") + QDir::toNativeSeparators(path)
+            + QStringLiteral("」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて 48 MB まで）。"
+                             "図のデータはそのまま保存されます。")};
+    QCOMPARE(m_messages.asked(), QList{told});
 }
 
 QTEST_MAIN(CompanyNameTabTest)
