@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr double LargestFontSize = 1638.0;
+constexpr size_t UndoLimit = 100; // a hundred steps back, as users of the box expect
 
 RtfLimits fileLimits()
 {
@@ -54,7 +55,6 @@ RichTextStatus fileLimitsOf(const RichDocument &document)
         return refused(RtfLimit::Objects, limits.objects);
     return RichTextStatus::success();
 }
-constexpr size_t UndoLimit = 100; // a hundred steps back, as users of the box expect
 
 } // namespace
 

@@ -391,10 +391,10 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
 {
     // A distinct raise at every letter, a new format each.
     const auto raisedLetters = [](RichEdit &box, int count) {
-        for (int i = 0; i < count; ++i) {
-            box.setSelCharOffset(i);
-            box.setSelText(QStringLiteral("a"));
-        }
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 1; i <= count; ++i)
+            rtf += "\\up" + QByteArray::number(i) + " a";
+        ASSERT_TRUE(box.setTextRTF(rtf + "}"));
     };
     const struct
     {
