@@ -370,7 +370,12 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const std::optional<QString> path = m_services.dialogs.chooseFile(request, window());
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
-    if (const RichTextStatus saved = target.edit.saveFile(*path); !saved) {
+    // A box past a limit (formats changed one by one can pass one) would
+    // not open again: it is not written.
+    RichTextStatus saved = target.edit.withinFileLimits();
+    if (saved)
+        saved = target.edit.saveFile(*path);
+    if (!saved) {
         m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                                  CommonTexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;

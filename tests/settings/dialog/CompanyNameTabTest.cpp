@@ -102,6 +102,7 @@ private slots:
     void aFileThatCannotBeLoadedIsTold_data();
     void aFileThatCannotBeLoadedIsTold();
     void picturesLeftOutByTheBudgetAreTold();
+    void aBoxPastAFileLimitIsNotSaved();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
     void closeQuestions();
@@ -474,6 +475,27 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
             + QStringLiteral("」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて 48 MB まで）。"
                              "図のデータはそのまま保存されます。")};
     QCOMPARE(m_messages.asked(), QList{told});
+}
+
+// A box taken past a limit a file opens within (here from code, as typing
+// is refused) is not written to a file that would not open again.
+void CompanyNameTabTest::aBoxPastAFileLimitIsNotSaved()
+{
+    auto tab = makeTab();
+    tab->celebrationBox().setText(QString(RichEdit::LargestCharacters, u'a'));
+    const QString target = m_dir.filePath(QStringLiteral("company.rtf"));
+    m_dialogs.files << std::optional<QString>(target);
+    m_messages.script({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Ok});
+
+    QVERIFY(!tab->queryClose());
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(m_messages.asked().size(), 3);
+    QCOMPARE(m_messages.asked().at(2),
+             (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
+                                QStringLiteral("ファイルに保存できませんでした。\n") + target
+                                    + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。"),
+                                MsgButtons::Ok}));
+    QVERIFY(tab->celebrationNameChanged());
 }
 
 QTEST_MAIN(CompanyNameTabTest)
