@@ -222,8 +222,8 @@ QByteArray halfFileBytes(Content content)
     if (const QByteArray file = pictureFileOf(content); !file.isEmpty()) {
         const QByteArray blip = file.startsWith("\x89PNG") ? "pngblip" : "jpegblip";
         // As raw bytes, so that the largest picture still fits in a file.
-        return rtf + "{\\pict\\" + blip + "\\picwgoal1417\\pichgoal1417\\bin" + QByteArray::number(file.size())
-            + " " + file + "}}";
+        return rtf + "{\\pict\\" + blip + "\\picwgoal1417\\pichgoal1417\\bin"
+            + QByteArray::number(file.size()) + " " + file + "}}";
     }
     if (content == Content::NestedGroups || content == Content::LongFontName)
         return rtf + readerCostBody(content, RichEdit::LargestFileBytes - 1024 - rtf.size()) + "}";

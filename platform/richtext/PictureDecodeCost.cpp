@@ -86,7 +86,8 @@ std::optional<JpegFrame> jpegFrame(const QByteArray &data)
             const int count = byteAt(data, at + 7);
             for (int i = 0; i < count && 8 + 3 * i + 2 < length; ++i) {
                 const int sampling = byteAt(data, at + 8 + 3 * i + 1);
-                read.components.push_back({std::clamp(sampling >> 4, 1, 4), std::clamp(sampling & 0x0F, 1, 4)});
+                read.components.push_back(
+                    {std::clamp(sampling >> 4, 1, 4), std::clamp(sampling & 0x0F, 1, 4)});
             }
             frame = read;
         } else if (marker == 0xDA) {
@@ -116,8 +117,8 @@ double coefficientBytes(const JpegFrame &frame)
             const double count = std::ceil(length * factor / (most * 8.0));
             return std::ceil(count / factor) * factor;
         };
-        bytes += blocks(frame.width, c.horizontal, mostHorizontal) * blocks(frame.height, c.vertical, mostVertical)
-            * 64 * 2;
+        bytes += blocks(frame.width, c.horizontal, mostHorizontal)
+            * blocks(frame.height, c.vertical, mostVertical) * 64 * 2;
     }
     return bytes;
 }
@@ -141,8 +142,9 @@ double jpegHeldBytes(const QByteArray &data, QSize own, QSize decoded, int pixel
         // Unread, it may be a progressive picture of three full components:
         // a coefficient of two bytes for each of their pixels.
         held += pixels(own) * 3 * 2;
-    } else if (frame->progressive || (frame->firstScanComponents > 0
-                                      && frame->firstScanComponents < int(frame->components.size()))) {
+    } else if (frame->progressive
+               || (frame->firstScanComponents > 0
+                   && frame->firstScanComponents < int(frame->components.size()))) {
         held += coefficientBytes(*frame);
     }
     if (decoded != own) {
@@ -166,8 +168,8 @@ bool pngInterlaced(const QByteArray &data)
 
 } // namespace
 
-double PictureDecodeCost::heldBytes(const QByteArray &data, const QByteArray &format, bool scalable, QSize own,
-                                    QSize decoded, int pixelBytes)
+double PictureDecodeCost::heldBytes(const QByteArray &data, const QByteArray &format, bool scalable,
+                                    QSize own, QSize decoded, int pixelBytes)
 {
     if (format == "jpeg")
         return jpegHeldBytes(data, own, decoded, pixelBytes);

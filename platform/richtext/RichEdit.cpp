@@ -408,8 +408,9 @@ qsizetype RichEdit::picturesOverBudget() const
 
 QString RichEdit::picturesOverBudgetNotice(qsizetype count)
 {
-    return QStringLiteral("図 %1 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて %2 MB まで）。"
-                          "図のデータはそのまま保存されます。")
+    return QStringLiteral(
+               "図 %1 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて %2 MB まで）。"
+               "図のデータはそのまま保存されます。")
         .arg(count)
         .arg(EmbeddedPicture::DecodeBudgetBytes / (1024 * 1024));
 }

@@ -426,7 +426,8 @@ void VerticalRichTextBox::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!m_model || !data)
         return;
-    if (const RichTextStatus pasted = RichTextClipboard::paste(*m_model, *data); !pasted && !pasted.error.isEmpty())
+    if (const RichTextStatus pasted = RichTextClipboard::paste(*m_model, *data);
+        !pasted && !pasted.error.isEmpty())
         emit editRefused(pasted.error);
     syncFromModel();
     ensureCaretVisible();

@@ -76,7 +76,8 @@ inline QByteArray blankPng(int side, PngPixels pixels, bool interlaced)
         int x0, y0, dx, dy;
     };
     const QList<Pass> passes = interlaced
-        ? QList<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+        ? QList<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
         : QList<Pass>{{0, 0, 1, 1}};
     const int bitsPerPixel = pixels == PngPixels::Rgba ? 32 : 1;
     QByteArray raw;
@@ -86,11 +87,12 @@ inline QByteArray blankPng(int side, PngPixels pixels, bool interlaced)
         if (width > 0)
             raw += QByteArray(height * (1 + (width * bitsPerPixel + 7) / 8), '\0'); // filter byte, pixels
     }
-    const QByteArray depthAndColour = pixels == PngPixels::Rgba ? QByteArray("\x08\x06", 2) : QByteArray("\x01\x00", 2);
+    const QByteArray depthAndColour
+        = pixels == PngPixels::Rgba ? QByteArray("\x08\x06", 2) : QByteArray("\x01\x00", 2);
     const QByteArray header = bigEndian32(quint32(side)) + bigEndian32(quint32(side)) + depthAndColour
         + QByteArray("\x00\x00", 2) + char(interlaced ? 1 : 0);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(raw).mid(4))
-        + pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(raw).mid(4)) + pngChunk("IEND", {});
 }
 
 } // namespace testsupport

@@ -405,11 +405,13 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
         QString refusal;
     } cases[] = {
         // The file's last paragraph mark counts two characters.
-        {"typed character", [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 2, u'a')); },
+        {"typed character",
+         [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 2, u'a')); },
          [](RichEdit &box) { return box.setSelText(QStringLiteral("b")); },
          QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
         // And one paragraph.
-        {"new paragraph", [](RichEdit &box) { box.setText(QStringLiteral("\r\n").repeated(RichEdit::LargestParagraphs - 1)); },
+        {"new paragraph",
+         [](RichEdit &box) { box.setText(QStringLiteral("\r\n").repeated(RichEdit::LargestParagraphs - 1)); },
          [](RichEdit &box) { return box.setSelText(QStringLiteral("\r\n")); },
          QStringLiteral("段落が多すぎます（4096 段落まで）。")},
         {"pasted RTF", [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 3, u'a')); },

@@ -514,9 +514,11 @@ TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
         // 4096 by 4096 pixels of three colours hold 48 MB of coefficients.
         {"progressive JPEG", "jpegblip", jpegOf(white, true), false},
         {"sequential JPEG", "jpegblip", jpegOf(white, false), true},
-        {"progressive JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, true), 30000), false},
+        {"progressive JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, true), 30000),
+         false},
         // Scaled by an eighth in the decoder, it would be 3750 pixels wide.
-        {"sequential JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, false), 30000), false},
+        {"sequential JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, false), 30000),
+         false},
         // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB.
         {"interlaced PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, true), false},
         {"PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, false), true},
@@ -547,9 +549,10 @@ TEST(Rtf, PicturesLeftOutByTheBudgetAreCounted)
     EXPECT_EQ(box.picturesOverBudget(), 4);
     EXPECT_EQ(box.document().objectAt(5)->picture.image.width(), 1418);
     EXPECT_TRUE(box.document().objectAt(6)->picture.overBudget);
-    EXPECT_EQ(RichEdit::picturesOverBudgetNotice(4),
-              QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて 48 MB まで）。"
-                             "図のデータはそのまま保存されます。"));
+    EXPECT_EQ(
+        RichEdit::picturesOverBudgetNotice(4),
+        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて 48 MB まで）。"
+                       "図のデータはそのまま保存されます。"));
 }
 
 TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
@@ -582,12 +585,13 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
         {"nested groups",
          [&](qsizetype n) { return QByteArray("{").repeated(n) + celebration + QByteArray("}").repeated(n); },
          RtfLimits::DeepestGroups - 1, QStringLiteral("グループの入れ子が深すぎます（256 段まで）。")},
-        {"font name", [](qsizetype n) { return "{\\fonttbl{\\f0\\fcharset0 " + QByteArray("M").repeated(n) + ";}}\\f0 a"; },
+        {"font name",
+         [](qsizetype n) {
+             return "{\\fonttbl{\\f0\\fcharset0 " + QByteArray("M").repeated(n) + ";}}\\f0 a";
+         },
          RtfLimits::LongestFontName, QStringLiteral("フォント名が長すぎます（256 文字まで）。")},
         {"Japanese font name",
-         [&](qsizetype n) {
-             return "{\\fonttbl{\\f0\\fcharset128 " + celebration.repeated(n) + ";}}\\f0 a";
-         },
+         [&](qsizetype n) { return "{\\fonttbl{\\f0\\fcharset128 " + celebration.repeated(n) + ";}}\\f0 a"; },
          RtfLimits::LongestFontName, QStringLiteral("フォント名が長すぎます（256 文字まで）。")},
     };
     QTemporaryDir dir;
@@ -622,8 +626,8 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
 TEST(Rtf, ASmallFileBeyondALimitIsNotCalledTooLarge)
 {
     RichEdit box;
-    const RichTextStatus loaded
-        = box.setTextRTF("{\\rtf1\\ansi\\ansicpg932 " + Cp932::encode(QStringLiteral("御")).repeated(40000) + "}");
+    const RichTextStatus loaded = box.setTextRTF("{\\rtf1\\ansi\\ansicpg932 "
+                                                 + Cp932::encode(QStringLiteral("御")).repeated(40000) + "}");
     EXPECT_FALSE(loaded);
     EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32768 文字まで）。"));
 }
