@@ -22,8 +22,9 @@
 // progressive JPEGs of that many pixels a side), "jpeg-claims-30000" (a
 // sequential one claiming 30000), "png-interlaced-5600" (an RGBA Adam7 PNG);
 // and RTF that costs the reader: "nested-groups" (8 MB of nested groups, one
-// kanji inside) and "long-font-name" (a font name of 4 MB used by 32,000
-// runs).
+// kanji inside), "long-font-name" (a font name of 4 MB used by 32,000
+// runs) and "longest-font-name" (the longest font name a box reads, used by
+// as many runs as it holds).
 //   BM_HeadingFileInEditorWindow/<content>: the same file opened in the
 //     editor window through its 表書きﾌｧｲﾙを開く, then the page printed (to
 //     a recording printer), as a user does it.
@@ -42,6 +43,7 @@
 #include "platform/base/Cp932.h"
 #include "platform/printing/HeapTuning.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
@@ -84,7 +86,8 @@ enum class Content {
     SequentialJpegClaiming30000,
     InterlacedPng5600,
     NestedGroups,
-    LongFontName
+    LongFontName,
+    LongestFontName
 };
 
 platform::FontLibrary &fonts()
@@ -202,9 +205,13 @@ QByteArray readerCostBody(Content content, qsizetype room)
         const qsizetype depth = (room - 2) / 2;
         return QByteArray(depth, '{') + escaped(QStringLiteral("祝")) + QByteArray(depth, '}');
     }
-    // A font named in 4 MB, a format change in it at every letter.
-    return "{\\fonttbl{\\f1\\fnil\\fcharset0 " + QByteArray(4 * 1024 * 1024, 'M') + ";}}\\f1 "
-        + QByteArray("\\b a\\b0 b").repeated(32000);
+    // A font named in 4 MB, a format change in it at every letter; or
+    // named as long as a box reads, at every letter it holds.
+    if (content == Content::LongFontName)
+        return "{\\fonttbl{\\f1\\fnil\\fcharset0 " + QByteArray(4 * 1024 * 1024, 'M') + ";}}\\f1 "
+            + QByteArray("\\b a\\b0 b").repeated(32000);
+    return "{\\fonttbl{\\f1\\fnil\\fcharset0 " + QByteArray(platform::RtfLimits::LongestFontName, 'M')
+        + ";}}\\f1 " + QByteArray("\\b a\\b0 b").repeated(RichEdit::LargestCharacters / 2);
 }
 
 // The largest file of the content that a box accepts, in one paragraph.
@@ -225,7 +232,8 @@ QByteArray halfFileBytes(Content content)
         return rtf + "{\\pict\\" + blip + "\\picwgoal1417\\pichgoal1417\\bin"
             + QByteArray::number(file.size()) + " " + file + "}}";
     }
-    if (content == Content::NestedGroups || content == Content::LongFontName)
+    if (content == Content::NestedGroups || content == Content::LongFontName
+        || content == Content::LongestFontName)
         return rtf + readerCostBody(content, RichEdit::LargestFileBytes - 1024 - rtf.size()) + "}";
     qsizetype characters = 0;
     qsizetype paragraphs = 1; // the last mark
@@ -418,7 +426,8 @@ int main(int argc, char **argv)
                     {"jpeg-claims-30000", Content::SequentialJpegClaiming30000},
                     {"png-interlaced-5600", Content::InterlacedPng5600},
                     {"nested-groups", Content::NestedGroups},
-                    {"long-font-name", Content::LongFontName}};
+                    {"long-font-name", Content::LongFontName},
+                    {"longest-font-name", Content::LongestFontName}};
     const struct
     {
         const char *name;
