@@ -409,7 +409,7 @@ qsizetype RichEdit::picturesOverBudget() const
 QString RichEdit::picturesOverBudgetNotice(qsizetype count)
 {
     return QStringLiteral(
-               "図 %1 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて %2 MB まで）。"
+               "図 %1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて %2 MB まで）。"
                "図のデータはそのまま保存されます。")
         .arg(count)
         .arg(EmbeddedPicture::DecodeBudgetBytes / (1024 * 1024));

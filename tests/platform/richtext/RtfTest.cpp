@@ -551,7 +551,7 @@ TEST(Rtf, PicturesLeftOutByTheBudgetAreCounted)
     EXPECT_TRUE(box.document().objectAt(6)->picture.overBudget);
     EXPECT_EQ(
         RichEdit::picturesOverBudgetNotice(4),
-        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示します（図は合わせて 48 MB まで）。"
+        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
                        "図のデータはそのまま保存されます。"));
 }
 
