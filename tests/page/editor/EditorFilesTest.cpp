@@ -381,8 +381,9 @@ void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
     QVERIFY(QFile::copy(Fixtures + QStringLiteral("/name-richedit.ndb"), path(QStringLiteral("name.ndb"))));
     const MessageBoxRequest told{
         MsgIcon::Information, CheckTitle,
-        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
-                       "図のデータはそのまま保存されます。")};
+        QStringLiteral(
+            "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
+            "図のデータはそのまま保存されます。")};
     const struct
     {
         QString file;

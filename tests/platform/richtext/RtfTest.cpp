@@ -549,10 +549,10 @@ TEST(Rtf, PicturesLeftOutByTheBudgetAreCounted)
     EXPECT_EQ(box.picturesOverBudget(), 4);
     EXPECT_EQ(box.document().objectAt(5)->picture.image.width(), 1418);
     EXPECT_TRUE(box.document().objectAt(6)->picture.overBudget);
-    EXPECT_EQ(
-        RichEdit::picturesOverBudgetNotice(4),
-        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
-                       "図のデータはそのまま保存されます。"));
+    EXPECT_EQ(RichEdit::picturesOverBudgetNotice(4),
+              QStringLiteral(
+                  "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
+                  "図のデータはそのまま保存されます。"));
 }
 
 TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)

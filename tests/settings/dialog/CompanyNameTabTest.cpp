@@ -473,7 +473,8 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
         MsgIcon::Information, QStringLiteral("確認"),
         QStringLiteral("「祝のし」印刷用の社名ﾌｧｲﾙ「") + QDir::toNativeSeparators(path)
             + QStringLiteral(
-                "」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
+                "」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB "
+                "まで）。"
                 "図のデータはそのまま保存されます。")};
     QCOMPARE(m_messages.asked(), QList{told});
 }
