@@ -15,19 +15,35 @@
 // "kanji-paragraphs" (one kanji a paragraph), "letter-paragraphs" and
 // "empty-paragraphs"; and "pictures" (two 5600 by 5600 PNG pictures shown
 // 25 mm wide) and "budget-pictures" (as many pictures as the decode budget
-// takes).
+// takes). Pictures whose decode holds more than the picture it keeps, each
+// shown 25 mm wide: "jpeg-progressive-claims-30000" (a progressive JPEG
+// whose header claims 30000 by 30000 pixels, in a file of a few hundred
+// bytes), "jpeg-progressive-8000" and "jpeg-progressive-20000" (colour
+// progressive JPEGs of that many pixels a side), "jpeg-claims-30000" (a
+// sequential one claiming 30000), "png-interlaced-5600" (an RGBA Adam7 PNG);
+// and RTF that costs the reader: "nested-groups" (8 MB of nested groups, one
+// kanji inside), "long-font-name" (a font name of 4 MB used by 32,000
+// runs) and "longest-font-name" (the longest font name a box reads, used by
+// as many runs as it holds).
+//   BM_HeadingFileInEditorWindow/<content>: the same file opened in the
+//     editor window through its 表書きﾌｧｲﾙを開く, then the page printed (to
+//     a recording printer), as a user does it.
 //   file_MB: size of the file(s)
 //   peak_MB: resident memory added at the peak
 //   peak_per_byte: the same against the file's size
+//   open_s, print_s: how long the editor window's open and print took
 
 #include "BenchFiles.h"
 #include "ResidentMemory.h"
+#include "tests/page/editor/EditorWindowRig.h"
+#include "tests/support/PictureFiles.h"
 
 #include "page/model/NameFiles.h"
 #include "page/model/PageHalfBox.h"
 #include "platform/base/Cp932.h"
 #include "platform/printing/HeapTuning.h"
 #include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/vertical/FontLibrary.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
@@ -38,6 +54,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <QAction>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <memory>
@@ -60,7 +79,15 @@ enum class Content {
     LetterParagraphs,
     EmptyParagraphs,
     Pictures,
-    BudgetPictures
+    BudgetPictures,
+    ProgressiveJpegClaiming30000,
+    ProgressiveJpeg8000,
+    ProgressiveJpeg20000,
+    SequentialJpegClaiming30000,
+    InterlacedPng5600,
+    NestedGroups,
+    LongFontName,
+    LongestFontName
 };
 
 platform::FontLibrary &fonts()
@@ -110,8 +137,7 @@ Piece pieceOf(Content content, qsizetype index)
         return {"a\\par\n", 3, 1, 0};
     case Content::EmptyParagraphs:
         return {"\\par\n", 2, 1, 0};
-    case Content::Pictures:
-    case Content::BudgetPictures:
+    default:
         break;
     }
     return {};
@@ -136,6 +162,58 @@ QByteArray picture(int side, int goalTwips)
         + "}\n";
 }
 
+// A colour picture of side pixels with a red line every 200.
+QImage stripedImage(int side)
+{
+    QImage image(side, side, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    for (int y = 0; y < image.height(); y += 200) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            line[3 * x] = 0xC0;
+            line[3 * x + 1] = line[3 * x + 2] = 0x40;
+        }
+    }
+    return image;
+}
+
+// The picture file of a content that is one picture.
+QByteArray pictureFileOf(Content content)
+{
+    using testsupport::claimingSize;
+    using testsupport::jpegOf;
+    switch (content) {
+    case Content::ProgressiveJpegClaiming30000:
+        return claimingSize(jpegOf(stripedImage(16), true), 30000);
+    case Content::ProgressiveJpeg8000:
+        return jpegOf(stripedImage(8000), true);
+    case Content::ProgressiveJpeg20000:
+        return jpegOf(stripedImage(20000), true);
+    case Content::SequentialJpegClaiming30000:
+        return claimingSize(jpegOf(stripedImage(16), false), 30000);
+    case Content::InterlacedPng5600:
+        return testsupport::blankPng(5600, testsupport::PngPixels::Rgba, true);
+    default:
+        return {};
+    }
+}
+
+// The file's RTF after its header, for the contents that cost the reader.
+QByteArray readerCostBody(Content content, qsizetype room)
+{
+    if (content == Content::NestedGroups) {
+        const qsizetype depth = (room - 2) / 2;
+        return QByteArray(depth, '{') + escaped(QStringLiteral("祝")) + QByteArray(depth, '}');
+    }
+    // A font named in 4 MB, a format change in it at every letter; or
+    // named as long as a box reads, at every letter it holds.
+    if (content == Content::LongFontName)
+        return "{\\fonttbl{\\f1\\fnil\\fcharset0 " + QByteArray(4 * 1024 * 1024, 'M') + ";}}\\f1 "
+            + QByteArray("\\b a\\b0 b").repeated(32000);
+    return "{\\fonttbl{\\f1\\fnil\\fcharset0 " + QByteArray(platform::RtfLimits::LongestFontName, 'M')
+        + ";}}\\f1 " + QByteArray("\\b a\\b0 b").repeated(RichEdit::LargestCharacters / 2);
+}
+
 // The largest file of the content that a box accepts, in one paragraph.
 QByteArray halfFileBytes(Content content)
 {
@@ -148,6 +226,15 @@ QByteArray halfFileBytes(Content content)
         return rtf + picture(5600, 1417).repeated(2) + "}";
     if (content == Content::BudgetPictures)
         return rtf + picture(1700, 0).repeated(EmbeddedPicture::DecodeBudgetBytes / (1700 * 1700 * 4)) + "}";
+    if (const QByteArray file = pictureFileOf(content); !file.isEmpty()) {
+        const QByteArray blip = file.startsWith("\x89PNG") ? "pngblip" : "jpegblip";
+        // As raw bytes, so that the largest picture still fits in a file.
+        return rtf + "{\\pict\\" + blip + "\\picwgoal1417\\pichgoal1417\\bin"
+            + QByteArray::number(file.size()) + " " + file + "}}";
+    }
+    if (content == Content::NestedGroups || content == Content::LongFontName
+        || content == Content::LongestFontName)
+        return rtf + readerCostBody(content, RichEdit::LargestFileBytes - 1024 - rtf.size()) + "}";
     qsizetype characters = 0;
     qsizetype paragraphs = 1; // the last mark
     qsizetype formats = 1;
@@ -181,10 +268,12 @@ struct ShownBox
         view.show();
     }
 
+    // Whether the file opened as the program opens it: loaded, or refused
+    // as a whole for passing a limit.
     bool open(const QString &path)
     {
-        if (!edit.loadFile(path))
-            return false;
+        if (const platform::RichTextStatus loaded = edit.loadFile(path); !loaded)
+            return loaded.position < 0;
         page::NameFiles::useVerticalFaces(edit);
         view.grab();
         return true;
@@ -228,6 +317,70 @@ void headingFileInEditorHalf(benchmark::State &state, Content content)
     });
 }
 
+// The editor window as the tests drive it: a composed page shown, its
+// dialogs and message boxes answered from a script.
+class EditorWindowBench : public testsupport::EditorWindowRig
+{
+public:
+    EditorWindowBench()
+    {
+        setUp();
+        composeEditJob();
+        editor()->grab();
+    }
+    ~EditorWindowBench() override { tearDown(); }
+
+    // Opens the file through 表書きﾌｧｲﾙを開く, the window drawn after it.
+    bool openHeadingFile(const QString &file)
+    {
+        messages->clear();
+        dialogs->files << file;
+        run(QStringLiteral("mnuOfileOpen"));
+        editor()->grab();
+        return !messages->asked().isEmpty() || !heading().text().isEmpty();
+    }
+    bool print()
+    {
+        run(QStringLiteral("mnuFilePrint"));
+        return catalogue->recorder && !catalogue->recorder->documents().empty();
+    }
+};
+
+void headingFileInEditorWindow(benchmark::State &state, Content content)
+{
+    QTemporaryDir dir;
+    const QString path = benchsupport::writeFile(dir, QStringLiteral("heading.nd2"), halfFileBytes(content));
+    const qint64 fileBytes = QFileInfo(path).size();
+    double peakPerByte = 0;
+    double openSeconds = 0;
+    double printSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<EditorWindowBench>();
+        const benchsupport::PeakResidentMeter meter;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const bool opened = window->openHeadingFile(path);
+        openSeconds = clock.restart() / 1000.0;
+        const bool printed = opened && window->print();
+        printSeconds = clock.elapsed() / 1000.0;
+        state.PauseTiming();
+        if (!printed) {
+            state.SkipWithError("the file did not open or print");
+            break;
+        }
+        peakPerByte = std::max(peakPerByte, meter.addedPerByte(fileBytes));
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(fileBytes) / (1024 * 1024);
+    state.counters["peak_MB"] = peakPerByte * double(fileBytes) / (1024 * 1024);
+    state.counters["peak_per_byte"] = peakPerByte;
+    state.counters["open_s"] = openSeconds;
+    state.counters["print_s"] = printSeconds;
+}
+
 void companyNameFiles(benchmark::State &state, Content content)
 {
     QTemporaryDir dir;
@@ -266,13 +419,22 @@ int main(int argc, char **argv)
                     {"letter-paragraphs", Content::LetterParagraphs},
                     {"empty-paragraphs", Content::EmptyParagraphs},
                     {"pictures", Content::Pictures},
-                    {"budget-pictures", Content::BudgetPictures}};
+                    {"budget-pictures", Content::BudgetPictures},
+                    {"jpeg-progressive-claims-30000", Content::ProgressiveJpegClaiming30000},
+                    {"jpeg-progressive-8000", Content::ProgressiveJpeg8000},
+                    {"jpeg-progressive-20000", Content::ProgressiveJpeg20000},
+                    {"jpeg-claims-30000", Content::SequentialJpegClaiming30000},
+                    {"png-interlaced-5600", Content::InterlacedPng5600},
+                    {"nested-groups", Content::NestedGroups},
+                    {"long-font-name", Content::LongFontName},
+                    {"longest-font-name", Content::LongestFontName}};
     const struct
     {
         const char *name;
         void (*measure)(benchmark::State &, Content);
     } openings[] = {{"BM_HeadingFileInEditorHalf", headingFileInEditorHalf},
-                    {"BM_CompanyNameFiles", companyNameFiles}};
+                    {"BM_CompanyNameFiles", companyNameFiles},
+                    {"BM_HeadingFileInEditorWindow", headingFileInEditorWindow}};
     for (const auto &opening : openings) {
         for (const auto &content : contents) {
             benchmark::RegisterBenchmark((std::string(opening.name) + '/' + content.name).c_str(),

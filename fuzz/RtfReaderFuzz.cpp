@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the RTF reader. Besides crashes and hangs, it
 // checks that whatever the reader accepts, the writer writes out in a form
 // that reads back to the same content.
+#include "platform/richtext/RtfReadErrors.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -9,6 +10,9 @@
 #include <cstdlib>
 
 using platform::RichDocument;
+using platform::RtfLimit;
+using platform::RtfLimits;
+using platform::RtfReadErrors;
 using platform::RtfReadResult;
 using platform::RtfScope;
 using platform::readRtf;
@@ -20,6 +24,12 @@ void failCheck(const char *what)
 {
     std::fprintf(stderr, "RTF reader check failed: %s\n", what);
     std::abort();
+}
+
+bool isLimitRefusal(const QString &error)
+{
+    return error == RtfReadErrors::limitPassed(RtfLimit::GroupDepth, RtfLimits::DeepestGroups)
+        || error == RtfReadErrors::limitPassed(RtfLimit::FontNameLength, RtfLimits::LongestFontName);
 }
 
 bool sameContent(const RichDocument &a, const RichDocument &b, RtfScope scope)
@@ -40,7 +50,13 @@ void checkScope(const QByteArray &input, RtfScope scope)
     const QString defaultFont = QStringLiteral("ＭＳ 明朝");
     const RtfReadResult read = readRtf(input, defaultFont, scope);
     if (!read.status) {
-        if (read.status.position < 0 || read.status.position > input.size() || read.status.error.isEmpty())
+        // A limit every read keeps to refuses the data as a whole.
+        if (read.status.position < 0) {
+            if (!isLimitRefusal(read.status.error))
+                failCheck("a failure without its position");
+            return;
+        }
+        if (read.status.position > input.size() || read.status.error.isEmpty())
             failCheck("a failure without its position");
         return;
     }

@@ -143,6 +143,7 @@ void EditorFileCommands::openNameFile()
     m_context.page.setCaption(OpenedCaption + *path);
     m_context.page.setNameChanged(false);
     showOpenedSize();
+    tellPicturesOverBudget(page.nameHalf().edit());
 }
 
 // Everything the open needs, read before anything changes: the record, the
@@ -250,6 +251,8 @@ SaveOutcome EditorFileCommands::saveNameFile()
     }
     if (!mayReplaceOtherKind(*path, true))
         return SaveOutcome::Cancelled;
+    if (const RichTextStatus within = m_context.page.nameHalf().edit().withinFileLimits(); !within)
+        return saveFailed(*path, within.error);
     const std::optional<NameFiles::SaveFailure> failure
         = NameFiles::saveNameFile(*path, m_context.page.nameHalf().edit().textRtf(),
                                   {m_context.page.pageSize().kindName, m_context.page.pageSize().sizeName});
@@ -276,6 +279,7 @@ void EditorFileCommands::openHeadingFile()
     }
     NameFiles::useVerticalFaces(heading);
     m_context.page.setHeadingChanged(false);
+    tellPicturesOverBudget(heading);
 }
 
 SaveOutcome EditorFileCommands::saveHeadingFile()
@@ -286,6 +290,10 @@ SaveOutcome EditorFileCommands::saveHeadingFile()
         return SaveOutcome::Cancelled;
     if (!mayReplaceOtherKind(*path, false))
         return SaveOutcome::Cancelled;
+    // A half past a limit (formats changed one by one can pass one) would
+    // not open again: it is not written.
+    if (const RichTextStatus within = m_context.page.headingHalf().edit().withinFileLimits(); !within)
+        return saveFailed(*path, within.error);
     const RichTextStatus written = m_context.page.headingHalf().edit().saveFile(*path);
     if (!written)
         return saveFailed(*path, written.error);
@@ -313,6 +321,15 @@ SaveOutcome EditorFileCommands::saveFailed(const QString &path, const QString &c
     m_context.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                             SaveFailed + u'\n' + path + u'\n' + cause, m_context.owner);
     return SaveOutcome::Failed;
+}
+
+// Pictures shown as the placeholder because they are too large to decode
+// are told once an open, all of them in one message.
+void EditorFileCommands::tellPicturesOverBudget(const RichEdit &half)
+{
+    if (const qsizetype count = half.picturesOverBudget(); count > 0)
+        m_context.messages.tell(MsgIcon::Information, CheckTitle, RichEdit::picturesOverBudgetNotice(count),
+                                m_context.owner);
 }
 
 void EditorFileCommands::tellUnreadable(const QString &detail)

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace platform {
 class MessageBoxes;
+class RichEdit;
 } // namespace platform
 
 namespace core {
@@ -78,6 +79,7 @@ private:
     void showOpenedSize();
     SaveOutcome saveFailed(const QString &path, const QString &cause);
     void tellUnreadable(const QString &detail = {});
+    void tellPicturesOverBudget(const platform::RichEdit &half);
 
     Context m_context;
 };

@@ -1,8 +1,10 @@
 // The editor window's controls, tool bars and menus.
 #include "page/editor/EditorWindow.h"
 
+#include "core/CommonTexts.h"
 #include "core/Copies.h"
 #include "page/editor/PageSurface.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "platform/vertical/VerticalRichTextBox.h"
 
@@ -17,8 +19,10 @@
 #include <QStyle>
 #include <QToolBar>
 
+using platform::MsgIcon;
 using platform::UpDown;
 using platform::VerticalRichTextBox;
+using core::CommonTexts;
 using core::Copies;
 
 namespace page {
@@ -323,9 +327,15 @@ void EditorWindow::connectControls()
             [this](int value) { m_offsetBox->setText(QString::number(value)); });
     connect(m_horizontalScroll, &QScrollBar::valueChanged, this, &EditorWindow::horizontalScroll);
     connect(m_verticalScroll, &QScrollBar::valueChanged, this, &EditorWindow::verticalScroll);
-    for (PageHalf half : {PageHalf::Heading, PageHalf::Name})
+    for (PageHalf half : {PageHalf::Heading, PageHalf::Name}) {
         connect(m_surface->view(half), &VerticalRichTextBox::clicked, this,
                 [this, half] { halfClicked(half); });
+        // Each half is saved as a file of its own, which must open again.
+        m_page.half(half).edit().setHeldToFileLimits(true);
+        connect(m_surface->view(half), &VerticalRichTextBox::editRefused, this, [this](const QString &why) {
+            m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::InputCheckTitle, why, this);
+        });
+    }
     connect(&m_page, &page::PageModel::editorStateChanged, this, &EditorWindow::showEditorState);
     connect(&m_clock, &QTimer::timeout, this, &EditorWindow::showClock);
 }

@@ -3,6 +3,7 @@
 #include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/richtext/OlePackage.h"
+#include "platform/richtext/PictureDecodeCost.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -167,16 +168,26 @@ EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read, qint64 &decodeBud
         // never decoded at all.
         QBuffer buffer(&read.data);
         QImageReader reader(&buffer);
-        const QSize size = decodedSize(read, reader.size());
+        const QSize own = reader.size();
+        const QSize size = decodedSize(read, own);
         // Four bytes a pixel, eight for a picture of 16-bit channels.
         const int pixelBytes
             = std::max(4, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()) / 8);
-        const qint64 decodedBytes = qint64(size.width()) * size.height() * pixelBytes;
-        if (size.isValid() && decodedBytes <= decodeBudget) {
-            if (size != reader.size())
-                reader.setScaledSize(size);
-            if (reader.read(&read.image))
-                decodeBudget -= decodedBytes;
+        if (size.isValid()) {
+            // What the decode holds on the way counts as well as what it
+            // keeps; only what it keeps stays taken from the budget.
+            const double keptBytes = double(size.width()) * size.height() * pixelBytes;
+            const double heldBytes = PictureDecodeCost::heldBytes(
+                read.data, reader.format(), reader.supportsOption(QImageIOHandler::ScaledSize), own, size,
+                pixelBytes);
+            if (keptBytes + heldBytes <= double(decodeBudget)) {
+                if (size != own)
+                    reader.setScaledSize(size);
+                if (reader.read(&read.image))
+                    decodeBudget -= qint64(keptBytes);
+            } else {
+                read.overBudget = true;
+            }
         }
     }
     if (read.image.isNull())

@@ -22,6 +22,9 @@ struct EmbeddedPicture
     int scaleXPercent = 100;
     int scaleYPercent = 100;
     QImage image;          // what is shown; a plain placeholder for types we cannot draw
+    // Left out by the decode budget: a picture that reads, shown as the
+    // placeholder because decoding it would hold more than the budget left.
+    bool overBudget = false;
 
     // The size on the page in twips (goal size scaled, else the image's own
     // size at its resolution), kept within sane bounds.
@@ -43,8 +46,10 @@ struct EmbeddedPicture
     // (17 MB each) fit.
     static constexpr qint64 DecodeBudgetBytes = 48 * 1024 * 1024;
     // A picture as read from RTF: decodes what Qt can decode and what fits
-    // in the budget left (which it then takes), else a placeholder; the
-    // picture's bytes are kept either way. A picture with a shown size is
+    // in the budget left, else a placeholder; the picture's bytes are kept
+    // either way. What fits counts everything the decode holds, reckoned
+    // from the header before it starts (PictureDecodeCost); the image it
+    // keeps is then taken from the budget. A picture with a shown size is
     // decoded at most at DecodeDotsPerInch of it, each side on its own (it
     // is stretched to that size when drawn).
     static EmbeddedPicture fromRtf(EmbeddedPicture read, qint64 &decodeBudget);

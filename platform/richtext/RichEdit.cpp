@@ -3,6 +3,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
+#include "platform/richtext/RtfReadErrors.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace platform {
 
@@ -17,6 +19,42 @@ namespace {
 
 constexpr double LargestFontSize = 1638.0;
 constexpr size_t UndoLimit = 100; // a hundred steps back, as users of the box expect
+
+RtfLimits fileLimits()
+{
+    RtfLimits limits;
+    limits.characters = RichEdit::LargestCharacters;
+    limits.paragraphs = RichEdit::LargestParagraphs;
+    limits.formats = RichEdit::LargestFormats;
+    limits.objects = RichEdit::LargestObjects;
+    return limits;
+}
+
+// The limit a file of the document would pass as the reader counts it: the
+// file's last paragraph mark (two characters and a paragraph) and its
+// format count too, and each distinct format once.
+RichTextStatus fileLimitsOf(const RichDocument &document)
+{
+    const RtfLimits limits = fileLimits();
+    const QString &text = document.text();
+    const auto refused = [](RtfLimit limit, qsizetype most) {
+        return RichTextStatus::failure(RtfReadErrors::limitPassed(limit, most));
+    };
+    if (text.size() + 2 > limits.characters)
+        return refused(RtfLimit::Characters, limits.characters);
+    if (text.count(u'\n') + 1 > limits.paragraphs)
+        return refused(RtfLimit::Paragraphs, limits.paragraphs);
+    if (document.formatCount() + 1 > limits.formats) {
+        std::unordered_set<CharFormat, CharFormatHash> used{document.endMarkFormat()};
+        for (const FormattedRun &run : document.formattedText().runs)
+            used.insert(run.format);
+        if (qsizetype(used.size()) > limits.formats)
+            return refused(RtfLimit::Formats, limits.formats);
+    }
+    if (text.count(RichDocument::ObjectChar) > limits.objects)
+        return refused(RtfLimit::Objects, limits.objects);
+    return RichTextStatus::success();
+}
 
 } // namespace
 
@@ -118,18 +156,26 @@ QString RichEdit::selText() const
     return m_document.text().mid(m_selStart, m_selLength);
 }
 
-void RichEdit::setSelText(const QString &text)
+RichTextStatus RichEdit::setSelText(const QString &text)
 {
     const CharFormat format = replacementFormat();
     RichDocument fragment;
     fragment.appendText(text, format);
-    replaceSelection(fragment, format);
+    return replaceSelection(fragment, format);
 }
 
-void RichEdit::replaceSelection(const RichDocument &fragment, const CharFormat &format)
+RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const CharFormat &format)
 {
     if (fragment.isEmpty() && m_selLength == 0)
-        return;
+        return RichTextStatus::success();
+    // Taking text away is never refused, whatever the box held before.
+    if (m_heldToFileLimits && !fragment.isEmpty()) {
+        RichDocument edited = m_document;
+        edited.remove(m_selStart, m_selLength);
+        edited.insert(m_selStart, fragment);
+        if (RichTextStatus within = fileLimitsOf(edited); !within)
+            return within;
+    }
     pushUndo(snapshot());
     m_document.remove(m_selStart, m_selLength);
     m_document.insert(m_selStart, fragment);
@@ -139,6 +185,7 @@ void RichEdit::replaceSelection(const RichDocument &fragment, const CharFormat &
     const CharFormat inserted = m_insertFormat;
     changeEmptyParagraphMark([&inserted](CharFormat &mark) { mark = inserted; });
     emit changed();
+    return RichTextStatus::success();
 }
 
 void RichEdit::replaceDocument(RichDocument document)
@@ -312,8 +359,7 @@ RichTextStatus RichEdit::embedFile(const QString &path)
     const CharFormat format = replacementFormat();
     RichDocument fragment;
     fragment.appendObject(embedded.object, format);
-    replaceSelection(fragment, format);
-    return RichTextStatus::success();
+    return replaceSelection(fragment, format);
 }
 
 QByteArray RichEdit::textRtf() const
@@ -323,9 +369,7 @@ QByteArray RichEdit::textRtf() const
 
 RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
 {
-    const RtfLimits limits{LargestCharacters, LargestParagraphs, LargestFormats, LargestObjects,
-                           TextFile::tooLarge(LargestFileBytes)};
-    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument, limits);
+    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument, fileLimits());
     if (read.status)
         replaceDocument(std::move(read.document));
     return read.status;
@@ -338,10 +382,37 @@ QByteArray RichEdit::selRtf() const
 
 RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
 {
-    const RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection);
-    if (read.status)
-        replaceSelection(read.document, replacementFormat());
-    return read.status;
+    const RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection,
+                                       m_heldToFileLimits ? fileLimits() : RtfLimits());
+    if (!read.status)
+        return read.status;
+    return replaceSelection(read.document, replacementFormat());
+}
+
+RichTextStatus RichEdit::withinFileLimits() const
+{
+    return fileLimitsOf(m_document);
+}
+
+qsizetype RichEdit::picturesOverBudget() const
+{
+    qsizetype count = 0;
+    const QString &text = m_document.text();
+    for (qsizetype at = text.indexOf(RichDocument::ObjectChar); at >= 0;
+         at = text.indexOf(RichDocument::ObjectChar, at + 1)) {
+        if (const EmbeddedObjectPtr &object = m_document.objectAt(at); object && object->picture.overBudget)
+            ++count;
+    }
+    return count;
+}
+
+QString RichEdit::picturesOverBudgetNotice(qsizetype count)
+{
+    return QStringLiteral(
+               "図 %1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて %2 MB まで）。"
+               "図のデータはそのまま保存されます。")
+        .arg(count)
+        .arg(EmbeddedPicture::DecodeBudgetBytes / (1024 * 1024));
 }
 
 TextFile::BytesResult RichEdit::readFile(const QString &path)

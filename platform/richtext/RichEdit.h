@@ -61,8 +61,9 @@ public:
     bool setSelLength(int length);
     QString selText() const;
     // Replaces the selection; the caret ends behind the inserted text. Any
-    // line end becomes "\r\n".
-    void setSelText(const QString &text);
+    // line end becomes "\r\n". A box held to the file limits refuses text
+    // that would take it past one, and changes nothing.
+    RichTextStatus setSelText(const QString &text);
 
     std::optional<QString> selFontName() const;
     bool setSelFontName(const QString &name);
@@ -86,7 +87,8 @@ public:
     void changeSelFormat(const std::function<void(CharFormat &)> &change);
 
     // Embeds a file in place of the selection as one character of inert
-    // data (see EmbeddedObject); a file that cannot be read changes nothing.
+    // data (see EmbeddedObject); a file that cannot be read, or that would
+    // take a box held to the file limits past one, changes nothing.
     RichTextStatus embedFile(const QString &path);
 
     QByteArray textRtf() const;
@@ -94,6 +96,8 @@ public:
     // beyond the limits below is refused as a file too large.
     RichTextStatus setTextRTF(const QByteArray &rtf);
     QByteArray selRtf() const;
+    // Replaces the selection with RTF data (a paste); refused as
+    // setSelText is.
     RichTextStatus setSelRTF(const QByteArray &rtf);
     // A page half never holds more than a few pictures and a little text;
     // a file far beyond that is refused before it is read whole.
@@ -112,6 +116,20 @@ public:
     // The bytes of a file to load, refused when it is not a regular file or
     // larger than LargestFileBytes.
     static TextFile::BytesResult readFile(const QString &path);
+    // Whether the box, saved, opens again: the limit its file would pass,
+    // in the words a refused file is told with.
+    RichTextStatus withinFileLimits() const;
+    // A box the user edits and saves as a file is held to the limits a
+    // file opens within: a typed, pasted or embedded edit that would take
+    // it past one is refused (setSelText, setSelRTF, embedFile), so that
+    // every file the program writes opens again.
+    void setHeldToFileLimits(bool held) { m_heldToFileLimits = held; }
+    bool heldToFileLimits() const { return m_heldToFileLimits; }
+
+    // How many pictures the box shows as the placeholder because the decode
+    // budget left them out, and what a user who opens such a file is told.
+    qsizetype picturesOverBudget() const;
+    static QString picturesOverBudgetNotice(qsizetype count);
     RichTextStatus loadFile(const QString &path);
     RichTextStatus saveFile(const QString &path) const;
 
@@ -143,7 +161,7 @@ private:
     qsizetype snapUp(qsizetype pos) const;
     CharFormat formatAtCaret(qsizetype pos) const;
     CharFormat replacementFormat() const;
-    void replaceSelection(const RichDocument &fragment, const CharFormat &format);
+    RichTextStatus replaceSelection(const RichDocument &fragment, const CharFormat &format);
     void replaceDocument(RichDocument document);
     bool changeEmptyParagraphMark(const FormatChange &change);
     bool changeSelectionFormat(const FormatChange &change);
@@ -159,6 +177,7 @@ private:
     qsizetype m_selLength = 0;
     double m_rightMargin = 0.0;
     bool m_vertical = false;
+    bool m_heldToFileLimits = false;
     std::deque<Snapshot> m_undo;
 };
 

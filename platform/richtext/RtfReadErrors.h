@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <array>
+
 namespace platform {
+
+// What a box read from RTF may hold at most, each limit a reason of its own
+// for refusing data (RtfLimits gives their values).
+enum class RtfLimit { Characters, Paragraphs, Formats, Objects, GroupDepth, FontNameLength };
 
 // Why RTF data did not read, as the user is told it: the reader's errors
 // reach the message boxes of every window that opens a rich-text file.
@@ -18,6 +24,20 @@ public:
         = QStringLiteral("RTF のデータが、16 進数で書かれた文字の途中で終わっています。");
     static inline const QString EndsInBinaryData
         = QStringLiteral("RTF のデータが、バイナリデータの途中で終わっています。");
+
+    // Why data beyond a limit is refused, naming the limit and its value.
+    static QString limitPassed(RtfLimit limit, qsizetype most)
+    {
+        static const std::array<QString, 6> texts = {
+            QStringLiteral("文字数が多すぎます（%1 文字まで）。"),
+            QStringLiteral("段落が多すぎます（%1 段落まで）。"),
+            QStringLiteral("書式が多すぎます（%1 種類まで）。"),
+            QStringLiteral("図やオブジェクトが多すぎます（%1 個まで）。"),
+            QStringLiteral("グループの入れ子が深すぎます（%1 段まで）。"),
+            QStringLiteral("フォント名が長すぎます（%1 文字まで）。"),
+        };
+        return texts.at(size_t(limit)).arg(most);
+    }
 
     RtfReadErrors() = delete;
 };

@@ -189,6 +189,8 @@ private:
     void emitText(const QString &text);
     void flushText();
     void keepWithinLimits();
+    void refuse(RtfLimit limit, qsizetype most);
+    void keepFontNameWithinLimit();
     void commitFontEntry();
     void commitColor();
     void startPicture();
@@ -287,6 +289,10 @@ void RtfParser::step()
 
 void RtfParser::openGroup()
 {
+    if (qsizetype(m_groups.size()) >= m_limits.groupDepth) {
+        refuse(RtfLimit::GroupDepth, m_limits.groupDepth);
+        return;
+    }
     m_groups.push_back(m_groups.empty() ? Group() : m_groups.back());
     m_skipCount = 0;
     m_starred = false;
@@ -579,13 +585,15 @@ void RtfParser::textByte(char byte, bool raw)
         // Two bytes make a character at most: a long stretch of plain text
         // is refused before it is decoded.
         if (m_pendingBytes.size() / 2 > m_limits.characters - m_document.size())
-            fail(m_limits.refusal, -1);
+            refuse(RtfLimit::Characters, m_limits.characters);
         break;
     case Destination::FontTable:
-        if (raw && byte == ';')
+        if (raw && byte == ';') {
             commitFontEntry();
-        else
+        } else {
             m_entryBytes.append(byte);
+            keepFontNameWithinLimit();
+        }
         break;
     case Destination::ColorTable:
         if (raw && byte == ';')
@@ -626,6 +634,7 @@ void RtfParser::emitText(const QString &text)
     if (destination() == Destination::FontTable) {
         m_entryName += decodeBytes(std::exchange(m_entryBytes, {}), m_entryCharset);
         m_entryName += text;
+        keepFontNameWithinLimit();
     } else if (destination() == Destination::Body) {
         flushText();
         m_document.appendText(text, resolve(group().chars));
@@ -653,14 +662,37 @@ void RtfParser::keepWithinLimits()
     const QString &text = m_document.text();
     m_paragraphs += std::count(text.cbegin() + m_paragraphsCountedTo, text.cend(), u'\n');
     m_paragraphsCountedTo = text.size();
-    if (m_document.size() > m_limits.characters || m_paragraphs > m_limits.paragraphs
-        || m_document.formatCount() > m_limits.formats || m_objects > m_limits.objects)
-        fail(m_limits.refusal, -1);
+    if (m_document.size() > m_limits.characters)
+        refuse(RtfLimit::Characters, m_limits.characters);
+    else if (m_paragraphs > m_limits.paragraphs)
+        refuse(RtfLimit::Paragraphs, m_limits.paragraphs);
+    else if (m_document.formatCount() > m_limits.formats)
+        refuse(RtfLimit::Formats, m_limits.formats);
+    else if (m_objects > m_limits.objects)
+        refuse(RtfLimit::Objects, m_limits.objects);
+}
+
+void RtfParser::refuse(RtfLimit limit, qsizetype most)
+{
+    fail(RtfReadErrors::limitPassed(limit, most), -1);
+}
+
+// A name is refused as it grows past the limit, counted in bytes not yet
+// decoded too (a character takes one or two), so that no name longer than
+// that is ever decoded or copied into the formats.
+void RtfParser::keepFontNameWithinLimit()
+{
+    if (m_entryName.size() + (m_entryBytes.size() + 1) / 2 > m_limits.fontNameLength)
+        refuse(RtfLimit::FontNameLength, m_limits.fontNameLength);
 }
 
 void RtfParser::commitFontEntry()
 {
     m_entryName += decodeBytes(std::exchange(m_entryBytes, {}), m_entryCharset);
+    if (m_entryName.size() > m_limits.fontNameLength) {
+        refuse(RtfLimit::FontNameLength, m_limits.fontNameLength);
+        return;
+    }
     if (!m_entryName.isEmpty())
         m_fonts.insert(m_entryNumber, {std::exchange(m_entryName, {}), m_entryCharset});
 }

@@ -16,15 +16,25 @@ namespace platform {
 enum class RtfScope { WholeDocument, Selection };
 
 // The most a box read from RTF may hold. Reading stops at the first
-// character, paragraph, distinct format or embedded object beyond them and
-// fails with refusal, which is about the data as a whole, not one byte of it.
+// character, paragraph, distinct format or embedded object beyond them, or
+// at the first group or font name beyond theirs, and fails naming the limit
+// (RtfReadErrors::limitPassed), which is about the data as a whole, not one
+// byte of it.
 struct RtfLimits
 {
     qsizetype characters = std::numeric_limits<qsizetype>::max(); // as RichDocument::size() counts them
     qsizetype paragraphs = std::numeric_limits<qsizetype>::max(); // paragraph marks
     qsizetype formats = std::numeric_limits<qsizetype>::max();
     qsizetype objects = std::numeric_limits<qsizetype>::max(); // pictures and other embedded objects
-    QString refusal;
+    // Every read keeps to these two. Each open group keeps a copy of the
+    // format it started with, and a font's name goes with every character
+    // of it: what a rich-text control writes nests a handful of groups deep
+    // and names fonts in a few dozen characters.
+    qsizetype groupDepth = DeepestGroups;
+    qsizetype fontNameLength = LongestFontName;
+
+    static constexpr qsizetype DeepestGroups = 256;
+    static constexpr qsizetype LongestFontName = 256;
 };
 
 struct RtfReadResult

@@ -26,16 +26,19 @@ QMimeData *RichTextClipboard::selectionMimeData(const RichEdit &box)
     return data;
 }
 
-bool RichTextClipboard::paste(RichEdit &box, const QMimeData &data)
+RichTextStatus RichTextClipboard::paste(RichEdit &box, const QMimeData &data)
 {
     for (const QString &format : {RtfMime, OtherRtfMime}) {
-        if (data.hasFormat(format) && box.setSelRTF(data.data(format)))
-            return true;
+        if (!data.hasFormat(format))
+            continue;
+        // RTF at fault at one byte may still paste as plain text.
+        const RichTextStatus pasted = box.setSelRTF(data.data(format));
+        if (pasted || pasted.position < 0)
+            return pasted;
     }
     if (!data.hasText())
-        return false;
-    box.setSelText(data.text());
-    return true;
+        return RichTextStatus::failure(QString());
+    return box.setSelText(data.text());
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/richtext/RichTextStatus.h"
+
 class QMimeData;
 
 namespace platform {
@@ -16,8 +18,10 @@ public:
     static QMimeData *selectionMimeData(const RichEdit &box);
 
     // Replaces the selection with clipboard data: the RTF when there is any and
-    // it reads, plain text otherwise. False when there is nothing to paste.
-    static bool paste(RichEdit &box, const QMimeData &data);
+    // it reads, plain text otherwise. Fails with no error when there is
+    // nothing to paste, and with the reason when the box refuses the data
+    // as a whole (it would pass a limit): then nothing else is tried.
+    static RichTextStatus paste(RichEdit &box, const QMimeData &data);
 
     RichTextClipboard() = delete;
 };

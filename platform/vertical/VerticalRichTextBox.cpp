@@ -390,7 +390,8 @@ void VerticalRichTextBox::insertText(const QString &text)
 {
     if (!m_model)
         return;
-    m_model->setSelText(text);
+    if (const RichTextStatus inserted = m_model->setSelText(text); !inserted)
+        emit editRefused(inserted.error);
     syncFromModel();
     ensureCaretVisible();
     caretMoved();
@@ -425,7 +426,9 @@ void VerticalRichTextBox::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!m_model || !data)
         return;
-    RichTextClipboard::paste(*m_model, *data);
+    if (const RichTextStatus pasted = RichTextClipboard::paste(*m_model, *data);
+        !pasted && !pasted.error.isEmpty())
+        emit editRefused(pasted.error);
     syncFromModel();
     ensureCaretVisible();
     caretMoved();
@@ -524,7 +527,8 @@ void VerticalRichTextBox::inputMethodEvent(QInputMethodEvent *event)
                 = std::clamp<qsizetype>(m_caret + event->replacementStart(), 0, m_model->text().size());
             select(from, from + event->replacementLength());
         }
-        m_model->setSelText(event->commitString());
+        if (const RichTextStatus committed = m_model->setSelText(event->commitString()); !committed)
+            emit editRefused(committed.error);
     }
     m_preedit = event->preeditString();
     m_preeditCursor = m_preedit.size();

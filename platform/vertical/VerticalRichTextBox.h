@@ -74,6 +74,9 @@ signals:
     void clicked();
     void changed();
     void gotFocus();
+    // The box refused a typed, committed or pasted edit (a box held to the
+    // file limits); why, in Japanese. The text is as it was.
+    void editRefused(const QString &why);
 
 protected:
     bool event(QEvent *event) override;

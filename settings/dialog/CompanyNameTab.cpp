@@ -184,6 +184,11 @@ QWidget *CompanyNameTab::buildPictureArea()
     for (Box *box : {m_celebration.get(), m_condolence.get()}) {
         box->view = new VerticalRichTextBox(box->edit, m_services.fonts, sheet);
         box->view->setPixelsPerMm(pixelsPerMm);
+        // Each box is saved as a company-name file, which must open again.
+        box->edit.setHeldToFileLimits(true);
+        connect(box->view, &VerticalRichTextBox::editRefused, this, [this](const QString &why) {
+            m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle, why, window());
+        });
     }
     m_celebration->view->setObjectName(QStringLiteral("RichTextBox2"));
     m_condolence->view->setObjectName(QStringLiteral("RichTextBox1"));
@@ -277,6 +282,13 @@ void CompanyNameTab::prepareBox(Envelope envelope)
                     .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
                 window());
         }
+        if (const qsizetype count = target.edit.picturesOverBudget(); count > 0) {
+            m_services.messages.tell(MsgIcon::Information, NoticeTitle,
+                                     QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」\n%3")
+                                         .arg(target.envelopeName, QDir::toNativeSeparators(path),
+                                              RichEdit::picturesOverBudgetNotice(count)),
+                                     window());
+        }
     }
     page::NameFiles::useVerticalFaces(target.edit);
 }
@@ -358,7 +370,12 @@ CompanyNameTab::SaveOutcome CompanyNameTab::saveCurrentBox()
     const std::optional<QString> path = m_services.dialogs.chooseFile(request, window());
     if (!path || path->isEmpty())
         return SaveOutcome::Cancelled;
-    if (const RichTextStatus saved = target.edit.saveFile(*path); !saved) {
+    // A box past a limit (formats changed one by one can pass one) would
+    // not open again: it is not written.
+    RichTextStatus saved = target.edit.withinFileLimits();
+    if (saved)
+        saved = target.edit.saveFile(*path);
+    if (!saved) {
         m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::SaveTitle,
                                  CommonTexts::SaveFailed + u'\n' + *path + u'\n' + saved.error, window());
         return SaveOutcome::Failed;

@@ -32,6 +32,8 @@ private slots:
     void copiesBox_data();
     void copiesBox();
     void clickClearsTheOtherHalfsSelectionAndReadsTheToolbar();
+    void typingOrPastingPastAFileLimitIsRefused();
+    void aHalfPastAFileLimitIsNotSaved();
 };
 
 void EditorEditingTest::styleCommandsSetRatherThanToggle()
@@ -324,6 +326,56 @@ void EditorEditingTest::clickClearsTheOtherHalfsSelectionAndReadsTheToolbar()
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(view->width() - 3, view->height() - 3));
     QCOMPARE(heading().selFontSize(), std::nullopt);
     QCOMPARE(sizeBox->text(), QStringLiteral("2"));
+}
+
+// Each half is saved as a file the program must open again: typing or
+// pasting that would take it past a limit the open keeps to is refused with
+// the words a refused file gets, the text as it was.
+void EditorEditingTest::typingOrPastingPastAFileLimitIsRefused()
+{
+    composeEditJob();
+    // Its file's last paragraph mark makes two characters more.
+    heading().setText(QString(RichEdit::LargestCharacters - 2, u'a'));
+    heading().setSelStart(int(heading().text().size()));
+    auto *view = control<VerticalRichTextBox>(QStringLiteral("RichTextBox1"));
+    view->setFocus();
+    const QString before = heading().text();
+    const MessageBoxRequest refused{MsgIcon::Exclamation, CheckTitle,
+                                    QStringLiteral("文字数が多すぎます（32768 文字まで）。")};
+
+    QTest::keyClick(view, Qt::Key_B);
+    QCOMPARE(messages->asked(), QList<MessageBoxRequest>{refused});
+    QCOMPARE(heading().text(), before);
+
+    messages->clear();
+    QApplication::clipboard()->setText(QStringLiteral("御祝"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(messages->asked(), QList<MessageBoxRequest>{refused});
+    QCOMPARE(heading().text(), before);
+
+    // Within the limits, typing goes on as ever.
+    messages->clear();
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_B);
+    QVERIFY(messages->asked().isEmpty());
+    QVERIFY(heading().text().endsWith(u'b'));
+}
+
+// A half taken past a limit another way is not written to a file that
+// would not open: the save says why.
+void EditorEditingTest::aHalfPastAFileLimitIsNotSaved()
+{
+    composeEditJob();
+    heading().setText(QString(RichEdit::LargestCharacters, u'a'));
+    const QString file = path(QStringLiteral("heading.nd2"));
+    dialogs->files << file;
+    run(QStringLiteral("mnuOfileSave"));
+    QVERIFY(!QFile::exists(file));
+    const MessageBoxRequest told{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
+                                 QStringLiteral("ファイルに保存できませんでした。\n") + file
+                                     + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。")};
+    QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
+    QVERIFY(editor()->page().headingChanged());
 }
 
 QTEST_MAIN(EditorEditingTest)

@@ -1,6 +1,8 @@
 // The editor window's name and heading files: opening, composing again, saving.
 #include "tests/page/editor/EditorWindowRig.h"
 
+#include <QBuffer>
+
 using platform::FormattedRun;
 using platform::LaidOutBox;
 using platform::LaidOutColumn;
@@ -37,6 +39,7 @@ private slots:
     void theSaveShortcutWorksAsSoonAsTheEditorOpens();
     void theTwoHalvesSaveApart();
     void headingFiles();
+    void picturesLeftOutAreToldOnceAtTheOpen();
 };
 
 void EditorFilesTest::openingANameFileTakesItsSize()
@@ -184,7 +187,7 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
          {MsgIcon::Critical, CheckTitle, QStringLiteral("選択された短冊サイズが見つかりません。")}},
         {path(QStringLiteral("LARGE.nd2")),
          {MsgIcon::Information, CheckTitle,
-          QStringLiteral("読み込めませんでした。\nファイルが大きすぎます（8 MB まで）。")}},
+          QStringLiteral("読み込めませんでした。\n段落が多すぎます（4096 段落まで）。")}},
     };
     const QString nameBefore = name().text();
     for (const auto &c : cases) {
@@ -343,6 +346,58 @@ void EditorFilesTest::headingFiles()
     QCOMPARE(heading().text(), before);
     QVERIFY2(messages->asked().last().text.contains(QStringLiteral("大きすぎます（8 MB まで）")),
              qPrintable(messages->asked().last().text));
+
+    // A small file beyond what a half holds names that limit: 40,000
+    // characters in 40 KB.
+    QFile many(path(QStringLiteral("many.nd2")));
+    QVERIFY(many.open(QIODevice::WriteOnly));
+    many.write("{\\rtf1 " + QByteArray("a").repeated(40000) + "}");
+    many.close();
+    dialogs->files << many.fileName();
+    run(QStringLiteral("mnuOfileOpen"));
+    QCOMPARE(heading().text(), before);
+    QCOMPARE(messages->asked().last().text,
+             QStringLiteral("読み込めませんでした。\n文字数が多すぎます（32768 文字まで）。"));
+}
+
+// Pictures the decode budget leaves out show as grey frames; the open says
+// so once, with how many: ten pictures of 2000 pixels shown 60 mm wide
+// decode at 8 MB each, and four do not fit.
+void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
+{
+    composeEditJob();
+    QImage picture(2000, 2000, QImage::Format_Mono);
+    picture.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const QByteArray rtf = "{\\rtf1 "
+        + ("{\\pict\\pngblip\\picwgoal3402\\pichgoal3402 " + png.toHex() + "}").repeated(10) + "}";
+    for (const QString &file : {path(QStringLiteral("heading.nd2")), path(QStringLiteral("name.nd2"))}) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(rtf);
+    }
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("/name-richedit.ndb"), path(QStringLiteral("name.ndb"))));
+    const MessageBoxRequest told{
+        MsgIcon::Information, CheckTitle,
+        QStringLiteral(
+            "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
+            "図のデータはそのまま保存されます。")};
+    const struct
+    {
+        QString file;
+        QString action;
+        RichEdit &half;
+    } opens[] = {{path(QStringLiteral("heading.nd2")), QStringLiteral("mnuOfileOpen"), heading()},
+                 {path(QStringLiteral("name.nd2")), QStringLiteral("mnuFileOpen"), name()}};
+    for (const auto &open : opens) {
+        messages->clear();
+        dialogs->files << open.file;
+        run(open.action);
+        QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
+        QCOMPARE(open.half.picturesOverBudget(), 4);
+    }
 }
 
 // The page has the focus when the editor opens, so Ctrl+A asks for a name

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace platform;
@@ -381,4 +382,78 @@ TEST(RichEdit, FormatChangeToTheWholeTextJoinsOnlyTheFormatsItMakesEqual)
     EXPECT_EQ(runsOf(box), larger);
     ASSERT_TRUE(box.undo());
     EXPECT_EQ(runsOf(box), loaded);
+}
+
+// A box held to the file limits refuses an edit that would take its file
+// past one, naming the limit, and changes nothing; taking text away is never
+// refused. Each case starts at the limit and inserts one more.
+TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
+{
+    // A distinct raise at every letter, a new format each.
+    const auto raisedLetters = [](RichEdit &box, int count) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 1; i <= count; ++i)
+            rtf += "\\up" + QByteArray::number(i) + " a";
+        ASSERT_TRUE(box.setTextRTF(rtf + "}"));
+    };
+    const struct
+    {
+        const char *what;
+        // Fills the box to the limit as its file counts it.
+        std::function<void(RichEdit &)> fill;
+        std::function<RichTextStatus(RichEdit &)> edit;
+        QString refusal;
+    } cases[] = {
+        // The file's last paragraph mark counts two characters.
+        {"typed character",
+         [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 2, u'a')); },
+         [](RichEdit &box) { return box.setSelText(QStringLiteral("b")); },
+         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+        // And one paragraph.
+        {"new paragraph",
+         [](RichEdit &box) { box.setText(QStringLiteral("\r\n").repeated(RichEdit::LargestParagraphs - 1)); },
+         [](RichEdit &box) { return box.setSelText(QStringLiteral("\r\n")); },
+         QStringLiteral("段落が多すぎます（4096 段落まで）。")},
+        {"pasted RTF", [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 3, u'a')); },
+         [](RichEdit &box) { return box.setSelRTF("{\\rtf1 bc}"); },
+         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+        // The end mark's format is one of them.
+        {"a new format", [&](RichEdit &box) { raisedLetters(box, int(RichEdit::LargestFormats)); },
+         [&](RichEdit &box) {
+             box.setSelCharOffset(-1);
+             return box.setSelText(QStringLiteral("a"));
+         },
+         QStringLiteral("書式が多すぎます（4096 種類まで）。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        c.fill(box);
+        box.setHeldToFileLimits(true);
+        box.setSelStart(int(box.text().size()));
+        ASSERT_TRUE(box.withinFileLimits()) << box.withinFileLimits().error.toStdString();
+        const QString before = box.text();
+        QSignalSpy changed(&box, &RichEdit::changed);
+        const RichTextStatus refused = c.edit(box);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error, c.refusal);
+        EXPECT_EQ(box.text(), before);
+        EXPECT_TRUE(changed.isEmpty());
+        // What the box holds opens again.
+        RichEdit reread;
+        EXPECT_TRUE(reread.setTextRTF(box.textRtf()));
+
+        // Taking away and putting back is fine at the limit.
+        box.setSelStart(0);
+        box.setSelLength(1);
+        const QString first = box.selText();
+        EXPECT_TRUE(box.setSelText(QString()));
+        EXPECT_TRUE(box.setSelText(first));
+
+        // A box not held takes the edit.
+        box.setHeldToFileLimits(false);
+        box.setSelStart(int(box.text().size()));
+        EXPECT_TRUE(c.edit(box));
+        EXPECT_EQ(box.withinFileLimits().error, c.refusal);
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/base/Cp932.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RtfReadErrors.h"
+#include "platform/richtext/RtfReader.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,6 +17,10 @@
 #include <functional>
 
 using namespace platform;
+using testsupport::blankPng;
+using testsupport::claimingSize;
+using testsupport::jpegOf;
+using testsupport::PngPixels;
 
 namespace {
 
@@ -319,7 +325,8 @@ TEST(Rtf, DataThatDoesNotReadIsExplainedInJapanese)
 TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
 {
     const QByteArray heading = readAll(fixture("heading-richedit.nd2"));
-    const QByteArray deep = QByteArray(1000, '{') + "x" + QByteArray(1000, '}');
+    // Deep, yet within the nesting a box reads.
+    const QByteArray deep = QByteArray(250, '{') + "x" + QByteArray(250, '}');
     QByteArray junk;
     for (int i = 0; i < 512; ++i) {
         const char byte = static_cast<char>((i * 37 + 11) & 0xFF);
@@ -340,12 +347,12 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
         {"setup data file", readAll(fixture("VozovevData.LOG")), 0, {}},
         {"truncated file", heading.left(200), 200, {}},
         {"missing closing brace", "{\\rtf1 {\\b abc}", 15, {}},
-        {"thousand-deep and unclosed", "{\\rtf1 " + QByteArray(1000, '{') + "x", 1008, {}},
+        {"deep and unclosed", "{\\rtf1 " + QByteArray(250, '{') + "x", 258, {}},
         {"ends in a control word", "{\\rtf1 abc\\", 10, {}},
         {"ends in a hex character", "{\\rtf1 \\'8", 7, {}},
         {"binary data past the end", "{\\rtf1 {\\pict\\bin999 ab}}", 21, {}},
         {"huge font size", "{\\rtf1 \\fs99999999999999 a\\par}", -1, "a"},
-        {"thousand-deep nesting", "{\\rtf1 " + deep + "}", -1, "x"},
+        {"deep nesting", "{\\rtf1 " + deep + "}", -1, "x"},
         {"binary junk", "{\\rtf1 " + junk + "}", -1, {}},
         {"extra closing braces", "{\\rtf1 a}}}junk", -1, "a"},
         {"out-of-range numbers", "{\\rtf1 \\u99999999?\\uc99999\\u-5 skipped\\cf-7\\f-3\\dn2147483647 b}", -1, {}},
@@ -476,7 +483,79 @@ TEST(Rtf, APictureIsDecodedAtNoMoreThanItPrintsAtAndSavedAsItCame)
     }
 }
 
-TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
+namespace {
+
+QByteArray pictShownAt(const QByteArray &blip, const QByteArray &bytes, int goalTwips)
+{
+    const QByteArray goal = QByteArray::number(goalTwips);
+    return "{\\pict\\" + blip + "\\picwgoal" + goal + "\\pichgoal" + goal + " " + bytes.toHex() + "}";
+}
+
+} // namespace
+
+// The budget counts what a decode holds before it starts, from the
+// picture's header: the coefficients of a progressive JPEG and the whole
+// of an interlaced PNG at the picture's own size, and the image a JPEG is
+// decoded at before it is scaled the rest of the way. A picture over the
+// budget is the placeholder, counted as such, its bytes kept.
+TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
+{
+    const QSize kept(591, 591); // 25 mm at 600 dpi
+    QImage white(4096, 4096, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QImage small = white.copy(0, 0, 16, 16);
+    const struct
+    {
+        const char *what;
+        QByteArray blip;
+        QByteArray bytes;
+        bool decoded;
+    } cases[] = {
+        // 4096 by 4096 pixels of three colours hold 48 MB of coefficients.
+        {"progressive JPEG", "jpegblip", jpegOf(white, true), false},
+        {"sequential JPEG", "jpegblip", jpegOf(white, false), true},
+        {"progressive JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, true), 30000),
+         false},
+        // Scaled by an eighth in the decoder, it would be 3750 pixels wide.
+        {"sequential JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, false), 30000),
+         false},
+        // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB.
+        {"interlaced PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, true), false},
+        {"PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, false), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        RichEdit box;
+        ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pictShownAt(c.blip, c.bytes, 1417) + "}"));
+        const EmbeddedPicture &picture = box.document().objectAt(0)->picture;
+        EXPECT_EQ(picture.image.size(), c.decoded ? kept : QSize(32, 32));
+        EXPECT_EQ(picture.overBudget, !c.decoded);
+        EXPECT_EQ(box.picturesOverBudget(), c.decoded ? 0 : 1);
+        EXPECT_EQ(picture.data, c.bytes);
+        RichEdit reread;
+        ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
+        EXPECT_EQ(reread.document().objectAt(0)->picture.data, c.bytes);
+    }
+}
+
+// Ten pictures of 2000 pixels shown 60 mm wide decode at 1417 pixels, 8 MB
+// each: six fit the budget, and the four after them are counted as left out.
+TEST(Rtf, PicturesLeftOutByTheBudgetAreCounted)
+{
+    const QByteArray pict = pictShownAt("pngblip", blankPng(2000, PngPixels::OneBitGrey, false), 3402);
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pict.repeated(10) + "}"));
+    EXPECT_EQ(box.picturesOverBudget(), 4);
+    EXPECT_EQ(box.document().objectAt(5)->picture.image.width(), 1418);
+    EXPECT_TRUE(box.document().objectAt(6)->picture.overBudget);
+    EXPECT_EQ(RichEdit::picturesOverBudgetNotice(4),
+              QStringLiteral(
+                  "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
+                  "図のデータはそのまま保存されます。"));
+}
+
+TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
 {
     const auto raised = [](qsizetype count) {
         QByteArray out;
@@ -491,15 +570,29 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
         const char *what;
         std::function<QByteArray(qsizetype)> body;
         qsizetype limit;
+        QString refusal;
     } cases[] = {
-        {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters},
+        {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters,
+         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
         {"raw Shift-JIS characters", [&](qsizetype n) { return celebration.repeated(n); },
-         RichEdit::LargestCharacters},
+         RichEdit::LargestCharacters, QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
         {"paragraphs", [](qsizetype n) { return QByteArray("\\par ").repeated(n) + "a"; },
-         RichEdit::LargestParagraphs},
-        {"formats", raised, RichEdit::LargestFormats},
+         RichEdit::LargestParagraphs, QStringLiteral("段落が多すぎます（4096 段落まで）。")},
+        {"formats", raised, RichEdit::LargestFormats, QStringLiteral("書式が多すぎます（4096 種類まで）。")},
         {"pictures", [](qsizetype n) { return QByteArray("{\\pict\\pngblip 00}").repeated(n); },
-         RichEdit::LargestObjects},
+         RichEdit::LargestObjects, QStringLiteral("図やオブジェクトが多すぎます（256 個まで）。")},
+        // Groups inside the document's own, one kanji in the deepest.
+        {"nested groups",
+         [&](qsizetype n) { return QByteArray("{").repeated(n) + celebration + QByteArray("}").repeated(n); },
+         RtfLimits::DeepestGroups - 1, QStringLiteral("グループの入れ子が深すぎます（256 段まで）。")},
+        {"font name",
+         [](qsizetype n) {
+             return "{\\fonttbl{\\f0\\fcharset0 " + QByteArray("M").repeated(n) + ";}}\\f0 a";
+         },
+         RtfLimits::LongestFontName, QStringLiteral("フォント名が長すぎます（256 文字まで）。")},
+        {"Japanese font name",
+         [&](qsizetype n) { return "{\\fonttbl{\\f0\\fcharset128 " + celebration.repeated(n) + ";}}\\f0 a"; },
+         RtfLimits::LongestFontName, QStringLiteral("フォント名が長すぎます（256 文字まで）。")},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
@@ -516,7 +609,7 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
             const RichTextStatus loaded = box.loadFile(file);
             if (extra == 1) {
                 EXPECT_FALSE(loaded);
-                EXPECT_EQ(loaded.error, QStringLiteral("ファイルが大きすぎます（8 MB まで）。"));
+                EXPECT_EQ(loaded.error, c.refusal);
                 EXPECT_EQ(loaded.position, -1);
                 EXPECT_EQ(box.text(), QStringLiteral("寿"));
                 EXPECT_EQ(changed.count(), 0);
@@ -526,4 +619,31 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedAsTooLargeAndChangesNothing)
             }
         }
     }
+}
+
+// A file under 8 MB beyond what a box holds names the limit it passed, not
+// the file size it is far below.
+TEST(Rtf, ASmallFileBeyondALimitIsNotCalledTooLarge)
+{
+    RichEdit box;
+    const RichTextStatus loaded = box.setTextRTF("{\\rtf1\\ansi\\ansicpg932 "
+                                                 + Cp932::encode(QStringLiteral("御")).repeated(40000) + "}");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32768 文字まで）。"));
+}
+
+// A pasted fragment keeps to the nesting and font-name limits too, whatever
+// box it goes into.
+TEST(Rtf, EveryReadKeepsToTheNestingAndFontNameLimits)
+{
+    RichEdit box;
+    const RichTextStatus deep = box.setSelRTF("{\\rtf1 " + QByteArray("{").repeated(300) + "a"
+                                              + QByteArray("}").repeated(300) + "}");
+    EXPECT_FALSE(deep);
+    EXPECT_EQ(deep.error, QStringLiteral("グループの入れ子が深すぎます（256 段まで）。"));
+    const RichTextStatus named
+        = box.setSelRTF("{\\rtf1{\\fonttbl{\\f0 " + QByteArray("M").repeated(4096) + ";}}\\f0 a}");
+    EXPECT_FALSE(named);
+    EXPECT_EQ(named.error, QStringLiteral("フォント名が長すぎます（256 文字まで）。"));
+    EXPECT_TRUE(box.text().isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "tests/settings/drivers/CompanyNameTabDriver.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void badFilesLeaveTheBoxEmptyAndThePathKept();
     void aFileThatCannotBeLoadedIsTold_data();
     void aFileThatCannotBeLoadedIsTold();
+    void picturesLeftOutByTheBudgetAreTold();
+    void aBoxPastAFileLimitIsNotSaved();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
     void closeQuestions();
@@ -449,6 +452,52 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
     QString words = told.text;
     words.remove(QDir::toNativeSeparators(path)).remove(QStringLiteral("RTF")).remove(QStringLiteral("MB"));
     QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(told.text));
+}
+
+// A company-name file whose picture is too large to decode loads with a
+// grey frame in its place, and says so, naming the file.
+void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.rtf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // An interlaced PNG is decoded whole: 4000 pixels a side take 64 MB.
+    const QByteArray png = testsupport::blankPng(4000, testsupport::PngPixels::OneBitGrey, true);
+    file.write("{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + png.toHex() + "}}");
+    file.close();
+    m_state->celebrationCompanyNameFile = path;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().text(), QString(platform::RichDocument::ObjectChar));
+    const MessageBoxRequest told{
+        MsgIcon::Information, QStringLiteral("確認"),
+        QStringLiteral("「祝のし」印刷用の社名ﾌｧｲﾙ「") + QDir::toNativeSeparators(path)
+            + QStringLiteral(
+                "」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB "
+                "まで）。"
+                "図のデータはそのまま保存されます。")};
+    QCOMPARE(m_messages.asked(), QList{told});
+}
+
+// A box taken past a limit a file opens within (here from code, as typing
+// is refused) is not written to a file that would not open again.
+void CompanyNameTabTest::aBoxPastAFileLimitIsNotSaved()
+{
+    auto tab = makeTab();
+    tab->celebrationBox().setText(QString(RichEdit::LargestCharacters, u'a'));
+    const QString target = m_dir.filePath(QStringLiteral("company.rtf"));
+    m_dialogs.files << std::optional<QString>(target);
+    m_messages.script({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Ok});
+
+    QVERIFY(!tab->queryClose());
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(m_messages.asked().size(), 3);
+    QCOMPARE(m_messages.asked().at(2),
+             (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
+                                QStringLiteral("ファイルに保存できませんでした。\n") + target
+                                    + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。"),
+                                MsgButtons::Ok}));
+    QVERIFY(tab->celebrationNameChanged());
 }
 
 QTEST_MAIN(CompanyNameTabTest)
