@@ -4,6 +4,8 @@
 // to the largest file of each that a box accepts (whichever of its bytes,
 // characters, paragraphs and pictures is reached first); the data file is
 // read with trailing lines up to its limit.
+//   readNd2/<content>/P: a file of P percent of the largest of its content
+//   readDataFile/KB: a data file of that size
 //   peak_per_byte: resident memory added at the read's peak / file size
 //   held_per_byte: heap still held by what was read / file size
 
@@ -195,7 +197,7 @@ void readDataFile(benchmark::State &state)
 }
 
 // Sizes of a page half, as a percentage of the largest file of its content
-// that a box accepts: a fiftieth, an eighth, and the largest.
+// that a box accepts: a fiftieth, about an eighth, and the largest.
 void nd2Sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(2)->Arg(12)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
