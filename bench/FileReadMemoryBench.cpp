@@ -1,7 +1,11 @@
 // What reading a file costs against its size: time, and memory as a
 // multiple of the file's bytes. A page half (.nd2) is read three ways (text
-// in few runs, a format change at every character, pictures) at sizes up to
-// its limit; the data file is read with trailing lines up to its limit.
+// in few runs, a format change every two characters, pictures) at sizes up
+// to the largest file of each that a box accepts (whichever of its bytes,
+// characters, paragraphs and pictures is reached first); the data file is
+// read with trailing lines up to its limit.
+//   readNd2/<content>/P: a file of P percent of the largest of its content
+//   readDataFile/KB: a data file of that size
 //   peak_per_byte: resident memory added at the read's peak / file size
 //   held_per_byte: heap still held by what was read / file size
 
@@ -25,6 +29,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <functional>
 
 using platform::Cp932;
@@ -67,19 +72,51 @@ QByteArray noisePicture(int side)
            + hexOf(png) + "}";
 }
 
-// An .nd2 file of about the given size.
-QByteArray nd2Bytes(Nd2Content content, qint64 bytes)
+// One repetition of an .nd2 file's content and what it adds to the box.
+struct Piece
+{
+    QByteArray rtf;
+    qsizetype characters = 0; // a paragraph mark counts two
+    qsizetype paragraphs = 0;
+    qsizetype objects = 0;
+};
+
+Piece pieceOf(Nd2Content content)
 {
     const QByteArray go = Cp932::encode(QStringLiteral("御")).toHex();
     const QByteArray iwai = Cp932::encode(QStringLiteral("祝")).toHex();
     const QByteArray kanji = "\\'" + go.left(2) + "\\'" + go.mid(2) + "\\'" + iwai.left(2) + "\\'" + iwai.mid(2);
-    const QByteArray piece = content == Nd2Content::Text                 ? kanji.repeated(10) + "\\par\n"
-                             : content == Nd2Content::FormatPerCharacter ? "\\b " + kanji + "\\b0 " + kanji + "\n"
-                                                                         : noisePicture(64) + "\\par\n";
-    QByteArray rtf = RtfHeader;
-    while (rtf.size() + piece.size() < bytes)
-        rtf += piece;
-    return rtf + "}";
+    switch (content) {
+    case Nd2Content::Text:
+        return {kanji.repeated(10) + "\\par\n", 22, 1, 0};
+    case Nd2Content::FormatPerCharacter:
+        return {"\\b " + kanji + "\\b0 " + kanji + "\n", 4, 0, 0};
+    case Nd2Content::Pictures:
+        return {noisePicture(64) + "\\par\n", 3, 1, 1};
+    }
+    return {};
+}
+
+// How often the content's piece fits in the largest file a box accepts:
+// within its bytes, characters, paragraphs and objects (the two formats of
+// the bold pieces are far inside their limit).
+qsizetype mostPieces(const Piece &piece)
+{
+    const qsizetype byBytes = (RichEdit::LargestFileBytes - 1024 - RtfHeader.size()) / piece.rtf.size();
+    const qsizetype byCharacters = RichEdit::LargestCharacters / piece.characters;
+    const qsizetype byParagraphs
+        = piece.paragraphs > 0 ? (RichEdit::LargestParagraphs - 1) / piece.paragraphs : byBytes;
+    const qsizetype byObjects = piece.objects > 0 ? RichEdit::LargestObjects / piece.objects : byBytes;
+    return std::min({byBytes, byCharacters, byParagraphs, byObjects});
+}
+
+// An .nd2 file of the content, the given percentage of the largest a box
+// accepts.
+QByteArray nd2Bytes(Nd2Content content, qint64 percent)
+{
+    const Piece piece = pieceOf(content);
+    const qsizetype pieces = std::max<qsizetype>(1, mostPieces(piece) * percent / 100);
+    return RtfHeader + piece.rtf.repeated(pieces) + "}";
 }
 
 // A data file of about the given size: an empty sound table, then lines of
@@ -97,10 +134,16 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-// Runs read (which returns what it read, kept until measured) once per
-// iteration and reports time and memory against the file's size.
+// Runs read once per iteration and reports time and memory against the
+// file's size. read returns what releases what it read (kept until
+// measured), or nothing when the read failed: the case then ends with that
+// error, its timing left as it stands.
 void measureRead(benchmark::State &state, const QString &path, const std::function<std::function<void()>()> &read)
 {
+    if (path.isEmpty()) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
     const qint64 fileBytes = QFileInfo(path).size();
     double peakPerByte = 0;
     double heldPerByte = 0;
@@ -110,6 +153,10 @@ void measureRead(benchmark::State &state, const QString &path, const std::functi
         const qint64 heapBefore = heapInUse();
         state.ResumeTiming();
         const std::function<void()> release = read();
+        if (!release) {
+            state.SkipWithError("the file did not read");
+            break;
+        }
         state.PauseTiming();
         peakPerByte = std::max(peakPerByte, meter.addedPerByte(double(fileBytes)));
         heldPerByte = std::max(heldPerByte, double(heapInUse() - heapBefore) / fileBytes);
@@ -126,11 +173,11 @@ void measureRead(benchmark::State &state, const QString &path, const std::functi
 void readNd2(benchmark::State &state, Nd2Content content)
 {
     QTemporaryDir dir;
-    const QString path = benchsupport::writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0) * 1024));
-    measureRead(state, path, [&] {
+    const QString path = benchsupport::writeFile(dir, QStringLiteral("half.nd2"), nd2Bytes(content, state.range(0)));
+    measureRead(state, path, [&]() -> std::function<void()> {
         auto box = std::make_shared<RichEdit>();
         if (!box->loadFile(path))
-            state.SkipWithError("the file did not load");
+            return {};
         return [box]() mutable { box.reset(); };
     });
 }
@@ -139,17 +186,21 @@ void readDataFile(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = benchsupport::writeFile(dir, QStringLiteral("VozovevData.LOG"), dataFileBytes(state.range(0) * 1024));
-    measureRead(state, path, [&] {
+    measureRead(state, path, [&]() -> std::function<void()> {
         auto program = std::make_shared<ProgramState>();
         readSetupDataFile(*program, path);
+        // Its trailing lines make the file damaged, but it is read whole.
+        if (program->setupDataLoad == core::SetupDataLoad::Unreadable)
+            return {};
         return [program]() mutable { program.reset(); };
     });
 }
 
-// Sizes in KB: small, a megabyte, just under the reader's limit.
+// Sizes of a page half, as a percentage of the largest file of its content
+// that a box accepts: a fiftieth, about an eighth, and the largest.
 void nd2Sizes(benchmark::internal::Benchmark *b)
 {
-    b->Arg(100)->Arg(1024)->Arg(8 * 1024 - 64)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    b->Arg(2)->Arg(12)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 //   BM_AlternatingRuns/N: one paragraph of N runs, bold and plain in turn,
 //     laid out in a box that wraps it into many columns; time should grow
 //     in step with N.
-//   BM_HeadingFileLayout/KB: a heading file of that size with a format
-//     change every two characters, read and laid out as the editor shows it.
+//   BM_HeadingFileLayout/N: a heading file of N characters with a format
+//     change every two characters, read and laid out as the editor shows it;
+//     the larger holds as many characters as a box accepts.
 //     s_per_MB is the time per megabyte of file; peak_per_byte is the
 //     resident memory the read and layout added at their peak, per byte of
 //     file.
@@ -55,9 +56,10 @@ void alternatingRunsLayout(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-// An .nd2 heading of about the given size: "御祝" bold, then plain, over and
-// over in one paragraph, as Shift-JIS escapes in RTF.
-QByteArray headingFileBytes(qint64 bytes)
+// An .nd2 heading of the given number of characters (a multiple of four):
+// "御祝" bold, then plain, over and over in one paragraph, as Shift-JIS
+// escapes in RTF.
+QByteArray headingFileBytes(qint64 characters)
 {
     const QByteArray hex = platform::Cp932::encode(QStringLiteral("御祝")).toHex();
     QByteArray kanji;
@@ -67,7 +69,7 @@ QByteArray headingFileBytes(qint64 bytes)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
                      "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}}\n"
                      "\\viewkind4\\uc1\\pard\\lang1041\\f0\\fs24 ";
-    rtf += piece.repeated((bytes - rtf.size() - 1) / piece.size());
+    rtf += piece.repeated(characters / 4);
     return rtf + "}";
 }
 
@@ -75,7 +77,7 @@ void headingFileLayout(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path
-        = benchsupport::writeFile(dir, QStringLiteral("heading.nd2"), headingFileBytes(state.range(0) * 1024));
+        = benchsupport::writeFile(dir, QStringLiteral("heading.nd2"), headingFileBytes(state.range(0)));
     if (path.isEmpty()) {
         state.SkipWithError("the heading file could not be written");
         return;
@@ -116,11 +118,12 @@ BENCHMARK(alternatingRunsLayout)
     ->Arg(160000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-// Sizes in KB: a megabyte, and just under the largest file the box reads.
+// Characters: an eighth of what a box holds, and all of it (the file's size
+// is well inside the largest file a box reads).
 BENCHMARK(headingFileLayout)
     ->Name("BM_HeadingFileLayout")
-    ->Arg(1024)
-    ->Arg(8 * 1024 - 64)
+    ->Arg(platform::RichEdit::LargestCharacters / 8)
+    ->Arg(platform::RichEdit::LargestCharacters)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -44,6 +44,23 @@ function(hf_layer_of path out)
   set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
+# The lines of a file, one list element each, so that an element's place
+# is its line number. file(STRINGS) cannot give that: it splits a line at
+# every byte outside ASCII (Japanese text), and the list it makes joins a
+# line ending in a backslash, or holding an unmatched square bracket, with
+# the next. What splits or joins a CMake list is made harmless first; an
+# include's path holds none of it.
+function(hf_lines_of path out)
+  file(READ "${path}" text)
+  string(REPLACE "\\" "/" text "${text}")
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(STRINGS "${GRAPH_FILE}" graph_lines)
 set(layers)
 set(crossings)
@@ -126,7 +143,7 @@ foreach(root IN LISTS checked_roots)
         list(APPEND reachable ${reach_${crossed}})
       endif()
     endforeach()
-    file(STRINGS "${SOURCE_DIR}/${source}" lines)
+    hf_lines_of("${SOURCE_DIR}/${source}" lines)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")

@@ -50,24 +50,43 @@ function(hf_add_test)
   hf_check_headers(${T_NAME} LIBS ${libs})
 endfunction()
 
-# Runs a test once more on each of the given screens, each WIDTHxHEIGHT@SCALE
-# with a screen file tests/fixtures/screen-WIDTHxHEIGHT.json: the offscreen
-# platform with that screen, unframed (as a window stands before the window
-# manager frames it), at that scale. A run of x_test is x_WIDTHxHEIGHT_scaleN_test.
+# Runs a test once more on a screen WIDTHxHEIGHT@SCALE, with a screen file
+# tests/fixtures/screen-WIDTHxHEIGHT.json: the offscreen platform with that
+# screen, unframed (as a window stands before the window manager frames it),
+# at that scale. Arguments after the screen go to the test program (a Qt
+# Test's function names, to run only those).
+#
+#   hf_add_screen_run(x_scale2_test x_test 1280x800@2 someFunction)
+#
+# Qt reads the platform's parameters as Latin-1 and splits them at colons,
+# so the screen file is named by a path it reads whatever the checkout's
+# folders are called: a copy beside the test, named from the test's own
+# working folder.
+function(hf_add_screen_run run test screen)
+  string(REPLACE "@" ";" parts ${screen})
+  list(GET parts 0 size)
+  list(GET parts 1 scale)
+  set(screen_file screen-${size}.json)
+  configure_file(${HF_FIXTURES_DIR}/${screen_file} ${CMAKE_CURRENT_BINARY_DIR}/${screen_file} COPYONLY)
+  set(environment ${HF_TEST_ENVIRONMENT})
+  list(FILTER environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  add_test(NAME ${run} COMMAND ${HF_TEST_RUNNER} $<TARGET_FILE:${test}> ${ARGN}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${run} PROPERTIES
+    ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen:configfile=${screen_file};QT_SCALE_FACTOR=${scale}"
+    TIMEOUT 600)
+endfunction()
+
+# Runs a test once more on each of the given screens (see hf_add_screen_run).
+# A run of x_test is x_WIDTHxHEIGHT_scaleN_test.
 #
 #   hf_add_screen_runs(x_test 1366x768@1 1280x800@2)
 function(hf_add_screen_runs test)
-  set(environment ${HF_TEST_ENVIRONMENT})
-  list(FILTER environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
   string(REGEX REPLACE "_test$" "" base ${test})
   foreach(screen IN LISTS ARGN)
     string(REPLACE "@" ";" parts ${screen})
     list(GET parts 0 size)
     list(GET parts 1 scale)
-    set(run ${base}_${size}_scale${scale}_test)
-    add_test(NAME ${run} COMMAND ${HF_TEST_RUNNER} $<TARGET_FILE:${test}>)
-    set_tests_properties(${run} PROPERTIES
-      ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen:configfile=${HF_FIXTURES_DIR}/screen-${size}.json;QT_SCALE_FACTOR=${scale}"
-      TIMEOUT 600)
+    hf_add_screen_run(${base}_${size}_scale${scale}_test ${test} ${screen})
   endforeach()
 endfunction()

@@ -1,8 +1,10 @@
 #include "core/PaperKindCatalogue.h"
 
 #include "core/AsciiBlanks.h"
+#include "core/LargestPaper.h"
 #include "core/TableIndex.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace core {
@@ -47,6 +49,10 @@ constexpr KindRow BuiltInKinds[] = {
     {u"短冊（特殊）　", u"　 60×300㎜", 40, 60, 300, {116, 80, 76, 52}, 8, 20, PrintRoute::SpecialStrip},
 };
 static_assert(std::size(BuiltInKinds) == PaperKindLastIndex + 1);
+// A size is registered from its kind's own, and none beyond the largest
+// paper is accepted: a larger kind could never be chosen.
+static_assert(std::all_of(std::begin(BuiltInKinds), std::end(BuiltInKinds),
+                          [](const KindRow &kind) { return fitsLargestPaper(kind.widthMm, kind.heightMm); }));
 
 PaperKind makeRow(const KindRow &source)
 {

@@ -40,8 +40,8 @@ struct PaperKind
 // The highest catalogue row that lists and searches walk.
 constexpr int PaperKindLastIndex = 16;
 
-// Room for 101 rows; rows 0..16 are filled once at start-up, the rest stay
-// empty. Read-only once built.
+// Room for 101 rows; rows 0 to PaperKindLastIndex are filled once at
+// start-up, the rest stay empty. Read-only once built.
 class PaperKindCatalogue
 {
 public:
@@ -57,7 +57,7 @@ private:
     std::array<PaperKind, Capacity> m_rows;
 };
 
-// Fills rows 0..16 with the built-in kinds.
+// Fills rows 0 to PaperKindLastIndex with the built-in kinds.
 void buildPaperKindCatalogue(PaperKindCatalogue &catalogue);
 
 // The first row from firstRow to lastRow whose displayText is not empty and

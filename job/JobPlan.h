@@ -49,7 +49,8 @@ struct JobPlan
     int16_t sizeIndex = 0;
     int16_t nameStyle = 0;
     core::RegisteredSize size;
-    // The catalogue row is 17 when the kind was not found.
+    // The catalogue row is core::PaperKindLastIndex + 1 when the kind was not
+    // found.
     layout::JobPaper paper;
     int16_t sidewaysShift = 0;
     int16_t headingDownShift = 0;

@@ -18,7 +18,7 @@ void runEngine(LayoutContext &context, ProfileId profile)
     InscriptionLayout(context, layoutProfile(profile)).run();
 }
 
-// By catalogue row, 0 to 16.
+// By catalogue row, 0 to core::PaperKindLastIndex.
 constexpr KindLayoutEntry KindEntries[] = {
     {0, layoutSheetA4, ProfileId::SheetA4},                   // "Ａ４　テスト用"
     {1, layoutVozovevMini, ProfileId::StripMini},             // "短冊小"

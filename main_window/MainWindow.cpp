@@ -89,8 +89,8 @@ MainWindow::~MainWindow()
 }
 
 // The load step. The single-instance guard has run before the window is
-// made; PaperKindLastIndex is the catalogue's constant 16. Each step that
-// fails is skipped and the next one runs.
+// made; core::PaperKindLastIndex is the catalogue's constant. Each step
+// that fails is skipped and the next one runs.
 void MainWindow::loadStep()
 {
     skipOnFailure([this] { loadSettingsIntoControls(); });

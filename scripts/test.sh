@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (program, tests, benchmarks), fuzzes the RTF reader and
-# the data file's round trip for a bounded number of runs, then runs every test headless.
+# the data file's round trip for a bounded number of runs, then runs every
+# test headless, among them every benchmark through each of its cases once.
+# HF_JOBS limits the jobs of every build and of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -25,7 +27,7 @@ echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fu
 
 # The data file's reader and writer under libFuzzer: whatever is read is
 # written so that it reads back the same, save after save.
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_data_file_round_trip
+cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_data_file_round_trip
 datafile_corpus=$(mktemp -d)
 trap 'rm -rf "$corpus" "$datafile_corpus"' EXIT
 cp tests/fixtures/VozovevData.LOG "$datafile_corpus"/

@@ -29,8 +29,8 @@ inline QString templateKindName(const QString &listEntry)
 {
     return listEntry.left(core::PaperKind::KindNameLength);
 }
-// The catalogue row of the template's kind (rows 1 to 16); nothing when the
-// kind is not there.
+// The catalogue row of the template's kind (rows 1 to
+// core::PaperKindLastIndex); nothing when the kind is not there.
 std::optional<int> templateRow(const core::PaperKindCatalogue &catalogue, const QString &kindName);
 
 // A strip narrower than this cannot hold a column of text.

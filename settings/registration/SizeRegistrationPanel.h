@@ -75,7 +75,7 @@ public:
                           core::MainWindowLink &mainWindow, SizeRegistrationPanelOptions options,
                           QWidget *parent = nullptr);
 
-    // The templates: catalogue rows 1..16.
+    // The templates: catalogue rows 1 to core::PaperKindLastIndex.
     void fillTemplateList();
     // The deletion list: every registered size's name.
     void fillDeletionList();

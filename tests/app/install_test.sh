@@ -2,7 +2,9 @@
 # Installs the build into a temporary prefix and checks what a desktop needs:
 # every installed file, a valid desktop entry and metainfo, and no path of
 # the build machine inside the installed program (except in a sanitized
-# build).
+# build). The build's install_manifest.txt is left as it was: it lists what
+# the user's own install put on the machine, for its removal, and it may
+# belong to root.
 # Usage: install_test.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
@@ -10,11 +12,35 @@ source=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$build" --prefix "$prefix" --strip > /dev/null
+manifest=$build/install_manifest.txt
+state_of() {
+  if [ -e "$1" ]; then
+    stat -c '%i %s %y' "$1"
+    cksum 2> /dev/null < "$1" || echo unreadable
+  else
+    echo absent
+  fi
+}
+manifest_before=$(state_of "$manifest")
+
+# Every install rule is of the default component; installed by its name,
+# CMake writes the list of what it installed to
+# install_manifest_Unspecified.txt instead, which goes again unless it was
+# there before.
+component_manifest=$build/install_manifest_Unspecified.txt
+[ -e "$component_manifest" ] || trap 'rm -rf "$prefix"; rm -f "$component_manifest"' EXIT
+cmake --install "$build" --prefix "$prefix" --strip --component Unspecified > /dev/null
+
+status=0
+if [ "$(state_of "$manifest")" != "$manifest_before" ]; then
+  echo "the install wrote over $manifest, which lists what the user installed" >&2
+  status=1
+fi
 
 id=jp.hoshifude.hoshifudekan
 expected=(
   bin/hoshifudekan
+  lib/hoshifudekan/libhoshifudekan-printing.so
   share/hoshifudekan/Sample1.nd2
   share/hoshifudekan/SampleT2.nd2
   share/hoshifudekan/help.html
@@ -27,7 +53,6 @@ expected=(
   share/doc/hoshifudekan/copyright
   share/doc/hoshifudekan/changelog.gz
 )
-status=0
 for f in "${expected[@]}"; do
   if [ ! -s "$prefix/$f" ]; then
     echo "missing after install: $f" >&2

@@ -55,9 +55,11 @@ PaperKindCatalogue builtCatalogue()
 
 } // namespace
 
-TEST(PaperKindCatalogue, HoldsTheSeventeenBuiltInKinds)
+TEST(PaperKindCatalogue, HoldsTheBuiltInKinds)
 {
     const PaperKindCatalogue catalogue = builtCatalogue();
+    // A new kind is listed here too.
+    ASSERT_EQ(std::size(Catalogue), size_t(PaperKindLastIndex + 1));
     for (const ExpectedKind &e : Catalogue) {
         SCOPED_TRACE(e.row);
         const PaperKind &kind = catalogue.row(e.row);
@@ -90,25 +92,27 @@ TEST(PaperKindCatalogue, RowsOutsideTheTableAreErrors)
                  VbNumbers::VbError);
     // Before the catalogue is built nothing is found.
     EXPECT_EQ(findPaperKind(PaperKindCatalogue{}, QStringLiteral("熨斗袋　　　　"), 0, PaperKindLastIndex),
-              17);
+              PaperKindLastIndex + 1);
 }
 
 TEST(FindPaperKind, MatchesTheKindNameWithTrailingAsciiBlanksRemoved)
 {
     const PaperKindCatalogue catalogue = builtCatalogue();
+    // The walk over the built-in kinds, as the program makes it.
+    constexpr int Last = PaperKindLastIndex;
     const struct
     {
         const char16_t *wanted;
         int first, last, expected;
     } cases[] = {
-        {u"熨斗袋　　　　", 0, 16, 5},
-        {u"熨斗袋　　　　  ", 0, 16, 5},   // trailing ASCII blanks
-        {u"熨斗袋　　　", 0, 16, 17},       // one U+3000 short
-        {u" 熨斗袋　　　　", 0, 16, 17},    // a leading blank is kept
-        {u"短冊シートＢ５", 0, 16, 17},      // an old kind name no row carries
-        {u"短冊Ｂ５／５Ｐ", 0, 16, 13},
-        {u"Ａ４　テスト用", 0, 16, 0},
-        {u"Ａ４　テスト用", 1, 16, 17},      // the settings dialog's walk skips row 0
+        {u"熨斗袋　　　　", 0, Last, 5},
+        {u"熨斗袋　　　　  ", 0, Last, 5},     // trailing ASCII blanks
+        {u"熨斗袋　　　", 0, Last, Last + 1},  // one U+3000 short
+        {u" 熨斗袋　　　　", 0, Last, Last + 1}, // a leading blank is kept
+        {u"短冊シートＢ５", 0, Last, Last + 1}, // an old kind name no row carries
+        {u"短冊Ｂ５／５Ｐ", 0, Last, 13},
+        {u"Ａ４　テスト用", 0, Last, 0},
+        {u"Ａ４　テスト用", 1, Last, Last + 1}, // the settings dialog's walk skips row 0
         {u"無い種類　　　", 1, 56, 57},      // its limit walk: row 57 is empty
         {u"", 0, 100, 101},                 // empty rows never match
     };
