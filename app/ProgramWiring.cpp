@@ -127,12 +127,19 @@ void ProgramWiring::defineWindows()
                                             .documentsFolder = userDocumentsFolder(),
                                             .hooks = editorHooks(),
                                         });
-    page::definePrinterDialog(m_windows, page::PrinterDialogServices{
-                                             .state = m_state,
-                                             .printer = m_printer,
-                                             .papers = m_paperChoices,
-                                             .main = m_mainLink,
-                                         });
+    page::definePrinterDialog(
+        m_windows, page::PrinterDialogServices{
+                       .state = m_state,
+                       .printer = m_printer,
+                       .papers = m_paperChoices,
+                       .main = m_mainLink,
+                       .messages = m_env.messages,
+                       .driverSettings =
+                           [calls = m_env.printSystem](const platform::printing::PrinterDevice &device,
+                                                       QWidget *owner) {
+                               return platform::printing::runPageSetup(device, owner, calls);
+                           },
+                   });
     page::defineStripSheetDialogs(m_windows, page::StripSheetServices{
                                                  .state = m_state,
                                                  .printer = m_printer,

@@ -8,6 +8,7 @@
 #include "platform/base/SettingsStore.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrintSystemCalls.h"
 #include "platform/printing/PrinterPaperChoices.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
@@ -49,6 +50,9 @@ struct ProgramEnvironment
     QString settingsFolder;
     platform::ProgramFolders folders;
     platform::printing::PrinterCatalogue &printers;
+    // The program's one way of asking the print system, shared with the
+    // printers: a question stuck in one place makes the others give up.
+    platform::printing::PrintSystemCalls printSystem;
     platform::MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
     // The settings dialog's input box (the name of a new folder).

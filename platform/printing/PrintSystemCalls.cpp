@@ -35,6 +35,24 @@ PrintSystemCalls::PrintSystemCalls(std::chrono::milliseconds wait)
 {
 }
 
+bool PrintSystemCalls::answering() const
+{
+    const std::lock_guard<std::mutex> lock(m_outstanding->mutex);
+    return m_outstanding->count == 0;
+}
+
+void PrintSystemCalls::questionRanOut() const
+{
+    const std::lock_guard<std::mutex> lock(m_outstanding->mutex);
+    ++m_outstanding->count;
+}
+
+void PrintSystemCalls::ranOutQuestionEnded() const
+{
+    const std::lock_guard<std::mutex> lock(m_outstanding->mutex);
+    --m_outstanding->count;
+}
+
 bool PrintSystemCalls::run(std::function<void()> work) const
 {
     {

@@ -17,13 +17,25 @@ namespace printing {
 // is left to end on its own, or with the process; whatever it uses is its
 // own share. While one is still out, the print system is taken as not
 // answering and later calls give up at once instead of each waiting again.
-// Copies share that state.
+// Copies share that state: the program makes one and hands copies of it to
+// whatever asks the print system, so that a call stuck in one place makes
+// every other give up too.
 class PrintSystemCalls
 {
 public:
     explicit PrintSystemCalls(std::chrono::milliseconds wait);
 
     std::chrono::milliseconds wait() const { return m_wait; }
+
+    // Whether no call is out and stuck: a call now would ask the print
+    // system rather than give up at once.
+    bool answering() const;
+
+    // A question asked on a thread of its own elsewhere (the first list of
+    // printers) that has run out of its time: until its end is told, calls
+    // give up at once as they do while a call of their own is out.
+    void questionRanOut() const;
+    void ranOutQuestionEnded() const;
 
     // What work returned; nothing when the print system did not answer in
     // time. work runs on another thread: it captures what it uses by value.

@@ -77,6 +77,11 @@ public:
     // each question after that.
     static constexpr std::chrono::milliseconds DefaultAnswerWait{10000};
 
+    // calls: the program's one way of asking the print system, shared with
+    // whatever else asks it; its wait is the time the printers are given.
+    SystemPrinters(SaveFileChooser &pdfChooser, PrintSystemCalls calls);
+    SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues, PrintSystemCalls calls);
+    // With calls of its own, which nothing else shares.
     explicit SystemPrinters(SaveFileChooser &pdfChooser);
     SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
                    std::chrono::milliseconds answerWait = DefaultAnswerWait);

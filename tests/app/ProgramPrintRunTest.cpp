@@ -3,10 +3,13 @@
 // names of the input forms on paper.
 
 #include "tests/app/ProgramRunRig.h"
+#include "page/printer/PrinterSettingsDialog.h"
+#include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 #include "tests/platform/printing/PdfReadback.h"
 #include "tests/support/HangWatch.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <unistd.h>
@@ -408,6 +411,54 @@ private slots:
         QThread::msleep(2000);
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
+    }
+
+    // The program waits on the print system in one place: once a print has
+    // given up on a stopped print system, the printer dialog's ﾌﾟﾛﾊﾟﾃｨ
+    // gives up at once, each time, and says why.
+    void theDriverSettingsGiveUpOnceThePrintSystemIsStuck()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "the driver settings with the print system stopped");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        if (!server.running()) {
+            if (::geteuid() == 0)
+                QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.program->printer().namesKnown());
+        const QWidget *area = entryArea(main);
+        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+
+        server.pause();
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.messages.asked().size(), 1);
+        run.messages.clear();
+
+        auto *dialog = run.program->windows().touch<page::PrinterSettingsDialog>();
+        QVERIFY(dialog);
+        const PrinterSettingsDialogDriver driver(dialog);
+        QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+        for (int click = 1; click <= 2; ++click) {
+            QElapsedTimer clicked;
+            clicked.start();
+            driver.propertiesButton()->click();
+            // Well short of the time a question is given: nothing waited.
+            QVERIFY2(clicked.elapsed() < ProgramRun::StoppingAnswerWait.count(),
+                     qPrintable(QString::number(clicked.elapsed())));
+            QCOMPARE(run.messages.asked().size(), click);
+            QCOMPARE(run.messages.asked().last().text,
+                     QStringLiteral("プリンタ「Laser」のプロパティを表示できません。\n印刷システムが応答しません。"));
+            QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+        }
+        dialog->close();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
     }
 
     // With the temporary folder unusable, the settings are read whole all

@@ -272,6 +272,31 @@ TEST(CurrentPrinter, ASavedQueueOfASilentPrintSystemFailsItsPrint)
     system.answer();
 }
 
+// The program's calls into the print system are one: a first listing that
+// has run out of its time makes every other question give up at once,
+// whoever asks it (the driver's settings, a queue's copies), until the
+// listing has ended.
+TEST(SystemPrinters, AFirstListingThatRanOutMakesEveryQuestionGiveUp)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "questions behind a listing that ran out");
+    NeverAsked chooser;
+    HeldAnswer system;
+    const PrintSystemCalls calls(std::chrono::milliseconds(50));
+    SystemPrinters printers(chooser, system.queues(), calls);
+    printers.readNamesAhead({});
+    EXPECT_TRUE(calls.answering());
+    EXPECT_FALSE(printers.waitForNames());
+    EXPECT_FALSE(calls.answering());
+    bool asked = false;
+    EXPECT_EQ(calls.call<int>([&asked] { return asked = true, 1; }), std::nullopt);
+    EXPECT_FALSE(asked);
+
+    system.answer();
+    while (!calls.answering())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(calls.call<int>([] { return 1; }), std::optional<int>(1));
+}
+
 // A print system that told its printers and then stops answering: reading
 // them afresh waits the catalogue's time and gives the last names told;
 // while that question is still out, the next ones give up at once without
