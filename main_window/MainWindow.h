@@ -343,6 +343,7 @@ private:
     void readDataFile();
     void fillNameStyles();
     void showPrinters();
+    void showOfferedPrinters();
     const platform::printing::PrinterDevice *shownPrinter() const;
 
     // Activation, frame and exit.

@@ -303,7 +303,8 @@ void PrinterSettingsDialog::fillPrinterBox()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     const QString current = printer.deviceName();
-    const QStringList names = printer.installedPrinters();
+    // The same printers as the main window's box offers.
+    const QStringList names = printer.offeredPrinters();
     m_printerBox->clear();
     m_printerIndex = 0;
     for (int i = 0; i < names.size(); ++i) {
@@ -348,7 +349,7 @@ void PrinterSettingsDialog::driverSettingsCommand()
             m_services.papers.choose(device->deviceName(), *result.paperCode);
     }
     // Read the printer anew, with what was just set for it.
-    const QStringList names = printer.installedPrinters();
+    const QStringList names = printer.offeredPrinters();
     if (m_printerIndex < names.size())
         printer.select(names.at(m_printerIndex));
     showPrinterPaperInfo();

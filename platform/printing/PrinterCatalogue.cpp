@@ -232,6 +232,11 @@ std::unique_ptr<PrinterDevice> SystemPrinters::openBuiltIn(const QString &device
     return nullptr;
 }
 
+QStringList SystemPrinters::builtInNames() const
+{
+    return {PdfFileDevice::Name};
+}
+
 std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)
 {
     if (std::unique_ptr<PrinterDevice> builtIn = openBuiltIn(deviceName))

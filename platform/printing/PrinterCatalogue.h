@@ -46,6 +46,8 @@ public:
     // A printer that is there whatever the print system says (the built-in
     // PDF printer), opened without asking it; nullptr for any other name.
     virtual std::unique_ptr<PrinterDevice> openBuiltIn(const QString & /*deviceName*/) { return nullptr; }
+    // The names of those printers, known without asking the print system.
+    virtual QStringList builtInNames() const { return {}; }
 };
 
 // The print system's queues (CUPS, through Qt), sorted by name, followed by
@@ -100,6 +102,7 @@ public:
     void forgetWhenNamesKnown() override;
     bool waitForNames() override;
     std::unique_ptr<PrinterDevice> openBuiltIn(const QString &deviceName) override;
+    QStringList builtInNames() const override;
 
 private:
     struct Listing;

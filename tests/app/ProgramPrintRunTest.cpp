@@ -31,6 +31,22 @@ using page::EditorWindow;
 using namespace app;
 using namespace testsupport;
 
+namespace {
+
+// The window becomes active again, as it does when a dialog over it closes.
+void activateAgain(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
 class ProgramPrintRunTest : public QObject
 {
     Q_OBJECT
@@ -301,7 +317,7 @@ private slots:
         const QWidget *area = entryArea(main);
         enterJob(area, Name);
         auto *printers = control<QComboBox>(area, "Combo5");
-        QCOMPARE(printers->count(), 0);
+        QCOMPARE(itemsOf(printers), QStringList{"PDF"});
 
         // The answer comes; the news of it waits in the queue for the print.
         run.answerQueues();
@@ -459,6 +475,101 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main);
         run.program.reset();
+    }
+
+    // A first run with a print system that never answers: the box offers
+    // the PDF printer at once, and 印刷 reaches its save dialog; the box then
+    // names it, and it is the printer saved.
+    void aFirstRunPrintsToPdfWithThePrintSystemSilent()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "a first run with the print system silent");
+        ProgramRun run(ProgramRun::Printers::Silent);
+        QVERIFY(run.silentServer->listening());
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QWidget *area = entryArea(main);
+        auto *printers = control<QComboBox>(area, "Combo5");
+        QCOMPARE(itemsOf(printers), QStringList{"PDF"});
+        QCOMPARE(printers->currentText(), QString());
+
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QCOMPARE(run.pdfChooser.proposedNames.size(), 1);
+        QCOMPARE(inspectPdf(run.dir.filePath(QStringLiteral("printed.pdf"))).pages, 1);
+        QVERIFY(!run.program->printer().namesKnown());
+        activateAgain(main);
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("PDF"));
+    }
+
+    // A queue saved and a print system that never answers: the main
+    // window's box, the printer dialog, the print and the saved printer
+    // always name the same printer. The box and the dialog offer the queue
+    // and the PDF printer; the PDF printer chosen in either is what the
+    // other then names, where the print goes and what is saved.
+    void theBoxTheDialogAndThePrintNameOnePrinter_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("typed in the box") << false;
+        QTest::newRow("chosen in the printer dialog") << true;
+    }
+    void theBoxTheDialogAndThePrintNameOnePrinter()
+    {
+        QFETCH(bool, inDialog);
+        const HangWatch watch(std::chrono::seconds(60), "a run with the print system silent");
+        ProgramRun run(ProgramRun::Printers::Silent, "[Settings]\nPrinterName=Laser\n");
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.silentServer->asked());
+        const QWidget *area = entryArea(main);
+        auto *printers = control<QComboBox>(area, "Combo5");
+        QCOMPARE(itemsOf(printers), (QStringList{"Laser", "PDF"}));
+        QCOMPARE(printers->currentText(), QStringLiteral("Laser"));
+
+        auto *dialog = run.program->windows().touch<page::PrinterSettingsDialog>();
+        QVERIFY(dialog);
+        {
+            const PrinterSettingsDialogDriver driver(dialog);
+            QCOMPARE(itemsOf(driver.printerBox()), (QStringList{"Laser", "PDF"}));
+            QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+            QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Laser"));
+            if (inDialog) {
+                driver.printerBox()->setCurrentIndex(1);
+                emit driver.printerBox()->activated(1);
+                control<QPushButton>(dialog, "Command1")->click();
+            } else {
+                dialog->close();
+            }
+        }
+        activateAgain(main);
+        if (!inDialog) {
+            QCOMPARE(printers->currentText(), QStringLiteral("Laser"));
+            printers->setFocus();
+            printers->lineEdit()->selectAll();
+            QTest::keyClicks(printers->lineEdit(), QStringLiteral("PDF"));
+            QTest::keyClick(printers->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QCOMPARE(run.pdfChooser.proposedNames.size(), 1);
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("PDF"));
     }
 
     // With the temporary folder unusable, the settings are read whole all
