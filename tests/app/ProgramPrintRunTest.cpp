@@ -387,8 +387,8 @@ private slots:
 
     // A print system that has told its printers and then stops answering
     // (its scheduler stopped with SIGSTOP): a print on the saved queue waits
-    // its bounded time and fails with the reason, nothing printed,
-    // and the job given up on is not printed once the scheduler goes on; the
+    // its bounded time and fails with the reason, nothing printed, and no
+    // job is made for the print given up on once the scheduler goes on; the
     // exit after it waits for nothing.
     void aPrintSystemThatStopsAnswering()
     {
@@ -426,6 +426,7 @@ private slots:
         // The questions left waiting end once it goes on.
         QThread::msleep(2000);
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
+        QCOMPARE(server.jobs(QStringLiteral("Laser")), QStringList());
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
     }
 

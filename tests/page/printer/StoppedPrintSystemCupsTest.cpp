@@ -65,8 +65,9 @@ protected:
 
 // The queue was chosen while the scheduler answered. Once it has stopped, a
 // print waits its bounded time and fails with the reason, and nothing
-// reaches the queue even after the scheduler goes on; choosing the queue
-// anew, the printer dialog with the queue's copies and tray, and its
+// reaches the queue even after the scheduler goes on, not even a job;
+// choosing the queue anew, the printer dialog with the queue's copies and
+// tray, and its
 // driver's settings each wait no longer either: they share the one wait,
 // and the driver's settings say why they do not show.
 TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
@@ -112,6 +113,7 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
     server->resume();
     QThread::msleep(2000);
     EXPECT_EQ(server->completedJobCount("hf_stopping"), 0);
+    EXPECT_EQ(server->jobs("hf_stopping"), QStringList());
     EXPECT_FALSE(QFile::exists(server->outputPath("stopping.pdf")));
 
     // Asked again, the queue answers and prints.
