@@ -65,11 +65,16 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     , m_mainLink(m_windows)
 {
     m_printer.setPaperChoices(&m_paperChoices);
+    // A user's action that waits on the print system leaves the windows
+    // drawn, and a close asked for meanwhile is carried out once it ends.
+    m_env.printSystem.setWaiting(
+        [this](const std::function<bool()> &waitAWhile) { m_waitingWindows.wait(waitAWhile); });
     defineWindows();
 }
 
 ProgramWiring::~ProgramWiring()
 {
+    m_env.printSystem.setWaiting({});
     // The windows go: news of the printers must not reach them.
     m_env.printers.forgetWhenNamesKnown();
     m_windows.reset();

@@ -10,6 +10,7 @@
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/printing/PrintSystemCalls.h"
 #include "platform/printing/PrinterPaperChoices.h"
+#include "platform/ui/WaitingWindows.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 
@@ -102,6 +103,8 @@ private:
     void defineSetupWizard();
 
     ProgramEnvironment m_env;
+    // How the windows spend a wait on the print system.
+    platform::WaitingWindows m_waitingWindows;
     core::ProgramState m_state;
     platform::WindowRegistry m_windows;
     platform::SettingsStore m_store;

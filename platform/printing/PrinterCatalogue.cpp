@@ -79,7 +79,7 @@ struct SystemPrinters::Listing
     // answer has not come by then.
     bool waitForList(std::unique_lock<std::mutex> &lock)
     {
-        if (listed.wait_until(lock, deadline, [this] { return list.has_value(); }))
+        if (calls.waitUntil(lock, listed, deadline, [this] { return list.has_value(); }))
             return true;
         if (!ranOut) {
             ranOut = true;

@@ -8,8 +8,10 @@
 #include "tests/platform/printing/PdfReadback.h"
 #include "tests/support/HangWatch.h"
 
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 
 #include <unistd.h>
@@ -428,6 +430,52 @@ private slots:
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
         QCOMPARE(server.jobs(QStringLiteral("Laser")), QStringList());
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
+    }
+
+    // The frame's close button pressed while a print waits on a stopped
+    // print system is held, not dropped: the window stays while the print
+    // gives up and says so, then closes, and the exit saves as ever.
+    void aCloseWhileAPrintWaitsIsHonouredOnceItHasGivenUp()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "a close while a print waits");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        if (!server.running()) {
+            if (::geteuid() == 0)
+                QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.program->printer().namesKnown());
+        const QWidget *area = entryArea(main);
+        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+
+        server.pause();
+        enterJob(area, Name);
+        bool openWhileTold = false;
+        run.messages.whileShown = [&] {
+            QEventLoop shown;
+            QTimer::singleShot(100, &shown, &QEventLoop::quit);
+            shown.exec();
+            openWhileTold = main && main->isVisible();
+        };
+        // The window system's close, which arrives while the print waits.
+        QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.messages.asked().size(), 1);
+        QCOMPARE(run.messages.asked().first().text,
+                 QStringLiteral("印刷できませんでした。\nプリンタ「Laser」に印刷を渡せませんでした。\n"
+                                "印刷システムが応答しません。"));
+        QVERIFY(openWhileTold);
+        run.messages.whileShown = {};
+
+        QTRY_VERIFY(!main || !main->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("Laser"));
     }
 
     // The program waits on the print system in one place: once a print has

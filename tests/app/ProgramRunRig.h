@@ -256,7 +256,22 @@ public:
     // and its printer dialog.
     platform::printing::PrintSystemCalls printSystem{platform::printing::SystemPrinters::DefaultAnswerWait};
     std::optional<platform::printing::SystemPrinters> qtSystem;
-    platform::ScriptedMessageBoxes messages;
+    // Answered boxes; what happens while one shows can be given (a real
+    // box runs an event loop of its own).
+    class ShownMessageBoxes : public platform::ScriptedMessageBoxes
+    {
+    public:
+        std::function<void()> whileShown;
+
+    protected:
+        platform::MsgAnswer present(const platform::MessageBoxRequest &box, QWidget *owner) override
+        {
+            if (whileShown)
+                whileShown();
+            return ScriptedMessageBoxes::present(box, owner);
+        }
+    };
+    ShownMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
     platform::RecordingProgramStarter programs;

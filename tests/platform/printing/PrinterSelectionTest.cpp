@@ -340,6 +340,37 @@ TEST(SystemPrinters, AFirstListingThatRanOutMakesEveryQuestionGiveUp)
     EXPECT_EQ(calls.call<int>([] { return 1; }), std::optional<int>(1));
 }
 
+// The program decides how its waits are spent: a call's wait and the first
+// listing's wait are spent in the way set, which is asked again and again
+// until the answer comes or the time runs out.
+TEST(PrintSystemCalls, AWaitIsSpentAsTheProgramSets)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "waits spent as set");
+    const PrintSystemCalls calls(std::chrono::milliseconds(200));
+    int looks = 0;
+    calls.setWaiting([&looks](const std::function<bool()> &waitAWhile) {
+        while (!waitAWhile())
+            ++looks;
+    });
+    EXPECT_EQ(calls.call<int>([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return 7;
+    }),
+              std::optional<int>(7));
+    EXPECT_GT(looks, 0);
+
+    looks = 0;
+    NeverAsked chooser;
+    HeldAnswer system;
+    SystemPrinters printers(chooser, system.queues(), calls);
+    printers.readNamesAhead({});
+    EXPECT_FALSE(printers.waitForNames());
+    EXPECT_GT(looks, 0);
+
+    calls.setWaiting({});
+    system.answer();
+}
+
 // A print system that told its printers and then stops answering: reading
 // them afresh waits the catalogue's time and gives the last names told;
 // while that question is still out, the next ones give up at once without
