@@ -256,10 +256,7 @@ void MainWindow::activationSteps()
     // Until the printers are known, nothing here waits for them; the box
     // names the printer a print would go to once that is known.
     const bool printersShown = m_services.printer.namesKnown();
-    skipOnFailure([this] {
-        if (m_services.printer.currentKnown())
-            m_printerBox->setEditText(m_services.printer.deviceName());
-    });
+    skipOnFailure([this] { showCurrentPrinter(); });
     skipOnFailure([this] {
         if (m_headingPreviewBox->isHidden())
             drawStartBanner();
@@ -280,6 +277,12 @@ void MainWindow::activationSteps()
         if (printersShown)
             showSettingsSummary();
     });
+}
+
+void MainWindow::showCurrentPrinter()
+{
+    if (m_services.printer.currentKnown())
+        m_printerBox->setEditText(m_services.printer.deviceName());
 }
 
 void MainWindow::printersKnown()

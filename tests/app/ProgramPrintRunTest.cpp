@@ -547,7 +547,6 @@ private slots:
         QCOMPARE(run.pdfChooser.proposedNames.size(), 1);
         QCOMPARE(inspectPdf(run.dir.filePath(QStringLiteral("printed.pdf"))).pages, 1);
         QVERIFY(!run.program->printer().namesKnown());
-        activateAgain(main);
         QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
 
         main->close();
