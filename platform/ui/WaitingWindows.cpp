@@ -43,8 +43,8 @@ WaitingWindows::WaitingWindows(QObject *parent)
 
 WaitingWindows::~WaitingWindows()
 {
-    if (m_waits > 0)
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication *application = QCoreApplication::instance(); application && m_waits > 0)
+        application->removeEventFilter(this);
 }
 
 void WaitingWindows::wait(const std::function<bool()> &waitAWhile)
