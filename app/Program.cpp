@@ -66,7 +66,8 @@ int runProgram(const QString &instanceChannel)
                           .arg(guard.lockFailure()));
     }
     printing::DialogSaveFileChooser pdfChooser;
-    printing::SystemPrinters printers(pdfChooser);
+    const printing::PrintSystemCalls printSystem(printing::SystemPrinters::DefaultAnswerWait);
+    printing::SystemPrinters printers(pdfChooser, printSystem);
     page::QtEditorDialogs editorDialogs;
     SystemUrlOpener urls;
     SystemProgramStarter programs;
@@ -78,6 +79,7 @@ int runProgram(const QString &instanceChannel)
         .settingsFolder = {},
         .folders = folders,
         .printers = printers,
+        .printSystem = printSystem,
         .messages = messages,
         .editorDialogs = editorDialogs,
         .inputBoxes = inputBoxes,

@@ -65,11 +65,16 @@ ProgramWiring::ProgramWiring(ProgramEnvironment environment)
     , m_mainLink(m_windows)
 {
     m_printer.setPaperChoices(&m_paperChoices);
+    // A user's action that waits on the print system leaves the windows
+    // drawn, and a close asked for meanwhile is carried out once it ends.
+    m_env.printSystem.setWaiting(
+        [this](const std::function<bool()> &waitAWhile) { m_waitingWindows.wait(waitAWhile); });
     defineWindows();
 }
 
 ProgramWiring::~ProgramWiring()
 {
+    m_env.printSystem.setWaiting({});
     // The windows go: news of the printers must not reach them.
     m_env.printers.forgetWhenNamesKnown();
     m_windows.reset();
@@ -127,12 +132,19 @@ void ProgramWiring::defineWindows()
                                             .documentsFolder = userDocumentsFolder(),
                                             .hooks = editorHooks(),
                                         });
-    page::definePrinterDialog(m_windows, page::PrinterDialogServices{
-                                             .state = m_state,
-                                             .printer = m_printer,
-                                             .papers = m_paperChoices,
-                                             .main = m_mainLink,
-                                         });
+    page::definePrinterDialog(
+        m_windows, page::PrinterDialogServices{
+                       .state = m_state,
+                       .printer = m_printer,
+                       .papers = m_paperChoices,
+                       .main = m_mainLink,
+                       .messages = m_env.messages,
+                       .driverSettings =
+                           [calls = m_env.printSystem](const platform::printing::PrinterDevice &device,
+                                                       QWidget *owner) {
+                               return platform::printing::runPageSetup(device, owner, calls);
+                           },
+                   });
     page::defineStripSheetDialogs(m_windows, page::StripSheetServices{
                                                  .state = m_state,
                                                  .printer = m_printer,

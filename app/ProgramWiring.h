@@ -8,7 +8,9 @@
 #include "platform/base/SettingsStore.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrintSystemCalls.h"
 #include "platform/printing/PrinterPaperChoices.h"
+#include "platform/ui/WaitingWindows.h"
 #include "platform/ui/WindowRegistry.h"
 #include "platform/vertical/FontLibrary.h"
 
@@ -49,6 +51,9 @@ struct ProgramEnvironment
     QString settingsFolder;
     platform::ProgramFolders folders;
     platform::printing::PrinterCatalogue &printers;
+    // The program's one way of asking the print system, shared with the
+    // printers: a question stuck in one place makes the others give up.
+    platform::printing::PrintSystemCalls printSystem;
     platform::MessageBoxes &messages;
     page::EditorDialogs &editorDialogs;
     // The settings dialog's input box (the name of a new folder).
@@ -98,6 +103,8 @@ private:
     void defineSetupWizard();
 
     ProgramEnvironment m_env;
+    // How the windows spend a wait on the print system.
+    platform::WaitingWindows m_waitingWindows;
     core::ProgramState m_state;
     platform::WindowRegistry m_windows;
     platform::SettingsStore m_store;

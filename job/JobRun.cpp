@@ -63,6 +63,8 @@ const QString TwoLineStyle = nameStyleText(int(NameStyle::TwoLine));
 const QString JointNamesStyle = nameStyleText(int(NameStyle::JointNames));
 const QString EditMarker = QStringLiteral("Load");
 
+// Where the progress bar starts (JobWindow::showProgress).
+constexpr int ProgressStart = 1;
 constexpr int ProgressPrepared = 5;
 constexpr int ProgressPrinting = 10;
 constexpr double ObjectLeadSizePoints = 12;
@@ -383,6 +385,9 @@ page::PagePrintResult JobRun::printPage()
     ProgressThrottle progress([this](int value) { m_window.setProgress(value); });
     page::PrintFeedback feedback{
         [this, &progress](const page::UserMessage &message) {
+            // The page printer tells only of a print that printed nothing:
+            // the bar behind its message shows no completion.
+            progress.report(ProgressStart);
             progress.flush();
             m_services.messages.tell(iconOf(message.icon), message.title, message.text,
                                      m_window.messageOwner());

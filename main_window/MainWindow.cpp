@@ -107,7 +107,7 @@ void MainWindow::loadStep()
         if (m_services.printer.namesKnown())
             showPrinters();
         else
-            m_printerBox->setEditText(state().savedPrinterName);
+            showOfferedPrinters();
     });
     buildPaperKindCatalogue(state().catalogue);
     setWindowTitle(Caption);
@@ -241,17 +241,22 @@ void MainWindow::showPrinters()
     }
 }
 
+// Until the print system tells its printers, the box offers the saved
+// printer and those that need no print system, and names the saved one.
+void MainWindow::showOfferedPrinters()
+{
+    replaceList(m_printerBox, m_services.printer.offeredPrinters(), state().savedPrinterName);
+}
+
 // Each activation: the printer box, the banner while no preview shows,
 // the once-per-run offer of the set-up wizard, the font name without its
 // "@", the summary. Each step that fails is skipped.
 void MainWindow::activationSteps()
 {
-    // Until the printers are known, nothing here waits for them.
+    // Until the printers are known, nothing here waits for them; the box
+    // names the printer a print would go to once that is known.
     const bool printersShown = m_services.printer.namesKnown();
-    skipOnFailure([this, printersShown] {
-        if (printersShown)
-            m_printerBox->setEditText(m_services.printer.deviceName());
-    });
+    skipOnFailure([this] { showCurrentPrinter(); });
     skipOnFailure([this] {
         if (m_headingPreviewBox->isHidden())
             drawStartBanner();
@@ -272,6 +277,12 @@ void MainWindow::activationSteps()
         if (printersShown)
             showSettingsSummary();
     });
+}
+
+void MainWindow::showCurrentPrinter()
+{
+    if (m_services.printer.currentKnown())
+        m_printerBox->setEditText(m_services.printer.deviceName());
 }
 
 void MainWindow::printersKnown()

@@ -103,6 +103,10 @@ public:
     // window was built: the printer box is filled, the saved printer chosen,
     // and the banner and the summary show it.
     void printersKnown();
+    // The printer box names the current printer, once that is known without
+    // waiting for the print system (a print or the printer dialog may have
+    // made another current).
+    void showCurrentPrinter();
 
     // Refill the size box with the registered sizes' names and the
     // inscription box with "無　地" and the registered inscriptions, after
@@ -343,6 +347,7 @@ private:
     void readDataFile();
     void fillNameStyles();
     void showPrinters();
+    void showOfferedPrinters();
     const platform::printing::PrinterDevice *shownPrinter() const;
 
     // Activation, frame and exit.

@@ -237,12 +237,16 @@ MainWindowSettings MainWindow::settingsFromControls()
 
 // The current printer's name; but while the first printer only stands in
 // for a saved printer that is missing in this run (a queue not set up
-// again yet), or while the print system has not yet told the printers, the
-// saved name is kept for the next start.
+// again yet), or while the print system has not yet told the printers and
+// no printer is current, the saved name is kept for the next start.
 QString MainWindow::printerNameToSave() const
 {
-    if (!m_printersChosen)
-        return state().savedPrinterName;
+    if (!m_printersChosen) {
+        // The printer made current without them (one that needs no print
+        // system, or the saved one standing in) is the one the box names.
+        const platform::printing::CurrentPrinter &printer = m_services.printer;
+        return printer.currentKnown() ? printer.deviceName() : state().savedPrinterName;
+    }
     const QString current = m_services.printer.deviceName();
     if (m_savedPrinterMissing && current == m_standInPrinter)
         return state().savedPrinterName;

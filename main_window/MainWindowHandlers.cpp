@@ -324,6 +324,9 @@ void MainWindow::startJob(JobMode mode)
         MainWindowJob window(*this);
         window.apply(m_services.hooks.runJob(window.readRequest(mode), window));
     });
+    // With no printer saved and the print system silent, the print made
+    // the PDF printer current.
+    skipOnFailure([this] { showCurrentPrinter(); });
 }
 
 // Clears the job: the input forms and their entries go, grey ink off, the

@@ -127,6 +127,7 @@ void MainMenuCommands::openPrinterDialog()
     pointer.show();
     if (m_services.hooks.showPrinterDialog)
         m_services.hooks.showPrinterDialog(m_main);
+    m_main.showCurrentPrinter();
 }
 
 void MainMenuCommands::openUpdateDialog()

@@ -71,6 +71,8 @@ HalvesPrintRun::HalvesPrintRun(printing::PrinterDevice *printer, HalfRenderer &h
 
 void HalvesPrintRun::progress(int value) const
 {
+    if (!m_firstProgress)
+        m_firstProgress = value;
     if (m_feedback.progress)
         m_feedback.progress(value);
 }
@@ -96,6 +98,9 @@ PagePrintResult HalvesPrintRun::fail(int copyCounter)
 {
     const std::optional<UserMessage> message = printFailureMessage(m_printer->lastFailure());
     m_printer->abortDoc();
+    // The bar behind the message shows no completion: nothing was printed.
+    if (m_firstProgress)
+        progress(*m_firstProgress - 1);
     if (!message)
         return finish({PagePrintResult::Outcome::Cancelled, 0, copyCounter});
     tell(*message);

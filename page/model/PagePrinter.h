@@ -77,12 +77,15 @@ public:
     HalvesPrintRun(platform::printing::PrinterDevice *printer, HalfRenderer &halves, PrintFeedback feedback);
 
     platform::printing::PrinterDevice *printer() const { return m_printer; }
+    // Each copy moves the progress on by one.
     void progress(int value) const;
     void tell(const UserMessage &message) const;
     // A half that fails to draw is missing from its band only; false when
     // the output failed.
     bool drawHalf(PageHalf half, const platform::printing::TwipsRect &band, const platform::printing::TwipsRect &page);
-    // Drops the open document and reports why (quietly when cancelled).
+    // Drops the open document and reports why (quietly when cancelled);
+    // the progress goes back to where it stood before the first copy, as
+    // nothing was printed.
     PagePrintResult fail(int copyCounter);
     PagePrintResult finish(PagePrintResult result);
 
@@ -90,6 +93,8 @@ private:
     platform::printing::PrinterDevice *m_printer;
     HalfRenderer &m_halves;
     PrintFeedback m_feedback;
+    // The progress of the first copy, once reported.
+    mutable std::optional<int> m_firstProgress;
 };
 
 // Prints the page of two halves on a printer, one page per copy: the

@@ -19,6 +19,7 @@ class ProgramState;
 } // namespace core
 
 namespace platform {
+class MessageBoxes;
 class WindowRegistry;
 } // namespace platform
 
@@ -31,16 +32,16 @@ struct PrinterDialogServices
     platform::printing::CurrentPrinter &printer;
     platform::printing::PrinterPaperChoices &papers;
     core::MainWindowLink &main; // its tray position and paper boxes
+    platform::MessageBoxes &messages;
     // The running system, named where the dialog sends the user to the
     // system's own printer settings.
     platform::OsInfo os = platform::OsInfo::detect();
-    // The driver's settings of a printer; the toolkit's page setup unless
-    // replaced.
+    // The driver's settings of a printer: the toolkit's page setup, asked
+    // through the program's calls into the print system
+    // (platform::printing::runPageSetup); none shows nothing.
     std::function<platform::printing::PageSetupResult(const platform::printing::PrinterDevice &,
                                                       QWidget *owner)>
-        driverSettings = [](const platform::printing::PrinterDevice &device, QWidget *owner) {
-            return platform::printing::runPageSetup(device, owner);
-        };
+        driverSettings = {};
 };
 
 // Makes the printer dialog frmPrinterP a window class of the registry.

@@ -9,8 +9,10 @@
 #include "page/printer/PaperPrintersOnlyNote.h"
 #include "platform/base/VbNumbers.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/printing/PrinterDevice.h"
 #include "platform/printing/PrinterPaperChoices.h"
 #include "platform/ui/EnterAsTab.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/WindowRegistry.h"
 
@@ -42,6 +44,13 @@ using core::StripPlacement;
 namespace {
 
 const QString NotShownText = QStringLiteral("表示できません。");
+
+// The print system did not tell the printer's driver in its time.
+QString propertiesNotShownText(const QString &deviceName)
+{
+    return QStringLiteral("プリンタ「%1」のプロパティを表示できません。\n").arg(deviceName)
+        + printing::PrintFailure::NoAnswer;
+}
 
 // Where the user sets up a printer's own properties on this system.
 QString printerPropertiesText(const platform::OsInfo &os)
@@ -294,7 +303,8 @@ void PrinterSettingsDialog::fillPrinterBox()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     const QString current = printer.deviceName();
-    const QStringList names = printer.installedPrinters();
+    // The same printers as the main window's box offers.
+    const QStringList names = printer.offeredPrinters();
     m_printerBox->clear();
     m_printerIndex = 0;
     for (int i = 0; i < names.size(); ++i) {
@@ -327,14 +337,19 @@ void PrinterSettingsDialog::driverSettingsCommand()
 {
     printing::CurrentPrinter &printer = m_services.printer;
     if (printing::PrinterDevice *device = printer.device()) {
-        const printing::PageSetupResult result = m_services.driverSettings(*device, this);
-        if (result.outcome == printing::PageSetupResult::Outcome::NotAvailable)
+        const printing::PageSetupResult result
+            = m_services.driverSettings ? m_services.driverSettings(*device, this) : printing::PageSetupResult{};
+        using Outcome = printing::PageSetupResult::Outcome;
+        if (result.outcome == Outcome::NotAvailable || result.outcome == Outcome::NoAnswer)
             m_propertiesNote->setText(NotShownText);
-        else if (result.outcome == printing::PageSetupResult::Outcome::Accepted && result.paperCode)
+        if (result.outcome == Outcome::NoAnswer)
+            m_services.messages.tell(platform::MsgIcon::Exclamation, Caption,
+                                     propertiesNotShownText(device->deviceName()), this);
+        else if (result.outcome == Outcome::Accepted && result.paperCode)
             m_services.papers.choose(device->deviceName(), *result.paperCode);
     }
     // Read the printer anew, with what was just set for it.
-    const QStringList names = printer.installedPrinters();
+    const QStringList names = printer.offeredPrinters();
     if (m_printerIndex < names.size())
         printer.select(names.at(m_printerIndex));
     showPrinterPaperInfo();

@@ -149,9 +149,11 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
         return false;
     }
     // The file goes with the print once it is given up on: a submission
-    // that goes on when the print system answers again, before it began to
-    // send the file, finds nothing to send, and the job it made is
-    // cancelled rather than printed after the user was told it failed.
+    // that goes on when the print system answers again finds nothing to
+    // send and makes no job, rather than one printed after the user was
+    // told it failed (or one left empty in the queue once the program has
+    // gone); one already making its job when the print system stopped
+    // cancels it, finding no file.
     const std::optional<QueueSubmission> submitted = m_calls.call<QueueSubmission>(
         [module, queue = queueName(deviceName()), pdf = file.fileName(), title,
          media = layout.pageSize().key().toUtf8(), landscape = layout.orientation() == QPageLayout::Landscape] {

@@ -83,6 +83,13 @@ QueueSubmission CupsQueues::submit(const QByteArray &queue, const QString &pdfFi
     // Copies are pages of their own: on a queue that prints both sides by
     // default, copy 2 must never land on the back of copy 1.
     optionCount = cupsAddOption("sides", "one-sided", optionCount, &options);
+    // A print given up on while the print system did not answer takes its
+    // file with it: when the print system answers again, no job is made for
+    // it, rather than one the program may no longer be there to cancel.
+    if (!QFile::exists(pdfFile)) {
+        cupsFreeOptions(optionCount, options);
+        return {false, QStringLiteral("印刷するファイルが見つかりません。"), false};
+    }
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(pdfFile).constData(),
                                    title.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);

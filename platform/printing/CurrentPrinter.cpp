@@ -39,12 +39,16 @@ void CurrentPrinter::settle() const
     if (!m_catalogue.namesKnown() && !self->standInUntilNamesKnown())
         return;
     m_defaultPending = false;
-    // The saved printer, taken before the printers were known, stays while
-    // it is installed: a print may be using it.
-    if (m_device && !m_standsIn && m_savedFirst && m_device->deviceName() == *m_savedFirst) {
-        self->m_savedIndex = int(installedPrinters().lastIndexOf(*m_savedFirst));
-        if (m_savedIndex >= 0)
+    // A printer made current before the printers were known (the saved
+    // one, or one the user chose, that needs no print system) stays while
+    // it is installed: a print may be using it, and the user sees it named.
+    if (m_device && !m_standsIn) {
+        const int index = int(installedPrinters().lastIndexOf(m_device->deviceName()));
+        if (index >= 0) {
+            if (m_savedFirst)
+                self->m_savedIndex = index;
             return;
+        }
     }
     self->chooseDefault();
     if (m_savedFirst)
@@ -65,12 +69,26 @@ bool CurrentPrinter::standInUntilNamesKnown()
     if (m_catalogue.waitForNames())
         return true;
     // The print system has not answered in its time: a print on the saved
-    // printer is told so.
+    // printer is told so; with none saved, the printer that needs no print
+    // system serves.
     if (!m_device) {
-        adopt(std::make_unique<UnansweredPrinter>(m_savedFirst.value_or(QString())));
-        m_standsIn = true;
+        const QString saved = m_savedFirst.value_or(QString());
+        const QStringList builtIn = m_catalogue.builtInNames();
+        if (saved.isEmpty() && !builtIn.isEmpty()) {
+            if (std::unique_ptr<PrinterDevice> device = m_catalogue.openBuiltIn(builtIn.first())) {
+                adopt(std::move(device));
+                return false;
+            }
+        }
+        standInFor(saved);
     }
     return false;
+}
+
+void CurrentPrinter::standInFor(const QString &deviceName)
+{
+    adopt(std::make_unique<UnansweredPrinter>(deviceName));
+    m_standsIn = true;
 }
 
 void CurrentPrinter::adopt(std::unique_ptr<PrinterDevice> device)
@@ -99,6 +117,22 @@ bool CurrentPrinter::namesKnown() const
     return m_catalogue.namesKnown();
 }
 
+bool CurrentPrinter::currentKnown() const
+{
+    return !m_defaultPending || m_device || m_catalogue.namesKnown();
+}
+
+QStringList CurrentPrinter::offeredPrinters() const
+{
+    if (!m_defaultPending || m_catalogue.namesKnown())
+        return installedPrinters();
+    QStringList names;
+    const QStringList builtIn = m_catalogue.builtInNames();
+    if (m_savedFirst && !m_savedFirst->isEmpty() && !builtIn.contains(*m_savedFirst))
+        names << *m_savedFirst;
+    return names + builtIn;
+}
+
 CurrentPrinter::~CurrentPrinter() = default;
 
 void CurrentPrinter::setPaperChoices(const PrinterPaperChoices *choices)
@@ -116,8 +150,26 @@ QStringList CurrentPrinter::installedPrinters() const
 
 bool CurrentPrinter::select(const QString &deviceName)
 {
+    if (deviceName.isEmpty())
+        return false;
+    // A printer that needs no print system is had without waiting for it.
+    if (m_defaultPending && !m_catalogue.namesKnown()) {
+        if (std::unique_ptr<PrinterDevice> builtIn = m_catalogue.openBuiltIn(deviceName)) {
+            adopt(std::move(builtIn));
+            return true;
+        }
+    }
     settle();
-    if (deviceName.isEmpty() || !installedPrinters().contains(deviceName))
+    if (m_defaultPending) {
+        // The print system has not told its printers in its time: the saved
+        // printer is stood in for, as it was at the start.
+        if (!m_savedFirst || deviceName != *m_savedFirst)
+            return false;
+        if (!m_standsIn || m_device->deviceName() != deviceName)
+            standInFor(deviceName);
+        return true;
+    }
+    if (!installedPrinters().contains(deviceName))
         return false;
     std::unique_ptr<PrinterDevice> device = m_catalogue.open(deviceName);
     if (!device)

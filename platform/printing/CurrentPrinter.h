@@ -27,7 +27,10 @@ public:
     // long as the catalogue gives the print system. A saved printer that
     // needs no print system is current without waiting; a printer the print
     // system has not told in that time is stood in for by one that fails
-    // each print with the reason.
+    // each print with the reason, and with none saved the printer that
+    // needs no print system is current. A printer made current before the
+    // printers were known stays current once they are, while it is
+    // installed.
     explicit CurrentPrinter(PrinterCatalogue &catalogue);
     ~CurrentPrinter();
 
@@ -38,13 +41,26 @@ public:
     // Whether the installed printers can be had without waiting for the
     // print system.
     bool namesKnown() const;
+    // Whether the current printer can be had without waiting for the print
+    // system: the first choice is made, or a printer was made current
+    // before the printers were known (one that needs no print system, or
+    // one standing in for the saved printer once the print system's time
+    // ran out).
+    bool currentKnown() const;
 
     // The installed printers' device names, in the catalogue's order.
     QStringList installedPrinters() const;
+    // The printers to offer the user, without waiting for the print system:
+    // the installed printers once they are known; until then the saved
+    // printer (which the print system has yet to tell) and the printers
+    // that need no print system.
+    QStringList offeredPrinters() const;
 
     // Makes the printer of exactly that device name current. False when no
     // installed printer has it, or it cannot be opened; the current printer
-    // then stays.
+    // then stays. Until the printers are known, a printer that needs no
+    // print system is made current at once, and the saved printer is stood
+    // in for once the print system's time has run out.
     bool select(const QString &deviceName);
 
     // Chooses the printer saved by name: the last installed printer whose
@@ -74,6 +90,9 @@ private:
     // current printer stands in.
     bool standInUntilNamesKnown();
     void adopt(std::unique_ptr<PrinterDevice> device);
+    // A printer that fails each print with the reason takes the place of
+    // one the print system has not told.
+    void standInFor(const QString &deviceName);
 
     PrinterCatalogue &m_catalogue;
     mutable bool m_defaultPending = false;

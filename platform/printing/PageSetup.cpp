@@ -2,8 +2,6 @@
 
 #include "platform/printing/PaperSizes.h"
 #include "platform/printing/PdfFileDevice.h"
-#include "platform/printing/PrintSystemCalls.h"
-#include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/QtPaperSizes.h"
 
@@ -35,12 +33,7 @@ std::optional<int> codeOnPrinter(const PrinterDevice &device, const QPageSize &s
 
 } // namespace
 
-PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner)
-{
-    return runPageSetup(device, owner, SystemPrinters::DefaultAnswerWait);
-}
-
-PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, std::chrono::milliseconds wait)
+PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const PrintSystemCalls &calls)
 {
     // The built-in "PDF" printer has no driver, even where a queue of that
     // name exists.
@@ -49,14 +42,16 @@ PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, std::c
     // Qt reads the driver from the print system, which may have stopped
     // answering: then the dialog is not shown.
     const std::optional<std::shared_ptr<QPrinter>> opened
-        = PrintSystemCalls(wait).call<std::shared_ptr<QPrinter>>(
+        = calls.call<std::shared_ptr<QPrinter>>(
             [name = device.deviceName()]() -> std::shared_ptr<QPrinter> {
                 const QPrinterInfo info = QPrinterInfo::printerInfo(name);
                 if (info.isNull())
                     return nullptr;
                 return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
             });
-    if (!opened || !*opened)
+    if (!opened)
+        return {PageSetupResult::Outcome::NoAnswer, std::nullopt};
+    if (!*opened)
         return {};
     QPrinter &printer = **opened;
     const QPageSize current = pageSizeForCode(device.paperSize());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "platform/printing/PrintSystemCalls.h"
+
 #include <optional>
 
 class QWidget;
@@ -18,8 +19,9 @@ struct PageSetupResult
     enum class Outcome {
         Accepted,
         Rejected,     // the user cancelled
-        NotAvailable, // the printer has no driver to ask (the built-in "PDF"),
-                      // or the print system did not answer in time
+        NotAvailable, // the printer has no driver to ask (the built-in "PDF")
+        NoAnswer,     // the print system did not answer in time, or a
+                      // question asked of it before is still stuck
     };
 
     Outcome outcome = Outcome::NotAvailable;
@@ -28,10 +30,9 @@ struct PageSetupResult
     std::optional<int> paperCode;
 };
 
-// The print system is given wait to tell the printer's driver before the
-// dialog shows; the default is the wait of the printers' list.
-PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner);
-PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, std::chrono::milliseconds wait);
+// The printer's driver is asked through calls, the program's one way of
+// asking the print system, before the dialog shows.
+PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const PrintSystemCalls &calls);
 
 } // namespace printing
 

@@ -41,6 +41,15 @@ bool byName(const QString &a, const QString &b)
 // answers have been taken.
 struct SystemPrinters::Listing
 {
+    explicit Listing(PrintSystemCalls printSystem)
+        : calls(std::move(printSystem))
+    {
+    }
+
+    // Told when the answer has not come in its time, and when it comes
+    // after all, so that the program's other questions give up meanwhile.
+    PrintSystemCalls calls;
+    bool ranOut = false;
     std::mutex mutex;
     std::condition_variable listed;
     std::optional<QueueList> list;
@@ -60,25 +69,49 @@ struct SystemPrinters::Listing
         std::unique_lock<std::mutex> lock(mutex);
         if (this->*taken)
             return std::nullopt;
-        if (!listed.wait_until(lock, deadline, [this] { return list.has_value(); }))
+        if (!waitForList(lock))
             return QueueList{};
         this->*taken = true;
         return list;
     }
+
+    // Waits, under the lock, until the deadline at most; false when the
+    // answer has not come by then.
+    bool waitForList(std::unique_lock<std::mutex> &lock)
+    {
+        if (calls.waitUntil(lock, listed, deadline, [this] { return list.has_value(); }))
+            return true;
+        if (!ranOut) {
+            ranOut = true;
+            calls.questionRanOut();
+        }
+        return false;
+    }
 };
 
 SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser)
-    : SystemPrinters(pdfChooser, {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName})
+    : SystemPrinters(pdfChooser, PrintSystemCalls(DefaultAnswerWait))
+{
+}
+
+SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, PrintSystemCalls calls)
+    : SystemPrinters(pdfChooser, {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName},
+                     std::move(calls))
 {
 }
 
 SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
                                std::chrono::milliseconds answerWait)
+    : SystemPrinters(pdfChooser, std::move(queues), PrintSystemCalls(answerWait))
+{
+}
+
+SystemPrinters::SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues, PrintSystemCalls calls)
     : m_pdfChooser(pdfChooser)
     , m_queues(std::move(queues))
-    , m_answerWait(answerWait)
-    , m_calls(answerWait)
-    , m_ahead(std::make_shared<Listing>())
+    , m_answerWait(calls.wait())
+    , m_calls(calls)
+    , m_ahead(std::make_shared<Listing>(std::move(calls)))
 {
 }
 
@@ -130,6 +163,8 @@ void SystemPrinters::startListing(std::function<void()> whenKnown) const
         const std::lock_guard<std::mutex> listedLock(ahead->mutex);
         ahead->list = std::move(list);
         ahead->listed.notify_all();
+        if (ahead->ranOut)
+            ahead->calls.ranOutQuestionEnded();
         // Under the lock, so that whoever forgets the call waits for it.
         if (ahead->whenKnown)
             std::exchange(ahead->whenKnown, {})();
@@ -146,7 +181,7 @@ bool SystemPrinters::waitForNames()
 {
     startListing({});
     std::unique_lock<std::mutex> lock(m_ahead->mutex);
-    return m_ahead->listed.wait_until(lock, m_ahead->deadline, [this] { return m_ahead->list.has_value(); });
+    return m_ahead->waitForList(lock);
 }
 
 QStringList SystemPrinters::queueNames() const
@@ -195,6 +230,11 @@ std::unique_ptr<PrinterDevice> SystemPrinters::openBuiltIn(const QString &device
     if (deviceName == PdfFileDevice::Name)
         return std::make_unique<PdfFileDevice>(m_pdfChooser);
     return nullptr;
+}
+
+QStringList SystemPrinters::builtInNames() const
+{
+    return {PdfFileDevice::Name};
 }
 
 std::unique_ptr<PrinterDevice> SystemPrinters::open(const QString &deviceName)

@@ -46,6 +46,8 @@ public:
     // A printer that is there whatever the print system says (the built-in
     // PDF printer), opened without asking it; nullptr for any other name.
     virtual std::unique_ptr<PrinterDevice> openBuiltIn(const QString & /*deviceName*/) { return nullptr; }
+    // The names of those printers, known without asking the print system.
+    virtual QStringList builtInNames() const { return {}; }
 };
 
 // The print system's queues (CUPS, through Qt), sorted by name, followed by
@@ -77,6 +79,11 @@ public:
     // each question after that.
     static constexpr std::chrono::milliseconds DefaultAnswerWait{10000};
 
+    // calls: the program's one way of asking the print system, shared with
+    // whatever else asks it; its wait is the time the printers are given.
+    SystemPrinters(SaveFileChooser &pdfChooser, PrintSystemCalls calls);
+    SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues, PrintSystemCalls calls);
+    // With calls of its own, which nothing else shares.
     explicit SystemPrinters(SaveFileChooser &pdfChooser);
     SystemPrinters(SaveFileChooser &pdfChooser, QueueSource queues,
                    std::chrono::milliseconds answerWait = DefaultAnswerWait);
@@ -95,6 +102,7 @@ public:
     void forgetWhenNamesKnown() override;
     bool waitForNames() override;
     std::unique_ptr<PrinterDevice> openBuiltIn(const QString &deviceName) override;
+    QStringList builtInNames() const override;
 
 private:
     struct Listing;

@@ -3,10 +3,15 @@
 // names of the input forms on paper.
 
 #include "tests/app/ProgramRunRig.h"
+#include "page/printer/PrinterSettingsDialog.h"
+#include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 #include "tests/platform/printing/PdfReadback.h"
 #include "tests/support/HangWatch.h"
 
+#include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 
 #include <unistd.h>
@@ -27,6 +32,22 @@ using mainwindow::MainWindow;
 using page::EditorWindow;
 using namespace app;
 using namespace testsupport;
+
+namespace {
+
+// The window becomes active again, as it does when a dialog over it closes.
+void activateAgain(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
 
 class ProgramPrintRunTest : public QObject
 {
@@ -298,7 +319,7 @@ private slots:
         const QWidget *area = entryArea(main);
         enterJob(area, Name);
         auto *printers = control<QComboBox>(area, "Combo5");
-        QCOMPARE(printers->count(), 0);
+        QCOMPARE(itemsOf(printers), QStringList{"PDF"});
 
         // The answer comes; the news of it waits in the queue for the print.
         run.answerQueues();
@@ -368,8 +389,8 @@ private slots:
 
     // A print system that has told its printers and then stops answering
     // (its scheduler stopped with SIGSTOP): a print on the saved queue waits
-    // its bounded time and fails with the reason, nothing printed,
-    // and the job given up on is not printed once the scheduler goes on; the
+    // its bounded time and fails with the reason, nothing printed, and no
+    // job is made for the print given up on once the scheduler goes on; the
     // exit after it waits for nothing.
     void aPrintSystemThatStopsAnswering()
     {
@@ -407,7 +428,196 @@ private slots:
         // The questions left waiting end once it goes on.
         QThread::msleep(2000);
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
+        QCOMPARE(server.jobs(QStringLiteral("Laser")), QStringList());
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
+    }
+
+    // The frame's close button pressed while a print waits on a stopped
+    // print system is held, not dropped: the window stays while the print
+    // gives up and says so, then closes, and the exit saves as ever.
+    void aCloseWhileAPrintWaitsIsHonouredOnceItHasGivenUp()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "a close while a print waits");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        if (!server.running()) {
+            if (::geteuid() == 0)
+                QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.program->printer().namesKnown());
+        const QWidget *area = entryArea(main);
+        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+
+        server.pause();
+        enterJob(area, Name);
+        bool openWhileTold = false;
+        run.messages.whileShown = [&] {
+            QEventLoop shown;
+            QTimer::singleShot(100, &shown, &QEventLoop::quit);
+            shown.exec();
+            openWhileTold = main && main->isVisible();
+        };
+        // The window system's close, which arrives while the print waits.
+        QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.messages.asked().size(), 1);
+        QCOMPARE(run.messages.asked().first().text,
+                 QStringLiteral("印刷できませんでした。\nプリンタ「Laser」に印刷を渡せませんでした。\n"
+                                "印刷システムが応答しません。"));
+        QVERIFY(openWhileTold);
+        run.messages.whileShown = {};
+
+        QTRY_VERIFY(!main || !main->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("Laser"));
+    }
+
+    // The program waits on the print system in one place: once a print has
+    // given up on a stopped print system, the printer dialog's ﾌﾟﾛﾊﾟﾃｨ
+    // gives up at once, each time, and says why.
+    void theDriverSettingsGiveUpOnceThePrintSystemIsStuck()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "the driver settings with the print system stopped");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        if (!server.running()) {
+            if (::geteuid() == 0)
+                QFAIL(qPrintable(server.reason()));
+            QSKIP(qPrintable(server.reason()));
+        }
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.program->printer().namesKnown());
+        const QWidget *area = entryArea(main);
+        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+
+        server.pause();
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QCOMPARE(run.messages.asked().size(), 1);
+        run.messages.clear();
+
+        auto *dialog = run.program->windows().touch<page::PrinterSettingsDialog>();
+        QVERIFY(dialog);
+        const PrinterSettingsDialogDriver driver(dialog);
+        QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+        for (int click = 1; click <= 2; ++click) {
+            QElapsedTimer clicked;
+            clicked.start();
+            driver.propertiesButton()->click();
+            // Well short of the time a question is given: nothing waited.
+            QVERIFY2(clicked.elapsed() < ProgramRun::StoppingAnswerWait.count(),
+                     qPrintable(QString::number(clicked.elapsed())));
+            QCOMPARE(run.messages.asked().size(), click);
+            QCOMPARE(run.messages.asked().last().text,
+                     QStringLiteral("プリンタ「Laser」のプロパティを表示できません。\n印刷システムが応答しません。"));
+            QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+        }
+        dialog->close();
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+    }
+
+    // A first run with a print system that never answers: the box offers
+    // the PDF printer at once, and 印刷 reaches its save dialog; the box then
+    // names it, and it is the printer saved.
+    void aFirstRunPrintsToPdfWithThePrintSystemSilent()
+    {
+        const HangWatch watch(std::chrono::seconds(60), "a first run with the print system silent");
+        ProgramRun run(ProgramRun::Printers::Silent);
+        QVERIFY(run.silentServer->listening());
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QWidget *area = entryArea(main);
+        auto *printers = control<QComboBox>(area, "Combo5");
+        QCOMPARE(itemsOf(printers), QStringList{"PDF"});
+        QCOMPARE(printers->currentText(), QString());
+
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QCOMPARE(run.pdfChooser.proposedNames.size(), 1);
+        QCOMPARE(inspectPdf(run.dir.filePath(QStringLiteral("printed.pdf"))).pages, 1);
+        QVERIFY(!run.program->printer().namesKnown());
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("PDF"));
+    }
+
+    // A queue saved and a print system that never answers: the main
+    // window's box, the printer dialog, the print and the saved printer
+    // always name the same printer. The box and the dialog offer the queue
+    // and the PDF printer; the PDF printer chosen in either is what the
+    // other then names, where the print goes and what is saved.
+    void theBoxTheDialogAndThePrintNameOnePrinter_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("typed in the box") << false;
+        QTest::newRow("chosen in the printer dialog") << true;
+    }
+    void theBoxTheDialogAndThePrintNameOnePrinter()
+    {
+        QFETCH(bool, inDialog);
+        const HangWatch watch(std::chrono::seconds(60), "a run with the print system silent");
+        ProgramRun run(ProgramRun::Printers::Silent, "[Settings]\nPrinterName=Laser\n");
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTRY_VERIFY(run.silentServer->asked());
+        const QWidget *area = entryArea(main);
+        auto *printers = control<QComboBox>(area, "Combo5");
+        QCOMPARE(itemsOf(printers), (QStringList{"Laser", "PDF"}));
+        QCOMPARE(printers->currentText(), QStringLiteral("Laser"));
+
+        auto *dialog = run.program->windows().touch<page::PrinterSettingsDialog>();
+        QVERIFY(dialog);
+        {
+            const PrinterSettingsDialogDriver driver(dialog);
+            QCOMPARE(itemsOf(driver.printerBox()), (QStringList{"Laser", "PDF"}));
+            QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+            QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Laser"));
+            if (inDialog) {
+                driver.printerBox()->setCurrentIndex(1);
+                emit driver.printerBox()->activated(1);
+                control<QPushButton>(dialog, "Command1")->click();
+            } else {
+                dialog->close();
+            }
+        }
+        activateAgain(main);
+        if (!inDialog) {
+            QCOMPARE(printers->currentText(), QStringLiteral("Laser"));
+            printers->setFocus();
+            printers->lineEdit()->selectAll();
+            QTest::keyClicks(printers->lineEdit(), QStringLiteral("PDF"));
+            QTest::keyClick(printers->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(printers->currentText(), QStringLiteral("PDF"));
+        QCOMPARE(run.program->printer().deviceName(), QStringLiteral("PDF"));
+
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QCOMPARE(run.pdfChooser.proposedNames.size(), 1);
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+        SettingsStore store(run.settingsFolder());
+        QCOMPARE(SettingsSection(store).get(QStringLiteral("PrinterName"), {}), QStringLiteral("PDF"));
     }
 
     // With the temporary folder unusable, the settings are read whole all

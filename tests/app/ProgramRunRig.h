@@ -120,7 +120,8 @@ public:
     {
         if (installed == Printers::Silent) {
             silentServer.emplace();
-            qtSystem.emplace(pdfChooser, QtQueues, SilentAnswerWait);
+            printSystem = platform::printing::PrintSystemCalls(SilentAnswerWait);
+            qtSystem.emplace(pdfChooser, QtQueues, printSystem);
         }
         if (installed == Printers::Stopping) {
             // The scheduler gives the print clients a home of its own.
@@ -130,7 +131,8 @@ public:
             if (stoppingServer->start())
                 stoppingServer->addFileQueue(QStringLiteral("Laser"),
                                              stoppingServer->outputPath(QStringLiteral("laser.pdf")));
-            qtSystem.emplace(pdfChooser, QtQueues, StoppingAnswerWait);
+            printSystem = platform::printing::PrintSystemCalls(StoppingAnswerWait);
+            qtSystem.emplace(pdfChooser, QtQueues, printSystem);
         }
         if (!settingsFile.isEmpty()) {
             QDir().mkpath(settingsFolder());
@@ -146,6 +148,7 @@ public:
             .settingsFolder = settingsFolder(),
             .folders = platform::ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
             .printers = catalogue(installed),
+            .printSystem = printSystem,
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,
@@ -249,8 +252,26 @@ public:
     std::vector<std::pair<const char *, QByteArray>> environment;
     static inline const platform::printing::SystemPrinters::QueueSource QtQueues{
         QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName};
+    // The run's one way of asking the print system, shared by its printers
+    // and its printer dialog.
+    platform::printing::PrintSystemCalls printSystem{platform::printing::SystemPrinters::DefaultAnswerWait};
     std::optional<platform::printing::SystemPrinters> qtSystem;
-    platform::ScriptedMessageBoxes messages;
+    // Answered boxes; what happens while one shows can be given (a real
+    // box runs an event loop of its own).
+    class ShownMessageBoxes : public platform::ScriptedMessageBoxes
+    {
+    public:
+        std::function<void()> whileShown;
+
+    protected:
+        platform::MsgAnswer present(const platform::MessageBoxRequest &box, QWidget *owner) override
+        {
+            if (whileShown)
+                whileShown();
+            return ScriptedMessageBoxes::present(box, owner);
+        }
+    };
+    ShownMessageBoxes messages;
     AnsweredDialogs dialogs;
     platform::RecordingUrlOpener urls;
     platform::RecordingProgramStarter programs;

@@ -154,8 +154,9 @@ private slots:
     }
 
     // A print system slow to answer holds up neither the window nor the
-    // user: the window shows the saved printer's name at once, and the
-    // printer box, the banner and the summary follow once the printers are
+    // user: the window shows the saved printer's name at once, its box
+    // offering the printer that needs no print system, and the rest of the
+    // printers, the banner and the summary follow once the printers are
     // known. An exit before the answer does not wait for it.
     void aSlowPrintSystemDoesNotHoldUpTheWindow()
     {
@@ -166,7 +167,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(main));
             const MainWindowDriver window(*main);
             QCOMPARE(window.printerBox().currentText(), QStringLiteral("PDF"));
-            QCOMPARE(window.printerBox().count(), 0);
+            QCOMPARE(itemsOf(&window.printerBox()), QStringList{"PDF"});
             QVERIFY(!window.banner().printedLines().contains(QStringLiteral(" PDF")));
             if (!answered) {
                 // The exit does not wait either, and the saved printer stays.

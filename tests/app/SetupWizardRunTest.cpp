@@ -117,6 +117,7 @@ public:
             .settingsFolder = dir.filePath(QStringLiteral("config")),
             .folders = ProgramFolders(QStringLiteral(HF_RESOURCE_DIR), dataFolder()),
             .printers = printers,
+            .printSystem = platform::printing::PrintSystemCalls(std::chrono::milliseconds(1000)),
             .messages = messages,
             .editorDialogs = dialogs,
             .inputBoxes = inputBoxes,

@@ -638,6 +638,31 @@ private slots:
         QCOMPARE(window.nameBox().text(), DispatchRig::Name);
     }
 
+    // A print that drew its copies and could not hand them over (the
+    // printing module missing) printed nothing: the bar behind its message
+    // shows no completion.
+    void aFailedPrintShowsNoCompletion()
+    {
+        DispatchRig rig;
+        rig.load();
+        rig.registerSize(Strip, SizeName, 60, 191);
+        rig.enter(SizeName, QStringLiteral("１行印刷"), DispatchRig::Inscription);
+        const MainWindowDriver window(*rig.main());
+        window.copiesBox().setText(QStringLiteral("2"));
+        rig.recorder().config().sendFailure
+            = {printing::PrintFailure::Kind::RenderFailed,
+               QStringLiteral("印刷機能のモジュール（libhoshifudekan-printing.so）を読み込めません。")};
+        QList<int> shown;
+        connect(&window.progressBar(), &QProgressBar::valueChanged, this, [&shown](int value) { shown << value; });
+        rig.print();
+
+        QCOMPARE(rig.pagesPrinted(), 0);
+        QCOMPARE(rig.rig.messages.asked().size(), 1);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last(), window.progressBar().minimum());
+        QVERIFY(window.progressBar().isHidden());
+    }
+
     void theDocumentIsNamedByTheEntries_data()
     {
         QTest::addColumn<QString>("style");

@@ -305,6 +305,18 @@ int CupsTestServer::completedJobCount(const QString &queue) const
     return completed;
 }
 
+QStringList CupsTestServer::jobs(const QString &queue) const
+{
+    const QByteArray name = queue.toUtf8();
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+    QStringList told;
+    for (int i = 0; i < count; ++i)
+        told << QStringLiteral("%1 %2").arg(jobs[i].id).arg(QString::fromUtf8(ippEnumString("job-state", jobs[i].state)));
+    cupsFreeJobs(count, jobs);
+    return told;
+}
+
 void CupsTestServer::stop()
 {
     if (m_cupsd.state() == QProcess::NotRunning)

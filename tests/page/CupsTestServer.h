@@ -47,6 +47,9 @@ public:
     void resume();
     // The number of the queue's jobs that were printed.
     int completedJobCount(const QString &queue) const;
+    // Every job the queue was given, ended or not, each as its number and
+    // state ("3 pending-held"), as the scheduler lists them.
+    QStringList jobs(const QString &queue) const;
 
     // The scheduler's error log, for failure messages.
     QString log() const;

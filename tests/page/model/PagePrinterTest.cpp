@@ -329,6 +329,36 @@ TEST_F(PagePrinterTest, AFailedPrintIsReportedAndNeverCountedAsPrinted)
     }
 }
 
+// The bar behind a failure's message shows no completion: whether the
+// printer drew every copy and then could not hand the document over (the
+// printing module missing, the spooler refusing), it goes back to where it
+// stood before the first copy.
+TEST_F(PagePrinterTest, AFailedPrintShowsNoCompletionBehindItsMessage)
+{
+    using Kind = printing::PrintFailure::Kind;
+    const struct { const char *name; bool repeats; printing::PrintFailure send; } cases[] = {
+        {"module missing, drawing printer", false, {Kind::RenderFailed, "印刷機能のモジュールを読み込めません"}},
+        {"module missing, repeating printer", true, {Kind::RenderFailed, "印刷機能のモジュールを読み込めません"}},
+        {"spooler refused", false, {Kind::SpoolerRefused, "受け付けませんでした"}},
+    };
+    for (const auto &c : cases) {
+        RecordingPrinter::Config config = twipPrinter();
+        config.sendFailure = c.send;
+        config.repeatsPages = c.repeats;
+        RecordingPrinter failing(config);
+        std::vector<int> shownWhenTold;
+        input.copies = 3;
+        const PagePrintResult result
+            = PagePrinter(&failing, halves,
+                          {[&](const UserMessage &) { shownWhenTold.push_back(progress.empty() ? 0 : progress.back()); },
+                           [this](int value) { progress.push_back(value); }})
+                  .printPage(input);
+        EXPECT_FALSE(result.printed()) << c.name;
+        EXPECT_EQ(shownWhenTold, std::vector<int>{10}) << c.name;
+        progress.clear();
+    }
+}
+
 TEST_F(PagePrinterTest, RefusedPaperAndAFailingHalfDoNotStopThePrint)
 {
     RecordingPrinter::Config config = twipPrinter();

@@ -84,6 +84,7 @@ PrintDialogRig::PrintDialogRig()
                                   .printer = *printer,
                                   .papers = *papers,
                                   .main = main,
+                                  .messages = messages,
                                   .os = os,
                                   .driverSettings =
                                       [this](const printing::PrinterDevice &device, QWidget *owner) {

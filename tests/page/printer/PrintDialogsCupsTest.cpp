@@ -82,7 +82,7 @@ TEST_F(PrintDialogsCupsTest, ThePaperChoiceStaysWithTheProgram)
     current.setPaperChoices(rig.papers.get());
     ASSERT_TRUE(current.select("hf_sheet"));
     rig.windows.reset();
-    page::definePrinterDialog(rig.windows, {rig.state, current, *rig.papers, rig.main});
+    page::definePrinterDialog(rig.windows, {rig.state, current, *rig.papers, rig.main, rig.messages});
     auto *window = rig.windows.touch<PrinterSettingsDialog>();
     ASSERT_NE(window, nullptr);
     testsupport::PrinterSettingsDialogDriver dialog(window);

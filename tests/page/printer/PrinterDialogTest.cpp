@@ -231,7 +231,7 @@ private slots:
         rig.printers.names.clear();
         rig.printer = std::make_unique<printing::CurrentPrinter>(rig.printers);
         rig.windows.reset();
-        page::definePrinterDialog(rig.windows, {rig.state, *rig.printer, *rig.papers, rig.main});
+        page::definePrinterDialog(rig.windows, {rig.state, *rig.printer, *rig.papers, rig.main, rig.messages});
         PrinterSettingsDialogDriver dialog = openDialog(rig);
         QCOMPARE(dialog.printerBox()->count(), 0);
         QCOMPARE(dialog.printerBox()->currentText(), QString());
@@ -289,12 +289,29 @@ private slots:
         QCOMPARE(asked, (QStringList{"Alpha", "Beta"}));
     }
 
+    // A print system that does not answer for the driver's settings is
+    // said in a box, besides the note.
+    void driverSettingsWithoutAnAnswer()
+    {
+        PrintDialogRig rig;
+        rig.driverSettings = [](const printing::PrinterDevice &, QWidget *) {
+            return printing::PageSetupResult{printing::PageSetupResult::Outcome::NoAnswer, std::nullopt};
+        };
+        PrinterSettingsDialogDriver dialog = openDialog(rig);
+        QTest::mouseClick(dialog.propertiesButton(), Qt::LeftButton);
+        QCOMPARE(dialog.propertiesNote()->text(), QStringLiteral("表示できません。"));
+        QCOMPARE(rig.messages.asked().size(), 1);
+        QCOMPARE(rig.messages.asked().first().title, QStringLiteral("プリンタの設定"));
+        QCOMPARE(rig.messages.asked().first().text,
+                 QStringLiteral("プリンタ「Alpha」のプロパティを表示できません。\n印刷システムが応答しません。"));
+    }
+
     // The built-in PDF printer has no driver settings to show.
     void thePdfPrinterHasNoDriverSettings()
     {
         testsupport::NoSaveDialog chooser;
         printing::PdfFileDevice pdf(chooser);
-        QCOMPARE(printing::runPageSetup(pdf, nullptr).outcome,
+        QCOMPARE(printing::runPageSetup(pdf, nullptr, printing::PrintSystemCalls(std::chrono::milliseconds(1000))).outcome,
                  printing::PageSetupResult::Outcome::NotAvailable);
     }
 

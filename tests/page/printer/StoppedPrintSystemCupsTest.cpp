@@ -65,14 +65,16 @@ protected:
 
 // The queue was chosen while the scheduler answered. Once it has stopped, a
 // print waits its bounded time and fails with the reason, and nothing
-// reaches the queue even after the scheduler goes on; choosing the queue
-// anew, the printer dialog with the queue's copies and tray, and its
-// driver's settings each wait no longer either.
+// reaches the queue even after the scheduler goes on, not even a job;
+// choosing the queue anew, the printer dialog with the queue's copies and
+// tray, and its
+// driver's settings each wait no longer either: they share the one wait,
+// and the driver's settings say why they do not show.
 TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
 {
     const testsupport::HangWatch watch(std::chrono::seconds(60), "a print with the scheduler stopped");
-    printing::SystemPrinters printers(
-        chooser, {QPrinterInfo::availablePrinterNames, QPrinterInfo::defaultPrinterName}, AnswerWait);
+    const printing::PrintSystemCalls calls(AnswerWait);
+    printing::SystemPrinters printers(chooser, calls);
     printing::CurrentPrinter current(printers);
     ASSERT_TRUE(current.select("hf_stopping"));
     server->pause();
@@ -91,8 +93,9 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
                                .printer = current,
                                .papers = *rig.papers,
                                .main = rig.main,
-                               .driverSettings = [](const printing::PrinterDevice &device, QWidget *owner) {
-                                   return printing::runPageSetup(device, owner, AnswerWait);
+                               .messages = rig.messages,
+                               .driverSettings = [calls](const printing::PrinterDevice &device, QWidget *owner) {
+                                   return printing::runPageSetup(device, owner, calls);
                                }});
     auto *window = rig.windows.touch<PrinterSettingsDialog>();
     ASSERT_NE(window, nullptr);
@@ -100,6 +103,9 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
     EXPECT_EQ(dialog.printerBox()->currentText(), QStringLiteral("hf_stopping"));
     dialog.propertiesButton()->click();
     EXPECT_EQ(dialog.propertiesNote()->text(), QStringLiteral("表示できません。"));
+    ASSERT_EQ(rig.messages.asked().size(), 1);
+    EXPECT_EQ(rig.messages.asked().first().text,
+              QStringLiteral("プリンタ「hf_stopping」のプロパティを表示できません。\n印刷システムが応答しません。"));
     EXPECT_EQ(printSheet(current.device()), QStringList{NoAnswerMessage});
 
     // The questions left waiting end once the scheduler goes on; the job
@@ -107,6 +113,7 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
     server->resume();
     QThread::msleep(2000);
     EXPECT_EQ(server->completedJobCount("hf_stopping"), 0);
+    EXPECT_EQ(server->jobs("hf_stopping"), QStringList());
     EXPECT_FALSE(QFile::exists(server->outputPath("stopping.pdf")));
 
     // Asked again, the queue answers and prints.

@@ -352,6 +352,26 @@ TEST(StripSheetPrinter, AFailedOrCancelledPrintIsNeverCountedAsPrinted)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// The sheet dialog's bar behind a failure's message shows no completion:
+// the printer took every copy and then the document could not be handed
+// over, so nothing was printed.
+TEST(StripSheetPrinter, AFailedPrintShowsNoCompletionBehindItsMessage)
+{
+    RecordingPrinter::Config config;
+    config.sendFailure = {printing::PrintFailure::Kind::RenderFailed, QStringLiteral("理由")};
+    RecordingPrinter printer(config);
+    CountingHalves halves;
+    std::vector<int> progress;
+    std::vector<int> shownWhenTold;
+    const PagePrintResult result
+        = StripSheetPrinter(&printer, halves,
+                            {[&](const UserMessage &) { shownWhenTold.push_back(progress.empty() ? -1 : progress.back()); },
+                             [&](int value) { progress.push_back(value); }})
+              .print(stripSheetRow(StripSheetKind::Five), sheetInput("1", "5", "2"));
+    EXPECT_FALSE(result.printed());
+    EXPECT_EQ(shownWhenTold, std::vector<int>{0});
+}
+
 TEST(StripSheetGeometry, SheetKindsByName)
 {
     EXPECT_EQ(stripSheetKindOf(QStringLiteral("短冊Ｂ５／３Ｐ")), StripSheetKind::Three);

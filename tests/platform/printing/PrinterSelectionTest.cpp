@@ -245,30 +245,129 @@ TEST(CurrentPrinter, TheSavedPdfPrinterNeedsNoPrintSystem)
 
 // A saved queue of a print system that has not answered in its time: the
 // wait ends, and a print on it fails at once with the reason; the catalogue
-// goes without waiting for the listing still under way.
+// goes without waiting for the listing still under way. The queue is
+// offered beside the PDF printer, and the two can be chosen in turn.
 TEST(CurrentPrinter, ASavedQueueOfASilentPrintSystemFailsItsPrint)
 {
     const testsupport::HangWatch watch(std::chrono::seconds(60), "a print with the print system silent");
     NeverAsked chooser;
     HeldAnswer system;
-    for (const QString saved : {"Laser", ""}) {
-        SystemPrinters printers(chooser, system.queues(), std::chrono::milliseconds(50));
+    SystemPrinters printers(chooser, system.queues(), std::chrono::milliseconds(50));
+    printers.readNamesAhead({});
+    CurrentPrinter printer(printers);
+    printer.selectSavedFirst("Laser");
+    EXPECT_FALSE(printer.currentKnown());
+    EXPECT_EQ(printer.offeredPrinters(), (QStringList{"Laser", "PDF"}));
+    PrinterDevice *device = printer.device();
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(printer.currentKnown());
+    EXPECT_EQ(device->deviceName(), "Laser");
+    EXPECT_EQ(printer.installedPrinters(), QStringList{"PDF"});
+    EXPECT_EQ(printer.offeredPrinters(), (QStringList{"Laser", "PDF"}));
+    EXPECT_FALSE(device->printText(" "));
+    EXPECT_EQ(device->lastFailure().kind, PrintFailure::Kind::SpoolerRefused);
+    EXPECT_EQ(device->lastFailure().detail,
+              QString("プリンタ「Laser」に印刷を渡せませんでした。\n印刷システムが応答しません。"));
+    EXPECT_EQ(printer.device(), device);
+
+    EXPECT_TRUE(printer.select("PDF"));
+    EXPECT_EQ(printer.deviceName(), "PDF");
+    EXPECT_TRUE(printer.select("Laser"));
+    EXPECT_EQ(printer.deviceName(), "Laser");
+    EXPECT_FALSE(printer.select("Inkjet"));
+    EXPECT_EQ(printer.deviceName(), "Laser");
+    EXPECT_FALSE(printer.namesKnown());
+    system.answer();
+}
+
+// With no printer saved (the first run), the PDF printer needs no print
+// system: it is offered at once, chosen without waiting, and current once
+// the print system's time has run out; it stays current when the printers
+// come after all, as a print may be using it.
+TEST(CurrentPrinter, WithNoPrinterSavedThePdfPrinterServesASilentPrintSystem)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "the first run with the print system silent");
+    NeverAsked chooser;
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen by the user" : "left to the program");
+        HeldAnswer system;
+        // Long enough that choosing the PDF printer cannot have waited for it.
+        SystemPrinters printers(chooser, system.queues(), std::chrono::milliseconds(chosen ? 60000 : 50));
         printers.readNamesAhead({});
         CurrentPrinter printer(printers);
-        printer.selectSavedFirst(saved);
-        PrinterDevice *device = printer.device();
+        printer.selectSavedFirst(QString());
+        EXPECT_EQ(printer.offeredPrinters(), QStringList{"PDF"});
+        if (chosen) {
+            EXPECT_TRUE(printer.select("PDF"));
+        }
+        const PrinterDevice *device = printer.device();
         ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->deviceName(), saved);
-        EXPECT_EQ(printer.installedPrinters(), QStringList{"PDF"});
-        EXPECT_FALSE(device->printText(" "));
-        EXPECT_EQ(device->lastFailure().kind, PrintFailure::Kind::SpoolerRefused);
-        EXPECT_EQ(device->lastFailure().detail,
-                  saved.isEmpty()
-                      ? QString("印刷システムが応答しません。")
-                      : QString("プリンタ「Laser」に印刷を渡せませんでした。\n印刷システムが応答しません。"));
-        EXPECT_EQ(printer.device(), device);
+        EXPECT_EQ(device->deviceName(), "PDF");
+        EXPECT_TRUE(printer.currentKnown());
         EXPECT_FALSE(printer.namesKnown());
+
+        system.answer();
+        while (!printer.namesKnown())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(printer.installedPrinters(), (QStringList{"Inkjet", "Laser", "PDF"}));
+        EXPECT_EQ(printer.savedIndex(), 2);
+        EXPECT_EQ(printer.device(), device);
     }
+}
+
+// The program's calls into the print system are one: a first listing that
+// has run out of its time makes every other question give up at once,
+// whoever asks it (the driver's settings, a queue's copies), until the
+// listing has ended.
+TEST(SystemPrinters, AFirstListingThatRanOutMakesEveryQuestionGiveUp)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "questions behind a listing that ran out");
+    NeverAsked chooser;
+    HeldAnswer system;
+    const PrintSystemCalls calls(std::chrono::milliseconds(50));
+    SystemPrinters printers(chooser, system.queues(), calls);
+    printers.readNamesAhead({});
+    EXPECT_TRUE(calls.answering());
+    EXPECT_FALSE(printers.waitForNames());
+    EXPECT_FALSE(calls.answering());
+    bool asked = false;
+    EXPECT_EQ(calls.call<int>([&asked] { return asked = true, 1; }), std::nullopt);
+    EXPECT_FALSE(asked);
+
+    system.answer();
+    while (!calls.answering())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(calls.call<int>([] { return 1; }), std::optional<int>(1));
+}
+
+// The program decides how its waits are spent: a call's wait and the first
+// listing's wait are spent in the way set, which is asked again and again
+// until the answer comes or the time runs out.
+TEST(PrintSystemCalls, AWaitIsSpentAsTheProgramSets)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "waits spent as set");
+    const PrintSystemCalls calls(std::chrono::milliseconds(200));
+    int looks = 0;
+    calls.setWaiting([&looks](const std::function<bool()> &waitAWhile) {
+        while (!waitAWhile())
+            ++looks;
+    });
+    EXPECT_EQ(calls.call<int>([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return 7;
+    }),
+              std::optional<int>(7));
+    EXPECT_GT(looks, 0);
+
+    looks = 0;
+    NeverAsked chooser;
+    HeldAnswer system;
+    SystemPrinters printers(chooser, system.queues(), calls);
+    printers.readNamesAhead({});
+    EXPECT_FALSE(printers.waitForNames());
+    EXPECT_GT(looks, 0);
+
+    calls.setWaiting({});
     system.answer();
 }
 
