@@ -47,6 +47,17 @@ void activateAgain(QWidget *window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+// Starts the program of a run whose saved printer is the queue "Laser" of
+// its own scheduler, and waits until the print system has told its printers
+// and the printer box names the queue.
+void startOnTheSavedQueue(ProgramRun &run, QPointer<MainWindow> &main)
+{
+    main = run.program->start();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_VERIFY(run.program->printer().namesKnown());
+    QTRY_COMPARE(control<QComboBox>(entryArea(main), "Combo5")->currentText(), QStringLiteral("Laser"));
+}
+
 } // namespace
 
 class ProgramPrintRunTest : public QObject
@@ -402,11 +413,11 @@ private slots:
                 QFAIL(qPrintable(server.reason()));
             QSKIP(qPrintable(server.reason()));
         }
-        QPointer<MainWindow> main = run.program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(run.program->printer().namesKnown());
+        QPointer<MainWindow> main;
+        startOnTheSavedQueue(run, main);
+        if (QTest::currentTestFailed())
+            return;
         const QWidget *area = entryArea(main);
-        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Laser"));
 
         server.pause();
@@ -445,11 +456,11 @@ private slots:
                 QFAIL(qPrintable(server.reason()));
             QSKIP(qPrintable(server.reason()));
         }
-        QPointer<MainWindow> main = run.program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(run.program->printer().namesKnown());
+        QPointer<MainWindow> main;
+        startOnTheSavedQueue(run, main);
+        if (QTest::currentTestFailed())
+            return;
         const QWidget *area = entryArea(main);
-        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
 
         server.pause();
         enterJob(area, Name);
@@ -491,11 +502,11 @@ private slots:
                 QFAIL(qPrintable(server.reason()));
             QSKIP(qPrintable(server.reason()));
         }
-        QPointer<MainWindow> main = run.program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(run.program->printer().namesKnown());
+        QPointer<MainWindow> main;
+        startOnTheSavedQueue(run, main);
+        if (QTest::currentTestFailed())
+            return;
         const QWidget *area = entryArea(main);
-        QTRY_COMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
 
         server.pause();
         enterJob(area, Name);
