@@ -10,32 +10,14 @@ set -euo pipefail
 build=$1
 source=$2
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+source "$(dirname "$0")/manifest_guard.sh"
+manifest_guard_start "$build"
+trap 'rm -rf "$prefix"; manifest_guard_cleanup' EXIT
 
-manifest=$build/install_manifest.txt
-state_of() {
-  if [ -e "$1" ]; then
-    stat -c '%i %s %y' "$1"
-    cksum 2> /dev/null < "$1" || echo unreadable
-  else
-    echo absent
-  fi
-}
-manifest_before=$(state_of "$manifest")
-
-# Every install rule is of the default component; installed by its name,
-# CMake writes the list of what it installed to
-# install_manifest_Unspecified.txt instead, which goes again unless it was
-# there before.
-component_manifest=$build/install_manifest_Unspecified.txt
-[ -e "$component_manifest" ] || trap 'rm -rf "$prefix"; rm -f "$component_manifest"' EXIT
 cmake --install "$build" --prefix "$prefix" --strip --component Unspecified > /dev/null
 
 status=0
-if [ "$(state_of "$manifest")" != "$manifest_before" ]; then
-  echo "the install wrote over $manifest, which lists what the user installed" >&2
-  status=1
-fi
+manifest_guard_check "the install" || status=1
 
 id=jp.hoshifude.hoshifudekan
 expected=(

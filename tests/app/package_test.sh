@@ -9,20 +9,9 @@
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-manifest=$build/install_manifest.txt
-state_of() {
-  if [ -e "$1" ]; then
-    stat -c '%i %s %y' "$1"
-    cksum 2> /dev/null < "$1" || echo unreadable
-  else
-    echo absent
-  fi
-}
-manifest_before=$(state_of "$manifest")
-component_manifest=$build/install_manifest_Unspecified.txt
-[ -e "$component_manifest" ] || trap 'rm -rf "$out"; rm -f "$component_manifest"' EXIT
+source "$(dirname "$0")/manifest_guard.sh"
+manifest_guard_start "$build"
+trap 'rm -rf "$out"; manifest_guard_cleanup' EXIT
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" > "$out/cpack.log" 2>&1; then
   cat "$out/cpack.log" >&2
@@ -33,10 +22,7 @@ debs=("$out"/*.deb)
 deb=${debs[0]}
 
 status=0
-if [ "$(state_of "$manifest")" != "$manifest_before" ]; then
-  echo "making the package wrote over $manifest, which lists what the user installed" >&2
-  status=1
-fi
+manifest_guard_check "making the package" || status=1
 
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -xE 'preinst|postinst|prerm|postrm|triggers' || true)
 if [ -n "$scripts" ]; then
