@@ -35,23 +35,19 @@ using namespace testsupport;
 
 namespace {
 
-// The window becomes active again, as it does when a dialog over it closes.
-void activateAgain(QWidget *window)
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // Starts the program of a run whose saved printer is the queue "Laser" of
 // its own scheduler, and waits until the print system has told its printers
-// and the printer box names the queue.
+// and the printer box names the queue. Leaves main null when the scheduler
+// could not start: the test fails as root, who can start it, and is skipped
+// otherwise.
 void startOnTheSavedQueue(ProgramRun &run, QPointer<MainWindow> &main)
 {
+    const CupsTestServer &server = *run.stoppingServer;
+    if (!server.running()) {
+        if (::geteuid() == 0)
+            QFAIL(qPrintable(server.reason()));
+        QSKIP(qPrintable(server.reason()));
+    }
     main = run.program->start();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QTRY_VERIFY(run.program->printer().namesKnown());
@@ -408,14 +404,9 @@ private slots:
         const HangWatch watch(std::chrono::seconds(60), "a run with the print system stopped");
         ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
         CupsTestServer &server = *run.stoppingServer;
-        if (!server.running()) {
-            if (::geteuid() == 0)
-                QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
         QPointer<MainWindow> main;
         startOnTheSavedQueue(run, main);
-        if (QTest::currentTestFailed())
+        if (!main || QTest::currentTestFailed())
             return;
         const QWidget *area = entryArea(main);
         QCOMPARE(run.program->printer().deviceName(), QStringLiteral("Laser"));
@@ -451,14 +442,9 @@ private slots:
         const HangWatch watch(std::chrono::seconds(60), "a close while a print waits");
         ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
         CupsTestServer &server = *run.stoppingServer;
-        if (!server.running()) {
-            if (::geteuid() == 0)
-                QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
         QPointer<MainWindow> main;
         startOnTheSavedQueue(run, main);
-        if (QTest::currentTestFailed())
+        if (!main || QTest::currentTestFailed())
             return;
         const QWidget *area = entryArea(main);
 
@@ -497,14 +483,9 @@ private slots:
         const HangWatch watch(std::chrono::seconds(60), "the driver settings with the print system stopped");
         ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
         CupsTestServer &server = *run.stoppingServer;
-        if (!server.running()) {
-            if (::geteuid() == 0)
-                QFAIL(qPrintable(server.reason()));
-            QSKIP(qPrintable(server.reason()));
-        }
         QPointer<MainWindow> main;
         startOnTheSavedQueue(run, main);
-        if (QTest::currentTestFailed())
+        if (!main || QTest::currentTestFailed())
             return;
         const QWidget *area = entryArea(main);
 

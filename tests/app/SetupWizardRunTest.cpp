@@ -53,6 +53,7 @@ using mainwindow::MainWindow;
 using namespace app;
 using testsupport::controlsOf;
 using testsupport::InscriptionRegistrationDriver;
+using testsupport::activateAgain;
 using testsupport::MainWindowDriver;
 using testsupport::SizeRegistrationDriver;
 using testsupport::WizardPrinterInkPageDriver;
@@ -157,17 +158,6 @@ void press(QWidget *window, const char *button)
     QVERIFY2(found, button);
     found->click();
     QCoreApplication::processEvents();
-}
-
-void activateAgain(QWidget *window)
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace

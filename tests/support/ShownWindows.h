@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -15,6 +16,18 @@ inline QStringList shownWindows()
             names << window->objectName();
     }
     return names;
+}
+
+// The window becomes active again, as it does when a dialog over it closes.
+inline void activateAgain(QWidget *window)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace testsupport
