@@ -562,8 +562,9 @@ private slots:
     }
 
     // A first run with a print system that never answers: the box offers
-    // the PDF printer at once, and 印刷 reaches its save dialog; the box then
-    // names it, and it is the printer saved.
+    // the PDF printer at once; once the print system's time is over, the box
+    // and the start banner name it, untouched, and 印刷 reaches its save
+    // dialog; it is the printer saved.
     void aFirstRunPrintsToPdfWithThePrintSystemSilent()
     {
         const HangWatch watch(std::chrono::seconds(60), "a first run with the print system silent");
@@ -574,7 +575,9 @@ private slots:
         const QWidget *area = entryArea(main);
         auto *printers = control<QComboBox>(area, "Combo5");
         QCOMPARE(itemsOf(printers), QStringList{"PDF"});
-        QCOMPARE(printers->currentText(), QString());
+        QTRY_COMPARE(printers->currentText(), QStringLiteral("PDF"));
+        QVERIFY(MainWindowDriver(*main).banner().printedLines().contains(QStringLiteral(" PDF")));
+        QVERIFY(!run.program->printer().namesKnown());
 
         enterJob(area, Name);
         control<QPushButton>(area, "Command7")->click();
