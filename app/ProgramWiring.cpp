@@ -21,6 +21,8 @@
 #include "settings/dialog/SettingsDialog.h"
 #include "settings/wizard/SetupWizard.h"
 
+#include <QTimer>
+
 using platform::WindowRegistry;
 using platform::userDocumentsFolder;
 using core::SettingsSection;
@@ -95,6 +97,10 @@ MainWindow *ProgramWiring::start()
                 m_env.printers.readNamesAhead([main] {
                     QMetaObject::invokeMethod(main, &MainWindow::printersKnown, Qt::QueuedConnection);
                 });
+                // The printers share the wait; a precise timer never ends
+                // before it.
+                QTimer::singleShot(m_env.printSystem.wait(), Qt::PreciseTimer, main,
+                                   &MainWindow::printersUnanswered);
             });
         }
     }

@@ -394,6 +394,7 @@ page::PagePrintResult JobRun::printPage()
         },
         [&progress](int value) { progress.report(value); },
     };
+    m_services.printer.openStandInAgain();
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     page::PagePrintInput input = page::pagePrintInput(m_state, m_page->pageSize(), m_plan->mode,
                                                       m_request.printOptions, m_plan->copies, printRoute());

@@ -300,11 +300,27 @@ void MainWindow::printersKnown()
     skipOnFailure([this] { showSettingsSummary(); });
 }
 
+void MainWindow::printersUnanswered()
+{
+    if (m_unloaded || m_printersChosen || m_services.printer.namesKnown())
+        return;
+    // Their time is over: the choice is made without waiting longer.
+    skipOnFailure([this] { m_printerBox->setEditText(m_services.printer.deviceName()); });
+    skipOnFailure([this] {
+        if (m_headingPreviewBox->isHidden())
+            drawStartBanner();
+    });
+}
+
 // Showing never waits for a print system that has not answered yet: the
-// printers' arrival shows them again.
+// printers' arrival shows them again. Before that, a printer that needs no
+// print system is shown once it is current; one standing in is not.
 const printing::PrinterDevice *MainWindow::shownPrinter() const
 {
-    return m_services.printer.namesKnown() ? m_services.printer.device() : nullptr;
+    const printing::CurrentPrinter &printer = m_services.printer;
+    if (printer.namesKnown() || (printer.currentKnown() && !printer.standsIn()))
+        return printer.device();
+    return nullptr;
 }
 
 void MainWindow::showSettingsSummary()

@@ -103,6 +103,10 @@ public:
     // window was built: the printer box is filled, the saved printer chosen,
     // and the banner and the summary show it.
     void printersKnown();
+    // The print system has not told its printers in their time: the box and
+    // the banner name the printer current meanwhile (the PDF printer when
+    // none was saved).
+    void printersUnanswered();
     // The printer box names the current printer, once that is known without
     // waiting for the print system (a print or the printer dialog may have
     // made another current).

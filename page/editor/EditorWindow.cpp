@@ -341,6 +341,7 @@ void EditorWindow::printPage(PrintRoute route)
     feedback.message
         = [this](const page::UserMessage &message) { page::tellUser(m_services.messages, message, this); };
     feedback.progress = m_services.hooks.progress;
+    m_services.printer.openStandInAgain();
     page::PagePrinter printer(m_services.printer.device(), halves, feedback);
     printer.printPage(printInput(route));
 }

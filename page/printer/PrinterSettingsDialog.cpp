@@ -302,6 +302,7 @@ void PrinterSettingsDialog::loadStep()
 void PrinterSettingsDialog::fillPrinterBox()
 {
     printing::CurrentPrinter &printer = m_services.printer;
+    printer.openStandInAgain();
     const QString current = printer.deviceName();
     // The same printers as the main window's box offers.
     const QStringList names = printer.offeredPrinters();

@@ -310,6 +310,7 @@ void StripSheetDialog::printStripSheet()
         m_progressBar->setVisible(false);
         return;
     }
+    m_services.printer.openStandInAgain();
     if (printing::PrinterDevice *device = m_services.printer.device())
         device->setDocumentName(page->documentTitle());
     PageHalfRenderer halves(*page, m_services.fonts);

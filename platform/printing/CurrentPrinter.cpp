@@ -88,15 +88,15 @@ bool CurrentPrinter::standInUntilNamesKnown()
 void CurrentPrinter::standInFor(const QString &deviceName)
 {
     adopt(std::make_unique<UnansweredPrinter>(deviceName));
-    m_standsIn = true;
 }
 
 void CurrentPrinter::adopt(std::unique_ptr<PrinterDevice> device)
 {
     if (m_paperChoices)
         m_paperChoices->applyTo(*device);
+    // The catalogue stands one in for a queue it could not open in time.
+    m_standsIn = dynamic_cast<const UnansweredPrinter *>(device.get()) != nullptr;
     m_device = std::move(device);
-    m_standsIn = false;
 }
 
 void CurrentPrinter::selectSavedFirst(const QString &savedName)
@@ -199,6 +199,20 @@ PrinterDevice *CurrentPrinter::device() const
 {
     settle();
     return m_device.get();
+}
+
+bool CurrentPrinter::standsIn() const
+{
+    return m_device && m_standsIn;
+}
+
+void CurrentPrinter::openStandInAgain()
+{
+    // Until the printers are known, the first choice opens them.
+    if (m_defaultPending || !m_device || !m_standsIn)
+        return;
+    const QString name = m_device->deviceName();
+    select(name);
 }
 
 QString CurrentPrinter::deviceName() const

@@ -78,6 +78,16 @@ public:
 
     // The current printer; nullptr when there is none.
     PrinterDevice *device() const;
+    // Whether the current printer stands in for one of the print system's
+    // that it has not told or opened in its time: every print on it fails.
+    // Asks nothing and waits for nothing.
+    bool standsIn() const;
+    // Opens the printer a stand-in is current for again once the printers
+    // are known, so that a print after the print system answers again
+    // reaches it; one still silent gives up at once and the stand-in stays.
+    // Called before a print or a window takes the current printer, never
+    // while one holds it: the device may change.
+    void openStandInAgain();
     // Its device name; empty when there is none.
     QString deviceName() const;
 
@@ -99,7 +109,8 @@ private:
     std::optional<QString> m_savedFirst;
     int m_savedIndex = -1;
     std::unique_ptr<PrinterDevice> m_device;
-    // The current printer only stands in until the printers are known.
+    // The current printer fails every print until it is opened again: the
+    // print system did not tell or open it in its time.
     bool m_standsIn = false;
     const PrinterPaperChoices *m_paperChoices = nullptr;
 };

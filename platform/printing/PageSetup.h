@@ -19,19 +19,23 @@ struct PageSetupResult
     enum class Outcome {
         Accepted,
         Rejected,     // the user cancelled
-        NotAvailable, // the printer has no driver to ask (the built-in "PDF")
+        NotAvailable, // the printer has no driver to ask (the built-in "PDF"),
+                      // or the print system knows no queue of its name
         NoAnswer,     // the print system did not answer in time, or a
                       // question asked of it before is still stuck
     };
 
     Outcome outcome = Outcome::NotAvailable;
-    // The paper chosen, as a code the printer offers; none when the chosen
-    // size has no code on this printer.
+    // The paper chosen: the printer's own code for its size, else the
+    // standard code of that size; none when the size has neither.
     std::optional<int> paperCode;
 };
 
 // The printer's driver is asked through calls, the program's one way of
-// asking the print system, before the dialog shows.
+// asking the print system, before the dialog shows. The toolkit's dialog
+// then asks the print system again as it opens, outside that wait: a print
+// system that stops answering at just that moment holds the dialog until
+// it answers.
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const PrintSystemCalls &calls);
 
 } // namespace printing

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -15,7 +16,7 @@ namespace {
 // How often a held request looks whether the action has ended.
 constexpr int AfterActionCheckMs = 50;
 
-// A click, a key, a shortcut, typed text or a drop.
+// A click, a key, a shortcut or typed text.
 bool isUserAction(const QEvent &event)
 {
     if (event.isInputEvent())
@@ -23,6 +24,16 @@ bool isUserAction(const QEvent &event)
     switch (event.type()) {
     case QEvent::Shortcut:
     case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A drag over a window or its drop.
+bool isDrop(const QEvent &event)
+{
+    switch (event.type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -80,6 +91,14 @@ bool WaitingWindows::eventFilter(QObject *watched, QEvent *event)
     // a modal dialog.
     if (isUserAction(*event)) {
         event->accept();
+        return true;
+    }
+    // A drag is refused, as over a window behind a modal dialog: the program
+    // it comes from is told nothing was dropped, and a move keeps its source.
+    if (isDrop(*event)) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
         return true;
     }
     if (event->type() != QEvent::Close || !event->spontaneous())

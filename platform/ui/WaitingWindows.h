@@ -17,7 +17,8 @@ namespace platform {
 // button) is held, not lost, and carried out once the action has ended.
 // The user's clicks, keys and drops meanwhile reach no window, as none
 // reach the windows behind a modal dialog: the action is not entered again
-// or changed under it.
+// or changed under it. A drag is refused, so the program it comes from
+// keeps what was dragged.
 class WaitingWindows : public QObject
 {
 public:

@@ -518,9 +518,53 @@ private slots:
         run.program.reset();
     }
 
+    // The printer dialog's ﾌﾟﾛﾊﾟﾃｨ, clicked while the print system is
+    // stopped, chooses the saved queue anew, which then stands in; once the
+    // print system answers again, the next print opens the queue again and
+    // reaches it.
+    void aPrintAfterThePrintSystemWakesReachesTheQueue()
+    {
+        const HangWatch watch(std::chrono::seconds(90), "a print after the print system woke");
+        ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
+        CupsTestServer &server = *run.stoppingServer;
+        QPointer<MainWindow> main;
+        startOnTheSavedQueue(run, main);
+        if (!main || QTest::currentTestFailed())
+            return;
+        const QWidget *area = entryArea(main);
+
+        server.pause();
+        auto *dialog = run.program->windows().touch<page::PrinterSettingsDialog>();
+        QVERIFY(dialog);
+        {
+            const PrinterSettingsDialogDriver driver(dialog);
+            driver.propertiesButton()->click();
+            QCOMPARE(run.messages.asked().size(), 1);
+            QCOMPARE(driver.printerBox()->currentText(), QStringLiteral("Laser"));
+        }
+        dialog->close();
+        run.messages.clear();
+
+        server.resume();
+        // The question left waiting ends once it goes on.
+        QTRY_VERIFY(run.printSystem.answering());
+        enterJob(area, Name);
+        control<QPushButton>(area, "Command7")->click();
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
+        QVERIFY(server.waitUntilDone(QStringLiteral("Laser")));
+        QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 1);
+        QCOMPARE(control<QComboBox>(area, "Combo5")->currentText(), QStringLiteral("Laser"));
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main);
+        run.program.reset();
+    }
+
     // A first run with a print system that never answers: the box offers
-    // the PDF printer at once, and 印刷 reaches its save dialog; the box then
-    // names it, and it is the printer saved.
+    // the PDF printer at once; once the print system's time is over, the box
+    // and the start banner name it, untouched, and 印刷 reaches its save
+    // dialog; it is the printer saved.
     void aFirstRunPrintsToPdfWithThePrintSystemSilent()
     {
         const HangWatch watch(std::chrono::seconds(60), "a first run with the print system silent");
@@ -531,7 +575,9 @@ private slots:
         const QWidget *area = entryArea(main);
         auto *printers = control<QComboBox>(area, "Combo5");
         QCOMPARE(itemsOf(printers), QStringList{"PDF"});
-        QCOMPARE(printers->currentText(), QString());
+        QTRY_COMPARE(printers->currentText(), QStringLiteral("PDF"));
+        QVERIFY(MainWindowDriver(*main).banner().printedLines().contains(QStringLiteral(" PDF")));
+        QVERIFY(!run.program->printer().namesKnown());
 
         enterJob(area, Name);
         control<QPushButton>(area, "Command7")->click();

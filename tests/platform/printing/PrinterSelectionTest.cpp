@@ -4,6 +4,7 @@
 #include "platform/printing/PrinterCatalogue.h"
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
+#include "platform/printing/UnansweredPrinter.h"
 #include "tests/support/HangWatch.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,16 @@ SystemPrinters::QueueSource queues(QStringList names, QString defaultName = {})
     return {[names] { return names; }, [defaultName] { return defaultName; }};
 }
 
-// Printers by name that open as recorders; names in broken fail to open.
+// Printers by name that open as recorders; names in broken fail to open,
+// and those in unanswered open as stand-ins, as queues the print system does
+// not open in time.
 class FakeCatalogue : public PrinterCatalogue
 {
 public:
     QStringList names;
     QString defaultName;
     QStringList broken;
+    QStringList unanswered;
     bool known = true;
     mutable int questions = 0;
 
@@ -52,6 +56,8 @@ public:
     {
         if (broken.contains(name))
             return nullptr;
+        if (unanswered.contains(name))
+            return std::make_unique<UnansweredPrinter>(name);
         RecordingPrinter::Config config;
         config.name = name;
         return std::make_unique<RecordingPrinter>(config);
@@ -190,6 +196,30 @@ TEST(CurrentPrinter, SettingsStayWithThePrinterUntilAnotherIsChosen)
     current.select("Laser");
     current.select("Ink");
     EXPECT_EQ(current.device()->paperSize(), PaperCode::A4); // a fresh device with the driver's paper
+}
+
+// A queue the print system did not open in its time stands in, and is opened
+// again when asked once the print system answers; a printer that does not
+// stand in is left as it is.
+TEST(CurrentPrinter, AStandInIsOpenedAgainOnceThePrintSystemAnswers)
+{
+    FakeCatalogue catalogue;
+    catalogue.names = {"Laser", "PDF"};
+    catalogue.unanswered = {"Laser"};
+    CurrentPrinter current(catalogue);
+    ASSERT_TRUE(current.select("Laser"));
+    EXPECT_TRUE(current.standsIn());
+    current.openStandInAgain();
+    EXPECT_TRUE(current.standsIn());
+
+    catalogue.unanswered.clear();
+    current.openStandInAgain();
+    EXPECT_FALSE(current.standsIn());
+    EXPECT_EQ(current.deviceName(), "Laser");
+    const PrinterDevice *opened = current.device();
+    EXPECT_NE(dynamic_cast<const RecordingPrinter *>(opened), nullptr);
+    current.openStandInAgain();
+    EXPECT_EQ(current.device(), opened);
 }
 
 // A print system that answers only when told: its queues "Laser" and
