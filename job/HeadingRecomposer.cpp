@@ -14,6 +14,7 @@
 #include "layout/RichEditPageHalf.h"
 #include "page/model/PageGeometry.h"
 #include "page/model/PageModel.h"
+#include "platform/richtext/FileLimitsLifted.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <stdexcept>
@@ -132,6 +133,8 @@ bool HeadingRecomposer::recompose(page::PageModel &page) const
     const page::ColumnLengths lengths
         = page::pageColumnLengths(printRouteOf(m_state.catalogue, kindName), size.paperHeightMm);
     page.prepareHalf(page::PageHalf::Heading, lengths.heading);
+    // Written whole, as the job wrote it, whatever holds the user's edits.
+    const platform::FileLimitsLifted lifted({&heading});
     writeHeading(heading);
     return true;
 }

@@ -17,10 +17,12 @@
 #include "page/model/PagePrinter.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/CurrentPrinter.h"
+#include "platform/richtext/FileLimitsLifted.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <algorithm>
 
+using platform::FileLimitsLifted;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::RichEdit;
@@ -165,8 +167,11 @@ JobRun::Ending JobRun::runSteps()
     }
     showBusy();
     measureAndPreparePage();
-    compose();
-    replaceHeadingBySamplePage();
+    {
+        const FileLimitsLifted lifted = liftFileLimits();
+        compose();
+        replaceHeadingBySamplePage();
+    }
     // What the job wrote is no edit of the user's: an open editor the page
     // is composed into has nothing unsaved.
     m_page->clearChangedFlags();
@@ -300,6 +305,14 @@ page::PageModel &JobRun::makePrintPage()
 {
     m_printedPage = std::make_unique<PrintPage>(m_state);
     return m_printedPage->model();
+}
+
+// The job's own composition is no input of the user's: it is written whole
+// into the editor's halves too, past the limits that hold the user's edits,
+// as a direct print writes it.
+FileLimitsLifted JobRun::liftFileLimits()
+{
+    return FileLimitsLifted({&m_page->headingHalf().edit(), &m_page->nameHalf().edit()});
 }
 
 void JobRun::measureAndPreparePage()
@@ -500,6 +513,7 @@ QStringList JobRun::namesAsEntered() const
 // At the end of the name half, below ten empty lines and three blanks.
 void JobRun::embedObjectFile(const QString &path)
 {
+    const FileLimitsLifted lifted = liftFileLimits();
     RichEdit &half = m_page->nameHalf().edit();
     half.setSelStart(static_cast<int>(half.text().size()));
     half.setSelFontSize(ObjectLeadSizePoints);

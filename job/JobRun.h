@@ -12,6 +12,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class FileLimitsLifted;
+} // namespace platform
+
 namespace page {
 class PageModel;
 struct PagePrintResult;
@@ -63,6 +67,7 @@ private:
     bool mayDiscardEditorChanges();
     // The page, composed.
     void measureAndPreparePage();
+    platform::FileLimitsLifted liftFileLimits();
     void compose();
     void keepComposition(const layout::LayoutInputs &composedFrom);
     void replaceHeadingBySamplePage();

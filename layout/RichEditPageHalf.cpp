@@ -4,6 +4,7 @@
 #include "platform/richtext/RichEdit.h"
 
 using platform::RichEdit;
+using platform::RichTextStatus;
 using platform::VbNumbers;
 
 namespace layout {
@@ -43,9 +44,12 @@ void RichEditPageHalf::setSelColor(QRgb color)
     require(m_box.setSelColor(color), "SelColor");
 }
 
+// A write the box refuses (a box held to the file limits) would leave the
+// composition short without a word: it ends the job, with the reason.
 void RichEditPageHalf::setSelText(const QString &text)
 {
-    m_box.setSelText(text);
+    if (const RichTextStatus written = m_box.setSelText(text); !written)
+        throw VbNumbers::VbError(written.error.toStdString());
 }
 
 double RichEditPageHalf::selFontSize() const

@@ -6,6 +6,7 @@
 #include "page/model/NameFiles.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
+#include "platform/richtext/FileLimitsLifted.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 
+using platform::FileLimitsLifted;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::RichEdit;
@@ -208,16 +210,19 @@ void EditorFileCommands::takeSizeOfRecord(const SizeOfRecord &size)
 // A composed heading the user has not edited is composed again for the
 // file's size, so that it prints as a heading composed for this size does:
 // in the kind's sizes it would not fit a narrower box. Any other heading
-// moves to the middle of the new width. Neither is an edit of the user's.
+// moves to the middle of the new width. Neither is an edit of the user's:
+// each is written whole, past the limits that hold the user's edits.
 void EditorFileCommands::fitHeadingToNewWidth(double widthBeforeMm)
 {
     PageModel &page = m_context.page;
     const bool headingChanged = page.headingChanged();
     const auto &recompose = page.composition().recomposeHeading;
     const bool recomposed = !headingChanged && recompose && recompose(page);
-    if (!recomposed && m_context.spacerLines)
+    if (!recomposed && m_context.spacerLines) {
+        const FileLimitsLifted lifted({&page.headingHalf().edit()});
         recentreForBoxWidth(page.headingHalf().edit(), widthBeforeMm, page.headingHalf().width(),
                             m_context.spacerLines());
+    }
     page.setHeadingChanged(headingChanged);
 }
 

@@ -100,7 +100,9 @@ int shiftAcross(RichEdit &half, double shiftMm, const SpacerLines &spacer)
     if (lines > 0) {
         half.setSelFontName(spacer.fontName);
         half.setSelFontSize(spacer.points);
-        half.setSelText(QStringLiteral("\r\n").repeated(lines));
+        // A half held to the file limits may refuse them all.
+        if (!half.setSelText(QStringLiteral("\r\n").repeated(lines)))
+            lines = 0;
     } else if (lines < 0) {
         const LeadingLines found = leadingEmptyLines(half.text(), -lines);
         half.setSelLength(found.characters);

@@ -27,7 +27,8 @@ SpacerLines measuredSpacerLines(platform::FontLibrary &fonts, const QString &fon
 // Moves what a half holds across its box by about shiftMm, to the left
 // when positive: spacer lines are added at its start, or empty lines taken
 // from its start (never more than there are). Returns the lines added,
-// negative when taken.
+// negative when taken: none when the half refused them (a half held to
+// the file limits refuses lines past one).
 int shiftAcross(platform::RichEdit &half, double shiftMm, const SpacerLines &spacer);
 
 // What a half holds, composed or written for a box fromWidthMm wide, is

@@ -21,6 +21,16 @@ EditorWindow *editJob(const QWidget *area)
     return qobject_cast<EditorWindow *>(shownWindow("frmNoshiPreView"));
 }
 
+// The one-line name's sideways shift of the data file's size, as the
+// settings dialog keeps it.
+void shiftSideways(ProgramRun &run, int16_t lines)
+{
+    core::ProgramState &state = run.program->state();
+    const int size = core::findRegisteredSize(state.sizes, SizeName, 0, core::SizeNameMatch::Trimmed);
+    QVERIFY(size < state.sizes.count());
+    state.sizes.at(size).style(core::NameStyle::OneLine).sidewaysShift = lines;
+}
+
 } // namespace
 
 class ProgramEditorRunTest : public QObject
@@ -192,6 +202,63 @@ private slots:
     // Both halves of an edited page are saved, each under a name of its own
     // in the registered folder; the name file keeps its record, and neither
     // file replaces the other.
+    // A size shifted far sideways: the edit job's page holds every spacer
+    // line it composed, more paragraphs than a file takes, so neither half
+    // is saved; each save says which limit, and writes nothing.
+    void aPagePastTheFileLimitsIsNotSaved()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        shiftSideways(run, 4100);
+        const QString folder = run.dir.filePath(QStringLiteral("files"));
+        QVERIFY(QDir().mkpath(folder));
+        run.program->state().vozovevFileFolder = folder;
+        EditorWindow *editor = editJob(entryArea(main));
+        QVERIFY(editor);
+        QVERIFY(run.messages.asked().isEmpty());
+        for (page::PageHalf half : {page::PageHalf::Heading, page::PageHalf::Name}) {
+            const QString text = editor->page().half(half).edit().text();
+            QVERIFY(text.startsWith(QStringLiteral("\r\n").repeated(4100)));
+            QCOMPARE(inkedHalf(*editor, half), half == page::PageHalf::Heading ? Inscription : Name);
+        }
+
+        run.dialogs.takeOfferedFile = true;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        control<QAction>(editor, "mnuOfileSave")->trigger();
+        const QList<platform::MessageBoxRequest> told = run.messages.asked();
+        QCOMPARE(told.size(), 2);
+        for (const platform::MessageBoxRequest &box : told)
+            QVERIFY2(box.text.endsWith(QStringLiteral("段落が多すぎます（4096 段落まで）。")),
+                     qPrintable(box.text));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+    }
+
+    // The heading composed again for a name file's size takes every spacer
+    // line of that size's shift, as an edit job at that size writes it.
+    void aNameFileOverAnotherSizeTakesEveryShiftedLine()
+    {
+        ProgramRun run;
+        QWidget *main = run.program->start();
+        const QWidget *area = entryArea(main);
+        const QString nameFile = run.dir.filePath(QStringLiteral("名書き.nd2"));
+        EditorWindow *editor = editJob(area);
+        QVERIFY(editor);
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileSaveAs")->trigger();
+        QVERIFY(QFile::exists(nameFile));
+
+        shiftSideways(run, 4100);
+        control<QPushButton>(area, "Command1")->click();
+        const QString shifted = editor->page().headingHalf().edit().text();
+        QVERIFY(shifted.startsWith(QStringLiteral("\r\n").repeated(4100)));
+        pick(control<QComboBox>(area, "Combo1"), QStringLiteral("のし袋～標準"));
+        control<QPushButton>(area, "Command1")->click();
+        run.dialogs.files << nameFile;
+        control<QAction>(editor, "mnuFileOpen")->trigger();
+        QCOMPARE(editor->page().pageSize().sizeName, SizeName);
+        QCOMPARE(editor->page().headingHalf().edit().text(), shifted);
+    }
+
     void theTwoHalvesAreSavedApart()
     {
         ProgramRun run;

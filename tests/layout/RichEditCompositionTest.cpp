@@ -167,6 +167,23 @@ TEST_F(RichEditCompositionTest, AFormatTheBoxRefusesEndsTheJob)
     EXPECT_EQ(headingBox.text(), QString());
 }
 
+// A half held to the file limits that refuses a line ends the job with
+// the limit, rather than leaving the composition short.
+TEST_F(RichEditCompositionTest, AWriteTheBoxRefusesEndsTheJobWithTheLimit)
+{
+    const QString full = QStringLiteral("\r\n").repeated(int(RichEdit::LargestParagraphs) - 1);
+    headingBox.setText(full);
+    headingBox.setSelStart(int(full.size()));
+    headingBox.setHeldToFileLimits(true);
+    try {
+        heading.setSelText(QStringLiteral("\r\n"));
+        ADD_FAILURE() << "the refused line was passed over";
+    } catch (const VbNumbers::VbError &refused) {
+        EXPECT_EQ(QString::fromUtf8(refused.what()), QStringLiteral("段落が多すぎます（4096 段落まで）。"));
+    }
+    EXPECT_EQ(headingBox.text(), full);
+}
+
 // The postal line the name options form writes: its mark stands upright in
 // the name half, the half-width digits after it lie sideways.
 TEST_F(RichEditCompositionTest, ThePostalMarkStandsUprightBeforeItsDigits)

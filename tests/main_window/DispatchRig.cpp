@@ -1,6 +1,7 @@
 #include "DispatchRig.h"
 
 #include "drivers/MainWindowDriver.h"
+#include "platform/richtext/RichEdit.h"
 #include "platform/vertical/FontLibrary.h"
 
 #include <QPaintDevice>
@@ -157,6 +158,8 @@ JobDispatcherHooks DispatchRig::editorHooks()
     hooks.touchPage = [this]() -> page::PageModel & {
         if (!editorLoaded) {
             page = std::make_unique<page::PageModel>(rig.state);
+            for (page::PageHalf half : {page::PageHalf::Heading, page::PageHalf::Name})
+                page->half(half).edit().setHeldToFileLimits(holdEditorHalves);
             editorLoaded = true;
             ++editorsMade;
         }

@@ -67,7 +67,10 @@ public:
     QList<std::pair<layout::LayoutControl, QString>> formWrites;
 
     // The editor: its page, whether it is loaded and shown, how often it was
-    // made, and whether it holds unsaved changes.
+    // made, and whether it holds unsaved changes. Its halves are held to the
+    // file limits, as the editor window holds them, unless told otherwise
+    // before the page is made.
+    bool holdEditorHalves = true;
     std::unique_ptr<page::PageModel> page;
     bool editorLoaded = false;
     bool editorShown = false;

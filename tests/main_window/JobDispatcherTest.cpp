@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -407,6 +408,82 @@ private slots:
             QVERIFY(std::abs(fixedLines * FixedWidth - measuredLines * BlankWidth)
                     <= (FixedWidth + BlankWidth) / 2);
         }
+    }
+
+    // A size's shifts come from the data file as any whole number, and the
+    // settings dialog takes any up to 32767. The editor's halves are held to
+    // the file limits, yet an edit job or a sheet of strips writes into them
+    // every spacer line and blank it composes, as a direct print writes them
+    // into a page of its own (or into halves not held), and says nothing:
+    // what a job writes is not the user's input.
+    void extremeShiftsComposeEveryLine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("embedsFile");
+        QTest::addColumn<int>("sideways");
+        QTest::addColumn<int>("headingDown");
+        QTest::addColumn<int>("nameDown");
+        for (const QString &kind : {Strip, FiveStrips}) {
+            // A sheet of strips composes in the editor on print.
+            const QString job
+                = kind == Strip ? QStringLiteral("edit job, ") : QStringLiteral("strip sheet, ");
+            QTest::addRow("%ssideways 4100", qPrintable(job)) << kind << false << 4100 << 0 << 0;
+            QTest::addRow("%sheading down 32700", qPrintable(job)) << kind << false << 0 << 32700 << 0;
+            QTest::addRow("%sname down 32000", qPrintable(job)) << kind << false << 0 << 0 << 32000;
+        }
+        // The lines before an embedded file and the file itself go in too.
+        QTest::newRow("edit job with a file, sideways 4100") << Strip << true << 4100 << 0 << 0;
+    }
+
+    void extremeShiftsComposeEveryLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, embedsFile);
+        QFETCH(int, sideways);
+        QFETCH(int, headingDown);
+        QFETCH(int, nameDown);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("mark.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+
+        struct Composed
+        {
+            QString heading;
+            QString name;
+            bool withinLimits = true;
+            QStringList messages;
+        };
+        // Held: the job as the user runs it; else printed, its page not held.
+        const auto compose = [&](bool held) {
+            DispatchRig rig;
+            rig.holdEditorHalves = held;
+            rig.load();
+            RegisteredSize size = RegisteredSize::make(kind, SizeName, 0, 0);
+            size.style(0).sidewaysShift = int16_t(sideways);
+            size.style(0).headingDownShift = int16_t(headingDown);
+            size.style(0).nameDownShift = int16_t(nameDown);
+            rig.registerSize(size);
+            rig.enter(SizeName);
+            if (embedsFile)
+                rig.nameOptions.embeddedFilePath = picture;
+            if (held && kind == Strip)
+                rig.edit();
+            else
+                rig.print();
+            const RichEdit &heading = rig.composedPage().headingHalf().edit();
+            const RichEdit &name = rig.composedPage().nameHalf().edit();
+            return Composed{heading.text(), name.text(),
+                            heading.withinFileLimits() && name.withinFileLimits(), rig.messageTexts()};
+        };
+        const Composed held = compose(true);
+        const Composed printed = compose(false);
+        QCOMPARE(held.messages, QStringList{});
+        // The shift takes a half past a limit of its file.
+        QVERIFY(!printed.withinLimits);
+        QCOMPARE(held.heading.size(), printed.heading.size());
+        QCOMPARE(held.name.size(), printed.name.size());
+        QVERIFY(held.heading == printed.heading);
+        QVERIFY(held.name == printed.name);
     }
 
     void anEditJobDescribesItsPage_data()

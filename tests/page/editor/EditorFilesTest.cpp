@@ -32,6 +32,7 @@ private slots:
 
     void openingANameFileTakesItsSize();
     void aNameFileOfANarrowerSizeCentresTheHeading();
+    void aHeadingMovedForAWiderSizeTakesEveryLine();
     void aNameFileComposesAnUneditedHeadingAgain_data();
     void aNameFileComposesAnUneditedHeadingAgain();
     void aNameFileThatFailsLeavesEverythingAsItWas();
@@ -117,6 +118,32 @@ void EditorFilesTest::aNameFileOfANarrowerSizeCentresTheHeading()
     QVERIFY(heading().text().endsWith(QStringLiteral("御祝")));
     // Moving the heading is no edit of the user's.
     QVERIFY(!editor()->page().headingChanged());
+}
+
+// Moving an edited heading to the middle of a wider strip is the program's
+// doing, not the user's: its spacer lines go in whole, past the paragraphs
+// a file takes too (the heading's save then says so).
+void EditorFilesTest::aHeadingMovedForAWiderSizeTakesEveryLine()
+{
+    const QString envelope = QStringLiteral("熨斗袋　　　　");
+    state->sizes.append(RegisteredSize::make(envelope, QStringLiteral("のし袋"), 0, 0));
+    const QString file = path(QStringLiteral("のし袋.nd2"));
+    RichEdit wideName;
+    wideName.setText(QStringLiteral("山田太郎"));
+    QVERIFY(!NameFiles::saveNameFile(file, wideName.textRtf(), {envelope, QStringLiteral("のし袋")}));
+    composeEditJob(0);
+    const int edited = int(RichEdit::LargestParagraphs) - 6;
+    heading().setSelStart(0);
+    QVERIFY(heading().setSelText(QStringLiteral("\r\n").repeated(edited)));
+    QVERIFY(editor()->page().headingChanged());
+
+    dialogs->files << file;
+    run(QStringLiteral("mnuFileOpen"));
+    QCOMPARE(editor()->page().headingHalf().width(), 105.0f);
+    const page::SpacerLines spacer = page::measuredSpacerLines(fonts(), QStringLiteral("ＭＳ 明朝"), 4);
+    const int moved = int(std::lround((105.0 - 60.0) / 2 / spacer.widthMm));
+    QVERIFY(heading().text().startsWith(QStringLiteral("\r\n").repeated(edited + moved)));
+    QVERIFY(!heading().withinFileLimits());
 }
 
 void EditorFilesTest::aNameFileComposesAnUneditedHeadingAgain_data()
