@@ -341,7 +341,7 @@ void EditorEditingTest::typingOrPastingPastAFileLimitIsRefused()
     view->setFocus();
     const QString before = heading().text();
     const MessageBoxRequest refused{MsgIcon::Exclamation, CheckTitle,
-                                    QStringLiteral("文字数が多すぎます（32768 文字まで）。")};
+                                    QStringLiteral("文字数が多すぎます（32766 文字まで）。")};
 
     QTest::keyClick(view, Qt::Key_B);
     QCOMPARE(messages->asked(), QList<MessageBoxRequest>{refused});
@@ -373,7 +373,7 @@ void EditorEditingTest::aHalfPastAFileLimitIsNotSaved()
     QVERIFY(!QFile::exists(file));
     const MessageBoxRequest told{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
                                  QStringLiteral("ファイルに保存できませんでした。\n") + file
-                                     + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。")};
+                                     + QStringLiteral("\n文字数が多すぎます（32766 文字まで）。")};
     QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
     QVERIFY(editor()->page().headingChanged());
 }

@@ -408,7 +408,7 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
         {"typed character",
          [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 2, u'a')); },
          [](RichEdit &box) { return box.setSelText(QStringLiteral("b")); },
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         // And one paragraph.
         {"new paragraph",
          [](RichEdit &box) { box.setText(QStringLiteral("\r\n").repeated(RichEdit::LargestParagraphs - 1)); },
@@ -416,7 +416,7 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
          QStringLiteral("段落が多すぎます（4096 段落まで）。")},
         {"pasted RTF", [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 3, u'a')); },
          [](RichEdit &box) { return box.setSelRTF("{\\rtf1 bc}"); },
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         // The end mark's format is one of them.
         {"a new format", [&](RichEdit &box) { raisedLetters(box, int(RichEdit::LargestFormats)); },
          [&](RichEdit &box) {

@@ -621,9 +621,9 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
         QString refusal;
     } cases[] = {
         {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters,
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         {"raw Shift-JIS characters", [&](qsizetype n) { return celebration.repeated(n); },
-         RichEdit::LargestCharacters, QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         RichEdit::LargestCharacters, QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         {"paragraphs", [](qsizetype n) { return QByteArray("\\par ").repeated(n) + "a"; },
          RichEdit::LargestParagraphs, QStringLiteral("段落が多すぎます（4096 段落まで）。")},
         {"formats", raised, RichEdit::LargestFormats, QStringLiteral("書式が多すぎます（4096 種類まで）。")},
@@ -677,7 +677,7 @@ TEST(Rtf, ASmallFileBeyondALimitIsNotCalledTooLarge)
     const RichTextStatus loaded = box.setTextRTF("{\\rtf1\\ansi\\ansicpg932 "
                                                  + Cp932::encode(QStringLiteral("御")).repeated(40000) + "}");
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32768 文字まで）。"));
+    EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32766 文字まで）。"));
 }
 
 // A pasted fragment keeps to the nesting and font-name limits too, whatever

@@ -495,7 +495,7 @@ void CompanyNameTabTest::aBoxPastAFileLimitIsNotSaved()
     QCOMPARE(m_messages.asked().at(2),
              (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
                                 QStringLiteral("ファイルに保存できませんでした。\n") + target
-                                    + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。"),
+                                    + QStringLiteral("\n文字数が多すぎます（32766 文字まで）。"),
                                 MsgButtons::Ok}));
     QVERIFY(tab->celebrationNameChanged());
 }
