@@ -175,6 +175,10 @@ std::optional<NameFiles::SaveFailure> NameFiles::saveNameFile(const QString &nam
         if (reached)
             reached(done);
     };
+    // The marked rich text is what the open reads, within its limit.
+    const QByteArray marked = withSizeMark(rtf, record);
+    if (marked.size() > RichEdit::LargestFileBytes)
+        return SaveFailure{nameFilePath, TextFile::tooLarge(RichEdit::LargestFileBytes)};
     const QString recordPath = nameSizeRecordPath(nameFilePath);
     AtomicFile nameFile(nameFilePath);
     AtomicFile recordFile(recordPath);
@@ -184,7 +188,7 @@ std::optional<NameFiles::SaveFailure> NameFiles::saveNameFile(const QString &nam
         file.write(bytes);
         return file.writeToDisk();
     };
-    if (const QString cause = writeOut(nameFile, withSizeMark(rtf, record)); !cause.isEmpty())
+    if (const QString cause = writeOut(nameFile, marked); !cause.isEmpty())
         return SaveFailure{nameFilePath, cause};
     step(SaveStep::NameWritten);
     if (const QString cause = writeOut(recordFile, recordBytes(record)); !cause.isEmpty())

@@ -80,6 +80,8 @@ public:
     // places before either is replaced, then the marked rich text replaces
     // its file before the record does. Interrupted anywhere, the pair opens
     // as it was or as it was saved. reached is told each step as it is done.
+    // Rich text that would not open again (RichEdit::LargestFileBytes)
+    // replaces neither.
     static std::optional<SaveFailure> saveNameFile(const QString &nameFilePath, const QByteArray &rtf,
                                                    const NameSizeRecord &record,
                                                    const std::function<void(SaveStep)> &reached = {});

@@ -81,8 +81,9 @@ struct EmbeddedFileResult
 };
 
 // The largest file that is embedded. Its bytes travel hex-coded (twice their
-// size) in the box's RTF, with the picture it shows, and the saved page half
-// must still open again (RichEdit::LargestFileBytes).
+// size) in the box's RTF, with the picture it shows: a box held to the file
+// limits refuses an embed that would take its file past
+// RichEdit::LargestFileBytes, so that the saved page half still opens.
 constexpr qint64 EmbeddedFileLimitBytes = 2 * 1024 * 1024;
 
 // Embeds a file as data: an image file shows as its picture, anything else as

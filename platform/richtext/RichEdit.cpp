@@ -33,7 +33,7 @@ RtfLimits fileLimits()
 // The limit a file of the document would pass as the reader counts it: the
 // file's last paragraph mark (two characters and a paragraph) and its
 // format count too, and each distinct format once.
-RichTextStatus fileLimitsOf(const RichDocument &document)
+RichTextStatus fileCountsOf(const RichDocument &document)
 {
     const RtfLimits limits = fileLimits();
     const QString &text = document.text();
@@ -54,6 +54,48 @@ RichTextStatus fileLimitsOf(const RichDocument &document)
     if (text.count(RichDocument::ObjectChar) > limits.objects)
         return refused(RtfLimit::Objects, limits.objects);
     return RichTextStatus::success();
+}
+
+RichTextStatus writtenTooLarge()
+{
+    return RichTextStatus::failure(TextFile::tooLarge(RichEdit::LargestFileBytes));
+}
+
+// The counts, then the bytes the file would take, which its open checks
+// first.
+RichTextStatus fileLimitsOf(const RichDocument &document)
+{
+    if (RichTextStatus counts = fileCountsOf(document); !counts)
+        return counts;
+    if (writtenRtfSize(document, 0, document.size(), RtfScope::WholeDocument) > RichEdit::LargestFileBytes)
+        return writtenTooLarge();
+    return RichTextStatus::success();
+}
+
+// The most text in one format, put in at the caret (nothing selected),
+// adds to the box's file as RtfWriter writes it, told without writing it:
+// every UTF-16 unit takes at most 9 bytes (\u-32768?); at most five format
+// changes are written anew, each at most 93 bytes, 100 here (into and out of
+// the text, around the paragraph mark it may give its format to, and the end
+// mark's); a font or colour that neither character beside the caret has
+// may be new to its table, and may come first in the box and move every
+// later one a place up, a digit more at each of their format changes.
+qint64 typedTextMargin(const RichDocument &before, qsizetype at, const RichDocument &typed)
+{
+    constexpr qint64 LongestUnit = 9;
+    constexpr qint64 LongestFormatWords = 100;
+    constexpr qint64 FontEntry = 42;  // "{\fN\fnil\fcharset128 ;}" with N of 19 digits
+    constexpr qint64 ColorEntry = 40; // "\red255\green255\blue255;" and the table it may start
+    const CharFormat &format = typed.formatAt(0);
+    const CharFormat &after = at < before.size() ? before.formatAt(at) : before.endMarkFormat();
+    const CharFormat &behind = at > 0 ? before.formatAt(at - 1) : after;
+    const qint64 formatChanges = before.size() + typed.size() + 1;
+    qint64 margin = LongestUnit * typed.size() + 5 * LongestFormatWords;
+    if (format.fontName != behind.fontName && format.fontName != after.fontName)
+        margin += FontEntry + LongestUnit * format.fontName.size() + formatChanges;
+    if (format.color != qRgb(0, 0, 0) && format.color != behind.color && format.color != after.color)
+        margin += ColorEntry + formatChanges;
+    return margin;
 }
 
 } // namespace
@@ -87,6 +129,7 @@ void RichEdit::setDefaultFontName(const QString &name)
     CharFormat mark = m_document.endMarkFormat();
     mark.fontName = name;
     m_document.setEndMarkFormat(mark);
+    m_writtenBound.reset();
 }
 
 // ---- selection
@@ -168,15 +211,8 @@ RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const Ch
 {
     if (fragment.isEmpty() && m_selLength == 0)
         return RichTextStatus::success();
-    // Taking text away is never refused, whatever the box held before.
-    if (m_heldToFileLimits && !fragment.isEmpty()) {
-        RichDocument edited = m_document;
-        edited.remove(m_selStart, m_selLength);
-        edited.insert(m_selStart, fragment);
-        if (RichTextStatus within = fileLimitsOf(edited); !within)
-            return within;
-    }
-    pushUndo(snapshot());
+    Snapshot before = snapshot();
+    m_writtenBound.reset();
     m_document.remove(m_selStart, m_selLength);
     m_document.insert(m_selStart, fragment);
     m_selStart += fragment.size();
@@ -184,13 +220,46 @@ RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const Ch
     m_insertFormat = fragment.isEmpty() ? format : fragment.formatAt(fragment.size() - 1);
     const CharFormat inserted = m_insertFormat;
     changeEmptyParagraphMark([&inserted](CharFormat &mark) { mark = inserted; });
+    // Taking text away is never refused, whatever the box held before.
+    if (m_heldToFileLimits && !fragment.isEmpty()) {
+        RichTextStatus within = fileCountsOf(m_document);
+        if (within)
+            within = keepWrittenBound(before, fragment);
+        if (!within) {
+            restore(std::move(before));
+            return within;
+        }
+    }
+    pushUndo(std::move(before));
     emit changed();
+    return RichTextStatus::success();
+}
+
+// A key typed far from the largest file is not measured: the bound grows
+// by what the text can add at most. Near it, and for any other edit, the
+// file is measured as it would be written.
+RichTextStatus RichEdit::keepWrittenBound(const Snapshot &before, const RichDocument &fragment)
+{
+    const bool typed = before.writtenBound && before.selLength == 0 && fragment.formatCount() == 1
+        && !fragment.text().contains(RichDocument::ObjectChar);
+    if (typed) {
+        const qint64 bound = *before.writtenBound + typedTextMargin(before.document, before.selStart, fragment);
+        if (bound <= LargestFileBytes) {
+            m_writtenBound = bound;
+            return RichTextStatus::success();
+        }
+    }
+    const qint64 written = writtenRtfSize(m_document, 0, m_document.size(), RtfScope::WholeDocument);
+    if (written > LargestFileBytes)
+        return writtenTooLarge();
+    m_writtenBound = written;
     return RichTextStatus::success();
 }
 
 void RichEdit::replaceDocument(RichDocument document)
 {
     m_document = std::move(document);
+    m_writtenBound.reset();
     m_undo.clear();
     m_selStart = 0;
     m_selLength = 0;
@@ -222,8 +291,10 @@ bool RichEdit::changeSelectionFormat(const FormatChange &change)
 {
     if (m_selLength == 0) {
         change(m_insertFormat);
-        if (changeEmptyParagraphMark(change))
+        if (changeEmptyParagraphMark(change)) {
+            m_writtenBound.reset();
             emit changed();
+        }
         return true;
     }
     Snapshot before = snapshot();
@@ -236,6 +307,7 @@ bool RichEdit::changeSelectionFormat(const FormatChange &change)
     }
     if (changedAny) {
         pushUndo(std::move(before));
+        m_writtenBound.reset();
         emit changed();
     }
     return true;
@@ -430,7 +502,11 @@ RichTextStatus RichEdit::loadFile(const QString &path)
 
 RichTextStatus RichEdit::saveFile(const QString &path) const
 {
-    const QString failure = AtomicSave::write(path, textRtf());
+    const QByteArray rtf = textRtf();
+    // A file the open would refuse is not written, and the old one stays.
+    if (rtf.size() > LargestFileBytes)
+        return RichTextStatus::failure(TextFile::tooLarge(LargestFileBytes));
+    const QString failure = AtomicSave::write(path, rtf);
     if (!failure.isEmpty())
         return RichTextStatus::failure(failure);
     return RichTextStatus::success();
@@ -440,7 +516,7 @@ RichTextStatus RichEdit::saveFile(const QString &path) const
 
 RichEdit::Snapshot RichEdit::snapshot() const
 {
-    return {m_document, m_selStart, m_selLength, m_insertFormat};
+    return {m_document, m_selStart, m_selLength, m_insertFormat, m_writtenBound};
 }
 
 void RichEdit::pushUndo(Snapshot before)
@@ -456,12 +532,18 @@ bool RichEdit::undo()
         return false;
     Snapshot last = std::move(m_undo.back());
     m_undo.pop_back();
-    m_document = std::move(last.document);
-    m_selStart = last.selStart;
-    m_selLength = last.selLength;
-    m_insertFormat = last.insertFormat;
+    restore(std::move(last));
     emit changed();
     return true;
+}
+
+void RichEdit::restore(Snapshot state)
+{
+    m_document = std::move(state.document);
+    m_selStart = state.selStart;
+    m_selLength = state.selLength;
+    m_insertFormat = state.insertFormat;
+    m_writtenBound = state.writtenBound;
 }
 
 } // namespace platform

@@ -109,7 +109,7 @@ public:
     // every character of a file of eight megabytes took over half a
     // gigabyte). Decoded pictures have a budget of their own
     // (EmbeddedPicture::DecodeBudgetBytes).
-    static constexpr qsizetype LargestCharacters = 32768; // paragraph marks count two
+    static constexpr qsizetype LargestCharacters = 32768; // paragraph marks, the final one too, count two
     static constexpr qsizetype LargestParagraphs = 4096;
     static constexpr qsizetype LargestFormats = 4096;
     static constexpr qsizetype LargestObjects = 256;
@@ -117,7 +117,7 @@ public:
     // larger than LargestFileBytes.
     static TextFile::BytesResult readFile(const QString &path);
     // Whether the box, saved, opens again: the limit its file would pass,
-    // in the words a refused file is told with.
+    // LargestFileBytes among them, in the words a refused file is told with.
     RichTextStatus withinFileLimits() const;
     // A box the user edits and saves as a file is held to the limits a
     // file opens within: a typed, pasted or embedded edit that would take
@@ -131,6 +131,8 @@ public:
     qsizetype picturesOverBudget() const;
     static QString picturesOverBudgetNotice(qsizetype count);
     RichTextStatus loadFile(const QString &path);
+    // Writes the box's RTF; RTF over LargestFileBytes is refused and the
+    // file left as it was.
     RichTextStatus saveFile(const QString &path) const;
 
     bool canUndo() const { return !m_undo.empty(); }
@@ -152,6 +154,7 @@ private:
         qsizetype selStart = 0;
         qsizetype selLength = 0;
         CharFormat insertFormat;
+        std::optional<qint64> writtenBound;
     };
 
     using FormatChange = std::function<void(CharFormat &)>;
@@ -162,12 +165,14 @@ private:
     CharFormat formatAtCaret(qsizetype pos) const;
     CharFormat replacementFormat() const;
     RichTextStatus replaceSelection(const RichDocument &fragment, const CharFormat &format);
+    RichTextStatus keepWrittenBound(const Snapshot &before, const RichDocument &fragment);
     void replaceDocument(RichDocument document);
     bool changeEmptyParagraphMark(const FormatChange &change);
     bool changeSelectionFormat(const FormatChange &change);
     template <typename T>
     std::optional<T> selectionValue(T CharFormat::*member) const;
     Snapshot snapshot() const;
+    void restore(Snapshot state);
     void pushUndo(Snapshot before);
 
     RichDocument m_document;
@@ -178,6 +183,9 @@ private:
     double m_rightMargin = 0.0;
     bool m_vertical = false;
     bool m_heldToFileLimits = false;
+    // At least the size of the box's file as written, while known (a box
+    // held to the file limits measures it at an edit).
+    std::optional<qint64> m_writtenBound;
     std::deque<Snapshot> m_undo;
 };
 

@@ -26,8 +26,12 @@ public:
         = QStringLiteral("RTF のデータが、バイナリデータの途中で終わっています。");
 
     // Why data beyond a limit is refused, naming the limit and its value.
+    // The characters of a box (RtfLimits::characters) include its final
+    // paragraph mark, two of them that nobody types: the user is told the
+    // number left for the text.
     static QString limitPassed(RtfLimit limit, qsizetype most)
     {
+        constexpr qsizetype FinalMarkCharacters = 2;
         static const std::array<QString, 6> texts = {
             QStringLiteral("文字数が多すぎます（%1 文字まで）。"),
             QStringLiteral("段落が多すぎます（%1 段落まで）。"),
@@ -36,7 +40,7 @@ public:
             QStringLiteral("グループの入れ子が深すぎます（%1 段まで）。"),
             QStringLiteral("フォント名が長すぎます（%1 文字まで）。"),
         };
-        return texts.at(size_t(limit)).arg(most);
+        return texts.at(size_t(limit)).arg(limit == RtfLimit::Characters ? most - FinalMarkCharacters : most);
     }
 
     RtfReadErrors() = delete;

@@ -4,6 +4,7 @@
 #include "platform/base/VbNumbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -38,10 +39,13 @@ int offsetHalfPoints(int twips)
 class RtfWriter
 {
 public:
-    RtfWriter(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope)
-        : m_doc(document), m_from(pos), m_to(pos + count), m_scope(scope) {}
+    enum class Mode { Write, Measure };
+
+    RtfWriter(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope, Mode mode)
+        : m_doc(document), m_from(pos), m_to(pos + count), m_scope(scope), m_mode(mode) {}
 
     QByteArray write();
+    qint64 measure();
 
 private:
     void collectTables();
@@ -50,6 +54,7 @@ private:
     void writeFormat(const CharFormat &format);
     void writeText(QStringView text, bool inFontTable = false);
     void writeEncoded(QStringView segment);
+    void countEncoded(QStringView segment);
     void writeObject(const EmbeddedObject &object);
     void writePicture(const EmbeddedPicture &picture);
     void writeHex(const QByteArray &bytes);
@@ -59,7 +64,9 @@ private:
     const qsizetype m_from;
     const qsizetype m_to;
     const RtfScope m_scope;
+    const Mode m_mode;
     QByteArray m_out;
+    qint64 m_counted = 0; // bytes measured, not written
     QStringList m_fonts;
     QList<QRgb> m_colors;
     CharFormat m_written;
@@ -76,6 +83,11 @@ QByteArray RtfWriter::write()
     }
     m_out += "}\r\n";
     return m_out;
+}
+
+qint64 RtfWriter::measure()
+{
+    return write().size() + m_counted;
 }
 
 void RtfWriter::collectTables()
@@ -186,7 +198,10 @@ void RtfWriter::writeText(QStringView text, bool inFontTable)
             qsizetype end = i + 1;
             while (end < text.size() && (text.at(end).unicode() >= 0x7F || text.at(end).unicode() < 0x20))
                 ++end;
-            writeEncoded(text.mid(i, end - i));
+            if (m_mode == Mode::Measure)
+                countEncoded(text.mid(i, end - i));
+            else
+                writeEncoded(text.mid(i, end - i));
             i = end;
             continue;
         }
@@ -220,6 +235,25 @@ void RtfWriter::writeEncoded(QStringView segment)
         byteAt += length;
         ++backAt;
         i += units;
+    }
+}
+
+// Each UTF-16 unit is written alone, as \'hh bytes or as \uN?, whatever
+// stands beside it: its size is what writing it alone takes, learnt once a
+// unit. Writing asks the code page of every segment, far too slow for a
+// measure on each key typed.
+void RtfWriter::countEncoded(QStringView segment)
+{
+    thread_local std::array<qint8, 0x10000> sizes{}; // 0 while not yet learnt
+    for (const QChar unit : segment) {
+        qint8 &size = sizes[unit.unicode()];
+        if (size == 0) {
+            const qsizetype before = m_out.size();
+            writeEncoded(QStringView(&unit, 1));
+            size = qint8(m_out.size() - before);
+            m_out.truncate(before);
+        }
+        m_counted += size;
     }
 }
 
@@ -265,6 +299,12 @@ void RtfWriter::writePicture(const EmbeddedPicture &picture)
 void RtfWriter::writeHex(const QByteArray &bytes)
 {
     constexpr qsizetype BytesPerLine = 64;
+    if (m_mode == Mode::Measure) {
+        // Two digits a byte and a line end a line: the bulk of a large box,
+        // counted without being written.
+        m_counted += 2 * bytes.size() + 2 * ((bytes.size() + BytesPerLine - 1) / BytesPerLine);
+        return;
+    }
     for (qsizetype i = 0; i < bytes.size(); i += BytesPerLine)
         m_out += bytes.mid(i, BytesPerLine).toHex() + "\r\n";
 }
@@ -273,7 +313,12 @@ void RtfWriter::writeHex(const QByteArray &bytes)
 
 QByteArray writeRtf(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope)
 {
-    return RtfWriter(document, pos, count, scope).write();
+    return RtfWriter(document, pos, count, scope, RtfWriter::Mode::Write).write();
+}
+
+qint64 writtenRtfSize(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope)
+{
+    return RtfWriter(document, pos, count, scope, RtfWriter::Mode::Measure).measure();
 }
 
 } // namespace platform

@@ -13,5 +13,8 @@ namespace platform {
 // CP932 text as \'hh, other characters as \uN?, a \par per line end and
 // pictures as \pict. A whole box ends with its final paragraph mark.
 QByteArray writeRtf(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope);
+// The size in bytes of what writeRtf writes, told without writing out the
+// hex of pictures and objects, which is most of a large box.
+qint64 writtenRtfSize(const RichDocument &document, qsizetype pos, qsizetype count, RtfScope scope);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The editor window's editing: the formatting commands, the size and copies
 // boxes and the half clicked last.
 #include "tests/page/editor/EditorWindowRig.h"
+#include "tests/support/OversizedHalf.h"
 
 using platform::MessageBoxRequest;
 using platform::MsgButtons;
@@ -33,6 +34,7 @@ private slots:
     void copiesBox();
     void clickClearsTheOtherHalfsSelectionAndReadsTheToolbar();
     void typingOrPastingPastAFileLimitIsRefused();
+    void aHalfPastAFileLimitIsNotSaved_data();
     void aHalfPastAFileLimitIsNotSaved();
 };
 
@@ -341,7 +343,7 @@ void EditorEditingTest::typingOrPastingPastAFileLimitIsRefused()
     view->setFocus();
     const QString before = heading().text();
     const MessageBoxRequest refused{MsgIcon::Exclamation, CheckTitle,
-                                    QStringLiteral("文字数が多すぎます（32768 文字まで）。")};
+                                    QStringLiteral("文字数が多すぎます（32766 文字まで）。")};
 
     QTest::keyClick(view, Qt::Key_B);
     QCOMPARE(messages->asked(), QList<MessageBoxRequest>{refused});
@@ -361,21 +363,59 @@ void EditorEditingTest::typingOrPastingPastAFileLimitIsRefused()
     QVERIFY(heading().text().endsWith(u'b'));
 }
 
-// A half taken past a limit another way is not written to a file that
-// would not open: the save says why.
+// A half whose file would not open again is not written: the save says
+// why, and the files it would have replaced stay as they were. A heading
+// file of 32,768 characters without its final paragraph mark opens, as does
+// one whose picture the program writes in hex lines over 8 MB; saved
+// unchanged, neither would.
+void EditorEditingTest::aHalfPastAFileLimitIsNotSaved_data()
+{
+    testsupport::addHalvesThatWouldNotOpenAgain();
+}
+
 void EditorEditingTest::aHalfPastAFileLimitIsNotSaved()
 {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, cause);
     composeEditJob();
-    heading().setText(QString(RichEdit::LargestCharacters, u'a'));
-    const QString file = path(QStringLiteral("heading.nd2"));
-    dialogs->files << file;
+    const auto bytesOf = [](const QString &file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const auto refused = [&cause](const QString &file) {
+        return QList<MessageBoxRequest>{
+            {MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
+             QStringLiteral("ファイルに保存できませんでした。\n") + file + u'\n' + cause}};
+    };
+
+    const QString headingFile = path(QStringLiteral("heading.nd2"));
+    QFile out(headingFile);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(rtf) == rtf.size());
+    out.close();
+    dialogs->files << headingFile << headingFile;
+    run(QStringLiteral("mnuOfileOpen"));
+    QCOMPARE(heading().withinFileLimits().error, cause);
+    messages->clear();
     run(QStringLiteral("mnuOfileSave"));
-    QVERIFY(!QFile::exists(file));
-    const MessageBoxRequest told{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
-                                 QStringLiteral("ファイルに保存できませんでした。\n") + file
-                                     + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。")};
-    QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
-    QVERIFY(editor()->page().headingChanged());
+    QCOMPARE(messages->asked(), refused(headingFile));
+    QVERIFY(bytesOf(headingFile) == rtf);
+
+    // A name file and its record beside it, saved before.
+    const QString nameFile = path(QStringLiteral("name.nd2"));
+    const QString recordFile = path(QStringLiteral("name.ndb"));
+    name().setSelText(QStringLiteral("様"));
+    dialogs->files << nameFile << nameFile;
+    run(QStringLiteral("mnuFileSaveAs"));
+    const QByteArray savedName = bytesOf(nameFile);
+    const QByteArray savedRecord = bytesOf(recordFile);
+    QVERIFY(!savedName.isEmpty() && !savedRecord.isEmpty());
+    QVERIFY(name().setTextRTF(rtf));
+    messages->clear();
+    run(QStringLiteral("mnuFileSaveAs"));
+    QCOMPARE(messages->asked(), refused(nameFile));
+    QVERIFY(bytesOf(nameFile) == savedName);
+    QCOMPARE(bytesOf(recordFile), savedRecord);
+    QVERIFY(editor()->page().nameChanged());
 }
 
 QTEST_MAIN(EditorEditingTest)

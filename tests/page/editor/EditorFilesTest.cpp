@@ -384,7 +384,7 @@ void EditorFilesTest::headingFiles()
     run(QStringLiteral("mnuOfileOpen"));
     QCOMPARE(heading().text(), before);
     QCOMPARE(messages->asked().last().text,
-             QStringLiteral("読み込めませんでした。\n文字数が多すぎます（32768 文字まで）。"));
+             QStringLiteral("読み込めませんでした。\n文字数が多すぎます（32766 文字まで）。"));
 }
 
 // Pictures the decode budget leaves out show as grey frames; the open says

@@ -247,3 +247,33 @@ TEST(NameFiles, TheSizeMarkChangesNeitherTheTextNorTheRecord)
     EXPECT_TRUE(NameFiles::isNameFile(path));
     EXPECT_EQ(openNameFile(path), fixture);
 }
+
+// The size mark makes the file larger than its rich text: rich text that
+// fits a file, marked, may not, and then neither file is replaced. Marked
+// rich text of exactly the largest file is written.
+TEST(NameFiles, ANameFileLargerMarkedThanAFileMayBeIsNotSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NAME.nd2"));
+    const QString recordPath = NameFiles::nameSizeRecordPath(path);
+    const NameFiles::NameSizeRecord record{QStringLiteral("短冊（小）　　"), QStringLiteral("小さい短冊")};
+    RichEdit small;
+    small.setText(QStringLiteral("前の名前"));
+    ASSERT_EQ(NameFiles::saveNameFile(path, small.textRtf(), record), std::nullopt);
+    const QByteArray before = bytesOf(path);
+    const QByteArray recordBefore = bytesOf(recordPath);
+
+    const qsizetype markBytes = NameFiles::withSizeMark("{}", record).size() - 2;
+    const auto richTextOf = [](qsizetype size) { return "{\\rtf1 " + QByteArray(size - 8, 'a') + "}"; };
+    const QByteArray fitsUnmarked = richTextOf(RichEdit::LargestFileBytes - markBytes + 1);
+    const std::optional<NameFiles::SaveFailure> failure = NameFiles::saveNameFile(path, fitsUnmarked, record);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, path);
+    EXPECT_EQ(failure->cause, QStringLiteral("ファイルが大きすぎます（8 MB まで）。"));
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(bytesOf(recordPath), recordBefore);
+
+    ASSERT_EQ(NameFiles::saveNameFile(path, richTextOf(RichEdit::LargestFileBytes - markBytes), record),
+              std::nullopt);
+    EXPECT_EQ(bytesOf(path).size(), RichEdit::LargestFileBytes);
+}

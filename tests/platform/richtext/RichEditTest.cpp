@@ -1,6 +1,8 @@
 #include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RtfWriter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -33,6 +35,23 @@ std::vector<std::pair<QString, CharFormat>> runsOf(const RichEdit &box)
     for (const FormattedRun &run : box.formattedText().runs)
         runs.emplace_back(run.text, run.format);
     return runs;
+}
+
+// Loads a letter and a picture whose hex lines (two digits a byte, 64 bytes
+// a line ended by CR LF) take the box's file to just under `bytes`, then
+// types a letter a byte for the rest; the caret ends behind them.
+void fillFileTo(RichEdit &box, qint64 bytes)
+{
+    const auto load = [&box](qsizetype pictureBytes) {
+        const QByteArray picture = "{\\pict\\pngblip\\bin" + QByteArray::number(pictureBytes) + ' '
+            + QByteArray(pictureBytes, '\0') + '}';
+        ASSERT_TRUE(box.setTextRTF("{\\rtf1 a" + picture + "}"));
+    };
+    load(0);
+    load((bytes - box.textRtf().size()) / (64 * 2 + 2) * 64);
+    box.setSelStart(int(box.text().size()));
+    ASSERT_TRUE(box.setSelText(QString(bytes - box.textRtf().size(), u'a')));
+    ASSERT_EQ(box.textRtf().size(), bytes);
 }
 
 } // namespace
@@ -396,6 +415,11 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
             rtf += "\\up" + QByteArray::number(i) + " a";
         ASSERT_TRUE(box.setTextRTF(rtf + "}"));
     };
+    const auto largestFile = [](RichEdit &box) { fillFileTo(box, RichEdit::LargestFileBytes); };
+    QTemporaryDir dir;
+    const QString picturePath = dir.filePath(QStringLiteral("mark.png"));
+    ASSERT_TRUE(QImage(2, 2, QImage::Format_RGB32).save(picturePath));
+    const QString tooLarge = QStringLiteral("ファイルが大きすぎます（8 MB まで）。");
     const struct
     {
         const char *what;
@@ -408,7 +432,7 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
         {"typed character",
          [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 2, u'a')); },
          [](RichEdit &box) { return box.setSelText(QStringLiteral("b")); },
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         // And one paragraph.
         {"new paragraph",
          [](RichEdit &box) { box.setText(QStringLiteral("\r\n").repeated(RichEdit::LargestParagraphs - 1)); },
@@ -416,7 +440,7 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
          QStringLiteral("段落が多すぎます（4096 段落まで）。")},
         {"pasted RTF", [](RichEdit &box) { box.setText(QString(RichEdit::LargestCharacters - 3, u'a')); },
          [](RichEdit &box) { return box.setSelRTF("{\\rtf1 bc}"); },
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         // The end mark's format is one of them.
         {"a new format", [&](RichEdit &box) { raisedLetters(box, int(RichEdit::LargestFormats)); },
          [&](RichEdit &box) {
@@ -424,6 +448,13 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
              return box.setSelText(QStringLiteral("a"));
          },
          QStringLiteral("書式が多すぎます（4096 種類まで）。")},
+        // One byte more in the file.
+        {"typed letter, the file at its largest", largestFile,
+         [](RichEdit &box) { return box.setSelText(QStringLiteral("b")); }, tooLarge},
+        {"pasted letter, the file at its largest", largestFile,
+         [](RichEdit &box) { return box.setSelRTF("{\\rtf1 b}"); }, tooLarge},
+        {"embedded picture, the file at its largest", largestFile,
+         [&](RichEdit &box) { return box.embedFile(picturePath); }, tooLarge},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -456,4 +487,32 @@ TEST(RichEdit, ABoxHeldToTheFileLimitsRefusesEditsThatWouldPassOne)
         EXPECT_TRUE(c.edit(box));
         EXPECT_EQ(box.withinFileLimits().error, c.refusal);
     }
+}
+
+// Keys typed into a held box far from its largest file are not each
+// measured against the whole file, yet none takes it past: typed up to the
+// last bytes, in a format a key and in a font new to it, the key refused is
+// the one that would have passed.
+TEST(RichEdit, KeysTypedUpToTheLargestFileStopAtItsLastBytes)
+{
+    RichEdit box;
+    fillFileTo(box, RichEdit::LargestFileBytes - 4000);
+    box.setHeldToFileLimits(true);
+    const QString fonts[] = {box.selFontName().value_or(QString()), QStringLiteral("ＭＳ 明朝")};
+    RichTextStatus typed;
+    int keys = 0;
+    for (; keys < 4000 && typed; ++keys) {
+        box.setSelFontName(fonts[keys % 2]);
+        typed = box.setSelText(QStringLiteral("寿"));
+        ASSERT_LE(writtenRtfSize(box.document(), 0, box.document().size(), RtfScope::WholeDocument),
+                  RichEdit::LargestFileBytes)
+            << "key " << keys;
+    }
+    EXPECT_LE(box.textRtf().size(), RichEdit::LargestFileBytes);
+    ASSERT_FALSE(typed);
+    EXPECT_EQ(typed.error, QStringLiteral("ファイルが大きすぎます（8 MB まで）。"));
+    EXPECT_GT(keys, 200);
+    box.setHeldToFileLimits(false);
+    ASSERT_TRUE(box.setSelText(QStringLiteral("寿")));
+    EXPECT_GT(box.textRtf().size(), RichEdit::LargestFileBytes);
 }

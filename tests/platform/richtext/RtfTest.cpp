@@ -2,6 +2,7 @@
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RtfReadErrors.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
 #include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
@@ -291,6 +292,53 @@ TEST(Rtf, EmbeddedFilesAreInertDataThatSurviveSavingAndGoWithClearing)
     EXPECT_TRUE(loaded.formattedText().runs.isEmpty());
 }
 
+// The size a save is measured by is the size of what is written, whatever
+// the box holds and wherever a selection starts and ends: pictures on either
+// side of a hex line's 64 bytes, an embedded file, formats and colours,
+// characters written as bytes, as Unicode and as pairs of it, every one
+// there is.
+TEST(Rtf, TheWrittenSizeIsTheSizeOfWhatIsWritten)
+{
+    ensureGuiApplication();
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("run-me.sh"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("#!/bin/sh\n").repeated(40));
+    file.close();
+
+    RichEdit box;
+    appendRun(box, QStringLiteral("御祝\r\n"), {VerticalMincho, 52, true, false, false, false, Grey});
+    for (const qsizetype bytes : {0, 1, 63, 64, 65, 200}) {
+        ASSERT_TRUE(box.setSelRTF("{\\rtf1 {\\pict\\pngblip\\picwgoal300\\bin" + QByteArray::number(bytes)
+                                  + ' ' + QByteArray(bytes, '\x7f') + "}}"));
+        appendRun(box, QStringLiteral("𠮷\uFA11ｱ{\\}\t"), {PGothic, 12.5, false, true, true, true, Red, -40});
+    }
+    ASSERT_TRUE(box.embedFile(script));
+    appendRun(box, QStringLiteral("é€\r\n"), {QStringLiteral("Arial;{x}"), 9});
+
+    const qsizetype size = box.document().size();
+    EXPECT_EQ(writtenRtfSize(box.document(), 0, size, RtfScope::WholeDocument), box.textRtf().size());
+    for (qsizetype from = 0; from < size; from += 3) {
+        for (const qsizetype count : {qsizetype(1), size - from}) {
+            EXPECT_EQ(writtenRtfSize(box.document(), from, count, RtfScope::Selection),
+                      writeRtf(box.document(), from, count, RtfScope::Selection).size())
+                << "from " << from << ", " << count << " characters";
+        }
+    }
+
+    // Every UTF-16 unit, each beside others in one run.
+    QString every;
+    for (char16_t unit = 1; unit != 0; ++unit) {
+        if (unit != u'\r' && unit != u'\n')
+            every += QChar(unit);
+    }
+    RichEdit all;
+    all.setText(every);
+    EXPECT_EQ(writtenRtfSize(all.document(), 0, all.document().size(), RtfScope::WholeDocument),
+              all.textRtf().size());
+}
+
 // What does not read is told in Japanese: the reader's errors reach the
 // user's message boxes as they are.
 TEST(Rtf, DataThatDoesNotReadIsExplainedInJapanese)
@@ -573,9 +621,9 @@ TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)
         QString refusal;
     } cases[] = {
         {"characters", [](qsizetype n) { return QByteArray("a").repeated(n); }, RichEdit::LargestCharacters,
-         QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         {"raw Shift-JIS characters", [&](qsizetype n) { return celebration.repeated(n); },
-         RichEdit::LargestCharacters, QStringLiteral("文字数が多すぎます（32768 文字まで）。")},
+         RichEdit::LargestCharacters, QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
         {"paragraphs", [](qsizetype n) { return QByteArray("\\par ").repeated(n) + "a"; },
          RichEdit::LargestParagraphs, QStringLiteral("段落が多すぎます（4096 段落まで）。")},
         {"formats", raised, RichEdit::LargestFormats, QStringLiteral("書式が多すぎます（4096 種類まで）。")},
@@ -629,7 +677,7 @@ TEST(Rtf, ASmallFileBeyondALimitIsNotCalledTooLarge)
     const RichTextStatus loaded = box.setTextRTF("{\\rtf1\\ansi\\ansicpg932 "
                                                  + Cp932::encode(QStringLiteral("御")).repeated(40000) + "}");
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32768 文字まで）。"));
+    EXPECT_EQ(loaded.error, QStringLiteral("文字数が多すぎます（32766 文字まで）。"));
 }
 
 // A pasted fragment keeps to the nesting and font-name limits too, whatever

@@ -12,6 +12,7 @@
 #include "platform/vertical/VerticalRichTextBox.h"
 #include "settings/dialog/CompanyNameTab.h"
 #include "tests/settings/drivers/CompanyNameTabDriver.h"
+#include "tests/support/OversizedHalf.h"
 #include "tests/support/PictureFiles.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using core::ProgramState;
 using platform::AtomicSave;
 using platform::FontLibrary;
 using platform::MessageBoxRequest;
@@ -37,7 +39,6 @@ using platform::MsgIcon;
 using platform::RichEdit;
 using platform::ScriptedMessageBoxes;
 using platform::UpDown;
-using core::ProgramState;
 
 using namespace settings;
 using testsupport::CompanyNameTabDriver;
@@ -102,6 +103,7 @@ private slots:
     void aFileThatCannotBeLoadedIsTold_data();
     void aFileThatCannotBeLoadedIsTold();
     void picturesLeftOutByTheBudgetAreTold();
+    void aBoxPastAFileLimitIsNotSaved_data();
     void aBoxPastAFileLimitIsNotSaved();
     void fontSizeBoxAndReadOuts();
     void closeQuestions_data();
@@ -479,25 +481,37 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
     QCOMPARE(m_messages.asked(), QList{told});
 }
 
-// A box taken past a limit a file opens within (here from code, as typing
-// is refused) is not written to a file that would not open again.
+// A box whose file would not open again is not written, and the file it
+// would have replaced stays as it was. A file of 32,768 characters without
+// its final paragraph mark opens, as does one whose picture the program
+// writes in hex lines over 8 MB; saved unchanged, neither would.
+void CompanyNameTabTest::aBoxPastAFileLimitIsNotSaved_data()
+{
+    testsupport::addHalvesThatWouldNotOpenAgain();
+}
+
 void CompanyNameTabTest::aBoxPastAFileLimitIsNotSaved()
 {
-    auto tab = makeTab();
-    tab->celebrationBox().setText(QString(RichEdit::LargestCharacters, u'a'));
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, cause);
     const QString target = m_dir.filePath(QStringLiteral("company.rtf"));
-    m_dialogs.files << std::optional<QString>(target);
-    m_messages.script({MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Ok});
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size());
+    file.close();
+    m_state->celebrationCompanyNameFile = target;
+    auto tab = makeTab();
+    QCOMPARE(tab->celebrationBox().withinFileLimits().error, cause);
+    QVERIFY(m_messages.asked().isEmpty());
 
-    QVERIFY(!tab->queryClose());
-    QVERIFY(!QFile::exists(target));
-    QCOMPARE(m_messages.asked().size(), 3);
-    QCOMPARE(m_messages.asked().at(2),
+    m_dialogs.files << std::optional<QString>(target);
+    QCOMPARE(tab->saveCurrentBox(), CompanyNameTab::SaveOutcome::Failed);
+    QCOMPARE(m_messages.asked().size(), 2);
+    QCOMPARE(m_messages.asked().at(1),
              (MessageBoxRequest{MsgIcon::Exclamation, QStringLiteral("ファイルに保存"),
-                                QStringLiteral("ファイルに保存できませんでした。\n") + target
-                                    + QStringLiteral("\n文字数が多すぎます（32768 文字まで）。"),
+                                QStringLiteral("ファイルに保存できませんでした。\n") + target + u'\n' + cause,
                                 MsgButtons::Ok}));
-    QVERIFY(tab->celebrationNameChanged());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == rtf);
 }
 
 QTEST_MAIN(CompanyNameTabTest)
