@@ -98,11 +98,7 @@ platform::FontLibrary &fonts()
 
 QByteArray escaped(const QString &text)
 {
-    const QByteArray hex = platform::Cp932::encode(text).toHex();
-    QByteArray out;
-    for (qsizetype at = 0; at < hex.size(); at += 2)
-        out += "\\'" + hex.mid(at, 2);
-    return out;
+    return benchsupport::rtfEscaped(text);
 }
 
 // One repetition of a file's content and what it adds to the box.

@@ -1,6 +1,7 @@
 #include "platform/printing/PdfPostPass.h"
 
 #include "platform/printing/FileWindowSource.h"
+#include "platform/printing/ShownGlyphScanner.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -57,78 +58,6 @@ private:
     int m_errorNumber = 0;
 };
 
-// One glyph shown by a page's content: the font it is shown in and its
-// code (Qt writes two-byte codes, one per glyph).
-struct ShownGlyph
-{
-    QPDFObjGen font;
-    unsigned code = 0;
-};
-
-// Collects the glyphs the text operators of a content stream show, in order.
-class ShownGlyphs : public QPDFObjectHandle::ParserCallbacks
-{
-public:
-    explicit ShownGlyphs(QPDFObjectHandle resources)
-        : m_fonts(resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull())
-    {
-    }
-
-    void handleObject(QPDFObjectHandle object) override
-    {
-        if (!object.isOperator()) {
-            m_operands.push_back(object);
-            return;
-        }
-        const std::string op = object.getOperatorValue();
-        if (op == "Tf" && !m_operands.empty() && m_operands.front().isName())
-            selectFont(m_operands.front().getName());
-        else if ((op == "Tj" || op == "'") && !m_operands.empty())
-            show(m_operands.back());
-        else if (op == "\"" && !m_operands.empty())
-            show(m_operands.back());
-        else if (op == "TJ" && !m_operands.empty() && m_operands.back().isArray())
-            for (QPDFObjectHandle item : m_operands.back().getArrayAsVector())
-                show(item);
-        m_operands.clear();
-    }
-    void handleEOF() override {}
-
-    const std::vector<ShownGlyph> &glyphs() const { return m_glyphs; }
-    // False when a glyph was shown in a font that is not a two-byte one.
-    bool understood() const { return m_understood; }
-
-private:
-    void selectFont(const std::string &name)
-    {
-        m_font = QPDFObjGen();
-        if (!m_fonts.isDictionary() || !m_fonts.hasKey(name))
-            return;
-        QPDFObjectHandle font = m_fonts.getKey(name);
-        if (font.isIndirect() && font.isDictionary() && font.getKey("/Subtype").isNameAndEquals("/Type0")
-            && font.getKey("/Encoding").isNameAndEquals("/Identity-H"))
-            m_font = font.getObjGen();
-    }
-    void show(QPDFObjectHandle item)
-    {
-        if (!item.isString())
-            return;
-        const std::string bytes = item.getStringValue();
-        if (!m_font.isIndirect() || bytes.size() % 2 != 0) {
-            m_understood = false;
-            return;
-        }
-        for (size_t i = 0; i < bytes.size(); i += 2)
-            m_glyphs.push_back({m_font, (unsigned char)bytes[i] * 256u + (unsigned char)bytes[i + 1]});
-    }
-
-    QPDFObjectHandle m_fonts;
-    QPDFObjGen m_font;
-    std::vector<QPDFObjectHandle> m_operands;
-    std::vector<ShownGlyph> m_glyphs;
-    bool m_understood = true;
-};
-
 // Characters per code of one font, and the glyph each code was seen as.
 struct FontText
 {
@@ -160,12 +89,32 @@ void learnPageText(const std::vector<ShownGlyph> &shown, const QList<GlyphTextRe
     fonts = std::move(learnt);
 }
 
+// A stream's data into a hash, a piece at a time.
+class HashPipeline : public Pipeline
+{
+public:
+    explicit HashPipeline(QCryptographicHash &hash)
+        : Pipeline("hash", nullptr)
+        , m_hash(hash)
+    {
+    }
+    void write(unsigned char const *data, size_t length) override
+    {
+        m_hash.addData(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(length)));
+    }
+    void finish() override {}
+
+private:
+    QCryptographicHash &m_hash;
+};
+
 // The key under which pages are the same: their content and resources.
 QByteArray pageKey(QPDFObjectHandle page, QPDFObjectHandle contents)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const std::shared_ptr<Buffer> data = contents.getRawStreamData();
-    hash.addData(QByteArrayView(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())));
+    HashPipeline data(hash);
+    if (!contents.pipeStreamData(&data, nullptr, 0, qpdf_dl_none))
+        throw std::runtime_error("a content stream could not be read");
     QPDFObjectHandle dictionary = contents.getDict().shallowCopy();
     dictionary.removeKey("/Length");
     hash.addData(QByteArray::fromStdString(dictionary.unparse()));
@@ -616,8 +565,10 @@ void finish(QPDF &pdf, const PageGlyphTexts &recorded, const PageRepeats &repeat
         }
         if (pageIndex >= recorded.size() || recorded[pageIndex].isEmpty())
             continue;
-        ShownGlyphs shown(page.getKey("/Resources"));
-        contents.parseAsContents(&shown);
+        // Piped through the scanner as it is decoded, never held whole.
+        ShownGlyphScanner shown(page.getKey("/Resources"));
+        if (!contents.pipeStreamData(&shown, 0, qpdf_dl_specialized))
+            throw std::runtime_error("errors while decoding content stream");
         for (const ShownGlyph &glyph : shown.glyphs())
             shownCodes[glyph.font].insert(glyph.code);
         if (shown.understood())

@@ -2,8 +2,12 @@
 
 #include "platform/vertical/VerticalBoxPainter.h"
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <optional>
 
 namespace platform {
 
@@ -23,6 +27,34 @@ bool sameText(const FormattedText &a, const FormattedText &b)
             return false;
     }
     return true;
+}
+
+// Where the page of a paged device (a PDF, a printer) lies across the box,
+// in the box's millimetres: such a device keeps whatever is drawn, on the
+// page or beyond it, though only the page shows and only its text is read
+// back. Nothing for other devices, whose whole drawing shows.
+std::optional<std::pair<double, double>> pageAcrossBox(const QPainter &painter, QPointF topLeft,
+                                                       double unitsPerMm)
+{
+    const auto *paged = dynamic_cast<const QPagedPaintDevice *>(painter.device());
+    if (!paged)
+        return std::nullopt;
+    const QPageLayout layout = paged->pageLayout();
+    const QRectF full = layout.fullRectPoints();
+    const QRectF paint = layout.paintRectPoints();
+    // The device's origin is the paintable area's top-left corner.
+    const double perPointX = paged->logicalDpiX() / 72.0;
+    const double perPointY = paged->logicalDpiY() / 72.0;
+    const QRectF page((full.left() - paint.left()) * perPointX, (full.top() - paint.top()) * perPointY,
+                      full.width() * perPointX, full.height() * perPointY);
+    const QTransform boxToDevice = QTransform::fromScale(unitsPerMm, unitsPerMm)
+        * QTransform::fromTranslate(topLeft.x(), topLeft.y()) * painter.transform();
+    bool invertible = false;
+    const QTransform deviceToBox = boxToDevice.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    const QRectF pageInBox = deviceToBox.mapRect(page);
+    return std::make_pair(pageInBox.left(), pageInBox.right());
 }
 
 } // namespace
@@ -67,7 +99,13 @@ void RichTextBlockRenderer::renderRichTextBlock(QPainter &painter, const Formatt
     const LaidOutBox &box = layoutFor(text, boxWidthMm, columnLengthMm);
     painter.save();
     painter.setClipRect(band, Qt::IntersectClip);
-    drawLaidOutBox(painter, box, band.topLeft(), unitsPerMm);
+    // Columns wholly off the page are left out: a long text of thousands
+    // of columns would otherwise be written whole into a PDF that shows a
+    // few of them.
+    if (const auto page = pageAcrossBox(painter, band.topLeft(), unitsPerMm))
+        drawLaidOutBox(painter, visiblePart(box, page->first, page->second), band.topLeft(), unitsPerMm);
+    else
+        drawLaidOutBox(painter, box, band.topLeft(), unitsPerMm);
     painter.restore();
 }
 

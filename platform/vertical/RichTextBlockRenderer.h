@@ -18,7 +18,8 @@ class FontLibrary;
 // (printer, PDF, image, screen) as one band: the box BoxWidthMm wide and a
 // column long, its top-left corner at the band's top-left, its first column
 // at its right edge, exactly as it is laid out on screen. Whatever falls
-// outside the band is cut off and never drawn elsewhere.
+// outside the band is cut off and never drawn elsewhere; on a PDF or a
+// printer, columns wholly off the page are not drawn at all.
 //
 // The renderer keeps the layouts of the boxes it drew last, so that
 // printing the same two halves copy after copy does not lay them out again;

@@ -201,4 +201,31 @@ void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, d
     painter.restore();
 }
 
+bool columnReaches(const LaidOutColumn &column, double leftMm, double rightMm)
+{
+    double reach = column.thicknessMm;
+    for (const GlyphRun &run : column.runs)
+        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm()));
+    double left = column.leftMm() - reach;
+    double right = column.rightMm + reach;
+    for (const PlacedObject &object : column.objects) {
+        left = std::min(left, object.rectMm.left());
+        right = std::max(right, object.rectMm.right());
+    }
+    return right >= leftMm && left <= rightMm;
+}
+
+LaidOutBox visiblePart(const LaidOutBox &box, double leftMm, double rightMm)
+{
+    LaidOutBox part;
+    part.widthMm = box.widthMm;
+    part.columnLengthMm = box.columnLengthMm;
+    part.text = box.text;
+    for (const LaidOutColumn &column : box.columns) {
+        if (columnReaches(column, leftMm, rightMm))
+            part.columns.append(column);
+    }
+    return part;
+}
+
 } // namespace platform

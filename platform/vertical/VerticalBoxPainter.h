@@ -17,4 +17,11 @@ namespace platform {
 // unitsPerMm how many of those units make a millimetre.
 void drawLaidOutBox(QPainter &painter, const LaidOutBox &box, QPointF topLeft, double unitsPerMm);
 
+// Whether a column's ink may reach between two places across the box:
+// glyphs moved by a character offset or slanted stand beyond the column's
+// own edges, and pictures as wide as they are.
+bool columnReaches(const LaidOutColumn &column, double leftMm, double rightMm);
+// The columns of a box that can show between two places across it.
+LaidOutBox visiblePart(const LaidOutBox &box, double leftMm, double rightMm);
+
 } // namespace platform

@@ -62,36 +62,6 @@ bool isTypedText(const QKeyEvent &event)
     return std::all_of(codePoints.begin(), codePoints.end(), [](uint c) { return QChar::isPrint(char32_t(c)); });
 }
 
-// How far across the box a column's ink may reach: glyphs moved by a
-// character offset or slanted stand beyond the column's own edges.
-bool columnReaches(const LaidOutColumn &column, double leftMm, double rightMm)
-{
-    double reach = column.thicknessMm;
-    for (const GlyphRun &run : column.runs)
-        reach = std::max(reach, column.thicknessMm + std::abs(run.offsetMm()));
-    double left = column.leftMm() - reach;
-    double right = column.rightMm + reach;
-    for (const PlacedObject &object : column.objects) {
-        left = std::min(left, object.rectMm.left());
-        right = std::max(right, object.rectMm.right());
-    }
-    return right >= leftMm && left <= rightMm;
-}
-
-// The columns of a box that can show between two places across it.
-LaidOutBox visiblePart(const LaidOutBox &box, double leftMm, double rightMm)
-{
-    LaidOutBox part;
-    part.widthMm = box.widthMm;
-    part.columnLengthMm = box.columnLengthMm;
-    part.text = box.text;
-    for (const LaidOutColumn &column : box.columns) {
-        if (columnReaches(column, leftMm, rightMm))
-            part.columns.append(column);
-    }
-    return part;
-}
-
 // The paragraph around a position: its start and its end before the mark.
 std::pair<qsizetype, qsizetype> paragraphAround(const QString &text, qsizetype position)
 {

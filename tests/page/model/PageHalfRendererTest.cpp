@@ -1,6 +1,7 @@
 // The page printer drawing a real page of two vertical rich-text halves.
 #include "tests/platform/printing/GuiTestApp.h"
 #include "tests/platform/printing/PdfReadback.h"
+#include "tests/platform/vertical/VerticalTestSupport.h"
 
 #include "core/ProgramState.h"
 #include "page/model/PageHalfRenderer.h"
@@ -9,10 +10,13 @@
 #include "platform/printing/RecordingPrinter.h"
 #include "platform/printing/SaveFileChooser.h"
 #include "platform/vertical/FontLibrary.h"
+#include "platform/vertical/RichTextBlockRenderer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -274,4 +278,59 @@ TEST_F(PageHalfRendererTest, AGlyphTheFontLacksCarriesNoWrongText)
     // embedding marks the reader wraps it in.
     text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
     EXPECT_EQ(text, QStringLiteral("御祝山田太郎様")) << text.toStdString();
+}
+
+// A PDF keeps whatever is drawn, on its page or beyond it: of a text far
+// longer than its box, the columns that run off the page are left out, and
+// the page shows as it does for a text that ends just past its edge,
+// wherever the device's origin stands.
+TEST(RichTextBlockRenderer, LeavesOutTheColumnsOffThePageOfAPdf)
+{
+    using platform::LaidOutColumn;
+    using platform::RichTextBlockRenderer;
+    using testsupport::format;
+    using testsupport::formatted;
+    FontLibrary fonts;
+    RichTextBlockRenderer renderer(fonts);
+    QTemporaryDir dir;
+    const auto text = [](int columns) {
+        return formatted({{QStringLiteral("祝\r\n").repeated(columns), format(12)}});
+    };
+    // A kanji a column, leftwards from the right edge of a box 30 mm wide
+    // that ends at the right edge of a 100 mm page: some 24 columns show.
+    const auto print = [&](int columns, double leftMarginMm) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(columns).arg(leftMarginMm));
+        QPdfWriter writer(path);
+        writer.setResolution(254); // 10 dots a millimetre
+        writer.setPageSize(QPageSize(QSizeF(100, 100), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(leftMarginMm, 0, 0, 0), QPageLayout::Millimeter);
+        QPainter painter(&writer);
+        renderer.renderRichTextBlock(painter, text(columns), 30, 100,
+                                     QRectF((70 - leftMarginMm) * 10, 0, 300, 1000));
+        painter.end();
+        return path;
+    };
+    const auto shown = [&](const QString &pdf) {
+        testsupport::runTool(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile"), pdf, pdf});
+        return QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    };
+    // The columns wholly on the page, from -70 mm across the box.
+    qsizetype onPage = 0;
+    for (const LaidOutColumn &column : renderer.layoutFor(text(30), 30, 100).columns)
+        onPage += column.leftMm() >= -70 ? 1 : 0;
+    ASSERT_GE(onPage, 20);
+    for (const double leftMarginMm : {0.0, 20.0}) {
+        const QString edge = print(30, leftMarginMm);
+        const QString longText = print(2000, leftMarginMm);
+        EXPECT_LT(QFileInfo(longText).size(), QFileInfo(edge).size() * 1.2) << leftMarginMm;
+        const QImage page = shown(edge);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(shown(longText), page) << leftMarginMm;
+        // Every column on the page is there, the band cutting off all but
+        // a few: as text, as the page's text is read back.
+        EXPECT_GE(testsupport::pdfPageText(edge, 1).count(u'祝'), onPage) << leftMarginMm;
+        EXPECT_EQ(testsupport::pdfPageText(longText, 1), testsupport::pdfPageText(edge, 1)) << leftMarginMm;
+    }
 }
