@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/QtTranslations.h"
 #include "platform/printing/HeapTuning.h"
+#include "platform/printing/PrintSystemThreads.h"
 #include "platform/ui/FileIcon.h"
 #include "platform/ui/FirstDrawn.h"
 #include "platform/ui/SingleInstanceGuard.h"
@@ -17,6 +18,7 @@ using platform::FontSetupPreload;
 using platform::keepLargeBuffersOnHeap;
 using platform::SingleInstanceGuard;
 using platform::whenFirstWindowDrawn;
+using platform::printing::PrintSystemThreads;
 
 using namespace app;
 
@@ -50,5 +52,8 @@ int main(int argc, char *argv[])
     // Before any window exists, so that every standard dialog speaks Japanese.
     installJapaneseQtTranslations(app);
     fontSetup.wait();
-    return runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));
+    const int code = runProgram(SingleInstanceGuard::defaultServerName(QApplication::applicationName()));
+    // Everything is saved by now. A question to the print system that has
+    // not come back must not have the libraries it is in unloaded under it.
+    return PrintSystemThreads::endProgram(code);
 }

@@ -1,5 +1,7 @@
 #include "platform/printing/PrintSystemCalls.h"
 
+#include "platform/printing/PrintSystemThreads.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -100,6 +102,7 @@ bool PrintSystemCalls::run(std::function<void()> work) const
     }
     auto call = std::make_shared<Call>();
     std::thread worker([call, outstanding = m_outstanding, work = std::move(work)] {
+        const PrintSystemThreads::Running running;
         work();
         const std::lock_guard<std::mutex> lock(call->mutex);
         call->done = true;
@@ -110,7 +113,8 @@ bool PrintSystemCalls::run(std::function<void()> work) const
         }
     });
     std::unique_lock<std::mutex> lock(call->mutex);
-    if (waitUntil(lock, call->ended, std::chrono::steady_clock::now() + m_wait, [&call] { return call->done; })) {
+    if (waitUntil(lock, call->ended, std::chrono::steady_clock::now() + m_wait,
+                  [&call] { return call->done; })) {
         lock.unlock();
         worker.join();
         return true;

@@ -2,6 +2,7 @@
 
 #include "platform/printing/CupsQueueDevice.h"
 #include "platform/printing/PdfFileDevice.h"
+#include "platform/printing/PrintSystemThreads.h"
 #include "platform/printing/UnansweredPrinter.h"
 
 #include <QPrinterInfo>
@@ -158,6 +159,7 @@ void SystemPrinters::startListing(std::function<void()> whenKnown) const
     m_ahead->deadline = std::chrono::steady_clock::now() + m_answerWait;
     m_ahead->whenKnown = std::move(whenKnown);
     m_ahead->reader = std::thread([ahead = m_ahead, queues = m_queues] {
+        const PrintSystemThreads::Running running;
         QueueList list{queues.names ? queues.names() : QStringList(),
                        queues.defaultName ? queues.defaultName() : QString()};
         const std::lock_guard<std::mutex> listedLock(ahead->mutex);
