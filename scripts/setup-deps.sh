@@ -14,7 +14,7 @@ packages=(
   libqpdf-dev qpdf
   clang libclang-rt-14-dev
   qt6-translations-l10n
-  desktop-file-utils appstream libxml2-utils dpkg-dev file
+  desktop-file-utils shared-mime-info appstream libxml2-utils dpkg-dev file lintian
 )
 
 missing=()

@@ -5,16 +5,32 @@
 # name, a colon or a semicolon. Each configfile= must be a plain ASCII path
 # relative to the test's working folder, and the file must be there.
 #
-#   cmake -DCTEST=<ctest> -DBUILD_DIR=<build> -P ScreenRunsCheck.cmake
+#   cmake -DCTEST=<ctest> -DBUILD_DIR=<build> -DLISTING_DIR=<scratch> -P ScreenRunsCheck.cmake
+#
+# ctest writes its log even when it only lists the tests, and in the build
+# that would empty the Testing/Temporary/LastTest.log of the run this check
+# is part of. So the tests are listed from copies of the build's test files
+# in LISTING_DIR, a folder of the check's own (emptied first, removed after).
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT CTEST OR NOT BUILD_DIR)
-  message(FATAL_ERROR "usage: cmake -DCTEST=... -DBUILD_DIR=... -P ScreenRunsCheck.cmake")
+if(NOT CTEST OR NOT BUILD_DIR OR NOT LISTING_DIR)
+  message(FATAL_ERROR "usage: cmake -DCTEST=... -DBUILD_DIR=... -DLISTING_DIR=... -P ScreenRunsCheck.cmake")
 endif()
 
-execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1
+file(REMOVE_RECURSE "${LISTING_DIR}")
+file(GLOB_RECURSE test_files LIST_DIRECTORIES false RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*CTestTestfile.cmake")
+foreach(test_file IN LISTS test_files)
+  # The test files name programs and folders by absolute paths; only their
+  # subdirs() are relative, and the copies keep the layout they follow.
+  get_filename_component(folder "${test_file}" DIRECTORY)
+  if(test_file MATCHES "(^|/)CTestTestfile\\.cmake$")
+    file(COPY "${BUILD_DIR}/${test_file}" DESTINATION "${LISTING_DIR}/${folder}")
+  endif()
+endforeach()
+execute_process(COMMAND "${CTEST}" --test-dir "${LISTING_DIR}" --show-only=json-v1
   OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
+file(REMOVE_RECURSE "${LISTING_DIR}")
 if(NOT listed EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests (${listed})")
 endif()
