@@ -368,13 +368,13 @@ void EditorFilesTest::headingFiles()
 }
 
 // Pictures that do not decode show as grey frames; the open says so once,
-// with how many for each reason: ten pictures of 2000 pixels shown 60 mm
-// wide decode at 8 MB each, and four do not fit; a metafile and a 12-bit
+// with how many for each reason: ten clear pictures of 2000 pixels shown
+// 60 mm wide decode at 8 MB each, and four do not fit; a metafile and a 12-bit
 // JPEG are not drawn.
 void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
 {
     composeEditJob();
-    QImage picture(2000, 2000, QImage::Format_Mono);
+    QImage picture(2000, 2000, QImage::Format_ARGB32);
     picture.fill(0);
     QByteArray png;
     QBuffer buffer(&png);
