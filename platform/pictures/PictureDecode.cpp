@@ -18,10 +18,10 @@ namespace {
 // answer a value it never set, which is not used.
 int pixelBytes(const QImageReader &reader)
 {
-    const QImage::Format format = reader.imageFormat();
-    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+    const int format = int(reader.imageFormat());
+    if (format <= int(QImage::Format_Invalid) || format >= int(QImage::NImageFormats))
         return 4;
-    return std::max(4, int(QImage::toPixelFormat(format).bitsPerPixel()) / 8);
+    return std::max(4, int(QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel()) / 8);
 }
 
 QSize decodedSize(QSize own, QSize most)

@@ -28,9 +28,11 @@ constexpr std::array ReplyFormats = {
     QImage::Format_RGBX64,   QImage::Format_RGBA64,     QImage::Format_RGBA64_Premultiplied,
 };
 
+// Compared as numbers: a value that is no format is never made one.
 bool isReplyFormat(quint32 format)
 {
-    return std::find(ReplyFormats.begin(), ReplyFormats.end(), QImage::Format(format)) != ReplyFormats.end();
+    return std::any_of(ReplyFormats.begin(), ReplyFormats.end(),
+                       [format](QImage::Format known) { return quint32(known) == format; });
 }
 
 // The colours an image of a format has: two for one bit a pixel, up to 256
