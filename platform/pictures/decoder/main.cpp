@@ -8,12 +8,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -89,9 +91,11 @@ bool limitData(qint64 budget)
 {
     if (!DataLimited)
         return true;
-    const qint64 held = dataBytes();
-    if (held < 0)
+    // Freed heap memory counts as room: the next picture reuses it.
+    const qint64 data = dataBytes();
+    if (data < 0)
         return false;
+    const qint64 held = data - qint64(mallinfo2().fordblks);
     rlimit limit{};
     getrlimit(RLIMIT_DATA, &limit);
     const rlim_t wanted = rlim_t(held + budget + SlackBytes);
@@ -121,15 +125,31 @@ int main(int argc, char **argv)
     setrlimit(RLIMIT_CORE, &noCore);
     // The image plugins are loaded before the first limit is measured.
     QImageReader::supportedImageFormats();
-    // Qt scales and converts large images on the threads of its pool, but
-    // not from a thread of the pool itself: decoded on the pool's one
-    // thread, started now, a picture needs no thread that the data limit
-    // might not let start (a task waiting for one would wait for ever).
+    // Qt scales and converts large images on the threads of its pool. They
+    // are all started now and kept, so that no picture needs a thread that
+    // the data limit might not let start (a task waiting for one would wait
+    // for ever).
     QThreadPool &pool = *QThreadPool::globalInstance();
-    pool.setMaxThreadCount(1);
     pool.setExpiryTimeout(-1);
-    pool.start([] {});
+    const int threads = pool.maxThreadCount();
+    QSemaphore started;
+    QSemaphore release;
+    for (int i = 0; i < threads; ++i) {
+        pool.start([&] {
+            started.release();
+            release.acquire();
+        });
+    }
+    started.acquire(threads);
+    release.release(threads);
     pool.waitForDone();
+    // Images stay on the heap when freed, and the next picture's reuse
+    // them instead of faulting in fresh pages (which costs more than the
+    // decode); a picture larger than 32 MB is mapped and handed back.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    // Replies of several megabytes go out in fewer, larger writes.
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
 
     for (;;) {
         QByteArray header(PictureProtocol::RequestHeaderBytes, Qt::Uninitialized);
@@ -146,16 +166,13 @@ int main(int argc, char **argv)
         if (!request)
             return 2;
         PictureReply reply{PictureOutcome::OverBudget, {}};
-        if (limitData(request->budgetBytes)) {
-            pool.start([&] { reply = PictureDecode::decode(*request); });
-            pool.waitForDone();
-        }
+        if (limitData(request->budgetBytes))
+            reply = PictureDecode::decode(*request);
         const QByteArray head = PictureProtocol::replyHead(reply);
         const QByteArrayView pixels = PictureProtocol::replyPixels(reply);
         if (!writeAll(STDOUT_FILENO, head.constData(), head.size())
             || !writeAll(STDOUT_FILENO, pixels.data(), pixels.size()))
             return 2;
         reply = {};
-        malloc_trim(0);
     }
 }
