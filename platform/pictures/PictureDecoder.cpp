@@ -142,7 +142,11 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
         stop();
         return {PictureOutcome::CannotDecode, {}};
     }
-    return reader.take();
+    PictureReply reply = reader.take();
+    // A decoder out of processor time ends as it answers.
+    if (reply.outcome == PictureOutcome::TooMuchWork)
+        stop();
+    return reply;
 }
 
 } // namespace platform

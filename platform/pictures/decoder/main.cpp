@@ -84,9 +84,10 @@ qint64 dataBytes()
     return -1;
 }
 
-// The next picture may take what the decoder holds now and its budget. An
-// AddressSanitizer build reserves terabytes of shadow memory, which the
-// limit would count: it decodes without one.
+// The next picture may take what the decoder holds now and its budget. A
+// decoder built with AddressSanitizer (the build leaves it out) reserves
+// terabytes of shadow memory, which the limit would count: it would decode
+// without one.
 bool limitData(qint64 budget)
 {
     if (!DataLimited)
