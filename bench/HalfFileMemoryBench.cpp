@@ -21,10 +21,21 @@
 // bytes), "jpeg-progressive-8000" and "jpeg-progressive-20000" (colour
 // progressive JPEGs of that many pixels a side), "jpeg-claims-30000" (a
 // sequential one claiming 30000), "png-interlaced-5600" (an RGBA Adam7 PNG);
+// kinds whose header tells less than their decode takes: "gif-canvas-5700-x4"
+// (four 43-byte GIFs of a 5700-pixel canvas, as PNG), "jpeg-decoy-12000" (a
+// decoy frame where a header walk looks, a progressive 12000-pixel one where
+// the JPEG library does), "png-16bit-rgba-4000", "png-palette-5000",
+// "png-16bit-2400-own-size" (shown at its own size), "jpeg-10000-scans" (a
+// progressive JPEG of 10,000 scans without data), "jpeg-claims-27000-x256"
+// (256 JPEGs each claiming 27000 pixels), "png-inflate-bomb" (image data
+// inflating to a gigabyte of zeros); and kinds that do not decode:
+// "jpeg-12-bit", "png-1bit-12000";
 // and RTF that costs the reader: "nested-groups" (8 MB of nested groups, one
 // kanji inside), "long-font-name" (a font name of 4 MB used by 32,000
 // runs) and "longest-font-name" (the longest font name a box reads, used by
 // as many runs as it holds).
+//   BM_HeadingPastedTwice/gif-canvas-5700-x4: that file's RTF pasted twice
+//     into the heading half.
 //   BM_HeadingFileInEditorWindow/<content>: the same file opened in the
 //     editor window through its 表書きﾌｧｲﾙを開く, then the page printed (to
 //     a recording printer), as a user does it.
@@ -32,6 +43,7 @@
 //   peak_MB: resident memory added at the peak
 //   peak_per_byte: the same against the file's size
 //   open_s, print_s: how long the editor window's open and print took
+//   decoder_MB: the picture decoder's peak resident memory (its own process)
 
 #include "BenchFiles.h"
 #include "ResidentMemory.h"
@@ -85,6 +97,16 @@ enum class Content {
     ProgressiveJpeg20000,
     SequentialJpegClaiming30000,
     InterlacedPng5600,
+    GifCanvases,
+    JpegDecoy,
+    Rgba16Png4000,
+    PalettePng5000,
+    Png16AtOwnSize2400,
+    ManyScanJpeg,
+    ClaimingJpegs256,
+    InflateBombPng,
+    TwelveBitJpeg,
+    OneBitPng12000,
     NestedGroups,
     LongFontName,
     LongestFontName
@@ -158,6 +180,12 @@ QByteArray picture(int side, int goalTwips)
         + "}\n";
 }
 
+QByteArray pictShownAt(const QByteArray &blip, const QByteArray &bytes, int goalTwips)
+{
+    const QByteArray goal = QByteArray::number(goalTwips);
+    return "{\\pict\\" + blip + "\\picwgoal" + goal + "\\pichgoal" + goal + " " + bytes.toHex() + "}";
+}
+
 // A colour picture of side pixels with a red line every 200.
 QImage stripedImage(int side)
 {
@@ -173,11 +201,62 @@ QImage stripedImage(int side)
     return image;
 }
 
+// A progressive JPEG claiming side pixels behind a stuffed FF 00 pair, whose
+// length, as a walk over the segments reads it, lands on a decoy frame of
+// 16 pixels inside an APP1 segment that the JPEG library skips.
+QByteArray decoyJpeg(int side)
+{
+    const QByteArray real = testsupport::claimingSize(testsupport::jpegOf(stripedImage(16), true), side);
+    const QByteArray decoy("\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
+    const QByteArray app1 = QByteArray("\xFF\xE1\x00", 3) + char(2 + decoy.size()) + decoy;
+    return real.first(2) + QByteArray("\xFF\x00\x00\x06", 4) + app1 + real.sliced(2);
+}
+
+// A PNG of 16 by 16 black pixels whose image data goes on inflating to
+// about a gigabyte of zeros after its last line, in a file of 8 MB: one
+// deflate block of fixed codes, a zero, then copies of 258 bytes.
+QByteArray inflateBombPng(qsizetype fileBytes)
+{
+    // Bits LSB first: final block, fixed codes (3 bits), the literal 0
+    // (00110000), one copy (11000101 then distance code 00000): 24 bits.
+    const QByteArray start("\x78\x01\x63\x18\x05", 5);
+    // Eight copies of 13 bits each, byte-aligned from here on.
+    QByteArray eight(13, '\0');
+    for (int copy = 0; copy < 8; ++copy) {
+        for (int bit = 0; bit < 13; ++bit) {
+            const int value = bit < 8 ? (0xC5 >> (7 - bit)) & 1 : 0;
+            const int at = copy * 13 + bit;
+            eight[at / 8] = char(eight[at / 8] | (value << (at % 8)));
+        }
+    }
+    const qsizetype chunks = (fileBytes - 200) / 13;
+    const quint64 zeros = 1 + 258 * (1 + 8 * quint64(chunks));
+    const quint32 adler = quint32(zeros % 65521) << 16 | 1;
+    // The end of the block (seven zero bits) and the check.
+    const QByteArray deflate = start + eight.repeated(chunks) + '\0' + testsupport::bigEndian32(adler);
+    const QByteArray header
+        = testsupport::bigEndian32(16) + testsupport::bigEndian32(16) + QByteArray("\x01\x00\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + testsupport::pngChunk("IHDR", header)
+        + testsupport::pngChunk("IDAT", deflate) + testsupport::pngChunk("IEND", {});
+}
+
+// A JPEG whose frame says 12 bits a sample, which the JPEG library refuses.
+QByteArray twelveBitJpeg()
+{
+    QByteArray jpeg = testsupport::jpegOf(stripedImage(16), false);
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    jpeg[frame + 1] = char(0xC1);
+    jpeg[frame + 4] = 12;
+    return jpeg;
+}
+
 // The picture file of a content that is one picture.
 QByteArray pictureFileOf(Content content)
 {
+    using testsupport::blankPng;
     using testsupport::claimingSize;
     using testsupport::jpegOf;
+    using testsupport::PngPixels;
     switch (content) {
     case Content::ProgressiveJpegClaiming30000:
         return claimingSize(jpegOf(stripedImage(16), true), 30000);
@@ -188,7 +267,21 @@ QByteArray pictureFileOf(Content content)
     case Content::SequentialJpegClaiming30000:
         return claimingSize(jpegOf(stripedImage(16), false), 30000);
     case Content::InterlacedPng5600:
-        return testsupport::blankPng(5600, testsupport::PngPixels::Rgba, true);
+        return blankPng(5600, PngPixels::Rgba, true);
+    case Content::JpegDecoy:
+        return decoyJpeg(12000);
+    case Content::Rgba16Png4000:
+        return blankPng(4000, PngPixels::Rgba16, false);
+    case Content::PalettePng5000:
+        return blankPng(5000, PngPixels::Palette, false);
+    case Content::ManyScanJpeg:
+        return testsupport::manyScanJpeg(4000, 10000);
+    case Content::InflateBombPng:
+        return inflateBombPng(RichEdit::LargestFileBytes - 1024);
+    case Content::TwelveBitJpeg:
+        return twelveBitJpeg();
+    case Content::OneBitPng12000:
+        return blankPng(12000, PngPixels::OneBitGrey, false);
     default:
         return {};
     }
@@ -222,6 +315,20 @@ QByteArray halfFileBytes(Content content)
         return rtf + picture(5600, 1417).repeated(2) + "}";
     if (content == Content::BudgetPictures)
         return rtf + picture(1700, 0).repeated(EmbeddedPicture::DecodeBudgetBytes / (1700 * 1700 * 4)) + "}";
+    // Four GIFs of a 5700-pixel canvas, read as PNG; a 16-bit PNG of 2400
+    // pixels shown at its own size; 256 JPEGs each claiming 27000 pixels.
+    if (content == Content::GifCanvases)
+        return rtf + pictShownAt("pngblip", testsupport::canvasGif(5700), 1417).repeated(4) + "}";
+    if (content == Content::Png16AtOwnSize2400)
+        return rtf + "{\\pict\\pngblip "
+            + testsupport::blankPng(2400, testsupport::PngPixels::Rgba16, false).toHex() + "}}";
+    if (content == Content::ClaimingJpegs256)
+        return rtf
+            + pictShownAt("jpegblip",
+                          testsupport::claimingSize(testsupport::jpegOf(stripedImage(16), false), 27000),
+                          1417)
+                  .repeated(256)
+            + "}";
     if (const QByteArray file = pictureFileOf(content); !file.isEmpty()) {
         const QByteArray blip = file.startsWith("\x89PNG") ? "pngblip" : "jpegblip";
         // As raw bytes, so that the largest picture still fits in a file.
@@ -300,6 +407,7 @@ void measurePeak(benchmark::State &state, qint64 fileBytes, Open open)
     state.counters["file_MB"] = double(fileBytes) / (1024 * 1024);
     state.counters["peak_MB"] = peakPerByte * double(fileBytes) / (1024 * 1024);
     state.counters["peak_per_byte"] = peakPerByte;
+    state.counters["decoder_MB"] = benchsupport::childPeakResidentKb() / 1024.0;
 }
 
 void headingFileInEditorHalf(benchmark::State &state, Content content)
@@ -375,6 +483,20 @@ void headingFileInEditorWindow(benchmark::State &state, Content content)
     state.counters["peak_per_byte"] = peakPerByte;
     state.counters["open_s"] = openSeconds;
     state.counters["print_s"] = printSeconds;
+    state.counters["decoder_MB"] = benchsupport::childPeakResidentKb() / 1024.0;
+}
+
+// The heading file's RTF pasted twice into the heading half, as a paste
+// from the clipboard does.
+void headingPastedTwice(benchmark::State &state, Content content)
+{
+    const QByteArray bytes = halfFileBytes(content);
+    measurePeak(state, 2 * bytes.size(), [&] {
+        auto half = std::make_unique<ShownBox>(38, 200, true);
+        const bool pasted = half->edit.setSelRTF(bytes) && half->edit.setSelRTF(bytes);
+        half->view.grab();
+        return pasted ? std::move(half) : nullptr;
+    });
 }
 
 void companyNameFiles(benchmark::State &state, Content content)
@@ -421,6 +543,16 @@ int main(int argc, char **argv)
                     {"jpeg-progressive-20000", Content::ProgressiveJpeg20000},
                     {"jpeg-claims-30000", Content::SequentialJpegClaiming30000},
                     {"png-interlaced-5600", Content::InterlacedPng5600},
+                    {"gif-canvas-5700-x4", Content::GifCanvases},
+                    {"jpeg-decoy-12000", Content::JpegDecoy},
+                    {"png-16bit-rgba-4000", Content::Rgba16Png4000},
+                    {"png-palette-5000", Content::PalettePng5000},
+                    {"png-16bit-2400-own-size", Content::Png16AtOwnSize2400},
+                    {"jpeg-10000-scans", Content::ManyScanJpeg},
+                    {"jpeg-claims-27000-x256", Content::ClaimingJpegs256},
+                    {"png-inflate-bomb", Content::InflateBombPng},
+                    {"jpeg-12-bit", Content::TwelveBitJpeg},
+                    {"png-1bit-12000", Content::OneBitPng12000},
                     {"nested-groups", Content::NestedGroups},
                     {"long-font-name", Content::LongFontName},
                     {"longest-font-name", Content::LongestFontName}};
@@ -439,6 +571,10 @@ int main(int argc, char **argv)
                 ->Iterations(1);
         }
     }
+    benchmark::RegisterBenchmark("BM_HeadingPastedTwice/gif-canvas-5700-x4", headingPastedTwice,
+                                 Content::GifCanvases)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace benchsupport {
 
@@ -28,6 +29,12 @@ long statusKb(const char *field)
 long peakResidentKb()
 {
     return statusKb("VmHWM:");
+}
+
+long childPeakResidentKb()
+{
+    rusage usage{};
+    return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
 long residentKb()

@@ -8,6 +8,9 @@ namespace benchsupport {
 long peakResidentKb();
 // Resident memory now, in kilobytes.
 long residentKb();
+// The peak resident memory of the largest child process that has ended (a
+// picture decoder), in kilobytes.
+long childPeakResidentKb();
 // Starts a new peak measurement: the peak becomes what is resident now.
 void resetPeakResident();
 

@@ -19,7 +19,8 @@ if(NOT HF_SHLIBDEPS)
   message(FATAL_ERROR "dpkg-shlibdeps is needed for the package's dependencies (Debian package dpkg-dev)")
 endif()
 
-# Every ELF file in the package: the program and the printing module.
+# Every ELF file in the package: the program, the printing module and the
+# picture decoder.
 file(GLOB_RECURSE hf_staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 set(hf_elf_files)
 foreach(hf_file IN LISTS hf_staged)

@@ -25,9 +25,25 @@ if(HF_SANITIZE)
     "LSAN_OPTIONS=suppressions=${hf_lsan_supp}:print_suppressions=0")
 endif()
 
+# Tests and benchmarks run the build tree's picture decoder
+# (tests/support/BuildTreePictureDecoder.cpp), named at their start.
+function(hf_use_build_tree_picture_decoder target)
+  if(NOT TARGET hf_build_tree_picture_decoder)
+    add_library(hf_build_tree_picture_decoder OBJECT
+      ${CMAKE_SOURCE_DIR}/tests/support/BuildTreePictureDecoder.cpp)
+    target_link_libraries(hf_build_tree_picture_decoder PUBLIC hf_platform_pictures)
+    target_compile_definitions(hf_build_tree_picture_decoder PRIVATE
+      HF_PICTURE_DECODER="$<TARGET_FILE:hoshifudekan-picture-decoder>")
+    set_target_properties(hf_build_tree_picture_decoder PROPERTIES AUTOMOC OFF)
+  endif()
+  target_link_libraries(${target} PRIVATE hf_build_tree_picture_decoder)
+  add_dependencies(${target} hoshifudekan-picture-decoder)
+endfunction()
+
 function(hf_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  hf_use_build_tree_picture_decoder(${T_NAME})
   set(libs ${T_LIBS} Qt6::Test)
   if(NOT T_QT)
     list(APPEND libs GTest::gtest GTest::gmock GTest::gtest_main)

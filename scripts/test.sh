@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything (program, tests, benchmarks), fuzzes the RTF reader and
-# the data file's round trip for a bounded number of runs, then runs every
-# test headless, among them every benchmark through each of its cases once.
+# Builds everything (program, tests, benchmarks), fuzzes the RTF reader, the
+# picture decoder and the data file's round trip for a bounded number of
+# runs, then runs every test headless, among them every benchmark through
+# each of its cases once.
 # HF_JOBS limits the jobs of every build and of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_rtf_reader
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp tests/fixtures/*.nd2 "$corpus"/
+cp tests/fixtures/*.nd2 tests/fixtures/pictures/*.nd2 "$corpus"/
 if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/rtf.dict \
     -artifact_prefix=build-fuzz/ "$corpus" 2> build-fuzz/fuzz_rtf_reader.log; then
   tail -n 60 build-fuzz/fuzz_rtf_reader.log
@@ -25,11 +26,26 @@ if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict
 fi
 echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"
 
+# The picture decoder's code in-process under libFuzzer, seeded from a small
+# picture of each format: whatever it decodes, the program takes back as
+# the same image.
+cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_picture_decode
+picture_corpus=$(mktemp -d)
+trap 'rm -rf "$corpus" "$picture_corpus"' EXIT
+find tests/fixtures/pictures -type f ! -name '*.nd2' -exec cp {} "$picture_corpus"/ \;
+if ! build-fuzz/fuzz/fuzz_picture_decode -runs=20000 -max_len=4096 -timeout=10 \
+    -artifact_prefix=build-fuzz/ "$picture_corpus" 2> build-fuzz/fuzz_picture_decode.log; then
+  tail -n 60 build-fuzz/fuzz_picture_decode.log
+  echo "fuzz_picture_decode failed; the input that failed is in build-fuzz/" >&2
+  exit 1
+fi
+echo "fuzz_picture_decode: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_picture_decode.log)"
+
 # The data file's reader and writer under libFuzzer: whatever is read is
 # written so that it reads back the same, save after save.
 cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_data_file_round_trip
 datafile_corpus=$(mktemp -d)
-trap 'rm -rf "$corpus" "$datafile_corpus"' EXIT
+trap 'rm -rf "$corpus" "$picture_corpus" "$datafile_corpus"' EXIT
 cp tests/fixtures/VozovevData.LOG "$datafile_corpus"/
 if ! build-fuzz/fuzz/fuzz_data_file_round_trip -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/datafile.dict \
     -artifact_prefix=build-fuzz/ "$datafile_corpus" 2> build-fuzz/fuzz_data_file_round_trip.log; then

@@ -15,13 +15,6 @@
 
 #include <algorithm>
 
-using platform::FileLimitsLifted;
-using platform::MsgAnswer;
-using platform::MsgIcon;
-using platform::RichEdit;
-using platform::RichTextStatus;
-using platform::TextFile;
-using platform::userDocumentsFolder;
 using core::AsciiBlanks;
 using core::CommonTexts;
 using core::findPaperKind;
@@ -30,6 +23,14 @@ using core::PaperKindLastIndex;
 using core::ProgramState;
 using core::RegisteredSize;
 using core::SizeNameMatch;
+using platform::FileLimitsLifted;
+using platform::MsgAnswer;
+using platform::MsgIcon;
+using platform::RichEdit;
+using platform::RichTextStatus;
+using platform::RichTextTexts;
+using platform::TextFile;
+using platform::userDocumentsFolder;
 
 namespace page {
 
@@ -39,14 +40,14 @@ const QString &CheckTitle = CommonTexts::InputCheckTitle;
 const QString &SizeNotFound = CommonTexts::SizeNotFound;
 const QString Unreadable = QStringLiteral("読み込めませんでした。");
 const QString &SaveFailed = CommonTexts::SaveFailed;
-const QString RecordNameRefused =
-    QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
-                   "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
+const QString RecordNameRefused
+    = QStringLiteral("名書きファイルの名前を「.ndb」で終えることはできません。\n"
+                     "同じ名前で短冊サイズの記録ファイルを保存するためです。別の名前を指定してください。");
 const QString OpenedCaption = QStringLiteral("編集  ");
-const QString ReplaceNameByHeading =
-    QStringLiteral("「%1」は名書きのファイルです。表書きで上書きしてもよろしいですか？");
-const QString ReplaceHeadingByName =
-    QStringLiteral("「%1」は表書きのファイルです。名書きで上書きしてもよろしいですか？");
+const QString ReplaceNameByHeading
+    = QStringLiteral("「%1」は名書きのファイルです。表書きで上書きしてもよろしいですか？");
+const QString ReplaceHeadingByName
+    = QStringLiteral("「%1」は表書きのファイルです。名書きで上書きしてもよろしいですか？");
 
 constexpr int BoxWidthLimitMm = 105;
 
@@ -62,7 +63,8 @@ public:
 
 } // namespace
 
-const FileFilter EditorFileCommands::AllFilesFilter{QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")};
+const FileFilter EditorFileCommands::AllFilesFilter{QStringLiteral("すべてのファイル (*.*)"),
+                                                    QStringLiteral("*.*")};
 const FileFilter EditorFileCommands::Nd2Filter{QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), QStringLiteral("*.nd2")};
 
 // The registered size a record names and the paper it prints on.
@@ -145,7 +147,7 @@ void EditorFileCommands::openNameFile()
     m_context.page.setCaption(OpenedCaption + *path);
     m_context.page.setNameChanged(false);
     showOpenedSize();
-    tellPicturesOverBudget(page.nameHalf().edit());
+    tellPictureStandIns(page.nameHalf().edit());
 }
 
 // Everything the open needs, read before anything changes: the record, the
@@ -183,7 +185,7 @@ EditorFileCommands::NameFileRead EditorFileCommands::readNameFile(const QString 
 }
 
 std::optional<EditorFileCommands::SizeOfRecord> EditorFileCommands::findSizeOfRecord(const QString &kindName,
-                                                                                       const QString &sizeName)
+                                                                                     const QString &sizeName)
 {
     const ProgramState &state = m_context.state;
     const int index = findRegisteredSize(state.sizes, sizeName, 0, SizeNameMatch::Trimmed);
@@ -232,16 +234,17 @@ void EditorFileCommands::showOpenedSize()
 {
     const QString sizeName = m_context.page.pageSize().sizeName;
     PageModel &page = m_context.page;
-    page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName + QStringLiteral("」です。"));
+    page.setStatusText(QStringLiteral("選択されている短冊ｻｲｽﾞは、「") + sizeName
+                       + QStringLiteral("」です。"));
     if (AsciiBlanks::trimmedRight(sizeName) == AsciiBlanks::trimmedRight(page.sizeName()))
         return;
     page.setSizeName(sizeName);
     if (m_context.relayout)
         m_context.relayout();
     page.placeNameHalfBelowHeading();
-    m_context.messages.tell(MsgIcon::Information, CheckTitle,
-                            QStringLiteral("短冊サイズが、") + sizeName + QStringLiteral("に変更されました。"),
-                            m_context.owner);
+    m_context.messages.tell(
+        MsgIcon::Information, CheckTitle,
+        QStringLiteral("短冊サイズが、") + sizeName + QStringLiteral("に変更されました。"), m_context.owner);
 }
 
 SaveOutcome EditorFileCommands::saveNameFile()
@@ -284,7 +287,7 @@ void EditorFileCommands::openHeadingFile()
     }
     NameFiles::useVerticalFaces(heading);
     m_context.page.setHeadingChanged(false);
-    tellPicturesOverBudget(heading);
+    tellPictureStandIns(heading);
 }
 
 SaveOutcome EditorFileCommands::saveHeadingFile()
@@ -328,19 +331,18 @@ SaveOutcome EditorFileCommands::saveFailed(const QString &path, const QString &c
     return SaveOutcome::Failed;
 }
 
-// Pictures shown as the placeholder because they are too large to decode
-// are told once an open, all of them in one message.
-void EditorFileCommands::tellPicturesOverBudget(const RichEdit &half)
+// Pictures shown as the placeholder, whatever the reason, are told once an
+// open, all of them in one message.
+void EditorFileCommands::tellPictureStandIns(const RichEdit &half)
 {
-    if (const qsizetype count = half.picturesOverBudget(); count > 0)
-        m_context.messages.tell(MsgIcon::Information, CheckTitle, RichEdit::picturesOverBudgetNotice(count),
-                                m_context.owner);
+    if (const QString notice = RichTextTexts::standInNotice(half.pictureStandIns()); !notice.isEmpty())
+        m_context.messages.tell(MsgIcon::Information, CheckTitle, notice, m_context.owner);
 }
 
 void EditorFileCommands::tellUnreadable(const QString &detail)
 {
-    m_context.messages.tell(MsgIcon::Information, CheckTitle, detail.isEmpty() ? Unreadable : Unreadable + u'\n' + detail,
-                            m_context.owner);
+    m_context.messages.tell(MsgIcon::Information, CheckTitle,
+                            detail.isEmpty() ? Unreadable : Unreadable + u'\n' + detail, m_context.owner);
 }
 
 } // namespace page

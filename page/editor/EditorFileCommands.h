@@ -79,7 +79,7 @@ private:
     void showOpenedSize();
     SaveOutcome saveFailed(const QString &path, const QString &cause);
     void tellUnreadable(const QString &detail = {});
-    void tellPicturesOverBudget(const platform::RichEdit &half);
+    void tellPictureStandIns(const platform::RichEdit &half);
 
     Context m_context;
 };

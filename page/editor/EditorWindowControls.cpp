@@ -19,11 +19,11 @@
 #include <QStyle>
 #include <QToolBar>
 
+using core::CommonTexts;
+using core::Copies;
 using platform::MsgIcon;
 using platform::UpDown;
 using platform::VerticalRichTextBox;
-using core::CommonTexts;
-using core::Copies;
 
 namespace page {
 
@@ -335,6 +335,11 @@ void EditorWindow::connectControls()
         connect(m_surface->view(half), &VerticalRichTextBox::editRefused, this, [this](const QString &why) {
             m_services.messages.tell(MsgIcon::Exclamation, CommonTexts::InputCheckTitle, why, this);
         });
+        connect(m_surface->view(half), &VerticalRichTextBox::picturesStandIn, this,
+                [this](const QString &notice) {
+                    m_services.messages.tell(MsgIcon::Information, CommonTexts::InputCheckTitle, notice,
+                                             this);
+                });
     }
     connect(&m_page, &page::PageModel::editorStateChanged, this, &EditorWindow::showEditorState);
     connect(&m_clock, &QTimer::timeout, this, &EditorWindow::showClock);

@@ -2,13 +2,13 @@
 
 #include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
+#include "platform/pictures/PictureDecoder.h"
 #include "platform/richtext/OlePackage.h"
-#include "platform/richtext/PictureDecodeCost.h"
+#include "platform/richtext/RichTextTexts.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -111,18 +111,34 @@ bool hasShownSize(const EmbeddedPicture &picture)
     return picture.goalWidthTwips > 0 && picture.goalHeightTwips > 0;
 }
 
-// The size a picture whose own size is own is decoded at.
-QSize decodedSize(const EmbeddedPicture &picture, QSize own)
+// The most pixels a side of a picture is decoded at: DecodeDotsPerInch of
+// its shown size. Without a shown size of its own, a picture shows at its
+// own resolution, which only decoding tells, and is decoded whole.
+QSize mostDecodedSize(const EmbeddedPicture &picture)
 {
-    // Without a shown size of its own, a picture shows at its own
-    // resolution, which only decoding tells.
-    if (!own.isValid() || !hasShownSize(picture))
-        return own;
+    if (!hasShownSize(picture))
+        return {};
     const auto printedDots = [](int twips) {
         return static_cast<int>(std::ceil(twips * double(EmbeddedPicture::DecodeDotsPerInch) / TwipsPerInch));
     };
-    return {std::min(own.width(), printedDots(picture.shownWidthTwips())),
-            std::min(own.height(), printedDots(picture.shownHeightTwips()))};
+    return {printedDots(picture.shownWidthTwips()), printedDots(picture.shownHeightTwips())};
+}
+
+PictureStandIn standInFor(PictureOutcome outcome)
+{
+    switch (outcome) {
+    case PictureOutcome::Decoded:
+        return PictureStandIn::None;
+    case PictureOutcome::OverBudget:
+        return PictureStandIn::OverBudget;
+    case PictureOutcome::TooMuchWork:
+        return PictureStandIn::TooMuchWork;
+    case PictureOutcome::CannotDecode:
+        return PictureStandIn::CannotDecode;
+    case PictureOutcome::DecoderMissing:
+        return PictureStandIn::DecoderMissing;
+    }
+    return PictureStandIn::CannotDecode;
 }
 
 } // namespace
@@ -161,40 +177,37 @@ EmbeddedPicture EmbeddedPicture::fromImage(const QImage &image)
     return picture;
 }
 
-EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read, qint64 &decodeBudget)
+qint64 EmbeddedPicture::decodedBytes() const
 {
-    if (read.blipType == "pngblip" || read.blipType == "jpegblip") {
-        // The size comes from the header, so a picture over the budget is
-        // never decoded at all.
-        QBuffer buffer(&read.data);
-        QImageReader reader(&buffer);
-        const QSize own = reader.size();
-        const QSize size = decodedSize(read, own);
-        // Four bytes a pixel, eight for a picture of 16-bit channels.
-        const int pixelBytes
-            = std::max(4, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()) / 8);
-        if (size.isValid()) {
-            // What the decode holds on the way counts as well as what it
-            // keeps; only what it keeps stays taken from the budget.
-            const double keptBytes = double(size.width()) * size.height() * pixelBytes;
-            const double heldBytes = PictureDecodeCost::heldBytes(
-                read.data, reader.format(), reader.supportsOption(QImageIOHandler::ScaledSize), own, size,
-                pixelBytes);
-            if (keptBytes + heldBytes <= double(decodeBudget)) {
-                if (size != own)
-                    reader.setScaledSize(size);
-                if (reader.read(&read.image))
-                    decodeBudget -= qint64(keptBytes);
-            } else {
-                read.overBudget = true;
-            }
-        }
-    }
-    if (read.image.isNull())
-        read.image = placeholderImage();
+    return standIn == PictureStandIn::None && !data.isEmpty() ? image.sizeInBytes() : 0;
+}
+
+EmbeddedPicture EmbeddedPicture::fromRtf(EmbeddedPicture read)
+{
+    if (read.blipType == "pngblip" || read.blipType == "jpegblip")
+        read.standIn = PictureStandIn::NotDecoded;
+    else if (!read.data.isEmpty())
+        read.standIn = PictureStandIn::CannotDecode;
+    read.image = placeholderImage();
     // Shown at the resolution it has, the image is shared, not copied, by
     // every layout of the box. (Without a shown size, the image's own
     // resolution is what sizes it.)
+    if (hasShownSize(read))
+        setResolution(read.image, read.shownWidthTwips(), read.shownHeightTwips());
+    return read;
+}
+
+EmbeddedPicture EmbeddedPicture::decoded(EmbeddedPicture read, PictureDecoder &decoder, qint64 &decodeBudget)
+{
+    if (read.standIn != PictureStandIn::NotDecoded)
+        return read;
+    PictureReply reply
+        = decoder.decode({read.data, mostDecodedSize(read), std::max<qint64>(0, decodeBudget)});
+    read.standIn = standInFor(reply.outcome);
+    if (read.standIn != PictureStandIn::None)
+        return read;
+    read.image = std::move(reply.image);
+    decodeBudget -= read.image.sizeInBytes();
     if (hasShownSize(read))
         setResolution(read.image, read.shownWidthTwips(), read.shownHeightTwips());
     return read;
@@ -211,7 +224,7 @@ bool operator==(const EmbeddedObject &a, const EmbeddedObject &b)
     return key(a) == key(b);
 }
 
-EmbeddedFileResult embedFileObject(const QString &path)
+EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder, qint64 decodeBudget)
 {
     const TextFile::BytesResult read = TextFile::readBytes(path, EmbeddedFileLimitBytes);
     if (!read.bytes)
@@ -219,12 +232,18 @@ EmbeddedFileResult embedFileObject(const QString &path)
     const QByteArray &bytes = *read.bytes;
     const QString fileName = QFileInfo(path).fileName();
 
+    // Decoded at its own size, as it is shown.
+    const PictureReply reply = decoder.decode({bytes, QSize(), std::max<qint64>(0, decodeBudget)});
+    const PictureStandIn standIn = standInFor(reply.outcome);
+    if (standIn != PictureStandIn::None && standIn != PictureStandIn::CannotDecode)
+        return {nullptr, RichTextTexts::embedRefused(standIn)};
+
     auto object = std::make_shared<EmbeddedObject>();
     object->kind = EmbeddedObject::Kind::OleObject;
     object->oleClass = "Package";
     object->oleData = OlePackage::packageStream(fileName, path, bytes);
-    const QImage image = QImage::fromData(bytes);
-    object->picture = EmbeddedPicture::fromImage(image.isNull() ? fileIconImage(fileName) : image);
+    object->picture
+        = EmbeddedPicture::fromImage(reply.image.isNull() ? fileIconImage(fileName) : reply.image);
     object->oleWidthTwips = object->picture.shownWidthTwips();
     object->oleHeightTwips = object->picture.shownHeightTwips();
     return {object, QString()};

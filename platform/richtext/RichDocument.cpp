@@ -17,6 +17,21 @@ const EmbeddedObjectPtr &RichDocument::objectAt(qsizetype pos) const
     return found == m_objects.end() ? none : found->second;
 }
 
+void RichDocument::replaceObject(qsizetype pos, EmbeddedObjectPtr object)
+{
+    if (const auto found = m_objects.find(pos); found != m_objects.end() && object)
+        found->second = std::move(object);
+}
+
+QList<qsizetype> RichDocument::objectPositions() const
+{
+    QList<qsizetype> positions;
+    positions.reserve(qsizetype(m_objects.size()));
+    for (const auto &[pos, object] : m_objects)
+        positions.append(pos);
+    return positions;
+}
+
 qint32 RichDocument::formatIndex(const CharFormat &format)
 {
     const auto [found, added] = m_formatIndexes.try_emplace(format, qint32(m_formats.size()));

@@ -42,6 +42,10 @@ public:
     // Appends text in one format, line ends made "\r\n", U+FFFC dropped.
     void appendText(QStringView text, const CharFormat &format);
     void appendObject(EmbeddedObjectPtr object, const CharFormat &format);
+    // Puts another object in place of the one at a position that holds one.
+    void replaceObject(qsizetype pos, EmbeddedObjectPtr object);
+    // The positions of the objects, in order.
+    QList<qsizetype> objectPositions() const;
     // Gives back the room that appending keeps for more: a document read
     // whole is kept, not grown.
     void squeeze();

@@ -3,6 +3,7 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/VbNumbers.h"
+#include "platform/pictures/PictureDecoder.h"
 #include "platform/richtext/RtfReadErrors.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -19,6 +20,43 @@ namespace {
 
 constexpr double LargestFontSize = 1638.0;
 constexpr size_t UndoLimit = 100; // a hundred steps back, as users of the box expect
+
+// The bytes of the decoded images a document holds (its budget's use).
+qint64 decodedPictureBytes(const RichDocument &document)
+{
+    qint64 bytes = 0;
+    for (const qsizetype at : document.objectPositions())
+        bytes += document.objectAt(at)->picture.decodedBytes();
+    return bytes;
+}
+
+// Decodes the pictures a read left NotDecoded, in one decoder program for
+// them all, started only when there is one.
+void decodePictures(RichDocument &document, qint64 budget)
+{
+    std::optional<PictureDecoder> decoder;
+    for (const qsizetype at : document.objectPositions()) {
+        const EmbeddedObjectPtr &object = document.objectAt(at);
+        if (object->picture.standIn != PictureStandIn::NotDecoded)
+            continue;
+        if (!decoder)
+            decoder.emplace();
+        auto decoded = std::make_shared<EmbeddedObject>(*object);
+        decoded->picture = EmbeddedPicture::decoded(std::move(decoded->picture), *decoder, budget);
+        document.replaceObject(at, std::move(decoded));
+    }
+}
+
+PictureStandInCounts standInsOf(const RichDocument &document)
+{
+    PictureStandInCounts counts;
+    for (const qsizetype at : document.objectPositions()) {
+        const PictureStandIn standIn = document.objectAt(at)->picture.standIn;
+        if (standIn != PictureStandIn::None)
+            ++counts[standIn];
+    }
+    return counts;
+}
 
 RtfLimits fileLimits()
 {
@@ -153,13 +191,15 @@ bool RichEdit::setSelLength(int length)
 qsizetype RichEdit::snapDown(qsizetype pos) const
 {
     const QString &text = m_document.text();
-    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos - 1 : pos;
+    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos - 1
+                                                                                                : pos;
 }
 
 qsizetype RichEdit::snapUp(qsizetype pos) const
 {
     const QString &text = m_document.text();
-    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos + 1 : pos;
+    return (pos > 0 && pos < text.size() && text.at(pos - 1) == u'\r' && text.at(pos) == u'\n') ? pos + 1
+                                                                                                : pos;
 }
 
 void RichEdit::select(qsizetype start, qsizetype length)
@@ -209,6 +249,7 @@ RichTextStatus RichEdit::setSelText(const QString &text)
 
 RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const CharFormat &format)
 {
+    m_pastedStandIns.clear();
     if (fragment.isEmpty() && m_selLength == 0)
         return RichTextStatus::success();
     Snapshot before = snapshot();
@@ -425,7 +466,9 @@ bool RichEdit::setSelCharOffset(int twips)
 
 RichTextStatus RichEdit::embedFile(const QString &path)
 {
-    const EmbeddedFileResult embedded = embedFileObject(path);
+    PictureDecoder decoder;
+    const EmbeddedFileResult embedded = embedFileObject(
+        path, decoder, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document));
     if (!embedded.object)
         return RichTextStatus::failure(embedded.error);
     const CharFormat format = replacementFormat();
@@ -442,8 +485,10 @@ QByteArray RichEdit::textRtf() const
 RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
 {
     RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument, fileLimits());
-    if (read.status)
+    if (read.status) {
+        decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes);
         replaceDocument(std::move(read.document));
+    }
     return read.status;
 }
 
@@ -454,11 +499,16 @@ QByteArray RichEdit::selRtf() const
 
 RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
 {
-    const RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection,
-                                       m_heldToFileLimits ? fileLimits() : RtfLimits());
+    RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection,
+                                 m_heldToFileLimits ? fileLimits() : RtfLimits());
     if (!read.status)
         return read.status;
-    return replaceSelection(read.document, replacementFormat());
+    // The pasted pictures have what the box's own have left of its budget.
+    decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document));
+    const RichTextStatus replaced = replaceSelection(read.document, replacementFormat());
+    if (replaced)
+        m_pastedStandIns = standInsOf(read.document);
+    return replaced;
 }
 
 RichTextStatus RichEdit::withinFileLimits() const
@@ -466,25 +516,9 @@ RichTextStatus RichEdit::withinFileLimits() const
     return fileLimitsOf(m_document);
 }
 
-qsizetype RichEdit::picturesOverBudget() const
+PictureStandInCounts RichEdit::pictureStandIns() const
 {
-    qsizetype count = 0;
-    const QString &text = m_document.text();
-    for (qsizetype at = text.indexOf(RichDocument::ObjectChar); at >= 0;
-         at = text.indexOf(RichDocument::ObjectChar, at + 1)) {
-        if (const EmbeddedObjectPtr &object = m_document.objectAt(at); object && object->picture.overBudget)
-            ++count;
-    }
-    return count;
-}
-
-QString RichEdit::picturesOverBudgetNotice(qsizetype count)
-{
-    return QStringLiteral(
-               "図 %1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて %2 MB まで）。"
-               "図のデータはそのまま保存されます。")
-        .arg(count)
-        .arg(EmbeddedPicture::DecodeBudgetBytes / (1024 * 1024));
+    return standInsOf(m_document);
 }
 
 TextFile::BytesResult RichEdit::readFile(const QString &path)

@@ -4,6 +4,7 @@
 #include "platform/richtext/CharFormat.h"
 #include "platform/richtext/RichDocument.h"
 #include "platform/richtext/RichTextStatus.h"
+#include "platform/richtext/RichTextTexts.h"
 
 #include <QObject>
 
@@ -87,8 +88,10 @@ public:
     void changeSelFormat(const std::function<void(CharFormat &)> &change);
 
     // Embeds a file in place of the selection as one character of inert
-    // data (see EmbeddedObject); a file that cannot be read, or that would
-    // take a box held to the file limits past one, changes nothing.
+    // data (see EmbeddedObject); a file that cannot be read, an image that
+    // does not fit in what the box has left of its picture budget, or a
+    // file that would take a box held to the file limits past one, changes
+    // nothing.
     RichTextStatus embedFile(const QString &path);
 
     QByteArray textRtf() const;
@@ -108,7 +111,8 @@ public:
     // laid out and drawn, to a few tens of megabytes (a format change at
     // every character of a file of eight megabytes took over half a
     // gigabyte). Decoded pictures have a budget of their own
-    // (EmbeddedPicture::DecodeBudgetBytes).
+    // (EmbeddedPicture::DecodeBudgetBytes), and are decoded in the decoder
+    // program (PictureDecoder), one for each load, paste or embed.
     static constexpr qsizetype LargestCharacters = 32768; // paragraph marks, the final one too, count two
     static constexpr qsizetype LargestParagraphs = 4096;
     static constexpr qsizetype LargestFormats = 4096;
@@ -126,10 +130,12 @@ public:
     void setHeldToFileLimits(bool held) { m_heldToFileLimits = held; }
     bool heldToFileLimits() const { return m_heldToFileLimits; }
 
-    // How many pictures the box shows as the placeholder because the decode
-    // budget left them out, and what a user who opens such a file is told.
-    qsizetype picturesOverBudget() const;
-    static QString picturesOverBudgetNotice(qsizetype count);
+    // How many pictures the box shows as the placeholder, by reason; a
+    // user who opens, pastes or embeds such pictures is told
+    // RichTextTexts::standInNotice of them.
+    PictureStandInCounts pictureStandIns() const;
+    // The stand-ins among the pictures the last setSelRTF pasted.
+    const PictureStandInCounts &pastedStandIns() const { return m_pastedStandIns; }
     RichTextStatus loadFile(const QString &path);
     // Writes the box's RTF; RTF over LargestFileBytes is refused and the
     // file left as it was.
@@ -187,6 +193,7 @@ private:
     // held to the file limits measures it at an edit).
     std::optional<qint64> m_writtenBound;
     std::deque<Snapshot> m_undo;
+    PictureStandInCounts m_pastedStandIns;
 };
 
 } // namespace platform

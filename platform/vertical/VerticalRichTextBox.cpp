@@ -56,10 +56,12 @@ CharFormat insertionFormat(const RichEdit &box)
 
 bool isTypedText(const QKeyEvent &event)
 {
-    if (event.text().isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (event.text().isEmpty()
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const QList<uint> codePoints = event.text().toUcs4();
-    return std::all_of(codePoints.begin(), codePoints.end(), [](uint c) { return QChar::isPrint(char32_t(c)); });
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [](uint c) { return QChar::isPrint(char32_t(c)); });
 }
 
 // The paragraph around a position: its start and its end before the mark.
@@ -93,7 +95,9 @@ VerticalRichTextBox::VerticalRichTextBox(RichEdit &model, FontLibrary &fonts, QW
     });
     connect(&m_blink, &QTimer::timeout, this, [this] {
         m_caretShown = !m_caretShown;
-        update(toPixels(caretRectMm()).adjusted(-CaretPixels, -CaretPixels, CaretPixels, CaretPixels).toAlignedRect());
+        update(toPixels(caretRectMm())
+                   .adjusted(-CaretPixels, -CaretPixels, CaretPixels, CaretPixels)
+                   .toAlignedRect());
     });
     syncFromModel();
 }
@@ -294,8 +298,9 @@ void VerticalRichTextBox::caretMoved()
     restartBlink();
     update();
     if (hasFocus()) {
-        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition | Qt::ImAnchorPosition
-                                               | Qt::ImSurroundingText | Qt::ImCurrentSelection);
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImCursorPosition
+                                               | Qt::ImAnchorPosition | Qt::ImSurroundingText
+                                               | Qt::ImCurrentSelection);
     }
 }
 
@@ -320,10 +325,12 @@ void VerticalRichTextBox::clampScroll()
 {
     const QRectF content = contentRectMm();
     const QSizeF view = viewSizeMm();
-    const double x = m_viewFixed ? 0.0
-                                 : std::clamp(m_scrollMm.x(), 0.0,
-                                              std::max(0.0, m_widthMm - view.width() - content.left()));
-    const double y = m_viewFixed ? 0.0 : std::clamp(m_scrollMm.y(), 0.0, std::max(0.0, content.bottom() - view.height()));
+    const double x = m_viewFixed
+        ? 0.0
+        : std::clamp(m_scrollMm.x(), 0.0, std::max(0.0, m_widthMm - view.width() - content.left()));
+    const double y = m_viewFixed
+        ? 0.0
+        : std::clamp(m_scrollMm.y(), 0.0, std::max(0.0, content.bottom() - view.height()));
     if (QPointF(x, y) != m_scrollMm) {
         m_scrollMm = QPointF(x, y);
         update();
@@ -396,12 +403,15 @@ void VerticalRichTextBox::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!m_model || !data)
         return;
-    if (const RichTextStatus pasted = RichTextClipboard::paste(*m_model, *data);
-        !pasted && !pasted.error.isEmpty())
+    const RichTextStatus pasted = RichTextClipboard::paste(*m_model, *data);
+    if (!pasted && !pasted.error.isEmpty())
         emit editRefused(pasted.error);
     syncFromModel();
     ensureCaretVisible();
     caretMoved();
+    if (const QString notice = RichTextTexts::standInNotice(m_model->pastedStandIns());
+        pasted && !notice.isEmpty())
+        emit picturesStandIn(notice);
 }
 
 void VerticalRichTextBox::undo()
@@ -707,7 +717,8 @@ void VerticalRichTextBox::drawCaret(QPainter &painter)
     if (!hasFocus() || !m_caretShown || (!m_preedit.isEmpty() && !m_preeditCursorVisible))
         return;
     const QRectF caret = toPixels(caretRectMm());
-    painter.fillRect(QRectF(caret.left(), caret.top() - CaretPixels / 2, caret.width(), CaretPixels), Qt::black);
+    painter.fillRect(QRectF(caret.left(), caret.top() - CaretPixels / 2, caret.width(), CaretPixels),
+                     Qt::black);
 }
 
 } // namespace platform

@@ -77,6 +77,8 @@ signals:
     // The box refused a typed, committed or pasted edit (a box held to the
     // file limits); why, in Japanese. The text is as it was.
     void editRefused(const QString &why);
+    // A paste left pictures as stand-ins: the notice that says why.
+    void picturesStandIn(const QString &notice);
 
 protected:
     bool event(QEvent *event) override;

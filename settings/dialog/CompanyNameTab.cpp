@@ -23,15 +23,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using core::CommonTexts;
+using page::FileFilter;
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::RichEdit;
 using platform::RichTextStatus;
+using platform::RichTextTexts;
 using platform::UpDown;
 using platform::VbNumbers;
 using platform::VerticalRichTextBox;
-using core::CommonTexts;
-using page::FileFilter;
 
 namespace settings {
 
@@ -282,11 +283,11 @@ void CompanyNameTab::prepareBox(Envelope envelope)
                     .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
                 window());
         }
-        if (const qsizetype count = target.edit.picturesOverBudget(); count > 0) {
+        if (const QString notice = RichTextTexts::standInNotice(target.edit.pictureStandIns());
+            !notice.isEmpty()) {
             m_services.messages.tell(MsgIcon::Information, NoticeTitle,
                                      QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」\n%3")
-                                         .arg(target.envelopeName, QDir::toNativeSeparators(path),
-                                              RichEdit::picturesOverBudgetNotice(count)),
+                                         .arg(target.envelopeName, QDir::toNativeSeparators(path), notice),
                                      window());
         }
     }

@@ -23,6 +23,7 @@ id=jp.hoshifude.hoshifudekan
 expected=(
   bin/hoshifudekan
   lib/hoshifudekan/libhoshifudekan-printing.so
+  lib/hoshifudekan/hoshifudekan-picture-decoder
   share/hoshifudekan/Sample1.nd2
   share/hoshifudekan/SampleT2.nd2
   share/hoshifudekan/help.html
@@ -42,6 +43,8 @@ for f in "${expected[@]}"; do
   fi
 done
 [ -x "$prefix/bin/hoshifudekan" ] || { echo "the program is not executable" >&2; status=1; }
+[ -x "$prefix/lib/hoshifudekan/hoshifudekan-picture-decoder" ] \
+  || { echo "the picture decoder is not executable" >&2; status=1; }
 
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
@@ -75,10 +78,12 @@ fi
 # writes the source and build paths into its instrumentation.
 if ! grep -q '^HF_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
   for dir in "$(cd "$source" && pwd)" "$(cd "$build" && pwd)"; do
-    if grep -qaF "$dir" "$prefix/bin/hoshifudekan"; then
-      echo "the installed program holds the path $dir" >&2
-      status=1
-    fi
+    for program in bin/hoshifudekan lib/hoshifudekan/hoshifudekan-picture-decoder; do
+      if grep -qaF "$dir" "$prefix/$program"; then
+        echo "the installed $program holds the path $dir" >&2
+        status=1
+      fi
+    done
   done
 fi
 exit $status

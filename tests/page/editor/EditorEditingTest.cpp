@@ -2,6 +2,9 @@
 // boxes and the half clicked last.
 #include "tests/page/editor/EditorWindowRig.h"
 #include "tests/support/OversizedHalf.h"
+#include "tests/support/PictureFiles.h"
+
+#include <QMimeData>
 
 using platform::MessageBoxRequest;
 using platform::MsgButtons;
@@ -36,6 +39,7 @@ private slots:
     void typingOrPastingPastAFileLimitIsRefused();
     void aHalfPastAFileLimitIsNotSaved_data();
     void aHalfPastAFileLimitIsNotSaved();
+    void aPasteThatLeavesStandInsSaysWhy();
 };
 
 void EditorEditingTest::styleCommandsSetRatherThanToggle()
@@ -419,4 +423,32 @@ void EditorEditingTest::aHalfPastAFileLimitIsNotSaved()
 }
 
 QTEST_MAIN(EditorEditingTest)
+// Pictures a paste leaves as grey frames are told, with the reasons, as an
+// open tells them; a paste without pictures tells nothing.
+void EditorEditingTest::aPasteThatLeavesStandInsSaysWhy()
+{
+    composeEditJob();
+    auto *view = control<VerticalRichTextBox>(QStringLiteral("RichTextBox1"));
+    view->setFocus();
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"),
+                  "{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + canvasGif(5700).toHex()
+                      + "}{\\pict\\wmetafile8\\picw100\\pich100 0100090000}}");
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const MessageBoxRequest told{
+        MsgIcon::Information, CheckTitle,
+        QStringLiteral("図 1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
+                       "（図を表示するメモリは合わせて 48 MB まで）。"
+                       "図 1 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
+                       "図のデータはそのまま保存されます。")};
+    QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
+    QCOMPARE(heading().text().count(platform::RichDocument::ObjectChar), 2);
+
+    messages->clear();
+    QApplication::clipboard()->setText(QStringLiteral("御祝"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(messages->asked().isEmpty());
+}
+
 #include "EditorEditingTest.moc"

@@ -55,8 +55,9 @@ void EditorFilesTest::openingANameFileTakesItsSize()
 
     const page::FileDialogRequest &request = dialogs->fileRequests.first();
     QCOMPARE(request.title, QStringLiteral("開く"));
-    QCOMPARE(request.filters, (QList<page::FileFilter>{{QStringLiteral("すべてのファイル (*.*)"), "*.*"},
-                                                      {QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), "*.nd2"}}));
+    QCOMPARE(request.filters,
+             (QList<page::FileFilter>{{QStringLiteral("すべてのファイル (*.*)"), "*.*"},
+                                      {QStringLiteral("ND2のﾌｧｲﾙ (*.nd2)"), "*.nd2"}}));
     QCOMPARE(request.selectedFilter, 1);
     QCOMPARE(request.fileName, QStringLiteral("山田太郎"));
 
@@ -93,7 +94,8 @@ void EditorFilesTest::openingANameFileTakesItsSize()
 // file's narrower strip, where a heading composed for it would print.
 void EditorFilesTest::aNameFileOfANarrowerSizeCentresTheHeading()
 {
-    state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
+    state->sizes.append(
+        RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
     composeEditJob(3);
     page::PageHalfBox &half = editor()->page().headingHalf();
     QCOMPARE(half.width(), 105.0f);
@@ -167,7 +169,8 @@ void EditorFilesTest::aNameFileComposesAnUneditedHeadingAgain()
     QFETCH(bool, recomposes);
     QFETCH(int, recompositions);
     QFETCH(QString, headingEnd);
-    state->sizes.append(RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
+    state->sizes.append(
+        RegisteredSize::make(QStringLiteral("熨斗袋　　　　"), QStringLiteral("のし袋"), 0, 0));
     composeEditJob(3);
     editor()->page().setHeadingChanged(false);
     if (edited) {
@@ -208,8 +211,10 @@ void EditorFilesTest::aNameFileThatFailsLeavesEverythingAsItWas()
         QString file;
         MessageBoxRequest message;
     } cases[] = {
-        {path(QStringLiteral("NOTRTF.nd2")), {MsgIcon::Information, CheckTitle, QStringLiteral("読み込めませんでした。")}},
-        {path(QStringLiteral("NORECORD.nd2")), {MsgIcon::Information, CheckTitle, QStringLiteral("読み込めませんでした。")}},
+        {path(QStringLiteral("NOTRTF.nd2")),
+         {MsgIcon::Information, CheckTitle, QStringLiteral("読み込めませんでした。")}},
+        {path(QStringLiteral("NORECORD.nd2")),
+         {MsgIcon::Information, CheckTitle, QStringLiteral("読み込めませんでした。")}},
         {path(QStringLiteral("OTHER.nd2")),
          {MsgIcon::Critical, CheckTitle, QStringLiteral("選択された短冊サイズが見つかりません。")}},
         {path(QStringLiteral("LARGE.nd2")),
@@ -313,10 +318,12 @@ void EditorFilesTest::theTwoHalvesSaveApart()
     run(QStringLiteral("mnuOfileSave"));
     run(QStringLiteral("mnuFileSaveAs"));
     QCOMPARE(messages->asked().size(), 2);
-    QCOMPARE(messages->asked()[0].text, QStringLiteral("「") + path(QStringLiteral("山田太郎.nd2"))
-                                            + QStringLiteral("」は名書きのファイルです。表書きで上書きしてもよろしいですか？"));
-    QCOMPARE(messages->asked()[1].text, QStringLiteral("「") + path(QStringLiteral("山田太郎（表書き）.nd2"))
-                                            + QStringLiteral("」は表書きのファイルです。名書きで上書きしてもよろしいですか？"));
+    QCOMPARE(messages->asked()[0].text,
+             QStringLiteral("「") + path(QStringLiteral("山田太郎.nd2"))
+                 + QStringLiteral("」は名書きのファイルです。表書きで上書きしてもよろしいですか？"));
+    QCOMPARE(messages->asked()[1].text,
+             QStringLiteral("「") + path(QStringLiteral("山田太郎（表書き）.nd2"))
+                 + QStringLiteral("」は表書きのファイルです。名書きで上書きしてもよろしいですか？"));
     QVERIFY(editor()->page().headingChanged());
     QVERIFY(editor()->page().nameChanged());
     QVERIFY(nameFile.loadFile(path(QStringLiteral("山田太郎.nd2"))));
@@ -387,19 +394,24 @@ void EditorFilesTest::headingFiles()
              QStringLiteral("読み込めませんでした。\n文字数が多すぎます（32766 文字まで）。"));
 }
 
-// Pictures the decode budget leaves out show as grey frames; the open says
-// so once, with how many: ten pictures of 2000 pixels shown 60 mm wide
-// decode at 8 MB each, and four do not fit.
+// Pictures that do not decode show as grey frames; the open says so once,
+// with how many for each reason: ten clear pictures of 2000 pixels shown
+// 60 mm wide decode at 8 MB each, and four do not fit; a metafile and a 12-bit
+// JPEG are not drawn.
 void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
 {
     composeEditJob();
-    QImage picture(2000, 2000, QImage::Format_Mono);
+    QImage picture(2000, 2000, QImage::Format_ARGB32);
     picture.fill(0);
     QByteArray png;
     QBuffer buffer(&png);
     QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    QFile twelveBit(Fixtures + QStringLiteral("/pictures/twelve-bit.jpg"));
+    QVERIFY(twelveBit.open(QIODevice::ReadOnly));
     const QByteArray rtf = "{\\rtf1 "
-        + ("{\\pict\\pngblip\\picwgoal3402\\pichgoal3402 " + png.toHex() + "}").repeated(10) + "}";
+        + ("{\\pict\\pngblip\\picwgoal3402\\pichgoal3402 " + png.toHex() + "}").repeated(10)
+        + "{\\pict\\wmetafile8\\picw100\\pich100 0100090000}"
+        + "{\\pict\\jpegblip\\picwgoal1417\\pichgoal1417 " + twelveBit.readAll().toHex() + "}}";
     for (const QString &file : {path(QStringLiteral("heading.nd2")), path(QStringLiteral("name.nd2"))}) {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -408,9 +420,10 @@ void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
     QVERIFY(QFile::copy(Fixtures + QStringLiteral("/name-richedit.ndb"), path(QStringLiteral("name.ndb"))));
     const MessageBoxRequest told{
         MsgIcon::Information, CheckTitle,
-        QStringLiteral(
-            "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
-            "図のデータはそのまま保存されます。")};
+        QStringLiteral("図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
+                       "（図を表示するメモリは合わせて 48 MB まで）。"
+                       "図 2 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
+                       "図のデータはそのまま保存されます。")};
     const struct
     {
         QString file;
@@ -423,7 +436,9 @@ void EditorFilesTest::picturesLeftOutAreToldOnceAtTheOpen()
         dialogs->files << open.file;
         run(open.action);
         QCOMPARE(messages->asked(), QList<MessageBoxRequest>{told});
-        QCOMPARE(open.half.picturesOverBudget(), 4);
+        QCOMPARE(open.half.pictureStandIns(),
+                 (platform::PictureStandInCounts{{platform::PictureStandIn::OverBudget, 4},
+                                                 {platform::PictureStandIn::CannotDecode, 2}}));
     }
 }
 

@@ -63,10 +63,7 @@ struct Style
     QRgb color = qRgb(0, 0, 0);
     int offset = 0;
 
-    CharFormat format() const
-    {
-        return {font, size, bold, italic, underline, strike, color, offset};
-    }
+    CharFormat format() const { return {font, size, bold, italic, underline, strike, color, offset}; }
 };
 
 struct ExpectedRun
@@ -203,13 +200,26 @@ TEST(Rtf, EveryAttributeRoundTripsAndIsWrittenAsTheWindowsControlWrites)
     appendRun(box, QStringLiteral("\r\n"), {Mincho, 4});
 
     const QByteArray rtf = box.textRtf();
-    for (const char *written : {
-             "{\\rtf1\\ansi\\ansicpg932", "\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}",
-             "\\fcharset128 @\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}", "Arial\\'3b\\{x\\};",
-             "{\\colortbl ;\\red192\\green192\\blue192;\\red255\\green0\\blue0;}", "\\fs8", "\\fs25",
-             "\\fs104", "\\b", "\\i", "\\ul", "\\strike", "\\cf1", "\\cf2", "\\up6", "\\dn4",
-             "\\'8c\\'e4\\'8f\\'6a", "\\u-10174?\\u-8265?\\'fa\\'b1\\'b1\\'81\\'60",
-             "a\\{b\\}c\\\\d;\\tab \\u233?\\u8364?", "\\par\r\n"})
+    for (const char *written : {"{\\rtf1\\ansi\\ansicpg932",
+                                "\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}",
+                                "\\fcharset128 @\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}",
+                                "Arial\\'3b\\{x\\};",
+                                "{\\colortbl ;\\red192\\green192\\blue192;\\red255\\green0\\blue0;}",
+                                "\\fs8",
+                                "\\fs25",
+                                "\\fs104",
+                                "\\b",
+                                "\\i",
+                                "\\ul",
+                                "\\strike",
+                                "\\cf1",
+                                "\\cf2",
+                                "\\up6",
+                                "\\dn4",
+                                "\\'8c\\'e4\\'8f\\'6a",
+                                "\\u-10174?\\u-8265?\\'fa\\'b1\\'b1\\'81\\'60",
+                                "a\\{b\\}c\\\\d;\\tab \\u233?\\u8364?",
+                                "\\par\r\n"})
         EXPECT_TRUE(rtf.contains(written)) << written << "\n" << rtf.toStdString();
 
     RichEdit loaded;
@@ -403,7 +413,10 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
         {"deep nesting", "{\\rtf1 " + deep + "}", -1, "x"},
         {"binary junk", "{\\rtf1 " + junk + "}", -1, {}},
         {"extra closing braces", "{\\rtf1 a}}}junk", -1, "a"},
-        {"out-of-range numbers", "{\\rtf1 \\u99999999?\\uc99999\\u-5 skipped\\cf-7\\f-3\\dn2147483647 b}", -1, {}},
+        {"out-of-range numbers",
+         "{\\rtf1 \\u99999999?\\uc99999\\u-5 skipped\\cf-7\\f-3\\dn2147483647 b}",
+         -1,
+         {}},
         {"bad hex digits", "{\\rtf1 a\\'zzb}", -1, "azzb"},
     };
     for (const Case &c : cases) {
@@ -447,10 +460,10 @@ TEST(Rtf, BadInputFailsWithItsPositionOrReadsSafely)
 
 TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
 {
-    // 1-bit pictures, small as files, that count 40% of the budget each when
+    // Clear pictures, small as files, that hold 40% of the budget each when
     // decoded: the third is over the budget and shows the placeholder.
     const int side = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * 0.4 / 4));
-    QImage big(side, side, QImage::Format_Mono);
+    QImage big(side, side, QImage::Format_ARGB32);
     big.fill(0);
     QByteArray png;
     QBuffer buffer(&png);
@@ -499,9 +512,9 @@ TEST(Rtf, APictureIsDecodedAtNoMoreThanItPrintsAtAndSavedAsItCame)
         QByteArray shown;
         QSize decoded;
     } cases[] = {
-        {{5600, 5600}, "\\picwgoal1417\\pichgoal1417", {591, 591}},
-        {{5600, 5600}, "\\picwgoal2834\\pichgoal2834\\picscalex50\\picscaley50", {591, 591}},
-        {{5600, 5600}, "\\picwgoal1417\\pichgoal2834", {591, 1181}},
+        {{2000, 2000}, "\\picwgoal1417\\pichgoal1417", {591, 591}},
+        {{2000, 2000}, "\\picwgoal2834\\pichgoal2834\\picscalex50\\picscaley50", {591, 591}},
+        {{2000, 2000}, "\\picwgoal1417\\pichgoal2834", {591, 1181}},
         {{400, 300}, "\\picwgoal1417\\pichgoal1417", {400, 300}},
         {{1000, 800}, "", {1000, 800}}, // shown at its own resolution
     };
@@ -567,9 +580,11 @@ TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
         // Scaled by an eighth in the decoder, it would be 3750 pixels wide.
         {"sequential JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, false), 30000),
          false},
-        // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB.
+        // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB, which
+        // the look at the header tells; so do 2000 pixels of a plain PNG,
+        // 16 MB, which fit.
         {"interlaced PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, true), false},
-        {"PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, false), true},
+        {"PNG", "pngblip", blankPng(2000, PngPixels::OneBitGrey, false), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -578,8 +593,7 @@ TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
         ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pictShownAt(c.blip, c.bytes, 1417) + "}"));
         const EmbeddedPicture &picture = box.document().objectAt(0)->picture;
         EXPECT_EQ(picture.image.size(), c.decoded ? kept : QSize(32, 32));
-        EXPECT_EQ(picture.overBudget, !c.decoded);
-        EXPECT_EQ(box.picturesOverBudget(), c.decoded ? 0 : 1);
+        EXPECT_EQ(picture.standIn, c.decoded ? PictureStandIn::None : PictureStandIn::OverBudget);
         EXPECT_EQ(picture.data, c.bytes);
         RichEdit reread;
         ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
@@ -591,16 +605,12 @@ TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
 // each: six fit the budget, and the four after them are counted as left out.
 TEST(Rtf, PicturesLeftOutByTheBudgetAreCounted)
 {
-    const QByteArray pict = pictShownAt("pngblip", blankPng(2000, PngPixels::OneBitGrey, false), 3402);
+    const QByteArray pict = pictShownAt("pngblip", blankPng(2000, PngPixels::Rgba, false), 3402);
     RichEdit box;
     ASSERT_TRUE(box.setTextRTF("{\\rtf1 " + pict.repeated(10) + "}"));
-    EXPECT_EQ(box.picturesOverBudget(), 4);
+    EXPECT_EQ(box.pictureStandIns(), (PictureStandInCounts{{PictureStandIn::OverBudget, 4}}));
     EXPECT_EQ(box.document().objectAt(5)->picture.image.width(), 1418);
-    EXPECT_TRUE(box.document().objectAt(6)->picture.overBudget);
-    EXPECT_EQ(RichEdit::picturesOverBudgetNotice(4),
-              QStringLiteral(
-                  "図 4 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB まで）。"
-                  "図のデータはそのまま保存されます。"));
+    EXPECT_EQ(box.document().objectAt(6)->picture.standIn, PictureStandIn::OverBudget);
 }
 
 TEST(Rtf, AFileBeyondWhatABoxHoldsIsRefusedNamingTheLimitAndChangesNothing)

@@ -130,8 +130,8 @@ void CompanyNameTabTest::init()
 
 std::unique_ptr<CompanyNameTab> CompanyNameTabTest::makeTab()
 {
-    auto tab = std::make_unique<CompanyNameTab>(
-        CompanyNameTab::Services{*m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
+    auto tab = std::make_unique<CompanyNameTab>(CompanyNameTab::Services{
+        *m_state, fonts(), m_messages, m_dialogs, m_dir.filePath(QStringLiteral("docs"))});
     tab->loadCompanyNameBoxes();
     return tab;
 }
@@ -228,9 +228,10 @@ void CompanyNameTabTest::fontSizeBoxAndReadOuts()
         QString text;
         double size;
     };
-    for (const Typed &typed : {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
-                               Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
-                               Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
+    for (const Typed &typed :
+         {Typed{QStringLiteral("12.5"), 12}, Typed{QString(), 12}, Typed{QStringLiteral("abc"), 12},
+          Typed{QStringLiteral("0"), 12}, Typed{QStringLiteral("501"), 12},
+          Typed{QStringLiteral("99999"), 12}, Typed{QStringLiteral("500"), 500}}) {
         size->setText(typed.text);
         QCOMPARE(box.selFontSize(), typed.size);
     }
@@ -267,21 +268,22 @@ void CompanyNameTabTest::closeQuestions_data()
     QTest::newRow("仏 Yes") << true << false << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
     QTest::newRow("仏 No") << true << false << QList{A::No} << true << QList{qB} << true << "";
     QTest::newRow("仏 Cancel") << true << false << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("仏 Yes, dialog cancelled") << true << false << QList{A::Yes} << false << QList{qB, nB} << false
-                                              << "";
+    QTest::newRow("仏 Yes, dialog cancelled")
+        << true << false << QList{A::Yes} << false << QList{qB, nB} << false << "";
     QTest::newRow("祝 Yes") << false << true << QList{A::Yes} << true << QList{qA, nA} << false << "祝";
     QTest::newRow("祝 No") << false << true << QList{A::No} << true << QList{qA} << true << "";
     QTest::newRow("祝 Cancel") << false << true << QList{A::Cancel} << true << QList{qA} << false << "";
-    QTest::newRow("both, 仏 Yes: 祝 not asked") << true << true << QList{A::Yes} << true << QList{qB, nB} << false
-                                                 << "仏";
-    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA} << false
-                                   << "祝";
-    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true << "";
-    QTest::newRow("both, No, Cancel") << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false
-                                      << "";
+    QTest::newRow("both, 仏 Yes: 祝 not asked")
+        << true << true << QList{A::Yes} << true << QList{qB, nB} << false << "仏";
+    QTest::newRow("both, No, Yes") << true << true << QList{A::No, A::Yes} << true << QList{qB, qA, nA}
+                                   << false << "祝";
+    QTest::newRow("both, No, No") << true << true << QList{A::No, A::No} << true << QList{qB, qA} << true
+                                  << "";
+    QTest::newRow("both, No, Cancel")
+        << true << true << QList{A::No, A::Cancel} << true << QList{qB, qA} << false << "";
     QTest::newRow("both, Cancel") << true << true << QList{A::Cancel} << true << QList{qB} << false << "";
-    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{} << true
-                                     << "";
+    QTest::newRow("nothing changed") << false << false << QList<A>{} << true << QList<MessageBoxRequest>{}
+                                     << true << "";
 }
 
 void CompanyNameTabTest::closeQuestions()
@@ -352,8 +354,9 @@ void CompanyNameTabTest::aSaveAsksWhereAndStartsInTheRightFolder()
     const page::FileDialogRequest &first = m_dialogs.fileRequests.at(0);
     QCOMPARE(first.mode, page::FileDialogRequest::Mode::Save);
     QCOMPARE(first.title, QStringLiteral("名前を付けて保存"));
-    QCOMPARE(first.filters,
-             (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
+    QCOMPARE(
+        first.filters,
+        (QList<page::FileFilter>{{QStringLiteral("ﾘｯﾁﾃｷｽﾄ形式のﾌｧｲﾙ (*.rtf)"), QStringLiteral("*.rtf")}}));
     QVERIFY(first.overwritePrompt);
     QCOMPARE(first.startFolder, m_dir.filePath(QStringLiteral("docs")));
     QCOMPARE(m_dialogs.fileRequests.at(1).startFolder, m_dir.path());
@@ -456,8 +459,8 @@ void CompanyNameTabTest::aFileThatCannotBeLoadedIsTold()
     QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(told.text));
 }
 
-// A company-name file whose picture is too large to decode loads with a
-// grey frame in its place, and says so, naming the file.
+// A company-name file whose pictures do not decode loads with grey frames
+// in their place, and says why, naming the file.
 void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
 {
     QTemporaryDir dir;
@@ -466,17 +469,22 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
     QVERIFY(file.open(QIODevice::WriteOnly));
     // An interlaced PNG is decoded whole: 4000 pixels a side take 64 MB.
     const QByteArray png = testsupport::blankPng(4000, testsupport::PngPixels::OneBitGrey, true);
-    file.write("{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + png.toHex() + "}}");
+    // A GIF's canvas of 5700 pixels takes 124 MB, whatever the word before it.
+    const QByteArray gif = testsupport::canvasGif(5700);
+    file.write("{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + png.toHex()
+               + "}{\\pict\\pngblip\\picwgoal567\\pichgoal567 " + gif.toHex()
+               + "}{\\pict\\emfblip\\picw10\\pich10 0100000064}}");
     file.close();
     m_state->celebrationCompanyNameFile = path;
     auto tab = makeTab();
-    QCOMPARE(tab->celebrationBox().text(), QString(platform::RichDocument::ObjectChar));
+    QCOMPARE(tab->celebrationBox().text(), QString(3, platform::RichDocument::ObjectChar));
     const MessageBoxRequest told{
         MsgIcon::Information, QStringLiteral("確認"),
         QStringLiteral("「祝のし」印刷用の社名ﾌｧｲﾙ「") + QDir::toNativeSeparators(path)
             + QStringLiteral(
-                "」\n図 1 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します（図は合わせて 48 MB "
-                "まで）。"
+                "」\n図 2 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
+                "（図を表示するメモリは合わせて 48 MB まで）。"
+                "図 1 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
                 "図のデータはそのまま保存されます。")};
     QCOMPARE(m_messages.asked(), QList{told});
 }

@@ -1,4 +1,4 @@
-#include "platform/richtext/PictureDecodeCost.h"
+#include "platform/pictures/PictureDecodeCost.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/pictures/PictureProtocol.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QProcess;
+
+namespace platform {
+
+// Decodes the pictures of one document read (a load, a paste, an embed) in
+// the decoder program hoshifudekan-picture-decoder, so that no decoder
+// runs in the program: whatever a picture makes it do, the program keeps
+// only the image handed back, once its reply is checked. The decoder is
+// started at the first picture and serves the rest; one that crashes or is
+// killed leaves that picture a stand-in and a fresh one goes on with the
+// next. The kernel bounds what it does (its processor time here, its data
+// size in the decoder itself, no core file); the program bounds the time it
+// waits. All the pictures of the read together have TimeLimitMs, of the
+// clock and of processor time alike; what is left then is TooMuchWork.
+class PictureDecoder
+{
+public:
+    PictureDecoder();
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder &) = delete;
+    PictureDecoder &operator=(const PictureDecoder &) = delete;
+
+    PictureReply decode(const PictureRequest &request);
+
+    // Enough for every picture a document within the budget holds (a
+    // picture of 17 MB decodes in a tenth of a second), and short enough
+    // that no file keeps the program from the user for long.
+    static constexpr int TimeLimitMs = 4000;
+    static constexpr const char *ProgramName = "hoshifudekan-picture-decoder";
+
+    // Where the program looks for the decoder: beside its own libraries
+    // (bin/../lib/hoshifudekan), installed and in the build tree alike.
+    static QString defaultProgram();
+    // The program a decode starts: the one named for tests, else the default.
+    static QString program();
+    // Tests, benchmarks and fuzzing run from folders of their own: they
+    // name the build tree's decoder, or a program in its place, here.
+    static void setProgramForTests(const QString &program, const QStringList &arguments = {});
+
+private:
+    bool start(qint64 leftMs);
+    void stop();
+    qint64 leftMs() const;
+
+    std::unique_ptr<QProcess> m_process;
+    QElapsedTimer m_clock;
+    bool m_missing = false;
+};
+
+} // namespace platform

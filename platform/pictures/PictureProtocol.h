@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+class QIODevice;
+
+namespace platform {
+
+// What the program asks the picture decoder (hoshifudekan-picture-decoder)
+// to decode: the picture's bytes, the most pixels a side may have (0: the
+// picture's own size) and the bytes its image may hold.
+struct PictureRequest
+{
+    QByteArray data;
+    QSize most;
+    qint64 budgetBytes = 0;
+};
+
+// What became of a picture. Decoded carries the image; the others leave the
+// picture a stand-in for that reason.
+enum class PictureOutcome {
+    Decoded,
+    OverBudget,     // the image, or the decode on its way, needs more than the budget
+    TooMuchWork,    // the decode takes longer than the time it has
+    CannotDecode,   // not a picture Qt reads, or one its reader refuses or crashes on
+    DecoderMissing, // the decoder program is not there or does not start
+};
+
+struct PictureReply
+{
+    PictureOutcome outcome = PictureOutcome::CannotDecode;
+    QImage image; // only when Decoded
+};
+
+// The frames the program and the decoder exchange over the decoder's
+// standard input and output, integers little-endian:
+//   request: "HFPQ", u32 most width, u32 most height, u64 budget,
+//            u32 byte count, the picture's bytes
+//   reply:   "HFPR", u32 outcome; when decoded, also u32 width, u32 height,
+//            u32 QImage format, u32 bytes per line, i32 dots per metre
+//            across and down, u32 colour count, the colours (u32 each),
+//            u64 pixel byte count, the pixels
+// A reply is untrusted: the program checks every field against what it
+// asked before it takes memory for the image.
+namespace PictureProtocol {
+
+constexpr qsizetype RequestHeaderBytes = 24;
+// A picture in a file the program opens is far smaller (RichEdit and
+// EmbeddedFileLimitBytes keep it to a few megabytes).
+constexpr qsizetype MostPictureBytes = 16 * 1024 * 1024;
+
+QByteArray requestFrame(const PictureRequest &request);
+// The byte count a request's header announces, or -1 when the header is
+// not one.
+qsizetype requestDataBytes(QByteArrayView header);
+std::optional<PictureRequest> parseRequest(QByteArrayView frame);
+
+// A reply as the decoder writes it: everything before the pixels, then the
+// image's bits as they are (replyPixels).
+QByteArray replyHead(const PictureReply &reply);
+QByteArrayView replyPixels(const PictureReply &reply);
+// A decoded image as a reply carries it: one of the formats a reply may
+// name, its lines packed as QImage packs them.
+QImage replyImage(QImage image);
+
+// Reads one reply from a device as its bytes arrive, checking each field
+// against the request before it reads on.
+class ReplyReader
+{
+public:
+    enum class State { Incomplete, Refused, Complete };
+
+    explicit ReplyReader(const PictureRequest &asked);
+    // Reads what the device has; Refused as soon as a field is not one the
+    // request allows (the rest is then never read).
+    State readFrom(QIODevice &device);
+    State state() const { return m_state; }
+    PictureReply take();
+
+private:
+    State refuse();
+    bool readHead(QIODevice &device);
+
+    qint64 m_budget;
+    QSize m_most;
+    State m_state = State::Incomplete;
+    QByteArray m_head;
+    qsizetype m_headBytes = 8;
+    bool m_headRead = false;
+    PictureReply m_reply;
+    qint64 m_pixelsRead = 0;
+};
+
+} // namespace PictureProtocol
+
+} // namespace platform

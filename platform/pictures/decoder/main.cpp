@@ -1,0 +1,179 @@
+// hoshifudekan-picture-decoder: decodes the pictures the program reads, one
+// request after another on standard input, each reply on standard output
+// (PictureProtocol), under limits the kernel enforces. The program starts
+// it for a document's pictures and keeps none of its memory or failures.
+#include "platform/pictures/PictureDecode.h"
+#include "platform/pictures/PictureProtocol.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using platform::PictureOutcome;
+using platform::PictureReply;
+namespace PictureDecode = platform::PictureDecode;
+namespace PictureProtocol = platform::PictureProtocol;
+
+namespace {
+
+// What the decoders hold besides the images the budget counts: lines,
+// tables and the inflater's window.
+constexpr qint64 SlackBytes = 8 * 1024 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool DataLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool DataLimited = false;
+#else
+constexpr bool DataLimited = true;
+#endif
+#else
+constexpr bool DataLimited = true;
+#endif
+
+bool readAll(int fd, char *to, qsizetype bytes)
+{
+    while (bytes > 0) {
+        const ssize_t got = ::read(fd, to, size_t(bytes));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        bytes -= got;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char *from, qsizetype bytes)
+{
+    while (bytes > 0) {
+        const ssize_t put = ::write(fd, from, size_t(bytes));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        from += put;
+        bytes -= put;
+    }
+    return true;
+}
+
+// The data size the kernel counts against RLIMIT_DATA, in bytes.
+qint64 dataBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// The next picture may take what the decoder holds now and its budget. A
+// decoder built with AddressSanitizer (the build leaves it out) reserves
+// terabytes of shadow memory, which the limit would count: it would decode
+// without one.
+bool limitData(qint64 budget)
+{
+    if (!DataLimited)
+        return true;
+    // Freed heap memory counts as room: the next picture reuses it.
+    const qint64 data = dataBytes();
+    if (data < 0)
+        return false;
+    const qint64 held = data - qint64(mallinfo2().fordblks);
+    rlimit limit{};
+    getrlimit(RLIMIT_DATA, &limit);
+    const rlim_t wanted = rlim_t(held + budget + SlackBytes);
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    return setrlimit(RLIMIT_DATA, &limit) == 0;
+}
+
+// At the soft processor-time limit: the picture being decoded is too much
+// work. Nothing of its reply has been written yet.
+// Made before the handler is set, so that the handler allocates nothing.
+QByteArray outOfTimeReply;
+
+void outOfTime(int)
+{
+    writeAll(STDOUT_FILENO, outOfTimeReply.constData(), outOfTimeReply.size());
+    _exit(3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    outOfTimeReply = PictureProtocol::replyHead({PictureOutcome::TooMuchWork, {}});
+    std::signal(SIGXCPU, outOfTime);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    // The image plugins are loaded before the first limit is measured.
+    QImageReader::supportedImageFormats();
+    // Qt scales and converts large images on the threads of its pool. They
+    // are all started now and kept, so that no picture needs a thread that
+    // the data limit might not let start (a task waiting for one would wait
+    // for ever).
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int threads = pool.maxThreadCount();
+    QSemaphore started;
+    QSemaphore release;
+    for (int i = 0; i < threads; ++i) {
+        pool.start([&] {
+            started.release();
+            release.acquire();
+        });
+    }
+    started.acquire(threads);
+    release.release(threads);
+    pool.waitForDone();
+    // Images stay on the heap when freed, and the next picture's reuse
+    // them instead of faulting in fresh pages (which costs more than the
+    // decode); a picture larger than 32 MB is mapped and handed back.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    // Replies of several megabytes go out in fewer, larger writes.
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
+
+    for (;;) {
+        QByteArray header(PictureProtocol::RequestHeaderBytes, Qt::Uninitialized);
+        if (!readAll(STDIN_FILENO, header.data(), header.size()))
+            return 0;
+        const qsizetype bytes = PictureProtocol::requestDataBytes(header);
+        if (bytes < 0)
+            return 2;
+        QByteArray frame = header + QByteArray(bytes, Qt::Uninitialized);
+        if (!readAll(STDIN_FILENO, frame.data() + header.size(), bytes))
+            return 2;
+        const std::optional<platform::PictureRequest> request = PictureProtocol::parseRequest(frame);
+        frame.clear();
+        if (!request)
+            return 2;
+        PictureReply reply{PictureOutcome::OverBudget, {}};
+        if (limitData(request->budgetBytes))
+            reply = PictureDecode::decode(*request);
+        const QByteArray head = PictureProtocol::replyHead(reply);
+        const QByteArrayView pixels = PictureProtocol::replyPixels(reply);
+        if (!writeAll(STDOUT_FILENO, head.constData(), head.size())
+            || !writeAll(STDOUT_FILENO, pixels.data(), pixels.size()))
+            return 2;
+        reply = {};
+    }
+}

@@ -1,0 +1,180 @@
+#include "platform/pictures/PictureProtocol.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+using PictureProtocol::ReplyReader;
+
+namespace {
+
+ReplyReader::State readAll(QByteArray frame, const PictureRequest &asked, PictureReply *taken = nullptr)
+{
+    QBuffer buffer(&frame);
+    buffer.open(QIODevice::ReadOnly);
+    ReplyReader reader(asked);
+    const ReplyReader::State state = reader.readFrom(buffer);
+    if (taken)
+        *taken = reader.take();
+    return state;
+}
+
+QByteArray frameOf(const PictureReply &reply)
+{
+    return PictureProtocol::replyHead(reply) + PictureProtocol::replyPixels(reply).toByteArray();
+}
+
+void put32(QByteArray &frame, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, frame.data() + at);
+}
+
+} // namespace
+
+// Every image a decoder hands back arrives as it was, in the formats Qt's
+// readers give, colour tables and resolution included; a reply arriving a
+// byte at a time is read the same.
+TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
+{
+    QImage indexed(5, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    indexed.fill(1);
+    indexed.setPixel(0, 0, 0);
+    QImage mono(9, 2, QImage::Format_Mono);
+    mono.fill(0);
+    mono.setPixel(8, 1, 1);
+    QImage deep(3, 3, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(1000, 2000, 3000, 40000));
+    QImage rgb(7, 1, QImage::Format_RGB32);
+    rgb.fill(qRgb(9, 8, 7));
+    rgb.setDotsPerMeterX(23622);
+    rgb.setDotsPerMeterY(11811);
+    QImage cmyk(2, 2, QImage::Format_RGB30); // a format a reply does not name: sent as ARGB32
+    cmyk.fill(Qt::red);
+
+    for (const QImage &image : {indexed, mono, deep, rgb, cmyk}) {
+        SCOPED_TRACE(int(image.format()));
+        const PictureRequest asked{{}, QSize(16, 16), 1024};
+        const PictureReply sent{PictureOutcome::Decoded, PictureProtocol::replyImage(image)};
+        PictureReply taken;
+        ASSERT_EQ(readAll(frameOf(sent), asked, &taken), ReplyReader::State::Complete);
+        EXPECT_EQ(taken.outcome, PictureOutcome::Decoded);
+        EXPECT_EQ(taken.image, sent.image);
+        EXPECT_EQ(taken.image.convertToFormat(QImage::Format_ARGB32),
+                  image.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(taken.image.dotsPerMeterX(), image.dotsPerMeterX());
+        EXPECT_EQ(taken.image.dotsPerMeterY(), image.dotsPerMeterY());
+
+        // A byte at a time.
+        QBuffer trickle;
+        trickle.open(QIODevice::ReadWrite);
+        ReplyReader reader(asked);
+        const QByteArray frame = frameOf(sent);
+        for (qsizetype i = 0; i < frame.size(); ++i) {
+            ASSERT_EQ(reader.state(), ReplyReader::State::Incomplete);
+            const qint64 at = trickle.pos();
+            trickle.seek(trickle.size());
+            trickle.write(frame.mid(i, 1));
+            trickle.seek(at);
+            reader.readFrom(trickle);
+        }
+        ASSERT_EQ(reader.state(), ReplyReader::State::Complete);
+        EXPECT_EQ(reader.take().image, sent.image);
+    }
+
+    for (const PictureOutcome outcome :
+         {PictureOutcome::OverBudget, PictureOutcome::TooMuchWork, PictureOutcome::CannotDecode}) {
+        PictureReply taken;
+        ASSERT_EQ(readAll(frameOf({outcome, {}}), {}, &taken), ReplyReader::State::Complete);
+        EXPECT_EQ(taken.outcome, outcome);
+    }
+}
+
+// A reply is untrusted: a field that does not agree with what was asked,
+// with the other fields or with the bytes that follow is refused before the
+// image's memory is taken, and the reply is nothing.
+TEST(PictureProtocol, ALyingReplyIsRefused)
+{
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QImage indexed(4, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    indexed.fill(1);
+    const PictureRequest asked{{}, QSize(4, 2), 4 * 2 * 4};
+    const QByteArray truthful = frameOf({PictureOutcome::Decoded, image});
+    ASSERT_EQ(readAll(truthful, asked), ReplyReader::State::Complete);
+
+    // Fields after "HFPR" and the outcome (at 8): width, height, format,
+    // bytes per line, dots per metre across and down, colour count, then
+    // the pixel byte count (at 36 with no colours).
+    const struct
+    {
+        const char *lie;
+        std::function<void(QByteArray &)> tell;
+        PictureRequest asked;
+    } lies[] = {
+        {"another magic", [](QByteArray &f) { f[0] = 'X'; }, asked},
+        {"an outcome that is none", [](QByteArray &f) { put32(f, 4, 9); }, asked},
+        {"wider than asked",
+         [](QByteArray &f) {
+             put32(f, 8, 5);
+             put32(f, 20, 20);
+         },
+         asked},
+        {"taller than asked", [](QByteArray &f) { put32(f, 12, 3); }, asked},
+        {"no width", [](QByteArray &f) { put32(f, 8, 0); }, asked},
+        {"a format that is none", [](QByteArray &f) { put32(f, 16, 999); }, asked},
+        {"Format_Invalid", [](QByteArray &f) { put32(f, 16, 0); }, asked},
+        {"lines packed otherwise", [](QByteArray &f) { put32(f, 20, 17); }, asked},
+        {"no resolution", [](QByteArray &f) { put32(f, 24, 0); }, asked},
+        {"colours for a format without", [](QByteArray &f) { put32(f, 32, 1); }, asked},
+        {"more pixel bytes than the image has", [](QByteArray &f) { put32(f, 36, 33); }, asked},
+        {"an image over the budget", [](QByteArray &) {}, PictureRequest{{}, QSize(4, 2), 31}},
+        {"a pixel count far over the budget",
+         [](QByteArray &f) {
+             put32(f, 8, 60000);
+             put32(f, 12, 60000);
+             put32(f, 20, 240000);
+             f.truncate(44);
+         },
+         PictureRequest{{}, QSize(), 1024}},
+    };
+    for (const auto &c : lies) {
+        SCOPED_TRACE(c.lie);
+        QByteArray frame = truthful;
+        c.tell(frame);
+        PictureReply taken;
+        EXPECT_EQ(readAll(frame, c.asked, &taken), ReplyReader::State::Refused);
+        EXPECT_TRUE(taken.image.isNull());
+    }
+
+    // An index past the colour table would be read beyond it when drawn.
+    QByteArray frame = frameOf({PictureOutcome::Decoded, indexed});
+    EXPECT_EQ(readAll(frame, asked), ReplyReader::State::Complete);
+    frame[frame.size() - 1] = 2;
+    EXPECT_EQ(readAll(frame, asked), ReplyReader::State::Refused);
+    // Too few bytes is not yet a reply.
+    EXPECT_EQ(readAll(truthful.chopped(1), asked), ReplyReader::State::Incomplete);
+}
+
+TEST(PictureProtocol, ARequestReadsBackAndAFalseOneIsRefused)
+{
+    const PictureRequest request{"picture bytes", QSize(591, 1181), 48 * 1024 * 1024};
+    const QByteArray frame = PictureProtocol::requestFrame(request);
+    EXPECT_EQ(PictureProtocol::requestDataBytes(frame), request.data.size());
+    const std::optional<PictureRequest> read = PictureProtocol::parseRequest(frame);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->data, request.data);
+    EXPECT_EQ(read->most, request.most);
+    EXPECT_EQ(read->budgetBytes, request.budgetBytes);
+
+    EXPECT_FALSE(PictureProtocol::parseRequest(frame.chopped(1)));
+    EXPECT_FALSE(PictureProtocol::parseRequest(frame + 'x'));
+    QByteArray huge = frame;
+    put32(huge, 20, quint32(PictureProtocol::MostPictureBytes + 1));
+    EXPECT_EQ(PictureProtocol::requestDataBytes(huge), -1);
+}

@@ -1,0 +1,263 @@
+// Pictures read from RTF, pasted or embedded are decoded in the decoder
+// program, under its limits: what does not decode is a stand-in that says
+// why and keeps its bytes.
+#include "platform/pictures/PictureDecoder.h"
+#include "platform/richtext/RichEdit.h"
+#include "platform/richtext/RichTextTexts.h"
+#include "tests/support/PictureFiles.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::blankPng;
+using testsupport::canvasGif;
+using testsupport::claimingSize;
+using testsupport::jpegOf;
+using testsupport::PngPixels;
+
+namespace {
+
+constexpr int Goal25mm = 1417; // twips: 591 dots at 600 dpi
+const QSize Kept25mm(591, 591);
+
+QByteArray pictShownAt(const QByteArray &blip, const QByteArray &bytes, int goalTwips)
+{
+    const QByteArray goal = QByteArray::number(goalTwips);
+    return "{\\pict\\" + blip + "\\picwgoal" + goal + "\\pichgoal" + goal + " " + bytes.toHex() + "}";
+}
+
+QByteArray rtfOf(const QByteArray &pictures)
+{
+    return "{\\rtf1 " + pictures + "}";
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(HF_FIXTURES_DIR "/pictures/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<PictureStandIn> standInsOf(const RichEdit &box)
+{
+    QList<PictureStandIn> standIns;
+    for (const qsizetype at : box.document().objectPositions())
+        standIns.append(box.document().objectAt(at)->picture.standIn);
+    return standIns;
+}
+
+// Runs a test's decodes with another program in the decoder's place.
+class DecoderInPlace
+{
+public:
+    DecoderInPlace(const QString &program, const QStringList &arguments)
+        : m_saved(PictureDecoder::program())
+    {
+        PictureDecoder::setProgramForTests(program, arguments);
+    }
+    ~DecoderInPlace() { PictureDecoder::setProgramForTests(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+} // namespace
+
+// Each kind that once held far more than the budget counted, or crashed the
+// reader, is now a stand-in that says why, and the ordinary picture beside
+// them still decodes at the size it prints at. Saved, each goes back with
+// the bytes it came with.
+TEST(PictureDecoding, EachHostileKindIsAToldStandIn)
+{
+    QImage white(64, 64, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const struct
+    {
+        const char *what;
+        QByteArray pict;
+        PictureStandIn standIn;
+        QSize kept = {32, 32}; // the placeholder's
+    } cases[] = {
+        {"ordinary PNG", pictShownAt("pngblip", blankPng(2000, PngPixels::OneBitGrey, false), Goal25mm),
+         PictureStandIn::None, Kept25mm},
+        {"ordinary JPEG", pictShownAt("jpegblip", jpegOf(white, false), Goal25mm), PictureStandIn::None,
+         QSize(64, 64)},
+        // Counted as four bytes, it decodes its whole canvas: 124 MB.
+        {"GIF of a 5700-pixel canvas as PNG", pictShownAt("pngblip", canvasGif(5700), Goal25mm),
+         PictureStandIn::OverBudget},
+        // Decoded whole before it is scaled: 128 MB.
+        {"16-bit RGBA PNG of 4000 pixels",
+         pictShownAt("pngblip", blankPng(4000, PngPixels::Rgba16, false), Goal25mm),
+         PictureStandIn::OverBudget},
+        // Decoded whole, at four bytes a pixel: 95 MB.
+        {"palette PNG of 5000 pixels",
+         pictShownAt("pngblip", blankPng(5000, PngPixels::Palette, false), Goal25mm),
+         PictureStandIn::OverBudget},
+        // The JPEG library refuses its header, and Qt's reader then answers
+        // a format it never set.
+        {"12-bit JPEG", pictShownAt("jpegblip", fixture(QStringLiteral("twelve-bit.jpg")), Goal25mm),
+         PictureStandIn::CannotDecode},
+        // Qt's reader refuses an image of 576 MB outright.
+        {"1-bit PNG of 12000 pixels",
+         pictShownAt("pngblip", blankPng(12000, PngPixels::OneBitGrey, false), Goal25mm),
+         PictureStandIn::CannotDecode},
+        {"metafile", "{\\pict\\wmetafile8\\picw100\\pich100 0100090000}", PictureStandIn::CannotDecode},
+        {"enhanced metafile", "{\\pict\\emfblip\\picw100\\pich100 0100000064}", PictureStandIn::CannotDecode},
+        {"device-independent bitmap", "{\\pict\\dibitmap0\\picw1\\pich1 2800000001}",
+         PictureStandIn::CannotDecode},
+        {"no picture at all", "{\\pict\\pngblip\\picwgoal1417\\pichgoal1417 00}",
+         PictureStandIn::CannotDecode},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        ASSERT_TRUE(box.setTextRTF(rtfOf(c.pict)));
+        const EmbeddedPicture &picture = box.document().objectAt(0)->picture;
+        EXPECT_EQ(picture.standIn, c.standIn);
+        EXPECT_EQ(picture.image.size(), c.kept);
+        if (c.standIn == PictureStandIn::None)
+            EXPECT_TRUE(box.pictureStandIns().empty());
+        else
+            EXPECT_EQ(box.pictureStandIns(), (PictureStandInCounts{{c.standIn, 1}}));
+        RichEdit reread;
+        ASSERT_TRUE(reread.setTextRTF(box.textRtf()));
+        EXPECT_EQ(reread.document().objectAt(0)->picture.data, picture.data);
+    }
+
+    // The heading the RTF fuzz target crashed on opens with its stand-in.
+    RichEdit heading;
+    ASSERT_TRUE(heading.loadFile(QStringLiteral(HF_FIXTURES_DIR "/pictures/twelve-bit-jpeg.nd2")));
+    EXPECT_EQ(standInsOf(heading), QList{PictureStandIn::CannotDecode});
+}
+
+// A box's decoded pictures share one budget, whatever brought them: a
+// second paste of a picture of 31 MB does not fit beside the first, while a
+// load starts the box afresh.
+TEST(PictureDecoding, ABoxHasOneBudgetPasteAfterPaste)
+{
+    // 2800 pixels shown 120 mm wide: decoded whole, 31 MB.
+    const QByteArray pict = pictShownAt("pngblip", blankPng(2800, PngPixels::Rgba, false), 6804);
+    RichEdit box;
+    ASSERT_TRUE(box.setSelRTF(rtfOf(pict)));
+    EXPECT_TRUE(box.pastedStandIns().empty());
+    ASSERT_TRUE(box.setSelRTF(rtfOf(pict)));
+    EXPECT_EQ(standInsOf(box), (QList{PictureStandIn::None, PictureStandIn::OverBudget}));
+    EXPECT_EQ(box.pastedStandIns(), (PictureStandInCounts{{PictureStandIn::OverBudget, 1}}));
+    EXPECT_EQ(box.document().objectAt(0)->picture.image.size(), QSize(2800, 2800));
+
+    ASSERT_TRUE(box.setTextRTF(rtfOf(pict)));
+    EXPECT_EQ(standInsOf(box), QList{PictureStandIn::None});
+    // Typing after the paste tells nothing more.
+    ASSERT_TRUE(box.setSelText(QStringLiteral("a")));
+    EXPECT_TRUE(box.pastedStandIns().empty());
+}
+
+// Embedding decodes in the decoder too, within what the box has left: an
+// image that does not fit is refused, saying why, and changes nothing.
+TEST(PictureDecoding, AnEmbeddedImageKeepsToTheBudget)
+{
+    static int argc = 1;
+    static char name[] = "platform_picture_decoding_test";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("図.png"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(blankPng(2400, PngPixels::Rgba, false)); // 23 MB decoded
+    }
+    RichEdit box;
+    ASSERT_TRUE(box.setSelRTF(rtfOf(pictShownAt("pngblip", blankPng(2800, PngPixels::Rgba, false), 6804))));
+    const QString before = box.text();
+    const RichTextStatus refused = box.embedFile(path);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error, RichTextTexts::embedRefused(PictureStandIn::OverBudget));
+    EXPECT_EQ(box.text(), before);
+
+    box.setText(QString());
+    ASSERT_TRUE(box.embedFile(path));
+    const EmbeddedPicture &embedded = box.document().objectAt(0)->picture;
+    EXPECT_EQ(embedded.standIn, PictureStandIn::None);
+    EXPECT_EQ(embedded.image.size(), QSize(2400, 2400));
+}
+
+// All the pictures of a read share PictureDecoder::TimeLimitMs: a
+// progressive JPEG of 4000 pixels and 3000 scans (30 KB) would keep the
+// decoder busy far longer, and it and the picture after it are stand-ins
+// that say so; the picture before it decodes.
+TEST(PictureDecoding, PicturesBeyondTheTimeAreToldAsTooMuchWork)
+{
+    const QByteArray ordinary = pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm);
+    const QByteArray slow = pictShownAt("jpegblip", testsupport::manyScanJpeg(4000, 3000), Goal25mm);
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF(rtfOf(ordinary + slow + ordinary)));
+    EXPECT_EQ(standInsOf(box),
+              (QList{PictureStandIn::None, PictureStandIn::TooMuchWork, PictureStandIn::TooMuchWork}));
+}
+
+// A decoder that crashes, hangs or is not there costs its pictures and no
+// more than the time limit; the read goes on and says why.
+TEST(PictureDecoding, ADecoderThatFailsLeavesToldStandIns)
+{
+    const QByteArray pict = pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm);
+    const struct
+    {
+        const char *what;
+        QString program;
+        QStringList arguments;
+        PictureStandIn standIn;
+    } cases[] = {
+        {"crashes",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")},
+         PictureStandIn::CannotDecode},
+        {"hangs",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("exec sleep 60")},
+         PictureStandIn::TooMuchWork},
+        {"answers nonsense",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("printf 'HFPR\\011\\000\\000\\000'; sleep 60")},
+         PictureStandIn::CannotDecode},
+        {"is missing",
+         QStringLiteral("/nonexistent/hoshifudekan-picture-decoder"),
+         {},
+         PictureStandIn::DecoderMissing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecoderInPlace decoder(c.program, c.arguments);
+        RichEdit box;
+        ASSERT_TRUE(box.setTextRTF(rtfOf(pict.repeated(3))));
+        EXPECT_EQ(standInsOf(box), QList<PictureStandIn>(3, c.standIn));
+        EXPECT_EQ(box.document().objectAt(0)->picture.image.size(), QSize(32, 32));
+    }
+    // A document without pictures starts no decoder at all, missing or not.
+    const DecoderInPlace missing(QStringLiteral("/nonexistent/hoshifudekan-picture-decoder"), {});
+    RichEdit plain;
+    ASSERT_TRUE(plain.setTextRTF("{\\rtf1 a}"));
+    EXPECT_TRUE(plain.pictureStandIns().empty());
+}
+
+TEST(PictureDecoding, TheNoticeNamesEachReason)
+{
+    EXPECT_EQ(RichTextTexts::standInNotice({}), QString());
+    EXPECT_EQ(
+        RichTextTexts::standInNotice({{PictureStandIn::OverBudget, 2},
+                                      {PictureStandIn::TooMuchWork, 1},
+                                      {PictureStandIn::CannotDecode, 3},
+                                      {PictureStandIn::DecoderMissing, 4}}),
+        QStringLiteral("図 2 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
+                       "（図を表示するメモリは合わせて 48 MB まで）。"
+                       "図 1 個は読み込みに時間がかかりすぎるため、代わりに灰色の枠を表示し、印刷します"
+                       "（図の読み込みは合わせて 4 秒まで）。"
+                       "図 3 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
+                       "図 4 個は図を読むプログラム（hoshifudekan-picture-decoder）が見つからないため、"
+                       "代わりに灰色の枠を表示し、印刷します。プログラムをインストールし直してください。"
+                       "図のデータはそのまま保存されます。"));
+}
