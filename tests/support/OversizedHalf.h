@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTest>
 
@@ -9,10 +11,19 @@ namespace testsupport {
 // A page half that opens but that the program would write larger than a
 // half's file may be (8 MB): a kanji and a picture of 4,194,000 bytes in hex
 // on one line, 8,388,048 bytes in all. The program writes the hex in lines
-// of 64 bytes, each ended by CR LF, 131,064 bytes more.
+// of 64 bytes, each ended by CR LF, 131,064 bytes more. The picture is a
+// PNG of one pixel that the bytes after its end pad out, so that it shows
+// as itself and its open tells of no stand-in.
 inline QByteArray halfWrittenLargerThanRead()
 {
-    return "{\\rtf1\\ansi\\ansicpg932 \\'8e\\'f5{\\pict\\pngblip " + QByteArray(4194000 * 2, '0') + "}}";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::white);
+    pixel.save(&buffer, "PNG");
+    png.append(QByteArray(4194000 - png.size(), '\0'));
+    return "{\\rtf1\\ansi\\ansicpg932 \\'8e\\'f5{\\pict\\pngblip " + png.toHex() + "}}";
 }
 
 // The rows of a test that saves a half that opens but, saved unchanged,
