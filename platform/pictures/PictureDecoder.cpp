@@ -66,7 +66,13 @@ qint64 PictureDecoder::leftMs() const
     return m_clock.isValid() ? TimeLimitMs - m_clock.elapsed() : TimeLimitMs;
 }
 
-bool PictureDecoder::start(qint64 leftMs)
+void PictureDecoder::startEarly()
+{
+    if (!m_process && !m_missing)
+        launch(TimeLimitMs);
+}
+
+bool PictureDecoder::launch(qint64 leftMs)
 {
     const QString program = PictureDecoder::program();
     if (!QFileInfo(program).isExecutable()) {
@@ -89,6 +95,13 @@ bool PictureDecoder::start(qint64 leftMs)
         setrlimit(RLIMIT_CORE, &core);
     });
     m_process->start(QIODevice::ReadWrite);
+    return true;
+}
+
+bool PictureDecoder::waitStarted(qint64 leftMs)
+{
+    if (m_process->state() == QProcess::Running)
+        return true;
     if (!m_process->waitForStarted(int(std::max<qint64>(1, leftMs)))) {
         m_missing = m_process->error() == QProcess::FailedToStart;
         stop();
@@ -118,9 +131,9 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
         return {PictureOutcome::TooMuchWork, {}};
     // A decoder that ended after its last reply (out of processor time) is
     // followed by a fresh one.
-    if (m_process && m_process->state() != QProcess::Running)
+    if (m_process && m_process->state() == QProcess::NotRunning)
         stop();
-    if (!m_process && !start(leftMs()))
+    if ((!m_process && !launch(leftMs())) || !waitStarted(leftMs()))
         return {m_missing ? PictureOutcome::DecoderMissing : PictureOutcome::TooMuchWork, {}};
 
     m_process->write(PictureProtocol::requestFrame(request));

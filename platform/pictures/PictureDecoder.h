@@ -16,7 +16,8 @@ namespace platform {
 // the decoder program hoshifudekan-picture-decoder, so that no decoder
 // runs in the program: whatever a picture makes it do, the program keeps
 // only the image handed back, once its reply is checked. The decoder is
-// started at the first picture and serves the rest; one that crashes or is
+// started at the first picture (or before the read, startEarly) and
+// serves the rest; one that crashes or is
 // killed leaves that picture a stand-in and a fresh one goes on with the
 // next. The kernel bounds what it does (its processor time here, its data
 // size in the decoder itself, no core file); the program bounds the time it
@@ -30,6 +31,10 @@ public:
     PictureDecoder(const PictureDecoder &) = delete;
     PictureDecoder &operator=(const PictureDecoder &) = delete;
 
+    // Starts the decoder now without waiting for it, so that its start
+    // overlaps what the caller reads before the first picture. The time
+    // limit still runs from the first decode.
+    void startEarly();
     PictureReply decode(const PictureRequest &request);
 
     // Enough for every picture a document within the budget holds (a
@@ -48,7 +53,8 @@ public:
     static void setProgramForTests(const QString &program, const QStringList &arguments = {});
 
 private:
-    bool start(qint64 leftMs);
+    bool launch(qint64 leftMs);
+    bool waitStarted(qint64 leftMs);
     void stop();
     qint64 leftMs() const;
 

@@ -8,6 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace platform::PictureProtocol {
 
 namespace {
@@ -76,6 +79,19 @@ quint32 read32(QByteArrayView bytes, qsizetype at)
 quint64 read64(QByteArrayView bytes, qsizetype at)
 {
     return qFromLittleEndian<quint64>(bytes.data() + at);
+}
+
+// Makes the pages of a fresh image's pixels in one call: faulted in one
+// at a time as the pixels are copied in, they cost more than the copy. A
+// kernel that cannot leaves them to the faults.
+void makePages(QImage &image)
+{
+    const auto pageBytes = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<quintptr>(image.bits());
+    const quintptr first = (start + pageBytes - 1) / pageBytes * pageBytes;
+    const quintptr end = (start + quintptr(image.sizeInBytes())) / pageBytes * pageBytes;
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
 }
 
 } // namespace
@@ -227,6 +243,7 @@ bool ReplyReader::readHead(QIODevice &device)
         QImage image(int(width), int(height), imageFormat);
         if (image.isNull() || image.bytesPerLine() != bytesPerLine)
             return false;
+        makePages(image);
         QList<QRgb> table;
         for (quint32 i = 0; i < colours; ++i)
             table.append(read32(m_head, fieldsEnd + 4 * i));

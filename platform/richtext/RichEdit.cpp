@@ -30,11 +30,20 @@ qint64 decodedPictureBytes(const RichDocument &document)
     return bytes;
 }
 
+// The decoder of a read's pictures: started before the read when the data
+// holds a picture, so that its start overlaps the read; else none.
+void startDecoderFor(std::optional<PictureDecoder> &decoder, const QByteArray &rtf)
+{
+    if (!rtf.contains("\\pict"))
+        return;
+    decoder.emplace();
+    decoder->startEarly();
+}
+
 // Decodes the pictures a read left NotDecoded, in one decoder program for
 // them all, started only when there is one.
-void decodePictures(RichDocument &document, qint64 budget)
+void decodePictures(RichDocument &document, qint64 budget, std::optional<PictureDecoder> &decoder)
 {
-    std::optional<PictureDecoder> decoder;
     for (const qsizetype at : document.objectPositions()) {
         const EmbeddedObjectPtr &object = document.objectAt(at);
         if (object->picture.standIn != PictureStandIn::NotDecoded)
@@ -284,7 +293,8 @@ RichTextStatus RichEdit::keepWrittenBound(const Snapshot &before, const RichDocu
     const bool typed = before.writtenBound && before.selLength == 0 && fragment.formatCount() == 1
         && !fragment.text().contains(RichDocument::ObjectChar);
     if (typed) {
-        const qint64 bound = *before.writtenBound + typedTextMargin(before.document, before.selStart, fragment);
+        const qint64 bound
+            = *before.writtenBound + typedTextMargin(before.document, before.selStart, fragment);
         if (bound <= LargestFileBytes) {
             m_writtenBound = bound;
             return RichTextStatus::success();
@@ -484,9 +494,11 @@ QByteArray RichEdit::textRtf() const
 
 RichTextStatus RichEdit::setTextRTF(const QByteArray &rtf)
 {
+    std::optional<PictureDecoder> decoder;
+    startDecoderFor(decoder, rtf);
     RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::WholeDocument, fileLimits());
     if (read.status) {
-        decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes);
+        decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes, decoder);
         replaceDocument(std::move(read.document));
     }
     return read.status;
@@ -499,12 +511,15 @@ QByteArray RichEdit::selRtf() const
 
 RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
 {
+    std::optional<PictureDecoder> decoder;
+    startDecoderFor(decoder, rtf);
     RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection,
                                  m_heldToFileLimits ? fileLimits() : RtfLimits());
     if (!read.status)
         return read.status;
     // The pasted pictures have what the box's own have left of its budget.
-    decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document));
+    decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document),
+                   decoder);
     const RichTextStatus replaced = replaceSelection(read.document, replacementFormat());
     if (replaced)
         m_pastedStandIns = standInsOf(read.document);
