@@ -16,130 +16,56 @@ namespace platform {
 
 namespace {
 
-enum class Destination {
-    Body,
-    FontTable,
-    ColorTable,
-    Skip,
-    Picture,
-    Object,
-    ObjectClass,
-    ObjectData,
-    Result
-};
+enum class Destination { Body, FontTable, ColorTable, Skip, Picture, Object, ObjectClass, ObjectData, Result };
 
 // The control words the reader acts on. Any other word is ignored, and any
 // other starred destination is skipped whole.
 enum class Word {
-    FontTable,
-    ColorTable,
-    SkipDestination,
-    Transparent,
-    Picture,
-    BlipType,
-    PicW,
-    PicH,
-    PicWGoal,
-    PicHGoal,
-    PicScaleX,
-    PicScaleY,
-    Object,
-    ObjectKind,
-    ObjectClass,
-    ObjectData,
-    ObjectWidth,
-    ObjectHeight,
-    Result,
-    Bin,
-    Par,
-    Tab,
-    Unicode,
-    UnicodeSkip,
-    Plain,
-    Font,
-    FontSize,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    Color,
-    Up,
-    Down,
-    DefaultFont,
-    FontCharset,
-    Red,
-    Green,
-    Blue,
+    FontTable, ColorTable, SkipDestination, Transparent,
+    Picture, BlipType, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
+    Object, ObjectKind, ObjectClass, ObjectData, ObjectWidth, ObjectHeight, Result,
+    Bin, Par, Tab, Unicode, UnicodeSkip, Plain,
+    Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike, Color, Up, Down,
+    DefaultFont, FontCharset, Red, Green, Blue,
 };
 
 const std::unordered_map<std::string_view, Word> &wordTable()
 {
     static const std::unordered_map<std::string_view, Word> table = [] {
         std::unordered_map<std::string_view, Word> t = {
-            {"fonttbl", Word::FontTable},
-            {"colortbl", Word::ColorTable},
-            {"shppict", Word::Transparent},
-            {"pict", Word::Picture},
-            {"picw", Word::PicW},
-            {"pich", Word::PicH},
-            {"picwgoal", Word::PicWGoal},
-            {"pichgoal", Word::PicHGoal},
-            {"picscalex", Word::PicScaleX},
-            {"picscaley", Word::PicScaleY},
-            {"object", Word::Object},
-            {"objclass", Word::ObjectClass},
-            {"objdata", Word::ObjectData},
-            {"objw", Word::ObjectWidth},
-            {"objh", Word::ObjectHeight},
-            {"result", Word::Result},
-            {"bin", Word::Bin},
-            {"par", Word::Par},
-            {"line", Word::Par},
-            {"tab", Word::Tab},
-            {"u", Word::Unicode},
-            {"uc", Word::UnicodeSkip},
-            {"plain", Word::Plain},
-            {"f", Word::Font},
-            {"fs", Word::FontSize},
-            {"b", Word::Bold},
-            {"i", Word::Italic},
-            {"ulnone", Word::UnderlineNone},
-            {"strike", Word::Strike},
-            {"striked", Word::Strike},
-            {"cf", Word::Color},
-            {"up", Word::Up},
-            {"dn", Word::Down},
-            {"deff", Word::DefaultFont},
-            {"fcharset", Word::FontCharset},
-            {"red", Word::Red},
-            {"green", Word::Green},
-            {"blue", Word::Blue},
+            {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable}, {"shppict", Word::Transparent},
+            {"pict", Word::Picture}, {"picw", Word::PicW}, {"pich", Word::PicH},
+            {"picwgoal", Word::PicWGoal}, {"pichgoal", Word::PicHGoal},
+            {"picscalex", Word::PicScaleX}, {"picscaley", Word::PicScaleY},
+            {"object", Word::Object}, {"objclass", Word::ObjectClass}, {"objdata", Word::ObjectData},
+            {"objw", Word::ObjectWidth}, {"objh", Word::ObjectHeight}, {"result", Word::Result},
+            {"bin", Word::Bin}, {"par", Word::Par}, {"line", Word::Par}, {"tab", Word::Tab},
+            {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"plain", Word::Plain},
+            {"f", Word::Font}, {"fs", Word::FontSize}, {"b", Word::Bold}, {"i", Word::Italic},
+            {"ulnone", Word::UnderlineNone}, {"strike", Word::Strike}, {"striked", Word::Strike},
+            {"cf", Word::Color}, {"up", Word::Up}, {"dn", Word::Down}, {"deff", Word::DefaultFont},
+            {"fcharset", Word::FontCharset}, {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue},
         };
-        for (const char *w :
-             {"pngblip", "jpegblip", "emfblip", "wmetafile", "dibitmap", "wbitmap", "macpict", "pmmetafile"})
+        for (const char *w : {"pngblip", "jpegblip", "emfblip", "wmetafile", "dibitmap", "wbitmap",
+                              "macpict", "pmmetafile"})
             t.emplace(w, Word::BlipType);
-        for (const char *w :
-             {"objemb", "objlink", "objautlink", "objsub", "objpub", "objicemb", "objhtml", "objocx"})
+        for (const char *w : {"objemb", "objlink", "objautlink", "objsub", "objpub", "objicemb",
+                              "objhtml", "objocx"})
             t.emplace(w, Word::ObjectKind);
-        for (const char *w :
-             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
-              "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+        for (const char *w : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
+                              "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
+                              "ululdbwave", "ulw", "ulwave"})
             t.emplace(w, Word::Underline);
         // Destinations whose text is not the box's text.
-        for (const char *w : {"stylesheet",   "info",       "listtable",  "listoverridetable",
-                              "revtbl",       "rsidtbl",    "generator",  "xmlnstbl",
-                              "fldinst",      "header",     "headerl",    "headerr",
-                              "headerf",      "footer",     "footerl",    "footerr",
-                              "footerf",      "footnote",   "annotation", "atnid",
-                              "atnauthor",    "pntext",     "pntxta",     "pntxtb",
-                              "pn",           "nonshppict", "themedata",  "colorschememapping",
-                              "latentstyles", "datastore",  "filetbl",    "template",
-                              "userprops",    "docvar",     "bkmkstart",  "bkmkend",
-                              "objname",      "objalias",   "objsect",    "objitem",
-                              "objtopic",     "blipuid",    "picprop",    "shpinst",
-                              "shptxt",       "do",         "xe",         "tc",
-                              "txe",          "rxe",        "private",    "mmathPr"})
+        for (const char *w : {"stylesheet", "info", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+                              "generator", "xmlnstbl", "fldinst", "header", "headerl", "headerr",
+                              "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
+                              "annotation", "atnid", "atnauthor", "pntext", "pntxta", "pntxtb", "pn",
+                              "nonshppict", "themedata", "colorschememapping", "latentstyles",
+                              "datastore", "filetbl", "template", "userprops", "docvar", "bkmkstart",
+                              "bkmkend", "objname", "objalias", "objsect", "objitem", "objtopic",
+                              "blipuid", "picprop", "shpinst", "shptxt", "do", "xe", "tc", "txe",
+                              "rxe", "private", "mmathPr"})
             t.emplace(w, Word::SkipDestination);
         return t;
     }();
@@ -150,9 +76,9 @@ const std::unordered_map<std::string_view, Word> &wordTable()
 const QHash<QByteArray, char16_t> &specialCharacters()
 {
     static const QHash<QByteArray, char16_t> table = {
-        {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
-        {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-        {"enspace", 0x2002}, {"qmspace", 0x2005},   {"zwj", 0x200D},       {"zwnj", 0x200C},
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
     };
     return table;
 }
@@ -417,8 +343,7 @@ ControlWord RtfParser::readWord()
     while (m_pos < m_data.size() && isLetter(m_data.at(m_pos)))
         ++m_pos;
     word.name = m_data.mid(start, m_pos - start);
-    const bool negative
-        = m_pos + 1 < m_data.size() && m_data.at(m_pos) == '-' && isDigit(m_data.at(m_pos + 1));
+    const bool negative = m_pos + 1 < m_data.size() && m_data.at(m_pos) == '-' && isDigit(m_data.at(m_pos + 1));
     if (negative)
         ++m_pos;
     long long value = 0;
@@ -534,8 +459,7 @@ bool RtfParser::destinationWord(Word word, const ControlWord &)
         if (destination() != Destination::Object) {
             group().destination = Destination::Skip;
         } else {
-            group().destination
-                = word == Word::ObjectClass ? Destination::ObjectClass : Destination::ObjectData;
+            group().destination = word == Word::ObjectClass ? Destination::ObjectClass : Destination::ObjectData;
             m_hexHigh = -1;
         }
         return true;
@@ -550,45 +474,17 @@ bool RtfParser::pictureOrObjectWord(Word word, const ControlWord &cw)
     switch (word) {
     case Word::BlipType:
         if (m_picture)
-            m_picture->blipType
-                = cw.name + (cw.hasParameter ? QByteArray::number(cw.parameter) : QByteArray());
+            m_picture->blipType = cw.name + (cw.hasParameter ? QByteArray::number(cw.parameter) : QByteArray());
         return true;
-    case Word::PicW:
-        if (m_picture)
-            m_picture->picw = value;
-        return true;
-    case Word::PicH:
-        if (m_picture)
-            m_picture->pich = value;
-        return true;
-    case Word::PicWGoal:
-        if (m_picture)
-            m_picture->goalWidthTwips = value;
-        return true;
-    case Word::PicHGoal:
-        if (m_picture)
-            m_picture->goalHeightTwips = value;
-        return true;
-    case Word::PicScaleX:
-        if (m_picture)
-            m_picture->scaleXPercent = value;
-        return true;
-    case Word::PicScaleY:
-        if (m_picture)
-            m_picture->scaleYPercent = value;
-        return true;
-    case Word::ObjectKind:
-        if (m_object)
-            m_object->oleKind = cw.name;
-        return true;
-    case Word::ObjectWidth:
-        if (m_object)
-            m_object->oleWidthTwips = value;
-        return true;
-    case Word::ObjectHeight:
-        if (m_object)
-            m_object->oleHeightTwips = value;
-        return true;
+    case Word::PicW: if (m_picture) m_picture->picw = value; return true;
+    case Word::PicH: if (m_picture) m_picture->pich = value; return true;
+    case Word::PicWGoal: if (m_picture) m_picture->goalWidthTwips = value; return true;
+    case Word::PicHGoal: if (m_picture) m_picture->goalHeightTwips = value; return true;
+    case Word::PicScaleX: if (m_picture) m_picture->scaleXPercent = value; return true;
+    case Word::PicScaleY: if (m_picture) m_picture->scaleYPercent = value; return true;
+    case Word::ObjectKind: if (m_object) m_object->oleKind = cw.name; return true;
+    case Word::ObjectWidth: if (m_object) m_object->oleWidthTwips = value; return true;
+    case Word::ObjectHeight: if (m_object) m_object->oleHeightTwips = value; return true;
     case Word::Bin:
         binaryData(cw);
         return true;
@@ -606,26 +502,12 @@ void RtfParser::tableWord(Word word, const ControlWord &cw)
         m_entryNumber = cw.valueOr(0);
         m_entryCharset = -1;
         break;
-    case Word::FontCharset:
-        m_entryCharset = cw.valueOr(0);
-        break;
-    case Word::Red:
-        m_red = channel;
-        m_colorGiven = true;
-        break;
-    case Word::Green:
-        m_green = channel;
-        m_colorGiven = true;
-        break;
-    case Word::Blue:
-        m_blue = channel;
-        m_colorGiven = true;
-        break;
-    case Word::Unicode:
-        characterWord(word, cw);
-        break;
-    default:
-        break;
+    case Word::FontCharset: m_entryCharset = cw.valueOr(0); break;
+    case Word::Red: m_red = channel; m_colorGiven = true; break;
+    case Word::Green: m_green = channel; m_colorGiven = true; break;
+    case Word::Blue: m_blue = channel; m_colorGiven = true; break;
+    case Word::Unicode: characterWord(word, cw); break;
+    default: break;
     }
 }
 
@@ -634,14 +516,8 @@ void RtfParser::characterWord(Word word, const ControlWord &cw)
     CharState &chars = group().chars;
     const int halfPointOffset = std::clamp(cw.valueOr(6), -1000000, 1000000);
     switch (word) {
-    case Word::Par:
-        if (!skipsCharacter())
-            emitText(QStringLiteral("\r\n"));
-        break;
-    case Word::Tab:
-        if (!skipsCharacter())
-            emitText(QStringLiteral("\t"));
-        break;
+    case Word::Par: if (!skipsCharacter()) emitText(QStringLiteral("\r\n")); break;
+    case Word::Tab: if (!skipsCharacter()) emitText(QStringLiteral("\t")); break;
     case Word::Unicode: {
         const int value = cw.parameter < 0 ? cw.parameter + 0x10000 : cw.parameter;
         if (cw.hasParameter && value > 0 && value <= 0xFFFF)
@@ -649,50 +525,25 @@ void RtfParser::characterWord(Word word, const ControlWord &cw)
         m_skipCount = group().unicodeSkip;
         break;
     }
-    case Word::UnicodeSkip:
-        group().unicodeSkip = std::max(0, cw.valueOr(1));
-        break;
-    case Word::Plain:
-        chars = CharState();
-        break;
-    case Word::Font:
-        chars.font = cw.valueOr(m_defaultFont);
-        break;
+    case Word::UnicodeSkip: group().unicodeSkip = std::max(0, cw.valueOr(1)); break;
+    case Word::Plain: chars = CharState(); break;
+    case Word::Font: chars.font = cw.valueOr(m_defaultFont); break;
     case Word::FontSize: {
         const int halfPoints = cw.valueOr(24);
         if (halfPoints > 0)
             chars.halfPoints = std::min(halfPoints, MaxHalfPoints);
         break;
     }
-    case Word::Bold:
-        chars.bold = cw.switchedOn();
-        break;
-    case Word::Italic:
-        chars.italic = cw.switchedOn();
-        break;
-    case Word::Underline:
-        chars.underline = cw.switchedOn();
-        break;
-    case Word::UnderlineNone:
-        chars.underline = false;
-        break;
-    case Word::Strike:
-        chars.strike = cw.switchedOn();
-        break;
-    case Word::Color:
-        chars.color = std::max(0, cw.valueOr(0));
-        break;
-    case Word::Up:
-        chars.offsetTwips = halfPointOffset * 10;
-        break;
-    case Word::Down:
-        chars.offsetTwips = -halfPointOffset * 10;
-        break;
-    case Word::DefaultFont:
-        m_defaultFont = cw.valueOr(0);
-        break;
-    default:
-        break;
+    case Word::Bold: chars.bold = cw.switchedOn(); break;
+    case Word::Italic: chars.italic = cw.switchedOn(); break;
+    case Word::Underline: chars.underline = cw.switchedOn(); break;
+    case Word::UnderlineNone: chars.underline = false; break;
+    case Word::Strike: chars.strike = cw.switchedOn(); break;
+    case Word::Color: chars.color = std::max(0, cw.valueOr(0)); break;
+    case Word::Up: chars.offsetTwips = halfPointOffset * 10; break;
+    case Word::Down: chars.offsetTwips = -halfPointOffset * 10; break;
+    case Word::DefaultFont: m_defaultFont = cw.valueOr(0); break;
+    default: break;
     }
 }
 
