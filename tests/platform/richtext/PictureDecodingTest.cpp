@@ -187,13 +187,13 @@ TEST(PictureDecoding, AnEmbeddedImageKeepsToTheBudget)
 }
 
 // All the pictures of a read share PictureDecoder::TimeLimitMs: a
-// progressive JPEG of 4000 pixels and 3000 scans (30 KB) would keep the
+// progressive JPEG of 4000 pixels and 10,000 scans (100 KB) would keep the
 // decoder busy far longer, and it and the picture after it are stand-ins
 // that say so; the picture before it decodes.
 TEST(PictureDecoding, PicturesBeyondTheTimeAreToldAsTooMuchWork)
 {
     const QByteArray ordinary = pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm);
-    const QByteArray slow = pictShownAt("jpegblip", testsupport::manyScanJpeg(4000, 3000), Goal25mm);
+    const QByteArray slow = pictShownAt("jpegblip", testsupport::manyScanJpeg(4000, 10000), Goal25mm);
     RichEdit box;
     ASSERT_TRUE(box.setTextRTF(rtfOf(ordinary + slow + ordinary)));
     EXPECT_EQ(standInsOf(box),
