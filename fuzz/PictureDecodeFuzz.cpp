@@ -53,15 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (reply.outcome == PictureOutcome::Decoded && reply.image.isNull())
         failCheck("a decoded reply without its image");
 
-    QByteArray frame = PictureProtocol::replyHead(reply);
-    frame += PictureProtocol::replyPixels(reply);
+    QByteArray frame = PictureProtocol::replyFrame(reply);
     QBuffer buffer(&frame);
     buffer.open(QIODevice::ReadOnly);
     PictureProtocol::ReplyReader reader(request);
     if (reader.readFrom(buffer) != PictureProtocol::ReplyReader::State::Complete)
         failCheck("the program refuses the decoder's reply");
     const PictureReply taken = reader.take();
-    if (taken.outcome != reply.outcome || taken.image != reply.image)
+    if (taken.outcome != reply.outcome || taken.image != PictureProtocol::sentImage(reply.image))
         failCheck("the reply reads back different");
     return 0;
 }

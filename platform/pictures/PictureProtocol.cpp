@@ -21,15 +21,38 @@ constexpr qsizetype ReplyStartBytes = 8;
 constexpr qsizetype ImageFieldsBytes = 28;
 constexpr qsizetype PixelCountBytes = 8;
 
-// The formats Qt's readers give; anything else is sent as ARGB32.
+// The formats a reply names: those Qt's readers give at 8 bits a channel
+// or less. 16-bit images are sent converted (sentFormat); anything else is
+// converted to ARGB32 before it is sent.
 constexpr std::array ReplyFormats = {
-    QImage::Format_Mono,     QImage::Format_MonoLSB,    QImage::Format_Indexed8,
-    QImage::Format_RGB32,    QImage::Format_ARGB32,     QImage::Format_ARGB32_Premultiplied,
-    QImage::Format_RGB16,    QImage::Format_RGB888,     QImage::Format_BGR888,
-    QImage::Format_RGBX8888, QImage::Format_RGBA8888,   QImage::Format_RGBA8888_Premultiplied,
-    QImage::Format_Alpha8,   QImage::Format_Grayscale8, QImage::Format_Grayscale16,
-    QImage::Format_RGBX64,   QImage::Format_RGBA64,     QImage::Format_RGBA64_Premultiplied,
+    QImage::Format_Mono,     QImage::Format_MonoLSB,  QImage::Format_Indexed8,
+    QImage::Format_RGB32,    QImage::Format_ARGB32,   QImage::Format_ARGB32_Premultiplied,
+    QImage::Format_RGB16,    QImage::Format_RGB888,   QImage::Format_BGR888,
+    QImage::Format_RGBX8888, QImage::Format_RGBA8888, QImage::Format_RGBA8888_Premultiplied,
+    QImage::Format_Alpha8,   QImage::Format_Grayscale8,
 };
+
+// The format an image of a format is sent in: its own, or for 16 bits a
+// channel the 8-bit format it draws and prints as.
+QImage::Format sentFormat(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_RGBX64:
+        return QImage::Format_RGB32;
+    case QImage::Format_RGBA64:
+        return QImage::Format_ARGB32;
+    case QImage::Format_RGBA64_Premultiplied:
+        return QImage::Format_ARGB32_Premultiplied;
+    case QImage::Format_Grayscale16:
+        return QImage::Format_Grayscale8;
+    default:
+        return format;
+    }
+}
+
+// The source bytes of the lines converted together as a 16-bit image is
+// written.
+constexpr qint64 BandBytes = 1024 * 1024;
 
 // Compared as numbers: a value that is no format is never made one.
 bool isReplyFormat(quint32 format)
@@ -137,6 +160,9 @@ std::optional<PictureRequest> parseRequest(QByteArrayView frame)
 
 QImage replyImage(QImage image)
 {
+    const QImage::Format sent = sentFormat(image.format());
+    if (sent != image.format())
+        return image; // converted as it is written, whatever its lines' packing
     if (!isReplyFormat(image.format()) || !colourCountFits(image.format(), quint32(image.colorCount())))
         image = image.convertToFormat(QImage::Format_ARGB32);
     // An image over pixels of its reader's own, its lines packed otherwise,
@@ -157,26 +183,59 @@ QByteArray replyHead(const PictureReply &reply)
         return out;
     }
     const QImage &image = reply.image;
+    const QImage::Format format = sentFormat(image.format());
+    const qint64 bytesPerLine = packedBytesPerLine(image.width(), QImage::toPixelFormat(format).bitsPerPixel());
     append32(out, quint32(PictureOutcome::Decoded));
     append32(out, quint32(image.width()));
     append32(out, quint32(image.height()));
-    append32(out, quint32(image.format()));
-    append32(out, quint32(image.bytesPerLine()));
+    append32(out, quint32(format));
+    append32(out, quint32(bytesPerLine));
     append32(out, quint32(image.dotsPerMeterX()));
     append32(out, quint32(image.dotsPerMeterY()));
     const QList<QRgb> colours = image.colorTable();
     append32(out, quint32(colours.size()));
     for (const QRgb colour : colours)
         append32(out, colour);
-    append64(out, quint64(image.sizeInBytes()));
+    append64(out, quint64(bytesPerLine * image.height()));
     return out;
 }
 
-QByteArrayView replyPixels(const PictureReply &reply)
+bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write)
 {
+    if (!write(replyHead(reply)))
+        return false;
     if (reply.outcome != PictureOutcome::Decoded || reply.image.isNull())
-        return {};
-    return QByteArrayView(reinterpret_cast<const char *>(reply.image.constBits()), reply.image.sizeInBytes());
+        return true;
+    const QImage &image = reply.image;
+    const QImage::Format format = sentFormat(image.format());
+    if (format == image.format())
+        return write(QByteArrayView(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+    const int bandLines = int(std::max<qint64>(1, BandBytes / image.bytesPerLine()));
+    for (int y = 0; y < image.height(); y += bandLines) {
+        const int lines = std::min(bandLines, image.height() - y);
+        const QImage band(image.constScanLine(y), image.width(), lines, image.bytesPerLine(), image.format());
+        const QImage sent = band.convertToFormat(format);
+        if (sent.isNull()
+            || !write(QByteArrayView(reinterpret_cast<const char *>(sent.constBits()), sent.sizeInBytes())))
+            return false;
+    }
+    return true;
+}
+
+QByteArray replyFrame(const PictureReply &reply)
+{
+    QByteArray frame;
+    writeReply(reply, [&frame](QByteArrayView bytes) {
+        frame += bytes;
+        return true;
+    });
+    return frame;
+}
+
+QImage sentImage(const QImage &image)
+{
+    const QImage::Format format = sentFormat(image.format());
+    return format == image.format() ? image : image.convertToFormat(format);
 }
 
 ReplyReader::ReplyReader(const PictureRequest &asked)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -45,6 +46,8 @@ struct PictureReply
 //            u32 QImage format, u32 bytes per line, i32 dots per metre
 //            across and down, u32 colour count, the colours (u32 each),
 //            u64 pixel byte count, the pixels
+// An image of 16 bits a channel travels as its 8-bit counterpart (what
+// drawing and printing make of it anyway), at half the memory.
 // A reply is untrusted: the program checks every field against what it
 // asked before it takes memory for the image.
 namespace PictureProtocol {
@@ -60,13 +63,18 @@ QByteArray requestFrame(const PictureRequest &request);
 qsizetype requestDataBytes(QByteArrayView header);
 std::optional<PictureRequest> parseRequest(QByteArrayView frame);
 
-// A reply as the decoder writes it: everything before the pixels, then the
-// image's bits as they are (replyPixels).
+// The head of a reply: everything before the pixels.
 QByteArray replyHead(const PictureReply &reply);
-QByteArrayView replyPixels(const PictureReply &reply);
-// A decoded image as a reply carries it: one of the formats a reply may
-// name, its lines packed as QImage packs them.
+// Writes a whole reply through write, which answers whether it could. A
+// 16-bit image is converted a band of lines at a time as it is written,
+// so that the decoder never holds it twice.
+bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
+QByteArray replyFrame(const PictureReply &reply);
+// A decoded image ready for its reply: in a format a reply names or
+// converts as it writes, its lines packed as QImage packs them.
 QImage replyImage(QImage image);
+// The image a reply of image carries, as the program reads it.
+QImage sentImage(const QImage &image);
 
 // Reads one reply from a device as its bytes arrive, checking each field
 // against the request before it reads on.

@@ -169,10 +169,9 @@ int main(int argc, char **argv)
         PictureReply reply{PictureOutcome::OverBudget, {}};
         if (limitData(request->budgetBytes))
             reply = PictureDecode::decode(*request);
-        const QByteArray head = PictureProtocol::replyHead(reply);
-        const QByteArrayView pixels = PictureProtocol::replyPixels(reply);
-        if (!writeAll(STDOUT_FILENO, head.constData(), head.size())
-            || !writeAll(STDOUT_FILENO, pixels.data(), pixels.size()))
+        if (!PictureProtocol::writeReply(reply, [](QByteArrayView bytes) {
+                return writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
+            }))
             return 2;
         reply = {};
     }

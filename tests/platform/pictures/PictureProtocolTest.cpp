@@ -25,7 +25,7 @@ ReplyReader::State readAll(QByteArray frame, const PictureRequest &asked, Pictur
 
 QByteArray frameOf(const PictureReply &reply)
 {
-    return PictureProtocol::replyHead(reply) + PictureProtocol::replyPixels(reply).toByteArray();
+    return PictureProtocol::replyFrame(reply);
 }
 
 void put32(QByteArray &frame, qsizetype at, quint32 value)
@@ -63,7 +63,7 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
         PictureReply taken;
         ASSERT_EQ(readAll(frameOf(sent), asked, &taken), ReplyReader::State::Complete);
         EXPECT_EQ(taken.outcome, PictureOutcome::Decoded);
-        EXPECT_EQ(taken.image, sent.image);
+        EXPECT_EQ(taken.image, PictureProtocol::sentImage(sent.image));
         EXPECT_EQ(taken.image.convertToFormat(QImage::Format_ARGB32),
                   image.convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(taken.image.dotsPerMeterX(), image.dotsPerMeterX());
@@ -83,7 +83,7 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
             reader.readFrom(trickle);
         }
         ASSERT_EQ(reader.state(), ReplyReader::State::Complete);
-        EXPECT_EQ(reader.take().image, sent.image);
+        EXPECT_EQ(reader.take().image, PictureProtocol::sentImage(sent.image));
     }
 
     for (const PictureOutcome outcome :
@@ -91,6 +91,40 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
         PictureReply taken;
         ASSERT_EQ(readAll(frameOf({outcome, {}}), {}, &taken), ReplyReader::State::Complete);
         EXPECT_EQ(taken.outcome, outcome);
+    }
+}
+
+// An image of 16 bits a channel travels as the 8-bit image it draws and
+// prints as, converted band by band as it is written: the program takes
+// (and its budget counts) half the memory, and every line arrives.
+TEST(PictureProtocol, ADeepImageArrivesAsItsEightBitImage)
+{
+    const struct
+    {
+        QImage::Format deep;
+        QImage::Format sent;
+    } cases[] = {
+        {QImage::Format_RGBA64, QImage::Format_ARGB32},
+        {QImage::Format_RGBX64, QImage::Format_RGB32},
+        {QImage::Format_RGBA64_Premultiplied, QImage::Format_ARGB32_Premultiplied},
+        {QImage::Format_Grayscale16, QImage::Format_Grayscale8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.deep));
+        // Tall enough for several bands, each line its own.
+        QImage deep(300, 2000, c.deep);
+        for (int y = 0; y < deep.height(); ++y) {
+            for (int x = 0; x < deep.width(); ++x)
+                deep.setPixelColor(x, y, QColor::fromRgba64(quint16(x * 200), quint16(y * 30), 777, quint16(65535 - y)));
+        }
+        const QImage expected = deep.convertToFormat(c.sent);
+        const qint64 sentBytes = expected.sizeInBytes();
+        PictureReply taken;
+        const PictureReply reply{PictureOutcome::Decoded, PictureProtocol::replyImage(deep)};
+        ASSERT_EQ(readAll(frameOf(reply), {{}, QSize(), sentBytes}, &taken), ReplyReader::State::Complete);
+        EXPECT_EQ(taken.image.format(), c.sent);
+        EXPECT_EQ(taken.image, expected);
+        EXPECT_EQ(readAll(frameOf(reply), {{}, QSize(), sentBytes - 1}), ReplyReader::State::Refused);
     }
 }
 
@@ -129,6 +163,7 @@ TEST(PictureProtocol, ALyingReplyIsRefused)
         {"no width", [](QByteArray &f) { put32(f, 8, 0); }, asked},
         {"a format that is none", [](QByteArray &f) { put32(f, 16, 999); }, asked},
         {"Format_Invalid", [](QByteArray &f) { put32(f, 16, 0); }, asked},
+        {"16 bits a channel", [](QByteArray &f) { put32(f, 16, QImage::Format_RGBA64); }, asked},
         {"lines packed otherwise", [](QByteArray &f) { put32(f, 20, 17); }, asked},
         {"no resolution", [](QByteArray &f) { put32(f, 24, 0); }, asked},
         {"colours for a format without", [](QByteArray &f) { put32(f, 32, 1); }, asked},

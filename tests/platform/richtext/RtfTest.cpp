@@ -486,20 +486,30 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
     ASSERT_EQ(reread.document().size(), 3);
     EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
 
-    // A picture of 16-bit channels decodes to eight bytes a pixel: at 70% of
-    // the budget, it leaves no room for the picture of 40% after it.
-    const int deepSide = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * 0.7 / 8));
-    QImage deep(deepSide, deepSide, QImage::Format_RGBX64);
-    deep.fill(Qt::white);
-    QByteArray deepPng;
-    QBuffer deepBuffer(&deepPng);
-    ASSERT_TRUE(deepBuffer.open(QIODevice::WriteOnly) && deep.save(&deepBuffer, "PNG"));
-    const QByteArray deepSize = QByteArray::number(deepSide);
+    // A picture of 16-bit channels decodes at eight bytes a pixel and is
+    // kept at four, as it draws and prints: one of 70% of the budget while
+    // decoded keeps 35%, and the picture of 40% after it still fits; one of
+    // 120% does not decode at all.
+    const auto deepPict = [](double budgetShare) {
+        const int deepSide = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * budgetShare / 8));
+        QImage deep(deepSide, deepSide, QImage::Format_RGBX64);
+        deep.fill(Qt::white);
+        QByteArray deepPng;
+        QBuffer deepBuffer(&deepPng);
+        deepBuffer.open(QIODevice::WriteOnly);
+        deep.save(&deepBuffer, "PNG");
+        const QByteArray deepSize = QByteArray::number(deepSide);
+        return "{\\pict\\pngblip\\picw" + deepSize + "\\pich" + deepSize + " " + deepPng.toHex() + "}";
+    };
     RichEdit deepBox;
-    ASSERT_TRUE(deepBox.setTextRTF("{\\rtf1 {\\pict\\pngblip\\picw" + deepSize + "\\pich" + deepSize + " "
-                                   + deepPng.toHex() + "}" + pict + "}"));
-    EXPECT_EQ(deepBox.document().objectAt(0)->picture.image.width(), deepSide);
-    EXPECT_NE(deepBox.document().objectAt(1)->picture.image.width(), side);
+    ASSERT_TRUE(deepBox.setTextRTF("{\\rtf1 " + deepPict(0.7) + pict + "}"));
+    const EmbeddedPicture &deep = deepBox.document().objectAt(0)->picture;
+    EXPECT_EQ(deep.image.width(), int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * 0.7 / 8)));
+    EXPECT_EQ(deep.image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(deepBox.document().objectAt(1)->picture.image.width(), side);
+    RichEdit tooDeep;
+    ASSERT_TRUE(tooDeep.setTextRTF("{\\rtf1 " + deepPict(1.2) + "}"));
+    EXPECT_EQ(tooDeep.document().objectAt(0)->picture.standIn, PictureStandIn::OverBudget);
 }
 
 TEST(Rtf, APictureIsDecodedAtNoMoreThanItPrintsAtAndSavedAsItCame)
