@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -36,6 +40,55 @@ QString programFolder()
 constexpr int ReapWaitMs = 1000;
 
 } // namespace
+
+// The read end of the pipe the decoder replies on, read without blocking:
+// a read takes what has arrived, and the end of the pipe (the decoder
+// gone) is noted rather than waited on.
+class PictureDecoder::ReplyPipe : public QIODevice
+{
+public:
+    explicit ReplyPipe(int fd)
+        : m_fd(fd)
+    {
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) | O_NONBLOCK);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~ReplyPipe() override { ::close(m_fd); }
+
+    bool isSequential() const override { return true; }
+    bool ended() const { return m_ended; }
+
+    // Whether bytes, or the pipe's end, may have arrived within ms.
+    bool waitReadable(qint64 ms)
+    {
+        pollfd readable{m_fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(std::max<qint64>(0, ms)));
+        return ready > 0 || (ready < 0 && errno == EINTR);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        for (;;) {
+            const ssize_t got = ::read(m_fd, data, size_t(maxSize));
+            if (got >= 0) {
+                m_ended = got == 0 && maxSize > 0;
+                return got;
+            }
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN)
+                return 0;
+            m_ended = true;
+            return 0;
+        }
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    int m_fd;
+    bool m_ended = false;
+};
 
 QString PictureDecoder::defaultProgram()
 {
@@ -79,22 +132,32 @@ bool PictureDecoder::launch(qint64 leftMs)
         m_missing = true;
         return false;
     }
+    int replyEnds[2];
+    if (pipe2(replyEnds, O_CLOEXEC) != 0)
+        return false;
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(program);
     m_process->setArguments(programOverride().arguments);
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     // Processor time for what is left of the time limit, in whole seconds:
     // the kernel signals at the soft limit (the decoder answers TooMuchWork)
     // and kills a second later. No core file of a decoder that crashes.
+    // Its standard output is the reply pipe.
     const rlim_t seconds = rlim_t(std::max<qint64>(1, (leftMs + 999) / 1000));
-    m_process->setChildProcessModifier([seconds] {
+    const int replyWriteEnd = replyEnds[1];
+    m_process->setChildProcessModifier([seconds, replyWriteEnd] {
+        if (dup2(replyWriteEnd, STDOUT_FILENO) < 0)
+            _exit(127);
         const rlimit cpu{seconds, seconds + 1};
         setrlimit(RLIMIT_CPU, &cpu);
         const rlimit core{0, 0};
         setrlimit(RLIMIT_CORE, &core);
     });
-    m_process->start(QIODevice::ReadWrite);
+    m_process->start(QIODevice::WriteOnly);
+    // The decoder holds the only write end now: its end is the pipe's.
+    ::close(replyWriteEnd);
+    m_replies = std::make_unique<ReplyPipe>(replyEnds[0]);
     return true;
 }
 
@@ -119,6 +182,18 @@ void PictureDecoder::stop()
         m_process->waitForFinished(ReapWaitMs);
     }
     m_process.reset();
+    m_replies.reset();
+}
+
+bool PictureDecoder::sendRequest(const PictureRequest &request)
+{
+    m_process->write(PictureProtocol::requestFrame(request));
+    while (m_process->bytesToWrite() > 0) {
+        const qint64 left = leftMs();
+        if (left <= 0 || !m_process->waitForBytesWritten(int(left)))
+            return false;
+    }
+    return true;
 }
 
 PictureReply PictureDecoder::decode(const PictureRequest &request)
@@ -136,19 +211,20 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
     if ((!m_process && !launch(leftMs())) || !waitStarted(leftMs()))
         return {m_missing ? PictureOutcome::DecoderMissing : PictureOutcome::TooMuchWork, {}};
 
-    m_process->write(PictureProtocol::requestFrame(request));
+    // A decoder that takes no request, or ends without a whole reply, has
+    // crashed or was stopped by the kernel; one that keeps the program
+    // waiting past the time limit is too much work.
+    const auto failed = [this] {
+        const bool crashed = leftMs() > 0;
+        stop();
+        return PictureReply{crashed ? PictureOutcome::CannotDecode : PictureOutcome::TooMuchWork, {}};
+    };
+    if (!sendRequest(request))
+        return failed();
     PictureProtocol::ReplyReader reader(request);
-    while (reader.readFrom(*m_process) == PictureProtocol::ReplyReader::State::Incomplete) {
-        if (m_process->bytesAvailable() > 0)
-            continue;
-        const qint64 left = leftMs();
-        if (left <= 0 || !m_process->waitForReadyRead(int(left))) {
-            // Out of time, or the decoder ended without a whole reply: it
-            // crashed, or the kernel stopped it.
-            const bool crashed = m_process->state() == QProcess::NotRunning && leftMs() > 0;
-            stop();
-            return {crashed ? PictureOutcome::CannotDecode : PictureOutcome::TooMuchWork, {}};
-        }
+    while (reader.readFrom(*m_replies) == PictureProtocol::ReplyReader::State::Incomplete) {
+        if (m_replies->ended() || !m_replies->waitReadable(leftMs()) || leftMs() <= 0)
+            return failed();
     }
     if (reader.state() == PictureProtocol::ReplyReader::State::Refused) {
         // A decoder that says what cannot be is no longer trusted.

@@ -53,12 +53,18 @@ public:
     static void setProgramForTests(const QString &program, const QStringList &arguments = {});
 
 private:
+    class ReplyPipe;
+
     bool launch(qint64 leftMs);
     bool waitStarted(qint64 leftMs);
+    bool sendRequest(const PictureRequest &request);
     void stop();
     qint64 leftMs() const;
 
     std::unique_ptr<QProcess> m_process;
+    // The decoder's standard output, read here straight into the images
+    // rather than through the process's own buffers.
+    std::unique_ptr<ReplyPipe> m_replies;
     QElapsedTimer m_clock;
     bool m_missing = false;
 };
