@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -58,6 +61,14 @@ public:
     bool isSequential() const override { return true; }
     bool ended() const { return m_ended; }
 
+    // Whether the decoder wrote anything or ended, without waiting: an
+    // idle decoder does neither.
+    bool stirred() const
+    {
+        pollfd readable{m_fd, POLLIN, 0};
+        return ::poll(&readable, 1, 0) != 0;
+    }
+
     // Whether bytes, or the pipe's end, may have arrived within ms.
     bool waitReadable(qint64 ms)
     {
@@ -90,6 +101,25 @@ private:
     bool m_ended = false;
 };
 
+// A started decoder: its process, the pipe it replies on, and the program
+// it runs. Destroyed, it is killed and reaped.
+struct PictureDecoder::Running
+{
+    std::unique_ptr<QProcess> process;
+    std::unique_ptr<ReplyPipe> replies;
+    QString program;
+    QStringList arguments;
+    QThread *thread = QThread::currentThread();
+
+    ~Running()
+    {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(ReapWaitMs);
+        }
+    }
+};
+
 QString PictureDecoder::defaultProgram()
 {
     return QDir::cleanPath(QDir(programFolder()).absoluteFilePath(QStringLiteral("../lib/hoshifudekan/"))
@@ -105,6 +135,7 @@ QString PictureDecoder::program()
 void PictureDecoder::setProgramForTests(const QString &program, const QStringList &arguments)
 {
     programOverride() = {program, arguments};
+    dropSpare();
 }
 
 PictureDecoder::PictureDecoder() = default;
@@ -121,32 +152,34 @@ qint64 PictureDecoder::leftMs() const
 
 void PictureDecoder::startEarly()
 {
-    if (!m_process && !m_missing)
-        launch(TimeLimitMs);
+    if (!m_running && !m_missing)
+        launch();
 }
 
-bool PictureDecoder::launch(qint64 leftMs)
+std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
 {
     const QString program = PictureDecoder::program();
-    if (!QFileInfo(program).isExecutable()) {
-        m_missing = true;
-        return false;
-    }
+    if (!QFileInfo(program).isExecutable())
+        return nullptr;
     int replyEnds[2];
     if (pipe2(replyEnds, O_CLOEXEC) != 0)
-        return false;
-    m_process = std::make_unique<QProcess>();
-    m_process->setProgram(program);
-    m_process->setArguments(programOverride().arguments);
-    m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    // Processor time for what is left of the time limit, in whole seconds:
-    // the kernel signals at the soft limit (the decoder answers TooMuchWork)
-    // and kills a second later. No core file of a decoder that crashes.
-    // Its standard output is the reply pipe.
-    const rlim_t seconds = rlim_t(std::max<qint64>(1, (leftMs + 999) / 1000));
+        return nullptr;
+    auto running = std::make_unique<Running>();
+    running->program = program;
+    running->arguments = programOverride().arguments;
+    running->process = std::make_unique<QProcess>();
+    QProcess &process = *running->process;
+    process.setProgram(program);
+    process.setArguments(running->arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // Processor time for the time limit, in whole seconds: the kernel
+    // signals at the soft limit (the decoder answers TooMuchWork) and kills
+    // a second later. No core file of a decoder that crashes. Its standard
+    // output is the reply pipe.
+    const rlim_t seconds = rlim_t((TimeLimitMs + 999) / 1000);
     const int replyWriteEnd = replyEnds[1];
-    m_process->setChildProcessModifier([seconds, replyWriteEnd] {
+    process.setChildProcessModifier([seconds, replyWriteEnd] {
         if (dup2(replyWriteEnd, STDOUT_FILENO) < 0)
             _exit(127);
         const rlimit cpu{seconds, seconds + 1};
@@ -154,19 +187,82 @@ bool PictureDecoder::launch(qint64 leftMs)
         const rlimit core{0, 0};
         setrlimit(RLIMIT_CORE, &core);
     });
-    m_process->start(QIODevice::WriteOnly);
+    process.start(QIODevice::WriteOnly);
     // The decoder holds the only write end now: its end is the pipe's.
     ::close(replyWriteEnd);
-    m_replies = std::make_unique<ReplyPipe>(replyEnds[0]);
+    running->replies = std::make_unique<ReplyPipe>(replyEnds[0]);
+    return running;
+}
+
+// The decoder started ahead for the next read: one at most, kept by the
+// application's thread (a worker's would outlive its thread). It waits on
+// its standard input and ends with the program; nothing frees it at exit.
+namespace {
+
+QMutex spareMutex;
+
+} // namespace
+
+PictureDecoder::Running *&PictureDecoder::spareSlot()
+{
+    static Running *spare = nullptr;
+    return spare;
+}
+
+void PictureDecoder::startSpare()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        return;
+    const QMutexLocker lock(&spareMutex);
+    if (!spareSlot())
+        spareSlot() = spawn().release();
+}
+
+std::unique_ptr<PictureDecoder::Running> PictureDecoder::takeSpare()
+{
+    const QMutexLocker lock(&spareMutex);
+    Running *&spare = spareSlot();
+    if (!spare || spare->thread != QThread::currentThread())
+        return nullptr;
+    std::unique_ptr<Running> taken(std::exchange(spare, nullptr));
+    // One that ended while it waited, or runs another program than is
+    // named now, is not used.
+    if (taken->program != program() || taken->arguments != programOverride().arguments
+        || taken->process->state() == QProcess::NotRunning || taken->replies->stirred())
+        return nullptr;
+    return taken;
+}
+
+void PictureDecoder::dropSpare()
+{
+    const QMutexLocker lock(&spareMutex);
+    Running *&spare = spareSlot();
+    if (spare && spare->thread == QThread::currentThread())
+        delete std::exchange(spare, nullptr);
+}
+
+bool PictureDecoder::launch()
+{
+    m_running = takeSpare();
+    if (!m_running)
+        m_running = spawn();
+    if (!m_running) {
+        m_missing = !QFileInfo(program()).isExecutable();
+        return false;
+    }
+    // The next read finds one started.
+    startSpare();
     return true;
 }
 
 bool PictureDecoder::waitStarted(qint64 leftMs)
 {
-    if (m_process->state() == QProcess::Running)
+    QProcess &process = *m_running->process;
+    if (process.state() == QProcess::Running)
         return true;
-    if (!m_process->waitForStarted(int(std::max<qint64>(1, leftMs)))) {
-        m_missing = m_process->error() == QProcess::FailedToStart;
+    if (!process.waitForStarted(int(std::max<qint64>(1, leftMs)))) {
+        m_missing = process.error() == QProcess::FailedToStart;
         stop();
         return false;
     }
@@ -175,22 +271,16 @@ bool PictureDecoder::waitStarted(qint64 leftMs)
 
 void PictureDecoder::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(ReapWaitMs);
-    }
-    m_process.reset();
-    m_replies.reset();
+    m_running.reset();
 }
 
 bool PictureDecoder::sendRequest(const PictureRequest &request)
 {
-    m_process->write(PictureProtocol::requestFrame(request));
-    while (m_process->bytesToWrite() > 0) {
+    QProcess &process = *m_running->process;
+    process.write(PictureProtocol::requestFrame(request));
+    while (process.bytesToWrite() > 0) {
         const qint64 left = leftMs();
-        if (left <= 0 || !m_process->waitForBytesWritten(int(left)))
+        if (left <= 0 || !process.waitForBytesWritten(int(left)))
             return false;
     }
     return true;
@@ -202,13 +292,13 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
         return {PictureOutcome::DecoderMissing, {}};
     if (!m_clock.isValid())
         m_clock.start();
-    if (leftMs() <= 0)
+    if (leftMs() <= 0 || m_outOfTime)
         return {PictureOutcome::TooMuchWork, {}};
     // A decoder that ended after its last reply (out of processor time) is
     // followed by a fresh one.
-    if (m_process && m_process->state() == QProcess::NotRunning)
+    if (m_running && m_running->process->state() == QProcess::NotRunning)
         stop();
-    if ((!m_process && !launch(leftMs())) || !waitStarted(leftMs()))
+    if ((!m_running && !launch()) || !waitStarted(leftMs()))
         return {m_missing ? PictureOutcome::DecoderMissing : PictureOutcome::TooMuchWork, {}};
 
     // A decoder that takes no request, or ends without a whole reply, has
@@ -216,14 +306,16 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
     // waiting past the time limit is too much work.
     const auto failed = [this] {
         const bool crashed = leftMs() > 0;
+        m_outOfTime = !crashed;
         stop();
         return PictureReply{crashed ? PictureOutcome::CannotDecode : PictureOutcome::TooMuchWork, {}};
     };
     if (!sendRequest(request))
         return failed();
+    ReplyPipe &replies = *m_running->replies;
     PictureProtocol::ReplyReader reader(request);
-    while (reader.readFrom(*m_replies) == PictureProtocol::ReplyReader::State::Incomplete) {
-        if (m_replies->ended() || !m_replies->waitReadable(leftMs()) || leftMs() <= 0)
+    while (reader.readFrom(replies) == PictureProtocol::ReplyReader::State::Incomplete) {
+        if (replies.ended() || !replies.waitReadable(leftMs()) || leftMs() <= 0)
             return failed();
     }
     if (reader.state() == PictureProtocol::ReplyReader::State::Refused) {
@@ -232,9 +324,12 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
         return {PictureOutcome::CannotDecode, {}};
     }
     PictureReply reply = reader.take();
-    // A decoder out of processor time ends as it answers.
-    if (reply.outcome == PictureOutcome::TooMuchWork)
+    // A decoder out of processor time ends as it answers, and the read's
+    // time is over: what is left of the clock does not start another.
+    if (reply.outcome == PictureOutcome::TooMuchWork) {
+        m_outOfTime = true;
         stop();
+    }
     return reply;
 }
 

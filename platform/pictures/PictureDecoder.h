@@ -8,21 +8,21 @@
 
 #include <memory>
 
-class QProcess;
-
 namespace platform {
 
 // Decodes the pictures of one document read (a load, a paste, an embed) in
 // the decoder program hoshifudekan-picture-decoder, so that no decoder
 // runs in the program: whatever a picture makes it do, the program keeps
-// only the image handed back, once its reply is checked. The decoder is
-// started at the first picture (or before the read, startEarly) and
-// serves the rest; one that crashes or is
-// killed leaves that picture a stand-in and a fresh one goes on with the
-// next. The kernel bounds what it does (its processor time here, its data
+// only the image handed back, once its reply is checked. Each read has a
+// decoder of its own, taken from the one kept started ahead when there is
+// one, else started at the first picture (or before the read, startEarly);
+// it serves the read's pictures. One that crashes or is killed leaves that
+// picture a stand-in and a fresh one goes on with the next. The kernel
+// bounds what it does (its processor time to TimeLimitMs here, its data
 // size in the decoder itself, no core file); the program bounds the time it
-// waits. All the pictures of the read together have TimeLimitMs, of the
-// clock and of processor time alike; what is left then is TooMuchWork.
+// waits. All the pictures of the read together have TimeLimitMs of the
+// clock; the picture that runs out of it, and every one after it, is
+// TooMuchWork.
 class PictureDecoder
 {
 public:
@@ -54,19 +54,26 @@ public:
 
 private:
     class ReplyPipe;
+    struct Running;
 
-    bool launch(qint64 leftMs);
+    static std::unique_ptr<Running> spawn();
+    // One decoder is kept started ahead, so that a read seldom waits for
+    // a decoder to start (some 40 ms, most of it loading Qt's libraries).
+    static Running *&spareSlot();
+    static void startSpare();
+    static std::unique_ptr<Running> takeSpare();
+    static void dropSpare();
+
+    bool launch();
     bool waitStarted(qint64 leftMs);
     bool sendRequest(const PictureRequest &request);
     void stop();
     qint64 leftMs() const;
 
-    std::unique_ptr<QProcess> m_process;
-    // The decoder's standard output, read here straight into the images
-    // rather than through the process's own buffers.
-    std::unique_ptr<ReplyPipe> m_replies;
+    std::unique_ptr<Running> m_running;
     QElapsedTimer m_clock;
     bool m_missing = false;
+    bool m_outOfTime = false;
 };
 
 } // namespace platform

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace platform;
 using testsupport::blankPng;
@@ -242,6 +245,48 @@ TEST(PictureDecoding, ADecoderThatFailsLeavesToldStandIns)
     RichEdit plain;
     ASSERT_TRUE(plain.setTextRTF("{\\rtf1 a}"));
     EXPECT_TRUE(plain.pictureStandIns().empty());
+}
+
+// The decoder kept started ahead serves the next read; one that ended
+// while it waited is not used, and the read's pictures still decode.
+TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("started"));
+    // Each decoder writes its process number before it starts.
+    const DecoderInPlace decoder(QStringLiteral("/bin/sh"),
+                                 {QStringLiteral("-c"), QStringLiteral("echo $$ >> \"$1\"; exec \"$0\""),
+                                  PictureDecoder::program(), log});
+    const auto started = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').count() - 1 : 0;
+    };
+    const QByteArray rtf = rtfOf(pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm));
+
+    RichEdit first;
+    ASSERT_TRUE(first.setTextRTF(rtf));
+    EXPECT_EQ(standInsOf(first), QList{PictureStandIn::None});
+    // The read's decoder and the one started ahead.
+    QTRY_COMPARE_WITH_TIMEOUT(started(), 2, 5000);
+    RichEdit second;
+    ASSERT_TRUE(second.setTextRTF(rtf));
+    EXPECT_EQ(standInsOf(second), QList{PictureStandIn::None});
+    QTRY_COMPARE_WITH_TIMEOUT(started(), 3, 5000);
+
+    // The one started ahead now ends before it is used.
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t ahead = file.readAll().trimmed().split('\n').last().toInt();
+    ASSERT_EQ(::kill(ahead, SIGKILL), 0);
+    // Ended: a zombie until its process object reaps it.
+    const auto ended = [ahead] {
+        QFile status(QStringLiteral("/proc/%1/status").arg(ahead));
+        return !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 5000);
+    RichEdit third;
+    ASSERT_TRUE(third.setTextRTF(rtf));
+    EXPECT_EQ(standInsOf(third), QList{PictureStandIn::None});
 }
 
 TEST(PictureDecoding, TheNoticeNamesEachReason)
