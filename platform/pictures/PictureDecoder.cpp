@@ -12,9 +12,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -44,19 +47,30 @@ constexpr int ReapWaitMs = 1000;
 
 } // namespace
 
-// The read end of the pipe the decoder replies on, read without blocking:
-// a read takes what has arrived, and the end of the pipe (the decoder
+// The program's end of the socket the decoder replies on, read without
+// blocking: a read takes what has arrived, with the memory file of a
+// decoded image's pixels when one comes; the socket's end (the decoder
 // gone) is noted rather than waited on.
-class PictureDecoder::ReplyPipe : public QIODevice
+class PictureDecoder::ReplySocket : public QIODevice, public PictureProtocol::HandedPixels
 {
 public:
-    explicit ReplyPipe(int fd)
+    explicit ReplySocket(int fd)
         : m_fd(fd)
     {
-        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) | O_NONBLOCK);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    ~ReplyPipe() override { ::close(m_fd); }
+    ~ReplySocket() override
+    {
+        dropHandedFile();
+        ::close(m_fd);
+    }
+
+    int takeHandedFile() override { return std::exchange(m_handed, -1); }
+    void dropHandedFile()
+    {
+        if (m_handed >= 0)
+            ::close(takeHandedFile());
+    }
 
     bool isSequential() const override { return true; }
     bool ended() const { return m_ended; }
@@ -69,7 +83,7 @@ public:
         return ::poll(&readable, 1, 0) != 0;
     }
 
-    // Whether bytes, or the pipe's end, may have arrived within ms.
+    // Whether bytes, or the socket's end, may have arrived within ms.
     bool waitReadable(qint64 ms)
     {
         pollfd readable{m_fd, POLLIN, 0};
@@ -81,8 +95,16 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         for (;;) {
-            const ssize_t got = ::read(m_fd, data, size_t(maxSize));
+            iovec bytes{data, size_t(maxSize)};
+            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+            msghdr message{};
+            message.msg_iov = &bytes;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            const ssize_t got = ::recvmsg(m_fd, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
             if (got >= 0) {
+                keepHandedFile(message);
                 m_ended = got == 0 && maxSize > 0;
                 return got;
             }
@@ -97,16 +119,34 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    // Keeps the last file handed over; any other is closed. (Files beyond
+    // the room for one the kernel closes itself.)
+    void keepHandedFile(msghdr &message)
+    {
+        for (cmsghdr *part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
+            if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_RIGHTS)
+                continue;
+            const size_t files = (part->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            for (size_t i = 0; i < files; ++i) {
+                int file = -1;
+                std::memcpy(&file, CMSG_DATA(part) + i * sizeof(int), sizeof(int));
+                dropHandedFile();
+                m_handed = file;
+            }
+        }
+    }
+
     int m_fd;
+    int m_handed = -1;
     bool m_ended = false;
 };
 
-// A started decoder: its process, the pipe it replies on, and the program
+// A started decoder: its process, the socket it replies on, and the program
 // it runs. Destroyed, it is killed and reaped.
 struct PictureDecoder::Running
 {
     std::unique_ptr<QProcess> process;
-    std::unique_ptr<ReplyPipe> replies;
+    std::unique_ptr<ReplySocket> replies;
     QString program;
     QStringList arguments;
     QThread *thread = QThread::currentThread();
@@ -162,7 +202,7 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
     if (!QFileInfo(program).isExecutable())
         return nullptr;
     int replyEnds[2];
-    if (pipe2(replyEnds, O_CLOEXEC) != 0)
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, replyEnds) != 0)
         return nullptr;
     auto running = std::make_unique<Running>();
     running->program = program;
@@ -176,7 +216,7 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
     // Processor time for the time limit, in whole seconds: the kernel
     // signals at the soft limit (the decoder answers TooMuchWork) and kills
     // a second later. No core file of a decoder that crashes. Its standard
-    // output is the reply pipe.
+    // output is the reply socket.
     const rlim_t seconds = rlim_t((TimeLimitMs + 999) / 1000);
     const int replyWriteEnd = replyEnds[1];
     process.setChildProcessModifier([seconds, replyWriteEnd] {
@@ -188,9 +228,9 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
         setrlimit(RLIMIT_CORE, &core);
     });
     process.start(QIODevice::WriteOnly);
-    // The decoder holds the only write end now: its end is the pipe's.
+    // The decoder holds the only other end now: its end is the socket's.
     ::close(replyWriteEnd);
-    running->replies = std::make_unique<ReplyPipe>(replyEnds[0]);
+    running->replies = std::make_unique<ReplySocket>(replyEnds[0]);
     return running;
 }
 
@@ -312,12 +352,14 @@ PictureReply PictureDecoder::decode(const PictureRequest &request)
     };
     if (!sendRequest(request))
         return failed();
-    ReplyPipe &replies = *m_running->replies;
+    ReplySocket &replies = *m_running->replies;
     PictureProtocol::ReplyReader reader(request);
     while (reader.readFrom(replies) == PictureProtocol::ReplyReader::State::Incomplete) {
         if (replies.ended() || !replies.waitReadable(leftMs()) || leftMs() <= 0)
             return failed();
     }
+    // A file handed over with a reply that has no pixels is not kept.
+    replies.dropHandedFile();
     if (reader.state() == PictureProtocol::ReplyReader::State::Refused) {
         // A decoder that says what cannot be is no longer trusted.
         stop();

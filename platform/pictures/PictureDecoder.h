@@ -53,7 +53,7 @@ public:
     static void setProgramForTests(const QString &program, const QStringList &arguments = {});
 
 private:
-    class ReplyPipe;
+    class ReplySocket;
     struct Running;
 
     static std::unique_ptr<Running> spawn();

@@ -8,7 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::PictureProtocol {
@@ -202,8 +204,11 @@ QByteArray replyHead(const PictureReply &reply)
 
 bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write)
 {
-    if (!write(replyHead(reply)))
-        return false;
+    return write(replyHead(reply)) && writePixels(reply, write);
+}
+
+bool writePixels(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write)
+{
     if (reply.outcome != PictureOutcome::Decoded || reply.image.isNull())
         return true;
     const QImage &image = reply.image;
@@ -220,6 +225,42 @@ bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayVi
             return false;
     }
     return true;
+}
+
+namespace {
+
+struct Mapping
+{
+    void *address;
+    size_t length;
+};
+
+void unmap(void *info)
+{
+    const auto *mapping = static_cast<Mapping *>(info);
+    munmap(mapping->address, mapping->length);
+    delete mapping;
+}
+
+} // namespace
+
+QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QImage::Format format)
+{
+    const qint64 bytes = qint64(bytesPerLine) * height;
+    const int seals = fcntl(file, F_GET_SEALS);
+    constexpr int Needed = F_SEAL_SHRINK | F_SEAL_WRITE;
+    struct stat status{};
+    if (bytes <= 0 || seals < 0 || (seals & Needed) != Needed || fstat(file, &status) != 0
+        || !S_ISREG(status.st_mode) || status.st_size < bytes)
+        return {};
+    void *pixels = mmap(nullptr, size_t(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, file, 0);
+    if (pixels == MAP_FAILED)
+        return {};
+    auto *mapping = new Mapping{pixels, size_t(bytes)};
+    QImage image(static_cast<const uchar *>(pixels), width, height, bytesPerLine, format, unmap, mapping);
+    if (image.isNull())
+        unmap(mapping);
+    return image;
 }
 
 QByteArray replyFrame(const PictureReply &reply)
@@ -299,10 +340,22 @@ bool ReplyReader::readHead(QIODevice &device)
         }
         if (qint64(read64(m_head, m_headBytes - PixelCountBytes)) != bytesPerLine * height)
             return false;
-        QImage image(int(width), int(height), imageFormat);
-        if (image.isNull() || image.bytesPerLine() != bytesPerLine)
-            return false;
-        makePages(image);
+        QImage image;
+        if (auto *handed = dynamic_cast<HandedPixels *>(&device)) {
+            const int file = handed->takeHandedFile();
+            if (file < 0)
+                return false;
+            image = mappedImage(file, int(width), int(height), qsizetype(bytesPerLine), imageFormat);
+            ::close(file);
+            if (image.isNull())
+                return false;
+            m_pixelsRead = bytesPerLine * height;
+        } else {
+            image = QImage(int(width), int(height), imageFormat);
+            if (image.isNull() || image.bytesPerLine() != bytesPerLine)
+                return false;
+            makePages(image);
+        }
         QList<QRgb> table;
         for (quint32 i = 0; i < colours; ++i)
             table.append(read32(m_head, fieldsEnd + 4 * i));

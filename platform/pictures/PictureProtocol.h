@@ -47,7 +47,10 @@ struct PictureReply
 //            across and down, u32 colour count, the colours (u32 each),
 //            u64 pixel byte count, the pixels
 // An image of 16 bits a channel travels as its 8-bit counterpart (what
-// drawing and printing make of it anyway), at half the memory.
+// drawing and printing make of it anyway), at half the memory. Over the
+// decoder's socket, the pixels do not follow in the stream: they come in
+// a memory file handed over with the head, sealed against writing and
+// shrinking, which the program maps as the image's memory.
 // A reply is untrusted: the program checks every field against what it
 // asked before it takes memory for the image.
 namespace PictureProtocol {
@@ -65,16 +68,35 @@ std::optional<PictureRequest> parseRequest(QByteArrayView frame);
 
 // The head of a reply: everything before the pixels.
 QByteArray replyHead(const PictureReply &reply);
-// Writes a whole reply through write, which answers whether it could. A
-// 16-bit image is converted a band of lines at a time as it is written,
-// so that the decoder never holds it twice.
+// Writes a whole reply through write, which answers whether it could
+// (writePixels: only the pixels). A 16-bit image is converted a band of
+// lines at a time as it is written, so that the decoder never holds it
+// twice.
 bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
+bool writePixels(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
 QByteArray replyFrame(const PictureReply &reply);
 // A decoded image ready for its reply: in a format a reply names or
 // converts as it writes, its lines packed as QImage packs them.
 QImage replyImage(QImage image);
 // The image a reply of image carries, as the program reads it.
 QImage sentImage(const QImage &image);
+
+// A device replies arrive on whose pixels come apart from the stream, in a
+// memory file handed over with the head's bytes.
+class HandedPixels
+{
+public:
+    virtual ~HandedPixels() = default;
+    // The file handed over with the bytes read so far (-1: none), now the
+    // caller's to close.
+    virtual int takeHandedFile() = 0;
+};
+
+// The image whose pixels a handed memory file holds, mapped read-only: a
+// null image unless the file is sealed against writing and shrinking (what
+// the program checks of the pixels then never changes, nor vanishes under
+// it) and holds them all. The file is the caller's still.
+QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QImage::Format format);
 
 // Reads one reply from a device as its bytes arrive, checking each field
 // against the request before it reads on.

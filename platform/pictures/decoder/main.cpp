@@ -15,9 +15,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::PictureOutcome;
@@ -69,6 +73,48 @@ bool writeAll(int fd, const char *from, qsizetype bytes)
         bytes -= put;
     }
     return true;
+}
+
+// Sends a reply over the program's socket, a decoded image's pixels in a
+// sealed memory file handed over with the head: the program maps it, and
+// no pixel crosses the socket. A file the kernel will not make or fill
+// leaves the picture over the budget.
+bool sendShared(PictureReply reply)
+{
+    int file = -1;
+    if (reply.outcome == PictureOutcome::Decoded && !reply.image.isNull()) {
+        file = memfd_create("hoshifudekan-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        const bool filled = file >= 0 && PictureProtocol::writePixels(reply, [file](QByteArrayView bytes) {
+            return writeAll(file, bytes.data(), bytes.size());
+        }) && fcntl(file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+        if (!filled) {
+            if (file >= 0)
+                ::close(file);
+            file = -1;
+            reply = {PictureOutcome::OverBudget, {}};
+        }
+    }
+    const QByteArray head = PictureProtocol::replyHead(reply);
+    if (file < 0)
+        return writeAll(STDOUT_FILENO, head.constData(), head.size());
+    iovec bytes{const_cast<char *>(head.constData()), size_t(head.size())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &bytes;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *handed = CMSG_FIRSTHDR(&message);
+    handed->cmsg_level = SOL_SOCKET;
+    handed->cmsg_type = SCM_RIGHTS;
+    handed->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(handed), &file, sizeof(int));
+    ssize_t sent = -1;
+    do
+        sent = ::sendmsg(STDOUT_FILENO, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    ::close(file);
+    return sent > 0 && writeAll(STDOUT_FILENO, head.constData() + sent, head.size() - sent);
 }
 
 // The data size the kernel counts against RLIMIT_DATA, in bytes.
@@ -149,8 +195,12 @@ int main(int argc, char **argv)
     // decode); a picture larger than 32 MB is mapped and handed back.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-    // Replies of several megabytes go out in fewer, larger writes.
-    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
+    // Replies to the program go over its socket, their pixels apart; on a
+    // pipe, replies of several megabytes go out in fewer, larger writes.
+    struct stat output{};
+    const bool shared = fstat(STDOUT_FILENO, &output) == 0 && S_ISSOCK(output.st_mode);
+    if (!shared)
+        fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
 
     for (;;) {
         QByteArray header(PictureProtocol::RequestHeaderBytes, Qt::Uninitialized);
@@ -169,9 +219,11 @@ int main(int argc, char **argv)
         PictureReply reply{PictureOutcome::OverBudget, {}};
         if (limitData(request->budgetBytes))
             reply = PictureDecode::decode(*request);
-        if (!PictureProtocol::writeReply(reply, [](QByteArrayView bytes) {
-                return writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
-            }))
+        const bool written = shared ? sendShared(std::move(reply))
+                                    : PictureProtocol::writeReply(reply, [](QByteArrayView bytes) {
+                                          return writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
+                                      });
+        if (!written)
             return 2;
         reply = {};
     }

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace platform;
 using PictureProtocol::ReplyReader;
 
@@ -126,6 +130,106 @@ TEST(PictureProtocol, ADeepImageArrivesAsItsEightBitImage)
         EXPECT_EQ(taken.image, expected);
         EXPECT_EQ(readAll(frameOf(reply), {{}, QSize(), sentBytes - 1}), ReplyReader::State::Refused);
     }
+}
+
+namespace {
+
+// A memory file holding bytes, sealed with seals.
+int memoryFile(QByteArrayView bytes, int seals)
+{
+    const int file = memfd_create("test-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0 || ::write(file, bytes.data(), size_t(bytes.size())) != bytes.size()
+        || (seals && fcntl(file, F_ADD_SEALS, seals) != 0))
+        return -1;
+    return file;
+}
+
+// A reply's bytes with a file handed over alongside, as the decoder's
+// socket gives them.
+class HandingBuffer : public QBuffer, public PictureProtocol::HandedPixels
+{
+public:
+    HandingBuffer(const QByteArray &bytes, int file)
+        : m_bytes(bytes)
+        , m_file(file)
+    {
+        setBuffer(&m_bytes);
+        open(QIODevice::ReadOnly);
+    }
+    ~HandingBuffer() override
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    int takeHandedFile() override { return std::exchange(m_file, -1); }
+
+private:
+    QByteArray m_bytes;
+    int m_file;
+};
+
+} // namespace
+
+// Over the decoder's socket, an image's pixels come in a memory file
+// handed over with the head, which the program maps. It takes the file
+// only sealed against writing and shrinking, so that what it checked of
+// the pixels cannot change, nor the memory vanish, under it; and only
+// whole.
+TEST(PictureProtocol, HandedPixelsAreMappedOnlyFromASealedWholeFile)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            image.setPixel(x, y, qRgb(x * 40, y * 60, 7));
+    const PictureReply reply{PictureOutcome::Decoded, image};
+    const QByteArray head = PictureProtocol::replyHead(reply);
+    const QByteArrayView pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    const PictureRequest asked{{}, QSize(6, 4), image.sizeInBytes()};
+    constexpr int Sealed = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+
+    PictureReply taken;
+    {
+        HandingBuffer channel(head, memoryFile(pixels, Sealed));
+        ReplyReader reader(asked);
+        ASSERT_EQ(reader.readFrom(channel), ReplyReader::State::Complete);
+        taken = reader.take();
+    }
+    // The file is closed and the reader gone; the mapped image holds.
+    EXPECT_EQ(taken.image, image);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[1]);
+    const struct
+    {
+        const char *what;
+        int file;
+    } refused[] = {
+        {"no file", -1},
+        {"a file still writable", memoryFile(pixels, F_SEAL_SHRINK)},
+        {"a file that may shrink", memoryFile(pixels, F_SEAL_WRITE)},
+        {"a file short of the pixels", memoryFile(pixels.chopped(1), Sealed)},
+        {"no memory file", pipeEnds[0]},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        HandingBuffer channel(head, c.file);
+        ReplyReader reader(asked);
+        EXPECT_EQ(reader.readFrom(channel), ReplyReader::State::Refused);
+        EXPECT_TRUE(reader.take().image.isNull());
+    }
+
+    // An index past the colour table is refused in mapped pixels too.
+    QImage indexed(4, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    indexed.fill(1);
+    indexed.scanLine(1)[3] = 2;
+    HandingBuffer channel(PictureProtocol::replyHead({PictureOutcome::Decoded, indexed}),
+                          memoryFile(QByteArrayView(reinterpret_cast<const char *>(indexed.constBits()),
+                                                    indexed.sizeInBytes()),
+                                     Sealed));
+    ReplyReader reader(asked);
+    EXPECT_EQ(reader.readFrom(channel), ReplyReader::State::Refused);
 }
 
 // A reply is untrusted: a field that does not agree with what was asked,
