@@ -15,14 +15,15 @@ set(HF_TEST_RUNNER "${CMAKE_CURRENT_LIST_DIR}/run-in-own-home.sh")
 # the first error, LeakSanitizer reports at exit. The few functions of system
 # libraries that keep memory for the life of the process are listed in the
 # checked-in suppression file; the slow unwinder lets LeakSanitizer see their
-# frames in libraries built without frame pointers.
+# frames in libraries built without frame pointers. The file's path is
+# quoted, since the sanitizers end a value at a space.
 set(HF_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
 if(HF_SANITIZE)
   set(hf_lsan_supp "${CMAKE_SOURCE_DIR}/cmake/lsan-suppressions.txt")
   list(APPEND HF_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:halt_on_error=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:report_error_type=1"
-    "LSAN_OPTIONS=suppressions=${hf_lsan_supp}:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=\"${hf_lsan_supp}\":print_suppressions=0")
 endif()
 
 # Tests and benchmarks run the build tree's picture decoder
