@@ -267,11 +267,11 @@ TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
     ASSERT_TRUE(first.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(first), QList{PictureStandIn::None});
     // The read's decoder and the one started ahead.
-    QTRY_COMPARE_WITH_TIMEOUT(started(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 2; }, 5000));
     RichEdit second;
     ASSERT_TRUE(second.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(second), QList{PictureStandIn::None});
-    QTRY_COMPARE_WITH_TIMEOUT(started(), 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 3; }, 5000));
 
     // The one started ahead now ends before it is used.
     QFile file(log);
@@ -283,7 +283,7 @@ TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
         QFile status(QStringLiteral("/proc/%1/status").arg(ahead));
         return !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(ended(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor(ended, 5000));
     RichEdit third;
     ASSERT_TRUE(third.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(third), QList{PictureStandIn::None});
