@@ -202,11 +202,6 @@ QByteArray replyHead(const PictureReply &reply)
     return out;
 }
 
-bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write)
-{
-    return write(replyHead(reply)) && writePixels(reply, write);
-}
-
 bool writePixels(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write)
 {
     if (reply.outcome != PictureOutcome::Decoded || reply.image.isNull())
@@ -265,8 +260,8 @@ QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QIma
 
 QByteArray replyFrame(const PictureReply &reply)
 {
-    QByteArray frame;
-    writeReply(reply, [&frame](QByteArrayView bytes) {
+    QByteArray frame = replyHead(reply);
+    writePixels(reply, [&frame](QByteArrayView bytes) {
         frame += bytes;
         return true;
     });

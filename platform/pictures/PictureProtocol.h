@@ -68,12 +68,12 @@ std::optional<PictureRequest> parseRequest(QByteArrayView frame);
 
 // The head of a reply: everything before the pixels.
 QByteArray replyHead(const PictureReply &reply);
-// Writes a whole reply through write, which answers whether it could
-// (writePixels: only the pixels). A 16-bit image is converted a band of
-// lines at a time as it is written, so that the decoder never holds it
-// twice.
-bool writeReply(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
+// Writes a decoded reply's pixels through write, which answers whether it
+// could. A 16-bit image is converted a band of lines at a time as it is
+// written, so that the decoder never holds it twice.
 bool writePixels(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
+// A reply with its pixels in the stream after the head, as a device that
+// hands no file over carries it (the tests' and the fuzz target's).
 QByteArray replyFrame(const PictureReply &reply);
 // A decoded image ready for its reply: in a format a reply names or
 // converts as it writes, its lines packed as QImage packs them.

@@ -1,7 +1,8 @@
 // hoshifudekan-picture-decoder: decodes the pictures the program reads, one
-// request after another on standard input, each reply on standard output
-// (PictureProtocol), under limits the kernel enforces. The program starts
-// it for a document's pictures and keeps none of its memory or failures.
+// request after another on standard input, each reply on standard output,
+// the program's socket (PictureProtocol), under limits the kernel enforces.
+// The program starts it for a document's pictures and keeps none of its
+// memory or failures.
 #include "platform/pictures/PictureDecode.h"
 #include "platform/pictures/PictureProtocol.h"
 
@@ -21,7 +22,6 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::PictureOutcome;
@@ -79,7 +79,7 @@ bool writeAll(int fd, const char *from, qsizetype bytes)
 // sealed memory file handed over with the head: the program maps it, and
 // no pixel crosses the socket. A file the kernel will not make or fill
 // leaves the picture over the budget.
-bool sendShared(PictureReply reply)
+bool sendReply(PictureReply reply)
 {
     int file = -1;
     if (reply.outcome == PictureOutcome::Decoded && !reply.image.isNull()) {
@@ -195,12 +195,6 @@ int main(int argc, char **argv)
     // decode); a picture larger than 32 MB is mapped and handed back.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-    // Replies to the program go over its socket, their pixels apart; on a
-    // pipe, replies of several megabytes go out in fewer, larger writes.
-    struct stat output{};
-    const bool shared = fstat(STDOUT_FILENO, &output) == 0 && S_ISSOCK(output.st_mode);
-    if (!shared)
-        fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1024 * 1024);
 
     for (;;) {
         QByteArray header(PictureProtocol::RequestHeaderBytes, Qt::Uninitialized);
@@ -219,11 +213,7 @@ int main(int argc, char **argv)
         PictureReply reply{PictureOutcome::OverBudget, {}};
         if (limitData(request->budgetBytes))
             reply = PictureDecode::decode(*request);
-        const bool written = shared ? sendShared(std::move(reply))
-                                    : PictureProtocol::writeReply(reply, [](QByteArrayView bytes) {
-                                          return writeAll(STDOUT_FILENO, bytes.data(), bytes.size());
-                                      });
-        if (!written)
+        if (!sendReply(std::move(reply)))
             return 2;
         reply = {};
     }
