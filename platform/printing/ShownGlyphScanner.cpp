@@ -1,5 +1,7 @@
 #include "platform/printing/ShownGlyphScanner.h"
 
+#include "platform/base/HexDigits.h"
+
 namespace platform {
 
 namespace printing {
@@ -35,17 +37,6 @@ bool isRegular(unsigned char c)
     return !isWhitespace(c) && !isDelimiter(c);
 }
 
-int hexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // An integer or a real: a sign, digits and at most one point.
 bool isNumber(const std::string &word)
 {
@@ -68,9 +59,9 @@ std::string decodedName(const std::string &raw)
 {
     std::string name = "/";
     for (size_t at = 0; at < raw.size(); ++at) {
-        if (raw[at] == '#' && at + 2 < raw.size() && hexValue(raw[at + 1]) >= 0
-            && hexValue(raw[at + 2]) >= 0) {
-            name += char(hexValue(raw[at + 1]) * 16 + hexValue(raw[at + 2]));
+        if (raw[at] == '#' && at + 2 < raw.size() && hexDigitValue(raw[at + 1]) >= 0
+            && hexDigitValue(raw[at + 2]) >= 0) {
+            name += char(hexDigitValue(raw[at + 1]) * 16 + hexDigitValue(raw[at + 2]));
             at += 2;
         } else {
             name += raw[at];
@@ -312,7 +303,7 @@ void ShownGlyphScanner::literal(unsigned char c)
 // digit followed by 0; any other character makes a bad token.
 void ShownGlyphScanner::hex(unsigned char c)
 {
-    if (const int value = hexValue(c); value >= 0) {
+    if (const int value = hexDigitValue(c); value >= 0) {
         if (m_hexDigit < 0) {
             m_hexDigit = value;
         } else {

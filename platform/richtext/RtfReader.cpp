@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfReader.h"
 
 #include "platform/base/Cp932.h"
+#include "platform/base/HexDigits.h"
 #include "platform/richtext/RtfReadErrors.h"
 
 #include <QHash>
@@ -128,17 +129,6 @@ QString decodeBytes(const QByteArray &bytes, int charset)
     if (charset == 0 || charset == 2)
         return QString::fromLatin1(bytes);
     return Cp932::decode(bytes);
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isLetter(char c)
@@ -364,8 +354,8 @@ void RtfParser::readHexByte()
         fail(RtfReadErrors::EndsInHexCharacter, m_pos);
         return;
     }
-    const int high = hexValue(m_data.at(m_pos + 2));
-    const int low = hexValue(m_data.at(m_pos + 3));
+    const int high = hexDigitValue(m_data.at(m_pos + 2));
+    const int low = hexDigitValue(m_data.at(m_pos + 3));
     if (high < 0 || low < 0) {
         m_pos += 2; // not a hex pair: drop the escape, read on
         return;
@@ -613,7 +603,7 @@ void RtfParser::textByte(char byte, bool raw)
 
 void RtfParser::hexDigit(char c)
 {
-    const int value = hexValue(c);
+    const int value = hexDigitValue(c);
     if (value < 0)
         return;
     if (m_hexHigh < 0) {
