@@ -33,7 +33,7 @@ while(folders)
   # The test files name programs and folders by absolute paths; only their
   # subdirs() are relative, and the copies keep the layout they follow.
   file(COPY "${test_file}" DESTINATION "${LISTING_DIR}/${folder}")
-  file(STRINGS "${test_file}" subdirs REGEX "^subdirs\\(\"[^\"]*\"\\)$")
+  file(STRINGS "${test_file}" subdirs REGEX "^subdirs\\(\"[^\"]*\"\\)$" ENCODING UTF-8)
   foreach(subdir IN LISTS subdirs)
     string(REGEX REPLACE "^subdirs\\(\"([^\"]*)\"\\)$" "\\1" subdir "${subdir}")
     list(APPEND folders "${folder}/${subdir}")
