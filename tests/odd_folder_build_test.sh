@@ -7,9 +7,10 @@
 # commands of their own (the build tree's share folder, the compressed
 # changelog), a class moc reads from a header (the platform widgets' moc
 # output), a source that includes its own moc output (the exit driver
-# plugin) and a plain object. The rest compiles the same lines; the
-# suite's own build compiles it. No compiler launcher: the compiler names
-# the files under the checkout by their full paths, as it does in CI.
+# plugin), a plain object and a header's own check. The rest compiles the
+# same lines; the suite's own build compiles it. No compiler launcher: the
+# compiler names the files under the checkout by their full paths, as it
+# does in CI.
 # Usage: odd_folder_build_test.sh <source folder>
 set -euo pipefail
 source=$1
@@ -31,11 +32,12 @@ if ! cmake -S "$checkout" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 moc_object=$(ninja -C "$build" -t targets all | grep -o '^[^:]*hf_platform_widgets\.dir/[^:]*mocs[^:/]*\.cpp\.o' | head -n 1)
 plain_object=$(ninja -C "$build" -t targets all | grep -o '^[^:]*hf_platform_text\.dir/[^:]*VbNumbers\.cpp\.o' | head -n 1)
-if [ -z "$moc_object" ] || [ -z "$plain_object" ]; then
-  echo "the build has no object for the platform widgets' moc output or for VbNumbers.cpp" >&2
+header_check=$(ninja -C "$build" -t targets all | grep -o '^[^:]*header_check\.dir/[^:]*platform_base_VbNumbers_h\.cpp\.o' | head -n 1)
+if [ -z "$moc_object" ] || [ -z "$plain_object" ] || [ -z "$header_check" ]; then
+  echo "the build has no object for the platform widgets' moc output, VbNumbers.cpp or VbNumbers.h's check" >&2
   exit 1
 fi
-targets=(hf_build_tree_share hf_changelog hf_exit_driver "$moc_object" "$plain_object")
+targets=(hf_build_tree_share hf_changelog hf_exit_driver "$moc_object" "$plain_object" "$header_check")
 if ! cmake --build "$build" --target "${targets[@]}" > "$scratch/build.log" 2>&1; then
   cat "$scratch/build.log" >&2
   echo "the build fails under $build" >&2
