@@ -24,7 +24,10 @@ function(hf_check_headers target)
     cmake_path(RELATIVE_PATH header BASE_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE relative)
     string(MAKE_C_IDENTIFIER "${relative}" stem)
     set(check "${CMAKE_BINARY_DIR}/header_checks/${stem}.cpp")
-    set(text "#include \"${header}\"\n#include \"${header}\"\n")
+    # Named from the check's folder, so that the compiler's list of the
+    # files the check depends on holds no folder above the checkout's.
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY "${CMAKE_BINARY_DIR}/header_checks" OUTPUT_VARIABLE included)
+    set(text "#include \"${included}\"\n#include \"${included}\"\n")
     if(EXISTS "${check}")
       file(READ "${check}" old)
     else()

@@ -5,6 +5,7 @@
 # make it configure again. HF_JOBS limits the build jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/folder-names.sh
 scripts/setup-deps.sh
 if [ ! -f build/build.ninja ] || [ $# -gt 0 ]; then
   launcher=()

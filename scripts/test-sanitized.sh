@@ -6,6 +6,7 @@
 # Slow (about an hour on two cores), so it is run by hand, not by CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/folder-names.sh
 scripts/setup-deps.sh
 jobs=${HF_JOBS:-$(nproc)}
 launcher=()

@@ -11,6 +11,10 @@
 # that would empty the Testing/Temporary/LastTest.log of the run this check
 # is part of. So the tests are listed from copies of the build's test files
 # in LISTING_DIR, a folder of the check's own (emptied first, removed after).
+# Only the test files ctest itself reads are copied, the build's own and the
+# folders their subdirs() name, one from another: other tests make and remove
+# folders of their own in the build tree while this one runs, test files
+# among them.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,15 +23,22 @@ if(NOT CTEST OR NOT BUILD_DIR OR NOT LISTING_DIR)
 endif()
 
 file(REMOVE_RECURSE "${LISTING_DIR}")
-file(GLOB_RECURSE test_files LIST_DIRECTORIES false RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/*CTestTestfile.cmake")
-foreach(test_file IN LISTS test_files)
+set(folders ".")
+while(folders)
+  list(POP_FRONT folders folder)
+  set(test_file "${BUILD_DIR}/${folder}/CTestTestfile.cmake")
+  if(NOT EXISTS "${test_file}")
+    continue()
+  endif()
   # The test files name programs and folders by absolute paths; only their
   # subdirs() are relative, and the copies keep the layout they follow.
-  get_filename_component(folder "${test_file}" DIRECTORY)
-  if(test_file MATCHES "(^|/)CTestTestfile\\.cmake$")
-    file(COPY "${BUILD_DIR}/${test_file}" DESTINATION "${LISTING_DIR}/${folder}")
-  endif()
-endforeach()
+  file(COPY "${test_file}" DESTINATION "${LISTING_DIR}/${folder}")
+  file(STRINGS "${test_file}" subdirs REGEX "^subdirs\\(\"[^\"]*\"\\)$" ENCODING UTF-8)
+  foreach(subdir IN LISTS subdirs)
+    string(REGEX REPLACE "^subdirs\\(\"([^\"]*)\"\\)$" "\\1" subdir "${subdir}")
+    list(APPEND folders "${folder}/${subdir}")
+  endforeach()
+endwhile()
 execute_process(COMMAND "${CTEST}" --test-dir "${LISTING_DIR}" --show-only=json-v1
   OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
 file(REMOVE_RECURSE "${LISTING_DIR}")

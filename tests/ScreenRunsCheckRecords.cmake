@@ -1,7 +1,10 @@
 # Runs ScreenRunsCheck.cmake on a small build folder of one screen run and
 # fails when the check changed anything there: the listing must leave the
 # build's Testing/Temporary/LastTest.log, which a developer reads after a
-# run for the output of passing tests and sanitizer reports, as it was.
+# run for the output of passing tests and sanitizer reports, as it was. The
+# check must also read no test file but those ctest reads: beside them lies
+# a folder of another test's, named by no subdirs(), whose test file is
+# still being written, a pipe that holds up whoever opens it.
 #
 #   cmake -DCTEST=<ctest> -DCHECK=<ScreenRunsCheck.cmake> -DWORK_DIR=<scratch> -P ScreenRunsCheckRecords.cmake
 
@@ -21,6 +24,11 @@ file(WRITE "${build}/sub/CTestTestfile.cmake"
   " ENVIRONMENT \"QT_QPA_PLATFORM=offscreen:configfile=screen-1x1.json\""
   " WORKING_DIRECTORY \"${build}/sub\")\n")
 file(WRITE "${build}/sub/screen-1x1.json" "{}\n")
+file(MAKE_DIRECTORY "${build}/another_test")
+execute_process(COMMAND mkfifo "${build}/another_test/CTestTestfile.cmake" RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "mkfifo could not make the other test's file (${made})")
+endif()
 set(log_text "Start testing: the run before\nits passing tests' output\n")
 file(WRITE "${build}/Testing/Temporary/LastTest.log" "${log_text}")
 file(GLOB_RECURSE files_before LIST_DIRECTORIES true RELATIVE "${build}" "${build}/*")
@@ -28,10 +36,13 @@ file(GLOB_RECURSE files_before LIST_DIRECTORIES true RELATIVE "${build}" "${buil
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -DCTEST=${CTEST} -DBUILD_DIR=${build} -DLISTING_DIR=${WORK_DIR}/listing
           -P "${CHECK}"
-  RESULT_VARIABLE checked OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  RESULT_VARIABLE checked OUTPUT_VARIABLE output ERROR_VARIABLE output
+  TIMEOUT 60)
 
 set(faults)
-if(NOT checked EQUAL 0 OR NOT output MATCHES "1 screen runs find their screen files")
+if(checked MATCHES "timeout")
+  list(APPEND faults "the check opened the other test's file, which ctest never reads, and waited on it")
+elseif(NOT checked EQUAL 0 OR NOT output MATCHES "1 screen runs find their screen files")
   list(APPEND faults "the check did not pass on one good screen run (${checked}):\n${output}")
 endif()
 file(READ "${build}/Testing/Temporary/LastTest.log" log_after)
