@@ -242,10 +242,13 @@ void MainWindow::showPrinters()
 }
 
 // Until the print system tells its printers, the box offers the saved
-// printer and those that need no print system, and names the saved one.
+// printer and those that need no print system, and names the saved one;
+// with none saved, the one a print goes to unless the print system answers.
 void MainWindow::showOfferedPrinters()
 {
-    replaceList(m_printerBox, m_services.printer.offeredPrinters(), state().savedPrinterName);
+    const printing::PrinterDevice *named = m_services.printer.namedUntilChosen();
+    replaceList(m_printerBox, m_services.printer.offeredPrinters(),
+                named ? named->deviceName() : state().savedPrinterName);
 }
 
 // Each activation: the printer box, the banner while no preview shows,
@@ -283,6 +286,8 @@ void MainWindow::showCurrentPrinter()
 {
     if (m_services.printer.currentKnown())
         m_printerBox->setEditText(m_services.printer.deviceName());
+    else if (const printing::PrinterDevice *named = m_services.printer.namedUntilChosen())
+        m_printerBox->setEditText(named->deviceName());
 }
 
 void MainWindow::printersKnown()
@@ -342,7 +347,12 @@ void MainWindow::drawStartBanner()
 {
     m_banner->clearDrawing();
     m_banner->setTextColor(palette().color(QPalette::WindowText));
-    for (const QString &line : startBannerLines(state().os, shownPrinter()))
+    // With no printer saved, the banner names the printer the box names
+    // while the print system has yet to answer.
+    const printing::PrinterDevice *printer = shownPrinter();
+    if (!printer)
+        printer = m_services.printer.namedUntilChosen();
+    for (const QString &line : startBannerLines(state().os, printer))
         m_banner->printLine(line);
 }
 

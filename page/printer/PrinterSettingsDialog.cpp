@@ -45,12 +45,14 @@ namespace {
 
 const QString NotShownText = QStringLiteral("表示できません。");
 
-// The print system did not tell the printer's driver in its time.
-QString propertiesNotShownText(const QString &deviceName)
+// Why the printer's driver settings are not shown: the print system did not
+// answer in its time, or did not tell the printer's papers.
+QString propertiesNotShownText(const QString &deviceName, const QString &reason)
 {
-    return QStringLiteral("プリンタ「%1」のプロパティを表示できません。\n").arg(deviceName)
-        + printing::PrintFailure::NoAnswer;
+    return QStringLiteral("プリンタ「%1」のプロパティを表示できません。\n").arg(deviceName) + reason;
 }
+
+const QString PapersNotToldText = QStringLiteral("印刷システムからプリンタの用紙を読み取れませんでした。");
 
 // Where the user sets up a printer's own properties on this system.
 QString printerPropertiesText(const platform::OsInfo &os)
@@ -341,18 +343,24 @@ void PrinterSettingsDialog::driverSettingsCommand()
         const printing::PageSetupResult result
             = m_services.driverSettings ? m_services.driverSettings(*device, this) : printing::PageSetupResult{};
         using Outcome = printing::PageSetupResult::Outcome;
-        if (result.outcome == Outcome::NotAvailable || result.outcome == Outcome::NoAnswer)
+        if (result.outcome == Outcome::NotAvailable || result.outcome == Outcome::NoAnswer
+            || result.outcome == Outcome::NotTold)
             m_propertiesNote->setText(NotShownText);
-        if (result.outcome == Outcome::NoAnswer)
-            m_services.messages.tell(platform::MsgIcon::Exclamation, Caption,
-                                     propertiesNotShownText(device->deviceName()), this);
+        if (result.outcome == Outcome::NoAnswer || result.outcome == Outcome::NotTold)
+            m_services.messages.tell(
+                platform::MsgIcon::Exclamation, Caption,
+                propertiesNotShownText(device->deviceName(), result.outcome == Outcome::NoAnswer
+                                                                 ? printing::PrintFailure::NoAnswer
+                                                                 : PapersNotToldText),
+                this);
         else if (result.outcome == Outcome::Accepted && result.paperCode)
             m_services.papers.choose(device->deviceName(), *result.paperCode);
     }
-    // Read the printer anew, with what was just set for it.
-    const QStringList names = printer.offeredPrinters();
-    if (m_printerIndex < names.size())
-        printer.select(names.at(m_printerIndex));
+    // Read the printer the box names anew, with what was just set for it:
+    // by its name, as the printers the print system lists now may be others
+    // (none but the PDF printer when it has stopped).
+    if (m_printerIndex < m_printerBox->count())
+        printer.select(m_printerBox->itemText(m_printerIndex));
     showPrinterPaperInfo();
 }
 

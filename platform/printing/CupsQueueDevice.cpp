@@ -166,12 +166,9 @@ bool CupsQueueDevice::deliver(QIODevice &output, const QPageLayout &layout, cons
     }
     const QueueSubmission &submission = *submitted;
     if (!submission.accepted) {
-        // A stopped scheduler shows up as the socket's system error, which
-        // tells the user nothing; say what it means instead.
-        const QString reason
-            = submission.unreachable ? QStringLiteral("印刷システムに接続できません。") : submission.reason;
         failure = {PrintFailure::Kind::SpoolerRefused,
-                   QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2").arg(deviceName(), reason)};
+                   QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\n%2")
+                       .arg(deviceName(), QueueRefusal::of(submission.refusal, submission.status))};
         return false;
     }
     return true;

@@ -22,6 +22,43 @@ bool schedulerReachable()
     return true;
 }
 
+// Why the scheduler refused the job, from the status libcups kept; its
+// text is English, or the system's error text for a socket or file.
+QueueRefusal::Cause refusalCause(ipp_status_t status, const QByteArray &queue)
+{
+    using Cause = QueueRefusal::Cause;
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !schedulerReachable())
+        return Cause::Unreachable;
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return Cause::NoSuchQueue;
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+        return Cause::NotAccepting;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_INFO_NEEDED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_CLOSED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_AUTHORIZATION_FAILED:
+        return Cause::NotPermitted;
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+        return Cause::Busy;
+    default:
+        break;
+    }
+    // A queue deleted meanwhile may show up as an internal error with
+    // whatever the system said last: ask whether the queue is still there.
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    if (!dest)
+        return Cause::NoSuchQueue;
+    cupsFreeDests(1, dest);
+    return Cause::Other;
+}
+
 } // namespace
 
 int CupsQueues::maxCopies(const QByteArray &queue)
@@ -88,7 +125,7 @@ QueueSubmission CupsQueues::submit(const QByteArray &queue, const QString &pdfFi
     // it, rather than one the program may no longer be there to cancel.
     if (!QFile::exists(pdfFile)) {
         cupsFreeOptions(optionCount, options);
-        return {false, QStringLiteral("印刷するファイルが見つかりません。"), false};
+        return {false, QueueRefusal::Cause::FileGone, 0};
     }
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(pdfFile).constData(),
                                    title.toUtf8().constData(), optionCount, options);
@@ -96,8 +133,9 @@ QueueSubmission CupsQueues::submit(const QByteArray &queue, const QString &pdfFi
     QueueSubmission submission;
     submission.accepted = job != 0;
     if (!submission.accepted) {
-        submission.reason = QString::fromUtf8(cupsLastErrorString());
-        submission.unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !schedulerReachable();
+        const ipp_status_t status = cupsLastError();
+        submission.status = int(status);
+        submission.refusal = refusalCause(status, queue);
     }
     return submission;
 }

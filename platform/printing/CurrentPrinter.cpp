@@ -75,7 +75,10 @@ bool CurrentPrinter::standInUntilNamesKnown()
         const QString saved = m_savedFirst.value_or(QString());
         const QStringList builtIn = m_catalogue.builtInNames();
         if (saved.isEmpty() && !builtIn.isEmpty()) {
-            if (std::unique_ptr<PrinterDevice> device = m_catalogue.openBuiltIn(builtIn.first())) {
+            // The printer named meanwhile, so that what was shown of it stays.
+            std::unique_ptr<PrinterDevice> device = m_namedUntilChosen ? std::move(m_namedUntilChosen)
+                                                                       : m_catalogue.openBuiltIn(builtIn.first());
+            if (device) {
                 adopt(std::move(device));
                 return false;
             }
@@ -102,8 +105,21 @@ void CurrentPrinter::adopt(std::unique_ptr<PrinterDevice> device)
 void CurrentPrinter::selectSavedFirst(const QString &savedName)
 {
     m_savedFirst = savedName;
-    if (!m_defaultPending)
+    if (!m_defaultPending) {
         m_savedIndex = selectSaved(savedName);
+        return;
+    }
+    const QStringList builtIn = m_catalogue.builtInNames();
+    if (savedName.isEmpty() && !builtIn.isEmpty()) {
+        m_namedUntilChosen = m_catalogue.openBuiltIn(builtIn.first());
+        if (m_namedUntilChosen && m_paperChoices)
+            m_paperChoices->applyTo(*m_namedUntilChosen);
+    }
+}
+
+const PrinterDevice *CurrentPrinter::namedUntilChosen() const
+{
+    return m_defaultPending && !m_device ? m_namedUntilChosen.get() : nullptr;
 }
 
 int CurrentPrinter::savedIndex() const
@@ -138,8 +154,12 @@ CurrentPrinter::~CurrentPrinter() = default;
 void CurrentPrinter::setPaperChoices(const PrinterPaperChoices *choices)
 {
     m_paperChoices = choices;
-    if (m_paperChoices && m_device)
-        m_paperChoices->applyTo(*m_device);
+    if (!m_paperChoices)
+        return;
+    for (PrinterDevice *device : {m_device.get(), m_namedUntilChosen.get()}) {
+        if (device)
+            m_paperChoices->applyTo(*device);
+    }
 }
 
 QStringList CurrentPrinter::installedPrinters() const

@@ -75,6 +75,13 @@ public:
     // The index that choice took; -1 when no printer is installed or none
     // was saved first.
     int savedIndex() const;
+    // With no printer saved, the printer to name while that choice waits
+    // for the print system, had without asking it: the printer that needs
+    // no print system, which the choice comes to unless the print system
+    // answers in its time (then its default is chosen, as ever). Naming it
+    // makes it no choice: a print still waits for that answer. nullptr
+    // when a printer was saved, and once the choice is made.
+    const PrinterDevice *namedUntilChosen() const;
 
     // The current printer; nullptr when there is none.
     PrinterDevice *device() const;
@@ -109,6 +116,9 @@ private:
     std::optional<QString> m_savedFirst;
     int m_savedIndex = -1;
     std::unique_ptr<PrinterDevice> m_device;
+    // What namedUntilChosen() names; it becomes the current printer if the
+    // print system's time runs out.
+    std::unique_ptr<PrinterDevice> m_namedUntilChosen;
     // The current printer fails every print until it is opened again: the
     // print system did not tell or open it in its time.
     bool m_standsIn = false;

@@ -5,10 +5,12 @@
 #include "platform/printing/PrinterDevice.h"
 #include "platform/printing/QtPaperSizes.h"
 
+#include <QComboBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -31,6 +33,35 @@ std::optional<int> codeOnPrinter(const PrinterDevice &device, const QPageSize &s
     return std::nullopt;
 }
 
+// Whether the dialog offers the printer's papers and no others: the
+// toolkit's own papers, when its question found no printer, are not.
+bool offersOnly(const QPageSetupDialog &dialog, const QList<QPageSize> &printerPapers)
+{
+    int offered = 0;
+    for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QVariant data = box->itemData(i);
+            if (!data.canConvert<QPageSize>())
+                continue;
+            const QPageSize size = data.value<QPageSize>();
+            if (!size.isValid())
+                continue;
+            ++offered;
+            if (std::none_of(printerPapers.begin(), printerPapers.end(),
+                             [&size](const QPageSize &paper) { return sameSize(paper, size); }))
+                return false;
+        }
+    }
+    return offered > 0;
+}
+
+// What the print system told of the queue, in one answer.
+struct QueueDriver
+{
+    std::shared_ptr<QPrinter> printer;
+    QList<QPageSize> papers;
+};
+
 } // namespace
 
 PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const PrintSystemCalls &calls)
@@ -41,25 +72,25 @@ PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const 
         return {};
     // Qt reads the driver from the print system, which may have stopped
     // answering: then the dialog is not shown.
-    const std::optional<std::shared_ptr<QPrinter>> opened
-        = calls.call<std::shared_ptr<QPrinter>>(
-            [name = device.deviceName()]() -> std::shared_ptr<QPrinter> {
-                const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-                if (info.isNull())
-                    return nullptr;
-                return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
-            });
+    const std::optional<QueueDriver> opened = calls.call<QueueDriver>([name = device.deviceName()]() -> QueueDriver {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull())
+            return {};
+        return {std::make_shared<QPrinter>(info, QPrinter::HighResolution), info.supportedPageSizes()};
+    });
     if (!opened)
         return {PageSetupResult::Outcome::NoAnswer, std::nullopt};
-    if (!*opened)
-        return {};
-    QPrinter &printer = **opened;
+    if (!opened->printer || opened->papers.isEmpty())
+        return {PageSetupResult::Outcome::NotTold, std::nullopt};
+    QPrinter &printer = *opened->printer;
     const QPageSize current = pageSizeForCode(device.paperSize());
     if (current.isValid())
         printer.setPageSize(current);
     printer.setPageOrientation(device.orientation() == Orientation::Landscape ? QPageLayout::Landscape
                                                                               : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer, owner);
+    if (!offersOnly(dialog, opened->papers))
+        return {PageSetupResult::Outcome::NotTold, std::nullopt};
     if (dialog.exec() != QDialog::Accepted)
         return {PageSetupResult::Outcome::Rejected, std::nullopt};
     return {PageSetupResult::Outcome::Accepted, codeOnPrinter(device, printer.pageLayout().pageSize())};

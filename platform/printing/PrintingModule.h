@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printing/PdfPostPass.h"
+#include "platform/printing/QueueRefusal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,10 +19,10 @@ namespace printing {
 struct QueueSubmission
 {
     bool accepted = false;
-    // The print system's reason for a refusal.
-    QString reason;
-    // The refusal was that the scheduler could not be reached at all.
-    bool unreachable = false;
+    // Why it was refused.
+    QueueRefusal::Cause refusal = QueueRefusal::Cause::Other;
+    // The print system's status code for the refusal.
+    int status = 0;
 };
 
 // The part of printing that needs the print system's client library and the

@@ -35,11 +35,17 @@ using namespace testsupport;
 
 namespace {
 
+// How long a test waits for what the scheduler or a thread of the program
+// does in its own time: ample on a loaded machine; the hang watches bound it.
+constexpr int OwnTimeMs = 30000;
+
 // Starts the program of a run whose saved printer is the queue "Laser" of
-// its own scheduler, and waits until the print system has told its printers
-// and the printer box names the queue. Leaves main null when the scheduler
-// could not start: the test fails as root, who can start it, and is skipped
-// otherwise.
+// its own scheduler, and waits until the print system has told its printers,
+// the printer box names the queue and no question to the print system is
+// still out (on a loaded machine one may have run out of its time and still
+// be under way): the next question a test makes asks the scheduler. Leaves
+// main null when the scheduler could not start: the test fails as root, who
+// can start it, and is skipped otherwise.
 void startOnTheSavedQueue(ProgramRun &run, QPointer<MainWindow> &main)
 {
     const CupsTestServer &server = *run.stoppingServer;
@@ -50,8 +56,10 @@ void startOnTheSavedQueue(ProgramRun &run, QPointer<MainWindow> &main)
     }
     main = run.program->start();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    QTRY_VERIFY(run.program->printer().namesKnown());
-    QTRY_COMPARE(control<QComboBox>(entryArea(main), "Combo5")->currentText(), QStringLiteral("Laser"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.program->printer().namesKnown(), OwnTimeMs);
+    QTRY_COMPARE_WITH_TIMEOUT(control<QComboBox>(entryArea(main), "Combo5")->currentText(), QStringLiteral("Laser"),
+                              OwnTimeMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.printSystem.answering(), OwnTimeMs);
 }
 
 } // namespace
@@ -367,7 +375,7 @@ private slots:
         QVERIFY(run.silentServer->listening());
         QPointer<MainWindow> main = run.program->start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(run.silentServer->asked());
+        QTRY_VERIFY_WITH_TIMEOUT(run.silentServer->asked(), OwnTimeMs);
         const QWidget *area = entryArea(main);
         enterJob(area, Name);
         retype(control<QLineEdit>(area, "Text1"), QStringLiteral("2"));
@@ -428,7 +436,7 @@ private slots:
 
         server.resume();
         // The questions left waiting end once it goes on.
-        QThread::msleep(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.printSystem.answering(), OwnTimeMs);
         QCOMPARE(server.completedJobCount(QStringLiteral("Laser")), 0);
         QCOMPARE(server.jobs(QStringLiteral("Laser")), QStringList());
         QVERIFY(!QFile::exists(server.outputPath(QStringLiteral("laser.pdf"))));
@@ -547,7 +555,7 @@ private slots:
 
         server.resume();
         // The question left waiting ends once it goes on.
-        QTRY_VERIFY(run.printSystem.answering());
+        QTRY_VERIFY_WITH_TIMEOUT(run.printSystem.answering(), OwnTimeMs);
         enterJob(area, Name);
         control<QPushButton>(area, "Command7")->click();
         QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
@@ -613,7 +621,7 @@ private slots:
         ProgramRun run(ProgramRun::Printers::Silent, "[Settings]\nPrinterName=Laser\n");
         QPointer<MainWindow> main = run.program->start();
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTRY_VERIFY(run.silentServer->asked());
+        QTRY_VERIFY_WITH_TIMEOUT(run.silentServer->asked(), OwnTimeMs);
         const QWidget *area = entryArea(main);
         auto *printers = control<QComboBox>(area, "Combo5");
         QCOMPARE(itemsOf(printers), (QStringList{"Laser", "PDF"}));

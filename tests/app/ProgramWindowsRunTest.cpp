@@ -17,6 +17,34 @@ using mainwindow::MainWindow;
 using namespace app;
 using namespace testsupport;
 
+namespace {
+
+// What the main window's printer box names when it is first painted.
+class FirstPaintOfThePrinterBox : public QObject
+{
+public:
+    FirstPaintOfThePrinterBox() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FirstPaintOfThePrinterBox() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::optional<QString> named() const { return m_named; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_named && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("Combo5")) {
+            auto *box = qobject_cast<QComboBox *>(watched);
+            if (box && box->window()->objectName() == QLatin1String("NoshiMain"))
+                m_named = box->currentText();
+        }
+        return false;
+    }
+
+private:
+    std::optional<QString> m_named;
+};
+
+} // namespace
+
 class ProgramWindowsRunTest : public QObject
 {
     Q_OBJECT
@@ -185,6 +213,39 @@ private slots:
             QVERIFY(window.banner().printedLines().contains(QStringLiteral(" PDF")));
             QVERIFY(window.summaryList().count() > 0);
         }
+    }
+
+    // A first run, with no printer saved, names the PDF printer from the
+    // window's first paint, in the box and in the banner, while the print
+    // system has yet to answer; once it answers, its default is the printer
+    // (one that stays silent leaves the PDF printer).
+    void aFirstRunNamesThePdfPrinterUntilThePrintSystemAnswers_data()
+    {
+        QTest::addColumn<bool>("answersLate");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("answers late") << true << QStringLiteral("Inkjet");
+        QTest::newRow("never answers") << false << QStringLiteral("PDF");
+    }
+    void aFirstRunNamesThePdfPrinterUntilThePrintSystemAnswers()
+    {
+        QFETCH(bool, answersLate);
+        QFETCH(QString, chosen);
+        ProgramRun run(answersLate ? ProgramRun::Printers::Slow : ProgramRun::Printers::Silent);
+        const FirstPaintOfThePrinterBox firstPaint;
+        QPointer<MainWindow> main = run.program->start();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(firstPaint.named(), std::optional<QString>(QStringLiteral("PDF")));
+        const MainWindowDriver window(*main);
+        if (answersLate) {
+            QCOMPARE(window.printerBox().currentText(), QStringLiteral("PDF"));
+            QVERIFY(window.banner().printedLines().contains(QStringLiteral(" PDF")));
+            QVERIFY(!run.program->printer().currentKnown());
+            run.answerQueues();
+        }
+        QTRY_COMPARE(window.printerBox().currentText(), chosen);
+        QCOMPARE(run.program->printer().deviceName(), chosen);
+        QVERIFY(window.banner().printedLines().contains(u' ' + chosen));
+        QVERIFY2(run.messages.asked().isEmpty(), qPrintable(run.messages.asked().value(0).text));
     }
 
     // The wiring goes while its windows are still shown, as a test or an

@@ -212,6 +212,11 @@ bool CupsTestServer::rejectJobs(const QString &queue)
     return runAdmin(QStringLiteral("cupsreject"), {queue});
 }
 
+bool CupsTestServer::deleteQueue(const QString &queue)
+{
+    return runAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+}
+
 bool CupsTestServer::setQueueDefault(const QString &queue, const QString &option)
 {
     return runAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-o"), option});

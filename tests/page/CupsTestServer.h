@@ -31,6 +31,8 @@ public:
     bool addFileQueue(const QString &queue, const QString &outputFile);
     // The queue stops accepting jobs.
     bool rejectJobs(const QString &queue);
+    // The queue is deleted (lpadmin -x).
+    bool deleteQueue(const QString &queue);
     // A default of the queue's own, "name=value" (lpadmin -o).
     bool setQueueDefault(const QString &queue, const QString &option);
     // The scheduler's default destination.

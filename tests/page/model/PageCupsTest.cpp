@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -146,8 +147,45 @@ TEST_F(PageCupsTest, AQueueThatRefusesJobsIsReportedNotCountedAsPrinted)
     EXPECT_EQ(result.outcome, PagePrintResult::Outcome::Failed);
     EXPECT_EQ(result.pagesPrinted, 0);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("hf_refusing")) << messages[0].toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("印刷できませんでした。\nプリンタ「hf_refusing」が印刷を受け付けませんでした。\n"
+                                          "プリンタが印刷を受け付けない設定になっています。"));
     EXPECT_FALSE(QFile::exists(server->outputPath("refused.pdf")));
+}
+
+namespace {
+
+// A queue that goes while the program runs, deleted by its administrator.
+class DeletedQueueTest : public testsupport::CupsSuite<DeletedQueueTest>
+{
+public:
+    static void addQueues(testsupport::CupsTestServer &server)
+    {
+        server.addFileQueue("hf_deleted", server.outputPath("deleted.pdf"));
+    }
+};
+
+} // namespace
+
+// A queue deleted after it was chosen, before the print is handed to it:
+// the print fails, and the user is told why in Japanese, the cause
+// included; none of the print system's own (English) words are passed on.
+TEST_F(DeletedQueueTest, APrintOnItIsToldInJapanese)
+{
+    QStringList messages;
+    printing::SystemPrinters printers(chooser);
+    printing::CurrentPrinter current(printers);
+    ASSERT_TRUE(current.select("hf_deleted"));
+    ASSERT_TRUE(server->deleteQueue("hf_deleted")) << server->reason().toStdString();
+
+    const PagePrintResult result = printStrip(current, 1, messages);
+    EXPECT_EQ(result.outcome, PagePrintResult::Outcome::Failed);
+    EXPECT_EQ(result.pagesPrinted, 0);
+    ASSERT_EQ(messages.size(), 1);
+    const QString cause = messages[0].section(u'\n', 2);
+    EXPECT_FALSE(cause.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << messages[0].toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("印刷できませんでした。\nプリンタ「hf_deleted」が印刷を受け付けませんでした。\n"
+                                          "印刷システムにこのプリンタがありません。削除されたか、名前が変わった可能性があります。"));
+    EXPECT_FALSE(QFile::exists(server->outputPath("deleted.pdf")));
 }
 
 namespace {

@@ -11,13 +11,19 @@
 #include "page/printer/PrinterSettingsDialog.h"
 #include "tests/page/printer/drivers/PrinterSettingsDialogDriver.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrinterInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace printing = platform::printing;
 
@@ -122,4 +128,103 @@ TEST_F(StoppedPrintSystemCupsTest, APrintAndThePrinterDialogWaitNoLonger)
     while (server->completedJobCount("hf_stopping") == 0)
         QThread::msleep(100);
     EXPECT_TRUE(QFile::exists(server->outputPath("stopping.pdf")));
+}
+
+namespace {
+
+// A scheduler that stops while the printer's driver settings open: once it
+// has told the program the queue and its papers, before the toolkit's
+// dialog asks it for them itself; then it stays stopped.
+class StoppingUnderThePageSetupCupsTest : public testsupport::CupsSuite<StoppingUnderThePageSetupCupsTest>
+{
+public:
+    static void addQueues(testsupport::CupsTestServer &server)
+    {
+        server.addFileQueue("hf_b5", server.outputPath("b5.pdf"));
+    }
+};
+
+// The page-setup dialog of the toolkit on screen: the papers it offers.
+QList<QPageSize> offeredPapers(const QPageSetupDialog &dialog)
+{
+    QList<QPageSize> offered;
+    for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QPageSize size = box->itemData(i).value<QPageSize>();
+            if (size.isValid())
+                offered << size;
+        }
+    }
+    return offered;
+}
+
+} // namespace
+
+// ﾌﾟﾛﾊﾟﾃｨ on a B5 printer, clicked again and again from the moment the
+// scheduler stops: each click says why the driver's settings do not show,
+// and no dialog offers a paper the printer does not have (the toolkit's own
+// papers, headed by Letter, when its own question found no printer).
+TEST_F(StoppingUnderThePageSetupCupsTest, ThePropertiesSayWhyEveryTimeAndOfferNoOtherPaper)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "the driver settings with the scheduler stopping");
+    const printing::PrintSystemCalls calls(AnswerWait);
+    printing::SystemPrinters printers(chooser, calls);
+    printing::CurrentPrinter current(printers);
+    testsupport::PrintDialogRig rig;
+    rig.papers->choose("hf_b5", 13);
+    current.setPaperChoices(rig.papers.get());
+    ASSERT_TRUE(current.select("hf_b5"));
+    ASSERT_EQ(current.device()->paperSize(), 13);
+    const QList<QPageSize> printerPapers = QPrinterInfo::printerInfo("hf_b5").supportedPageSizes();
+    ASSERT_FALSE(printerPapers.isEmpty());
+    rig.windows.reset();
+    page::definePrinterDialog(rig.windows,
+                              {.state = rig.state,
+                               .printer = current,
+                               .papers = *rig.papers,
+                               .main = rig.main,
+                               .messages = rig.messages,
+                               .driverSettings = [calls](const printing::PrinterDevice &device, QWidget *owner) {
+                                   return printing::runPageSetup(device, owner, calls);
+                               }});
+    auto *window = rig.windows.touch<PrinterSettingsDialog>();
+    ASSERT_NE(window, nullptr);
+    testsupport::PrinterSettingsDialogDriver dialog(window);
+
+    // The scheduler stops once the program's own question is answered.
+    bool stopOnAnswer = true;
+    calls.setWaiting([&](const std::function<bool()> &waitAWhile) {
+        while (!waitAWhile()) {
+        }
+        if (std::exchange(stopOnAnswer, false))
+            server->stop();
+    });
+    QStringList shown;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *pageSetup = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!pageSetup)
+            return;
+        for (const QPageSize &size : offeredPapers(*pageSetup)) {
+            if (std::none_of(printerPapers.begin(), printerPapers.end(),
+                             [&size](const QPageSize &paper) { return paper.isEquivalentTo(size); }))
+                shown << size.name();
+        }
+        if (shown.isEmpty())
+            shown << QStringLiteral("<a dialog>");
+        pageSetup->reject();
+    });
+    look.start(10);
+    for (int click = 1; click <= 6; ++click) {
+        SCOPED_TRACE(click);
+        dialog.propertiesButton()->click();
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(u',').toStdString();
+        ASSERT_EQ(rig.messages.asked().size(), click);
+        EXPECT_EQ(rig.messages.asked().last().text,
+                  QStringLiteral("プリンタ「hf_b5」のプロパティを表示できません。\n"
+                                 "印刷システムからプリンタの用紙を読み取れませんでした。"));
+        EXPECT_EQ(dialog.propertiesNote()->text(), QStringLiteral("表示できません。"));
+        shown.clear();
+    }
+    calls.setWaiting({});
 }

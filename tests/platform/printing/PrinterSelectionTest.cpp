@@ -345,6 +345,66 @@ TEST(CurrentPrinter, WithNoPrinterSavedThePdfPrinterServesASilentPrintSystem)
     }
 }
 
+// The print system's queues opened as recorders, so that a queue it tells
+// can be chosen.
+class RecordedQueues : public SystemPrinters
+{
+public:
+    using SystemPrinters::SystemPrinters;
+    std::unique_ptr<PrinterDevice> open(const QString &name) override
+    {
+        if (!printerNames().contains(name) || openBuiltIn(name))
+            return SystemPrinters::open(name);
+        RecordingPrinter::Config config;
+        config.name = name;
+        return std::make_unique<RecordingPrinter>(config);
+    }
+};
+
+// With no printer saved, the PDF printer is named while the print system has
+// yet to answer, without asking it and without being chosen: an answer in
+// time makes its default current, as ever; none makes the PDF printer
+// named current, the same device. A saved printer names none.
+TEST(CurrentPrinter, WithNoPrinterSavedThePdfPrinterIsNamedUntilTheChoice)
+{
+    const testsupport::HangWatch watch(std::chrono::seconds(60), "the printer named before the choice");
+    NeverAsked chooser;
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "the print system answers" : "the print system stays silent");
+        HeldAnswer system;
+        RecordedQueues printers(chooser, system.queues(), std::chrono::milliseconds(answers ? 60000 : 50));
+        printers.readNamesAhead({});
+        CurrentPrinter printer(printers);
+        EXPECT_EQ(printer.namedUntilChosen(), nullptr);
+        printer.selectSavedFirst(QString());
+        const PrinterDevice *named = printer.namedUntilChosen();
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(named->deviceName(), "PDF");
+        EXPECT_FALSE(printer.currentKnown());
+        EXPECT_FALSE(printer.namesKnown());
+
+        if (answers) {
+            system.answer();
+            EXPECT_EQ(printer.deviceName(), "Inkjet");
+            EXPECT_EQ(printer.savedIndex(), 0);
+        } else {
+            EXPECT_EQ(printer.device(), named);
+            EXPECT_FALSE(printer.namesKnown());
+        }
+        EXPECT_TRUE(printer.currentKnown());
+        EXPECT_EQ(printer.namedUntilChosen(), nullptr);
+        if (!answers)
+            system.answer();
+    }
+    HeldAnswer system;
+    SystemPrinters printers(chooser, system.queues());
+    printers.readNamesAhead({});
+    CurrentPrinter saved(printers);
+    saved.selectSavedFirst("Laser");
+    EXPECT_EQ(saved.namedUntilChosen(), nullptr);
+    system.answer();
+}
+
 // The program's calls into the print system are one: a first listing that
 // has run out of its time makes every other question give up at once,
 // whoever asks it (the driver's settings, a queue's copies), until the
