@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using platform::PictureDecoder;
 using platform::RichEdit;
@@ -59,12 +61,21 @@ void endDecoderStartedAhead()
 // program's (program_cpu_ms), its picture decoders' (decoders_cpu_ms),
 // and both (cpu_ms). The decoders' counts each decoder started during the
 // runs, the one started ahead for a next read too.
-void openFile(benchmark::State &state, const QString &path)
+//
+// Opened one after another, a read may wait for the decoder started ahead
+// to load; a user who opens a file now and then finds it ready. An open
+// after a pause (untimed) is timed as that user's.
+void openFile(benchmark::State &state, const QString &path, bool afterAPause = false)
 {
     endDecoderStartedAhead();
     const double programBefore = processorMs(RUSAGE_SELF);
     const double decodersBefore = processorMs(RUSAGE_CHILDREN);
     for (auto _ : state) {
+        if (afterAPause) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            state.ResumeTiming();
+        }
         RichEdit heading;
         if (!heading.loadFile(path)) {
             state.SkipWithError("the heading file did not load");
@@ -114,19 +125,27 @@ QString writePicturesFile(const QTemporaryDir &dir, int pictures)
 
 // Opening a heading file of ordinary pictures, ten or one: each decoded
 // at the size it prints at.
-void openHeadingFileWithPictures(benchmark::State &state, int pictures)
+void openHeadingFileWithPictures(benchmark::State &state, int pictures, bool afterAPause)
 {
     QTemporaryDir dir;
-    openFile(state, writePicturesFile(dir, pictures));
+    openFile(state, writePicturesFile(dir, pictures), afterAPause);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(openHeadingFileWithPictures, ten, 10)
+BENCHMARK_CAPTURE(openHeadingFileWithPictures, ten, 10, false)
     ->Name("BM_OpenHeadingFileWithTenPictures")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openHeadingFileWithPictures, one, 1)
+BENCHMARK_CAPTURE(openHeadingFileWithPictures, one, 1, false)
     ->Name("BM_OpenHeadingFileWithOnePicture")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openHeadingFileWithPictures, tenAfterAPause, 10, true)
+    ->Name("BM_OpenHeadingFileWithTenPicturesAfterAPause")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openHeadingFileWithPictures, oneAfterAPause, 1, true)
+    ->Name("BM_OpenHeadingFileWithOnePictureAfterAPause")
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(openHeadingFile)
     ->Name("BM_OpenHeadingFile")
