@@ -224,7 +224,8 @@ bool operator==(const EmbeddedObject &a, const EmbeddedObject &b)
     return key(a) == key(b);
 }
 
-EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder, qint64 decodeBudget)
+EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder, qint64 decodeBudget,
+                                   const RefusedUndecoded &refused)
 {
     const TextFile::BytesResult read = TextFile::readBytes(path, EmbeddedFileLimitBytes);
     if (!read.bytes)
@@ -232,16 +233,21 @@ EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder,
     const QByteArray &bytes = *read.bytes;
     const QString fileName = QFileInfo(path).fileName();
 
+    auto object = std::make_shared<EmbeddedObject>();
+    object->kind = EmbeddedObject::Kind::OleObject;
+    object->oleClass = "Package";
+    object->oleData = OlePackage::packageStream(fileName, path, bytes);
+    if (refused) {
+        if (const QString cause = refused(*object); !cause.isEmpty())
+            return {nullptr, cause};
+    }
+
     // Decoded at its own size, as it is shown.
     const PictureReply reply = decoder.decode({bytes, QSize(), std::max<qint64>(0, decodeBudget)});
     const PictureStandIn standIn = standInFor(reply.outcome);
     if (standIn != PictureStandIn::None && standIn != PictureStandIn::CannotDecode)
         return {nullptr, RichTextTexts::embedRefused(standIn)};
 
-    auto object = std::make_shared<EmbeddedObject>();
-    object->kind = EmbeddedObject::Kind::OleObject;
-    object->oleClass = "Package";
-    object->oleData = OlePackage::packageStream(fileName, path, bytes);
     object->picture
         = EmbeddedPicture::fromImage(reply.image.isNull() ? fileIconImage(fileName) : reply.image);
     object->oleWidthTwips = object->picture.shownWidthTwips();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -103,13 +104,19 @@ struct EmbeddedFileResult
 // RichEdit::LargestFileBytes, so that the saved page half still opens.
 constexpr qint64 EmbeddedFileLimitBytes = 2 * 1024 * 1024;
 
+// Why a box refuses an object before its picture is made (its package
+// alone, the least it would write); empty when it does not.
+using RefusedUndecoded = std::function<QString(const EmbeddedObject &undecoded)>;
+
 // Embeds a file as data: an image file shows as its picture, decoded at its
 // own size by the decoder program within the budget left, anything else as
 // an icon with its file name. The file's bytes go into a package object so
 // that they travel with the box's RTF. Only a regular file of at most
 // EmbeddedFileLimitBytes is read; anything else is refused, with the cause in
 // Japanese, before it is opened, as is an image that does not fit in the
-// budget or decodes too long, or any file when the decoder is missing.
-EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder, qint64 decodeBudget);
+// budget or decodes too long, or any file when the decoder is missing. A
+// cause refused answers for the package is told before any decode.
+EmbeddedFileResult embedFileObject(const QString &path, PictureDecoder &decoder, qint64 decodeBudget,
+                                   const RefusedUndecoded &refused = {});
 
 } // namespace platform

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +31,72 @@ qint64 decodedPictureBytes(const RichDocument &document)
         bytes += document.objectAt(at)->picture.decodedBytes();
     return bytes;
 }
+
+// The decoded images a box holds, in the document it shows and in its undo
+// steps, each counted once: copies of a picture, in the document and in
+// the steps alike, share its pixels.
+class HeldImages
+{
+public:
+    explicit HeldImages(const RichDocument &shown)
+    {
+        forEachDecodedImage(shown, [this](const QImage &image) {
+            if (m_shown.insert(image.constBits()).second)
+                m_bytes += image.sizeInBytes();
+        });
+    }
+
+    // Counts a step's images; returns those of them the box does not show.
+    std::vector<const uchar *> addStep(const RichDocument &step)
+    {
+        std::vector<const uchar *> kept;
+        forEachDecodedImage(step, [&](const QImage &image) {
+            const uchar *pixels = image.constBits();
+            if (m_shown.contains(pixels) || std::find(kept.begin(), kept.end(), pixels) != kept.end())
+                return;
+            kept.push_back(pixels);
+            Kept &counted = m_kept[pixels];
+            if (counted.steps++ == 0) {
+                counted.bytes = image.sizeInBytes();
+                m_bytes += counted.bytes;
+            }
+        });
+        return kept;
+    }
+
+    // A step let go: the images no other step keeps no longer count.
+    void letGo(const std::vector<const uchar *> &keptByStep)
+    {
+        for (const uchar *pixels : keptByStep) {
+            Kept &counted = m_kept[pixels];
+            if (--counted.steps == 0)
+                m_bytes -= counted.bytes;
+        }
+    }
+
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    struct Kept
+    {
+        qint64 bytes = 0;
+        int steps = 0;
+    };
+
+    template <typename Visit>
+    static void forEachDecodedImage(const RichDocument &document, const Visit &visit)
+    {
+        for (const qsizetype at : document.objectPositions()) {
+            const EmbeddedPicture &picture = document.objectAt(at)->picture;
+            if (picture.decodedBytes() > 0)
+                visit(picture.image);
+        }
+    }
+
+    std::unordered_set<const uchar *> m_shown;
+    std::unordered_map<const uchar *, Kept> m_kept;
+    qint64 m_bytes = 0;
+};
 
 // The decoder of a read's pictures: started before the read when the data
 // holds a picture, so that its start overlaps the read; else none.
@@ -262,6 +330,25 @@ RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const Ch
     if (fragment.isEmpty() && m_selLength == 0)
         return RichTextStatus::success();
     Snapshot before = snapshot();
+    if (RichTextStatus within = putInPlaceOfSelection(before, fragment, format); !within) {
+        restore(std::move(before));
+        return within;
+    }
+    pushUndo(std::move(before));
+    // Only pictures put in add to the images the box and its undo steps
+    // hold: a deletion moves them to a step, an undo gives some back.
+    if (decodedPictureBytes(fragment) > 0)
+        keepUndoWithinPictureBudget();
+    emit changed();
+    return RichTextStatus::success();
+}
+
+// Puts the fragment in place of the selection (before is the box as it
+// was); a box held to the file limits answers whether it is still within
+// them.
+RichTextStatus RichEdit::putInPlaceOfSelection(const Snapshot &before, const RichDocument &fragment,
+                                               const CharFormat &format)
+{
     m_writtenBound.reset();
     m_document.remove(m_selStart, m_selLength);
     m_document.insert(m_selStart, fragment);
@@ -271,18 +358,23 @@ RichTextStatus RichEdit::replaceSelection(const RichDocument &fragment, const Ch
     const CharFormat inserted = m_insertFormat;
     changeEmptyParagraphMark([&inserted](CharFormat &mark) { mark = inserted; });
     // Taking text away is never refused, whatever the box held before.
-    if (m_heldToFileLimits && !fragment.isEmpty()) {
-        RichTextStatus within = fileCountsOf(m_document);
-        if (within)
-            within = keepWrittenBound(before, fragment);
-        if (!within) {
-            restore(std::move(before));
-            return within;
-        }
-    }
-    pushUndo(std::move(before));
-    emit changed();
-    return RichTextStatus::success();
+    if (!m_heldToFileLimits || fragment.isEmpty())
+        return RichTextStatus::success();
+    if (RichTextStatus counts = fileCountsOf(m_document); !counts)
+        return counts;
+    return keepWrittenBound(before, fragment);
+}
+
+// Whether a box held to the file limits takes the fragment in place of the
+// selection, told without changing the box.
+RichTextStatus RichEdit::fitsInPlaceOfSelection(const RichDocument &fragment)
+{
+    if (!m_heldToFileLimits || fragment.isEmpty())
+        return RichTextStatus::success();
+    Snapshot before = snapshot();
+    const RichTextStatus fits = putInPlaceOfSelection(before, fragment, replacementFormat());
+    restore(std::move(before));
+    return fits;
 }
 
 // A key typed far from the largest file is not measured: the bound grows
@@ -476,15 +568,23 @@ bool RichEdit::setSelCharOffset(int twips)
 
 RichTextStatus RichEdit::embedFile(const QString &path)
 {
+    const CharFormat format = replacementFormat();
+    const auto fragmentOf = [&format](EmbeddedObjectPtr object) {
+        RichDocument fragment;
+        fragment.appendObject(std::move(object), format);
+        return fragment;
+    };
+    // The file limits may refuse the file's package alone, before a decode:
+    // its picture only adds to what the box would write.
+    const auto refusedBySize = [&](const EmbeddedObject &undecoded) {
+        return fitsInPlaceOfSelection(fragmentOf(std::make_shared<EmbeddedObject>(undecoded))).error;
+    };
     PictureDecoder decoder;
     const EmbeddedFileResult embedded = embedFileObject(
-        path, decoder, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document));
+        path, decoder, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document), refusedBySize);
     if (!embedded.object)
         return RichTextStatus::failure(embedded.error);
-    const CharFormat format = replacementFormat();
-    RichDocument fragment;
-    fragment.appendObject(embedded.object, format);
-    return replaceSelection(fragment, format);
+    return replaceSelection(fragmentOf(embedded.object), format);
 }
 
 QByteArray RichEdit::textRtf() const
@@ -511,13 +611,19 @@ QByteArray RichEdit::selRtf() const
 
 RichTextStatus RichEdit::setSelRTF(const QByteArray &rtf)
 {
-    std::optional<PictureDecoder> decoder;
-    startDecoderFor(decoder, rtf);
     RtfReadResult read = readRtf(rtf, m_defaultFormat.fontName, RtfScope::Selection,
                                  m_heldToFileLimits ? fileLimits() : RtfLimits());
     if (!read.status)
         return read.status;
+    // A paste the file limits refuse is refused before a decoder starts: a
+    // picture is written with the bytes it came with, decoded or not, so
+    // the decode changes nothing that the limits count.
+    if (RichTextStatus fits = fitsInPlaceOfSelection(read.document); !fits) {
+        m_pastedStandIns.clear();
+        return fits;
+    }
     // The pasted pictures have what the box's own have left of its budget.
+    std::optional<PictureDecoder> decoder;
     decodePictures(read.document, EmbeddedPicture::DecodeBudgetBytes - decodedPictureBytes(m_document),
                    decoder);
     const RichTextStatus replaced = replaceSelection(read.document, replacementFormat());
@@ -573,6 +679,32 @@ void RichEdit::pushUndo(Snapshot before)
     m_undo.push_back(std::move(before));
     if (m_undo.size() > UndoLimit)
         m_undo.pop_front();
+}
+
+// The images the undo steps keep of pictures the box no longer shows take
+// from the box's picture budget as much as those it shows: pasting a
+// picture, deleting it and pasting again would otherwise hold one image
+// more at each round. Over the budget, the oldest steps that keep such
+// images are let go; the steps between them stay, and undo goes back over
+// a step let go as part of the one before it.
+void RichEdit::keepUndoWithinPictureBudget()
+{
+    HeldImages held(m_document);
+    std::vector<std::vector<const uchar *>> keptBySteps;
+    keptBySteps.reserve(m_undo.size());
+    for (const Snapshot &step : m_undo)
+        keptBySteps.push_back(held.addStep(step.document));
+    if (held.bytes() <= EmbeddedPicture::DecodeBudgetBytes)
+        return;
+    std::vector<bool> letGo(m_undo.size(), false);
+    for (size_t step = 0; step < m_undo.size() && held.bytes() > EmbeddedPicture::DecodeBudgetBytes; ++step) {
+        if (keptBySteps[step].empty())
+            continue;
+        letGo[step] = true;
+        held.letGo(keptBySteps[step]);
+    }
+    size_t step = 0;
+    std::erase_if(m_undo, [&letGo, &step](const Snapshot &) { return letGo[step++]; });
 }
 
 bool RichEdit::undo()

@@ -100,7 +100,7 @@ public:
     RichTextStatus setTextRTF(const QByteArray &rtf);
     QByteArray selRtf() const;
     // Replaces the selection with RTF data (a paste); refused as
-    // setSelText is.
+    // setSelText is, before any of its pictures is decoded.
     RichTextStatus setSelRTF(const QByteArray &rtf);
     // A page half never holds more than a few pictures and a little text;
     // a file far beyond that is refused before it is read whole.
@@ -142,7 +142,10 @@ public:
     RichTextStatus saveFile(const QString &path) const;
 
     bool canUndo() const { return !m_undo.empty(); }
-    // Takes back the last edit; returns false when there is none.
+    // Takes back the last edit; returns false when there is none. The
+    // decoded pictures the undo steps keep share the box's picture budget
+    // (EmbeddedPicture::DecodeBudgetBytes) with those it shows: past it, the
+    // oldest steps keeping pictures it no longer shows are let go.
     bool undo();
 
     // How layout and drawing read the box.
@@ -171,6 +174,9 @@ private:
     CharFormat formatAtCaret(qsizetype pos) const;
     CharFormat replacementFormat() const;
     RichTextStatus replaceSelection(const RichDocument &fragment, const CharFormat &format);
+    RichTextStatus putInPlaceOfSelection(const Snapshot &before, const RichDocument &fragment,
+                                         const CharFormat &format);
+    RichTextStatus fitsInPlaceOfSelection(const RichDocument &fragment);
     RichTextStatus keepWrittenBound(const Snapshot &before, const RichDocument &fragment);
     void replaceDocument(RichDocument document);
     bool changeEmptyParagraphMark(const FormatChange &change);
@@ -180,6 +186,7 @@ private:
     Snapshot snapshot() const;
     void restore(Snapshot state);
     void pushUndo(Snapshot before);
+    void keepUndoWithinPictureBudget();
 
     RichDocument m_document;
     CharFormat m_defaultFormat;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 using namespace platform;
 using testsupport::blankPng;
@@ -52,6 +53,30 @@ QList<PictureStandIn> standInsOf(const RichEdit &box)
     return standIns;
 }
 
+// A square PNG of side pixels in colour with alpha, shown at its own size:
+// decoded whole, at four bytes a pixel.
+QByteArray rgbaPict(int side)
+{
+    return "{\\pict\\pngblip " + blankPng(side, PngPixels::Rgba, false).toHex() + "}";
+}
+
+qint64 rgbaBytes(int side)
+{
+    return qint64(side) * side * 4;
+}
+
+// The widths of the box's pictures that show their image.
+QList<int> decodedWidths(const RichEdit &box)
+{
+    QList<int> widths;
+    for (const qsizetype at : box.document().objectPositions()) {
+        const EmbeddedPicture &picture = box.document().objectAt(at)->picture;
+        if (picture.standIn == PictureStandIn::None)
+            widths.append(picture.image.width());
+    }
+    return widths;
+}
+
 // Runs a test's decodes with another program in the decoder's place.
 class DecoderInPlace
 {
@@ -65,6 +90,39 @@ public:
 
 private:
     QString m_saved;
+};
+
+// Runs a test's decodes with the build tree's decoder, each decoder
+// writing its process number to a file of the test's own as it starts.
+class LoggedDecoderStarts
+{
+public:
+    LoggedDecoderStarts()
+        : m_log(m_dir.filePath(QStringLiteral("started")))
+        , m_decoder(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("echo $$ >> \"$1\"; exec \"$0\""),
+                     PictureDecoder::program(), m_log})
+    {
+    }
+
+    // The process numbers of the decoders started so far.
+    QList<pid_t> started() const
+    {
+        QList<pid_t> started;
+        QFile file(m_log);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().trimmed().split('\n')) {
+                if (!line.isEmpty())
+                    started.append(pid_t(line.toInt()));
+            }
+        }
+        return started;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_log;
+    DecoderInPlace m_decoder;
 };
 
 } // namespace
@@ -251,32 +309,22 @@ TEST(PictureDecoding, ADecoderThatFailsLeavesToldStandIns)
 // while it waited is not used, and the read's pictures still decode.
 TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
 {
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("started"));
-    // Each decoder writes its process number before it starts.
-    const DecoderInPlace decoder(QStringLiteral("/bin/sh"),
-                                 {QStringLiteral("-c"), QStringLiteral("echo $$ >> \"$1\"; exec \"$0\""),
-                                  PictureDecoder::program(), log});
-    const auto started = [&log] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').count() - 1 : 0;
-    };
-    const QByteArray rtf = rtfOf(pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm));
+    const LoggedDecoderStarts decoders;
+    const QByteArray rtf
+        = rtfOf(pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm));
 
     RichEdit first;
     ASSERT_TRUE(first.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(first), QList{PictureStandIn::None});
     // The read's decoder and the one started ahead.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decoders.started().size() == 2; }, 5000));
     RichEdit second;
     ASSERT_TRUE(second.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(second), QList{PictureStandIn::None});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decoders.started().size() == 3; }, 5000));
 
     // The one started ahead now ends before it is used.
-    QFile file(log);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const pid_t ahead = file.readAll().trimmed().split('\n').last().toInt();
+    const pid_t ahead = decoders.started().last();
     ASSERT_EQ(::kill(ahead, SIGKILL), 0);
     // Ended: a zombie until its process object reaps it.
     const auto ended = [ahead] {
@@ -287,6 +335,155 @@ TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
     RichEdit third;
     ASSERT_TRUE(third.setTextRTF(rtf));
     EXPECT_EQ(standInsOf(third), QList{PictureStandIn::None});
+}
+
+// The images the undo steps keep of deleted pictures take from the box's
+// budget with those it shows: pasting a picture, deleting it and pasting
+// again holds no image more at each round. The oldest steps that keep
+// pictures are let go, as few as the budget needs: each paste still
+// decodes, the latest deletions undo with their pictures, and the typing
+// before them all still undoes.
+TEST(PictureDecoding, TheUndoStepsKeepToTheBoxBudget)
+{
+    const struct
+    {
+        const char *what;
+        int side;
+        int rounds;
+    } cases[] = {
+        {"pictures of 46 MB", 3390, 5},
+        {"pictures of 10 MB", 1600, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        ASSERT_TRUE(box.setSelText(QStringLiteral("a")));
+        ASSERT_TRUE(box.setSelText(QStringLiteral("b")));
+        // Each round's picture a pixel wider than the last, to tell them apart.
+        QList<int> deletedLatestFirst;
+        for (int round = 0;; ++round) {
+            const int side = c.side + round;
+            ASSERT_TRUE(box.setSelRTF(rtfOf(rgbaPict(side))));
+            EXPECT_TRUE(box.pastedStandIns().empty());
+            ASSERT_EQ(decodedWidths(box), QList{side});
+            if (round == c.rounds)
+                break;
+            box.setSelStart(2);
+            box.setSelLength(1);
+            ASSERT_TRUE(box.setSelText(QString()));
+            deletedLatestFirst.prepend(side);
+        }
+
+        // The latest deletions that fit beside the picture shown come back.
+        QList<int> kept;
+        qint64 fits = EmbeddedPicture::DecodeBudgetBytes - rgbaBytes(c.side + c.rounds);
+        for (const int deleted : deletedLatestFirst) {
+            if ((fits -= rgbaBytes(deleted)) < 0)
+                break;
+            kept.append(deleted);
+        }
+        ASSERT_TRUE(box.undo());
+        EXPECT_EQ(box.text(), QStringLiteral("ab"));
+        QList<int> undone;
+        QStringList texts;
+        while (box.undo()) {
+            for (const int side : decodedWidths(box)) {
+                if (!undone.contains(side))
+                    undone.append(side);
+            }
+            texts.append(box.text());
+        }
+        EXPECT_EQ(undone, kept);
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts.mid(texts.size() - 2), (QStringList{QStringLiteral("a"), QString()}));
+    }
+}
+
+// An image that the box and its undo steps share counts once: typing beside
+// a picture of 30 MB, then pasting one of 15 MB beside it, lets no step go.
+TEST(PictureDecoding, AnImageTheUndoStepsShareCountsOnce)
+{
+    const int large = 2740;
+    const int small = 1940;
+    RichEdit box;
+    ASSERT_TRUE(box.setSelRTF(rtfOf(rgbaPict(large))));
+    for (int typed = 0; typed < 20; ++typed)
+        ASSERT_TRUE(box.setSelText(QStringLiteral("字")));
+    ASSERT_TRUE(box.setSelRTF(rtfOf(rgbaPict(small))));
+    ASSERT_EQ(decodedWidths(box), (QList{large, small}));
+
+    ASSERT_TRUE(box.undo());
+    for (int typed = 20; typed > 0; --typed) {
+        ASSERT_EQ(box.text(), RichDocument::ObjectChar + QString(typed, u'字'));
+        EXPECT_EQ(decodedWidths(box), QList{large});
+        ASSERT_TRUE(box.undo());
+    }
+    EXPECT_EQ(decodedWidths(box), QList{large});
+    ASSERT_TRUE(box.undo());
+    EXPECT_TRUE(box.text().isEmpty());
+}
+
+// A paste or an embed that the file limits refuse is refused before a
+// decoder starts, however long its pictures would take: a picture is
+// written with the bytes it came with, decoded or not, and an embedded
+// file's package alone may pass the limit.
+TEST(PictureDecoding, AnEditTheFileLimitsRefuseStartsNoDecoder)
+{
+    // Outlasts the time limit; padded after its end, 8.4 MB in hex.
+    const QByteArray slowJpeg = testsupport::manyScanJpeg(4000, 10000);
+    const QByteArray slow = pictShownAt("jpegblip", slowJpeg, Goal25mm);
+    const QByteArray padded
+        = pictShownAt("jpegblip", slowJpeg + QByteArray(4200000 - slowJpeg.size(), '\0'), Goal25mm);
+    // A picture that decodes at once, written as 6.1 MB.
+    const QByteArray large
+        = pictShownAt("pngblip", blankPng(1, PngPixels::Rgba, false).leftJustified(3000000, '\0'), Goal25mm);
+    const QByteArray metafile = "{\\pict\\wmetafile8\\picw100\\pich100 0100090000}";
+    QTemporaryDir dir;
+    const QString slowFile = dir.filePath(QStringLiteral("遅い図.jpg"));
+    {
+        QFile file(slowFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(slowJpeg.leftJustified(1500000, '\0'));
+    }
+    const auto paste
+        = [](const QByteArray &rtf) { return [rtf](RichEdit &box) { return box.setSelRTF(rtf); }; };
+    const QString tooLarge = QStringLiteral("ファイルが大きすぎます（8 MB まで）。");
+    const struct
+    {
+        const char *what;
+        QByteArray held;
+        std::function<RichTextStatus(RichEdit &)> edit;
+        QString refusal;
+    } cases[] = {
+        {"pasted, over 8 MB as written", rtfOf("a"), paste(rtfOf(padded)), tooLarge},
+        {"pasted, past the characters", rtfOf(QByteArray(32700, 'a')),
+         paste(rtfOf(QByteArray(100, 'b') + slow)), QStringLiteral("文字数が多すぎます（32766 文字まで）。")},
+        {"pasted, past the objects", rtfOf(metafile.repeated(RichEdit::LargestObjects)), paste(rtfOf(slow)),
+         QStringLiteral("図やオブジェクトが多すぎます（256 個まで）。")},
+        {"embedded, over 8 MB as written", rtfOf("a" + large),
+         [&slowFile](RichEdit &box) { return box.embedFile(slowFile); }, tooLarge},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RichEdit box;
+        box.setHeldToFileLimits(true);
+        ASSERT_TRUE(box.setTextRTF(c.held));
+        box.setSelStart(1);
+        const QString before = box.text();
+        const LoggedDecoderStarts decoders;
+        const RichTextStatus refused = c.edit(box);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error, c.refusal);
+        EXPECT_EQ(box.text(), before);
+        EXPECT_TRUE(decoders.started().isEmpty());
+
+        // A paste within the limits starts one, and decodes.
+        box.setSelStart(0);
+        box.setSelLength(int(box.text().size()));
+        ASSERT_TRUE(box.setSelRTF(rtfOf(rgbaPict(10))));
+        EXPECT_TRUE(box.pastedStandIns().empty());
+        EXPECT_FALSE(decoders.started().isEmpty());
+    }
 }
 
 TEST(PictureDecoding, TheNoticeNamesEachReason)
