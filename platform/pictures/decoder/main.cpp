@@ -16,12 +16,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using platform::PictureOutcome;
@@ -81,40 +77,15 @@ bool writeAll(int fd, const char *from, qsizetype bytes)
 // leaves the picture over the budget.
 bool sendReply(PictureReply reply)
 {
-    int file = -1;
-    if (reply.outcome == PictureOutcome::Decoded && !reply.image.isNull()) {
-        file = memfd_create("hoshifudekan-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        const bool filled = file >= 0 && PictureProtocol::writePixels(reply, [file](QByteArrayView bytes) {
-            return writeAll(file, bytes.data(), bytes.size());
-        }) && fcntl(file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
-        if (!filled) {
-            if (file >= 0)
-                ::close(file);
-            file = -1;
-            reply = {PictureOutcome::OverBudget, {}};
-        }
-    }
+    const int file = PictureProtocol::pixelFile(reply);
+    if (file < 0 && reply.outcome == PictureOutcome::Decoded)
+        reply = {PictureOutcome::OverBudget, {}};
     const QByteArray head = PictureProtocol::replyHead(reply);
     if (file < 0)
         return writeAll(STDOUT_FILENO, head.constData(), head.size());
-    iovec bytes{const_cast<char *>(head.constData()), size_t(head.size())};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &bytes;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *handed = CMSG_FIRSTHDR(&message);
-    handed->cmsg_level = SOL_SOCKET;
-    handed->cmsg_type = SCM_RIGHTS;
-    handed->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(handed), &file, sizeof(int));
-    ssize_t sent = -1;
-    do
-        sent = ::sendmsg(STDOUT_FILENO, &message, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
+    const bool sent = PictureProtocol::sendWithFile(STDOUT_FILENO, head, file);
     ::close(file);
-    return sent > 0 && writeAll(STDOUT_FILENO, head.constData() + sent, head.size() - sent);
+    return sent;
 }
 
 // The data size the kernel counts against RLIMIT_DATA, in bytes.
