@@ -105,7 +105,7 @@ void decodedPicture(QByteArrayView input)
 {
     PictureRequest request = Asked;
     request.data = input.toByteArray();
-    const PictureReply reply = PictureDecode::decode(request);
+    const PictureReply reply = PictureDecode::decode(request, MostBudgetBytes);
     if (reply.outcome == PictureOutcome::Decoded && reply.image.isNull())
         failCheck("a decoded reply without its image");
     testsupport::ReplyChannel channel;
