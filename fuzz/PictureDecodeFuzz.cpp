@@ -38,6 +38,8 @@ namespace {
 constexpr qint64 MostBudgetBytes = 4 * 1024 * 1024;
 constexpr int MostSide = 512;
 const PictureRequest Asked{{}, QSize(MostSide, MostSide), MostBudgetBytes};
+// Where the taken pixels' sum goes, so that every one of them is read.
+volatile quint32 pixelSum = 0;
 
 void failCheck(const char *what)
 {
@@ -97,8 +99,7 @@ void hostileReply(QByteArrayView input)
             }
         }
     }
-    static volatile quint32 kept;
-    kept = sum;
+    pixelSum = sum;
 }
 
 void decodedPicture(QByteArrayView input)
