@@ -10,16 +10,16 @@ namespace platform {
 // before any of it is decoded, so that plainly hopeless work is skipped: a
 // decode that would hold more than the decoder ever may, or a header that
 // claims more than its data could hold. It is not the guard: the decoder's
-// data limit is, and it stops what this
-// look misreads (a JPEG frame hidden behind stuffed bytes,
-// PNGs of 16-bit, palette or low-bit grey pixels, which Qt decodes whole
-// before it scales them, are counted as scaled here). What it does read: the
-// JPEG library keeps the coefficients of a progressive picture (or of one
-// whose colours come in scans of their own) for the whole picture at its own
-// size, a JPEG scaled in the decoder by eighths is scaled the rest of the
-// way from a larger image, an interlaced PNG is decoded whole before it
-// is scaled, and a GIF is decoded on the whole of its canvas (which its
-// reader does not tell), at four bytes a pixel.
+// data limit is, and it stops what this look misreads (a JPEG frame hidden
+// behind stuffed bytes; PNGs of 16-bit, palette or low-bit grey pixels,
+// which Qt decodes whole before it scales them, are counted as scaled
+// here). What it does read: the JPEG library keeps the coefficients of a
+// progressive picture (or of one whose colours come in scans of their own)
+// for the whole picture at its own size, a JPEG scaled in the decoder by
+// eighths is scaled the rest of the way from a larger image, an interlaced
+// PNG is decoded whole before it is scaled, and a GIF is decoded on the
+// whole of its canvas (which its reader does not tell), at four bytes a
+// pixel.
 class PictureDecodeCost
 {
 public:

@@ -33,11 +33,11 @@ namespace {
 // images Qt's readers make on their way to the one kept (the picture at
 // its own size, then the same converted for scaling), lines, tables and
 // the inflater's window. The dearest ordinary picture of 4000 pixels a
-// side, a 16-bit RGBA PNG, is decoded whole (122 MB) and converted whole
-// for scaling (122 MB more): it needs some 250 MB. Half as much again
-// leaves room for what a reader holds that this does not count; what
-// claims more is no ordinary picture. The budget bounds only what the
-// program keeps.
+// side, a 16-bit RGBA PNG (or grey with alpha), is decoded whole (122 MB)
+// and converted whole for scaling (122 MB more): it decodes with no less
+// than 248 MB. Half as much again leaves room for what a reader holds that
+// this does not count; what claims more is no ordinary picture. The budget
+// bounds only what the program keeps.
 constexpr qint64 WorkBytes = 384 * 1024 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
