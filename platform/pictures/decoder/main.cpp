@@ -190,17 +190,17 @@ QtMessageHandler qtMessages = nullptr;
 
 // Qt tells of a thread it could not start only by this warning, and the
 // task given to it never runs: whoever waits for it would wait for ever.
-// The picture is told at once as too large for the memory the decoder has,
-// and the decoder, no longer whole, ends (before any picture, without a
-// word: the program then finds it gone).
+// The warning is passed on, the picture told at once as too large for the
+// memory the decoder has, and the decoder, no longer whole, ends (before
+// any picture, without a reply: the program then finds it gone).
 void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    qtMessages(type, context, message);
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         if (decoding)
             writeAll(STDOUT_FILENO, noThreadReply.constData(), noThreadReply.size());
         _exit(4);
     }
-    qtMessages(type, context, message);
 }
 
 PictureReply decodeWithinLimits(const platform::PictureRequest &request)

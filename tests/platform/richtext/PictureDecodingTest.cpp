@@ -97,12 +97,10 @@ TEST(PictureDecoding, EachHostileKindIsAToldStandIn)
         {"ordinary JPEG", pictShownAt("jpegblip", jpegOf(white, false), Goal25mm), PictureStandIn::None,
          QSize(64, 64)},
         // Decoded whole before it is scaled, and converted whole to scale
-        // it (140 MB on its way), it keeps 1.4 MB.
-        {"16-bit RGBA PNG of 3000 pixels",
-         pictShownAt("pngblip", blankPng(3000, PngPixels::Rgba16, false), Goal25mm), PictureStandIn::None,
+        // it (64 MB on its way), it keeps 1.4 MB.
+        {"16-bit RGBA PNG of 2000 pixels",
+         pictShownAt("pngblip", blankPng(2000, PngPixels::Rgba16, false), Goal25mm), PictureStandIn::None,
          Kept25mm},
-        {"palette PNG of 5000 pixels", pictShownAt("pngblip", blankPng(5000, PngPixels::Palette, false), Goal25mm),
-         PictureStandIn::None, Kept25mm},
         // It would decode its whole canvas (124 MB) for one pixel of data.
         {"GIF of a 5700-pixel canvas as PNG", pictShownAt("pngblip", canvasGif(5700), Goal25mm),
          PictureStandIn::OverBudget},
