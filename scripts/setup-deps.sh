@@ -12,6 +12,7 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   xvfb xauth
   libqpdf-dev qpdf
+  libjpeg-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n
   desktop-file-utils shared-mime-info appstream libxml2-utils dpkg-dev file lintian

@@ -26,14 +26,17 @@ if ! build-fuzz/fuzz/fuzz_rtf_reader -runs=20000 -max_len=4096 -timeout=10 -dict
 fi
 echo "fuzz_rtf_reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-fuzz/fuzz_rtf_reader.log)"
 
-# The picture decoder's code in-process under libFuzzer, seeded from a small
-# picture of each format: whatever it decodes, the program takes back as
-# the same image.
+# The program's reading of the picture decoder's replies under libFuzzer,
+# seeded from a small picture of each format (decoded in-process and sent
+# as the decoder sends it: the program takes back the same image) and from
+# replies a hostile decoder might send, sealed or not (what the program
+# takes keeps to what it asked).
 cmake --build build-fuzz --parallel "${HF_JOBS:-$(nproc)}" --target fuzz_picture_decode
 picture_corpus=$(mktemp -d)
 trap 'rm -rf "$corpus" "$picture_corpus"' EXIT
 find tests/fixtures/pictures -type f ! -name '*.nd2' -exec cp {} "$picture_corpus"/ \;
-if ! build-fuzz/fuzz/fuzz_picture_decode -runs=20000 -max_len=4096 -timeout=10 \
+cp fuzz/picture-replies/* "$picture_corpus"/
+if ! build-fuzz/fuzz/fuzz_picture_decode -runs=20000 -max_len=4096 -timeout=10 -dict=fuzz/picture.dict \
     -artifact_prefix=build-fuzz/ "$picture_corpus" 2> build-fuzz/fuzz_picture_decode.log; then
   tail -n 60 build-fuzz/fuzz_picture_decode.log
   echo "fuzz_picture_decode failed; the input that failed is in build-fuzz/" >&2

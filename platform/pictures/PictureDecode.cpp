@@ -13,15 +13,32 @@ namespace platform::PictureDecode {
 
 namespace {
 
-// Bytes a pixel of the image the reader says it gives takes: four at least,
-// eight for 16-bit channels. A reader that could not read its header may
-// answer a value it never set, which is not used.
-int pixelBytes(const QImageReader &reader)
+// The format of the image the reader says it gives, or Format_Invalid: a
+// reader that could not read its header may answer a value it never set.
+QImage::Format readerFormat(const QImageReader &reader)
 {
     const int format = int(reader.imageFormat());
     if (format <= int(QImage::Format_Invalid) || format >= int(QImage::NImageFormats))
+        return QImage::Format_Invalid;
+    return QImage::Format(format);
+}
+
+// Bytes a pixel of the images the decode makes on its way takes: four at
+// least (scaled, an image is made of 32-bit pixels), eight for 16-bit
+// channels.
+int workPixelBytes(QImage::Format format)
+{
+    if (format == QImage::Format_Invalid)
         return 4;
-    return std::max(4, int(QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel()) / 8);
+    return std::max(4, int(QImage::toPixelFormat(format).bitsPerPixel()) / 8);
+}
+
+// The least the kept image of size can take: in the reader's own format as
+// it is sent (scaling only ever makes its pixels larger), one bit a pixel
+// when the reader does not say.
+qint64 leastKeptBytes(QImage::Format format, QSize size)
+{
+    return PictureProtocol::sentBytes(size, format == QImage::Format_Invalid ? QImage::Format_Mono : format);
 }
 
 QSize decodedSize(QSize own, QSize most)
@@ -32,7 +49,7 @@ QSize decodedSize(QSize own, QSize most)
 
 } // namespace
 
-PictureReply decode(const PictureRequest &request)
+PictureReply decode(const PictureRequest &request, qint64 workBytes)
 {
     QByteArray data = request.data;
     QBuffer buffer(&data);
@@ -41,12 +58,17 @@ PictureReply decode(const PictureRequest &request)
     const QSize own = reader.size();
     if (!own.isValid() || own.isEmpty())
         return {PictureOutcome::CannotDecode, {}};
+    if (PictureDecodeCost::claimsMoreThanItHolds(request.data, reader.format(), own))
+        return {PictureOutcome::OverBudget, {}};
     const QSize size = decodedSize(own, request.most);
-    const int bytes = pixelBytes(reader);
-    const double keptBytes = double(size.width()) * size.height() * bytes;
+    const QImage::Format format = readerFormat(reader);
+    if (leastKeptBytes(format, size) > request.budgetBytes)
+        return {PictureOutcome::OverBudget, {}};
+    const int bytes = workPixelBytes(format);
+    const double madeBytes = double(size.width()) * size.height() * bytes;
     const double heldBytes = PictureDecodeCost::heldBytes(
         request.data, reader.format(), reader.supportsOption(QImageIOHandler::ScaledSize), own, size, bytes);
-    if (keptBytes + heldBytes > double(request.budgetBytes))
+    if (madeBytes + heldBytes > double(workBytes))
         return {PictureOutcome::OverBudget, {}};
     if (size != own)
         reader.setScaledSize(size);
@@ -63,9 +85,7 @@ PictureReply decode(const PictureRequest &request)
     } catch (const std::bad_alloc &) {
         return {PictureOutcome::OverBudget, {}};
     }
-    if (image.isNull())
-        return {PictureOutcome::OverBudget, {}};
-    if (image.sizeInBytes() > request.budgetBytes)
+    if (image.isNull() || PictureProtocol::sentBytes(image) > request.budgetBytes)
         return {PictureOutcome::OverBudget, {}};
     return {PictureOutcome::Decoded, std::move(image)};
 }

@@ -166,13 +166,32 @@ bool pngInterlaced(const QByteArray &data)
     return byteAt(data, 28) != 0;
 }
 
+// ---- GIF
+
+// The logical screen, on which every frame is decoded; none when the data
+// is too short to say.
+QSize gifCanvas(const QByteArray &data)
+{
+    if (data.size() < 10 || !data.startsWith("GIF"))
+        return {};
+    return {byteAt(data, 6) | byteAt(data, 7) << 8, byteAt(data, 8) | byteAt(data, 9) << 8};
+}
+
 } // namespace
+
+bool PictureDecodeCost::claimsMoreThanItHolds(const QByteArray &data, const QByteArray &format, QSize own)
+{
+    const double claimed = std::max(pixels(own), format == "gif" ? pixels(gifCanvas(data)) : 0.0);
+    return claimed > double(data.size()) * MostPixelsPerByte;
+}
 
 double PictureDecodeCost::heldBytes(const QByteArray &data, const QByteArray &format, bool scalable,
                                     QSize own, QSize decoded, int pixelBytes)
 {
     if (format == "jpeg")
         return jpegHeldBytes(data, own, decoded, pixelBytes);
+    if (format == "gif")
+        return std::max(pixels(own), pixels(gifCanvas(data))) * 4;
     if (decoded == own)
         return 0;
     if (!scalable || (format == "png" && pngInterlaced(data)))

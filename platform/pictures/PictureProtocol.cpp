@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +87,11 @@ qint64 packedBytesPerLine(qint64 width, int depth)
     return (width * depth + 31) / 32 * 4;
 }
 
+qint64 sentBytesPerLine(int width, QImage::Format format)
+{
+    return packedBytesPerLine(std::max(0, width), QImage::toPixelFormat(sentFormat(format)).bitsPerPixel());
+}
+
 void append32(QByteArray &out, quint32 value)
 {
     const quint32 le = qToLittleEndian(value);
@@ -104,19 +112,6 @@ quint32 read32(QByteArrayView bytes, qsizetype at)
 quint64 read64(QByteArrayView bytes, qsizetype at)
 {
     return qFromLittleEndian<quint64>(bytes.data() + at);
-}
-
-// Makes the pages of a fresh image's pixels in one call: faulted in one
-// at a time as the pixels are copied in, they cost more than the copy. A
-// kernel that cannot leaves them to the faults.
-void makePages(QImage &image)
-{
-    const auto pageBytes = quintptr(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<quintptr>(image.bits());
-    const quintptr first = (start + pageBytes - 1) / pageBytes * pageBytes;
-    const quintptr end = (start + quintptr(image.sizeInBytes())) / pageBytes * pageBytes;
-    if (end > first)
-        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
 }
 
 } // namespace
@@ -160,6 +155,11 @@ std::optional<PictureRequest> parseRequest(QByteArrayView frame)
     return request;
 }
 
+qint64 sentBytes(QSize size, QImage::Format format)
+{
+    return sentBytesPerLine(size.width(), format) * std::max(0, size.height());
+}
+
 QImage replyImage(QImage image)
 {
     const QImage::Format sent = sentFormat(image.format());
@@ -186,7 +186,7 @@ QByteArray replyHead(const PictureReply &reply)
     }
     const QImage &image = reply.image;
     const QImage::Format format = sentFormat(image.format());
-    const qint64 bytesPerLine = packedBytesPerLine(image.width(), QImage::toPixelFormat(format).bitsPerPixel());
+    const qint64 bytesPerLine = sentBytesPerLine(image.width(), image.format());
     append32(out, quint32(PictureOutcome::Decoded));
     append32(out, quint32(image.width()));
     append32(out, quint32(image.height()));
@@ -246,9 +246,10 @@ QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QIma
     constexpr int Needed = F_SEAL_SHRINK | F_SEAL_WRITE;
     struct stat status{};
     if (bytes <= 0 || seals < 0 || (seals & Needed) != Needed || fstat(file, &status) != 0
-        || !S_ISREG(status.st_mode) || status.st_size < bytes)
+        || !S_ISREG(status.st_mode) || status.st_size != bytes)
         return {};
-    void *pixels = mmap(nullptr, size_t(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, file, 0);
+    // Never written, the private mapping shares the file's pages.
+    void *pixels = mmap(nullptr, size_t(bytes), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
     if (pixels == MAP_FAILED)
         return {};
     auto *mapping = new Mapping{pixels, size_t(bytes)};
@@ -258,14 +259,60 @@ QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QIma
     return image;
 }
 
-QByteArray replyFrame(const PictureReply &reply)
+namespace {
+
+bool writeAll(int fd, const char *from, qsizetype bytes)
 {
-    QByteArray frame = replyHead(reply);
-    writePixels(reply, [&frame](QByteArrayView bytes) {
-        frame += bytes;
-        return true;
-    });
-    return frame;
+    while (bytes > 0) {
+        const ssize_t put = ::write(fd, from, size_t(bytes));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        from += put;
+        bytes -= put;
+    }
+    return true;
+}
+
+} // namespace
+
+int pixelFile(const PictureReply &reply)
+{
+    if (reply.outcome != PictureOutcome::Decoded || reply.image.isNull())
+        return -1;
+    const int file = memfd_create("hoshifudekan-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0)
+        return -1;
+    const bool filled = writePixels(reply, [file](QByteArrayView bytes) {
+        return writeAll(file, bytes.data(), bytes.size());
+    }) && fcntl(file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
+    if (!filled) {
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+bool sendWithFile(int socket, QByteArrayView bytes, int file)
+{
+    iovec first{const_cast<char *>(bytes.data()), size_t(bytes.size())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &first;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *handed = CMSG_FIRSTHDR(&message);
+    handed->cmsg_level = SOL_SOCKET;
+    handed->cmsg_type = SCM_RIGHTS;
+    handed->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(handed), &file, sizeof(int));
+    ssize_t sent = -1;
+    do
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent > 0 && writeAll(socket, bytes.data() + sent, bytes.size() - sent);
 }
 
 QImage sentImage(const QImage &image)
@@ -335,22 +382,14 @@ bool ReplyReader::readHead(QIODevice &device)
         }
         if (qint64(read64(m_head, m_headBytes - PixelCountBytes)) != bytesPerLine * height)
             return false;
-        QImage image;
-        if (auto *handed = dynamic_cast<HandedPixels *>(&device)) {
-            const int file = handed->takeHandedFile();
-            if (file < 0)
-                return false;
-            image = mappedImage(file, int(width), int(height), qsizetype(bytesPerLine), imageFormat);
-            ::close(file);
-            if (image.isNull())
-                return false;
-            m_pixelsRead = bytesPerLine * height;
-        } else {
-            image = QImage(int(width), int(height), imageFormat);
-            if (image.isNull() || image.bytesPerLine() != bytesPerLine)
-                return false;
-            makePages(image);
-        }
+        auto *handed = dynamic_cast<HandedPixels *>(&device);
+        const int file = handed ? handed->takeHandedFile() : -1;
+        if (file < 0)
+            return false;
+        QImage image = mappedImage(file, int(width), int(height), qsizetype(bytesPerLine), imageFormat);
+        ::close(file);
+        if (image.isNull())
+            return false;
         QList<QRgb> table;
         for (quint32 i = 0; i < colours; ++i)
             table.append(read32(m_head, fieldsEnd + 4 * i));
@@ -372,17 +411,7 @@ ReplyReader::State ReplyReader::readFrom(QIODevice &device)
         return refuse();
     if (!m_headRead || m_state == State::Complete)
         return m_state;
-    QImage &image = m_reply.image;
-    const qint64 total = image.sizeInBytes();
-    if (m_pixelsRead < total) {
-        const qint64 read
-            = device.read(reinterpret_cast<char *>(image.bits()) + m_pixelsRead, total - m_pixelsRead);
-        if (read < 0)
-            return refuse();
-        m_pixelsRead += read;
-    }
-    if (m_pixelsRead < total)
-        return m_state;
+    const QImage &image = m_reply.image;
     // An index past the colours would be read beyond the table when drawn.
     if (image.format() == QImage::Format_Indexed8) {
         const int colours = image.colorCount();

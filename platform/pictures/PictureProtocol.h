@@ -45,11 +45,11 @@ struct PictureReply
 //   reply:   "HFPR", u32 outcome; when decoded, also u32 width, u32 height,
 //            u32 QImage format, u32 bytes per line, i32 dots per metre
 //            across and down, u32 colour count, the colours (u32 each),
-//            u64 pixel byte count, the pixels
+//            u64 pixel byte count
 // An image of 16 bits a channel travels as its 8-bit counterpart (what
-// drawing and printing make of it anyway), at half the memory. Over the
-// decoder's socket, the pixels do not follow in the stream: they come in
-// a memory file handed over with the head, sealed against writing and
+// drawing and printing make of it anyway), at half the memory. The pixels
+// do not follow in the stream: they come in a memory file handed over
+// with the head on the decoder's socket, sealed against writing and
 // shrinking, which the program maps as the image's memory.
 // A reply is untrusted: the program checks every field against what it
 // asked before it takes memory for the image.
@@ -72,9 +72,20 @@ QByteArray replyHead(const PictureReply &reply);
 // could. A 16-bit image is converted a band of lines at a time as it is
 // written, so that the decoder never holds it twice.
 bool writePixels(const PictureReply &reply, const std::function<bool(QByteArrayView)> &write);
-// A reply with its pixels in the stream after the head, as a device that
-// hands no file over carries it (the tests' and the fuzz target's).
-QByteArray replyFrame(const PictureReply &reply);
+// The bytes a decoded image takes in the program: its pixels in the
+// format they are sent in (what the document's budget counts).
+qint64 sentBytes(QSize size, QImage::Format format);
+inline qint64 sentBytes(const QImage &image)
+{
+    return sentBytes(image.size(), image.format());
+}
+// A memory file holding a decoded reply's pixels, exactly, sealed against
+// any change (F_SEAL_SHRINK, GROW, WRITE and SEAL), for the decoder to
+// hand over with the head; -1 when the kernel will not make or fill one.
+int pixelFile(const PictureReply &reply);
+// Writes bytes to a socket, file handed over with the first of them;
+// whether all were written. The file stays the caller's.
+bool sendWithFile(int socket, QByteArrayView bytes, int file);
 // A decoded image ready for its reply: in a format a reply names or
 // converts as it writes, its lines packed as QImage packs them.
 QImage replyImage(QImage image);
@@ -92,14 +103,19 @@ public:
     virtual int takeHandedFile() = 0;
 };
 
-// The image whose pixels a handed memory file holds, mapped read-only: a
-// null image unless the file is sealed against writing and shrinking (what
-// the program checks of the pixels then never changes, nor vanishes under
-// it) and holds them all. The file is the caller's still.
+// The image whose pixels a handed memory file holds, mapped read-only and
+// private (kernels before 6.7 refuse a shared mapping of a file sealed
+// against writing): a null image unless the file is sealed against writing
+// and shrinking (what the program checks of the pixels then never changes,
+// nor vanishes under it) and holds exactly the pixels, no more (a larger
+// file would hold memory the budget does not count). The file is the
+// caller's still.
 QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QImage::Format format);
 
 // Reads one reply from a device as its bytes arrive, checking each field
-// against the request before it reads on.
+// against the request before it reads on. A decoded image's pixels are
+// taken only from a memory file the device hands over (HandedPixels); a
+// device that hands none over has its decoded replies refused.
 class ReplyReader
 {
 public:
@@ -123,7 +139,6 @@ private:
     qsizetype m_headBytes = 8;
     bool m_headRead = false;
     PictureReply m_reply;
-    qint64 m_pixelsRead = 0;
 };
 
 } // namespace PictureProtocol

@@ -10,18 +10,16 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSemaphore>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using platform::PictureOutcome;
@@ -31,9 +29,16 @@ namespace PictureProtocol = platform::PictureProtocol;
 
 namespace {
 
-// What the decoders hold besides the images the budget counts: lines,
-// tables and the inflater's window.
-constexpr qint64 SlackBytes = 8 * 1024 * 1024;
+// What a decode may hold besides what the decoder held before it: the
+// images Qt's readers make on their way to the one kept (the picture at
+// its own size, then the same converted for scaling), lines, tables and
+// the inflater's window. The dearest ordinary picture of 4000 pixels a
+// side, a 16-bit RGBA PNG (or grey with alpha), is decoded whole (122 MB)
+// and converted whole for scaling (122 MB more): it decodes with no less
+// than 248 MB. Half as much again leaves room for what a reader holds that
+// this does not count; what claims more is no ordinary picture. The budget
+// bounds only what the program keeps.
+constexpr qint64 WorkBytes = 384 * 1024 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool DataLimited = false;
@@ -81,40 +86,15 @@ bool writeAll(int fd, const char *from, qsizetype bytes)
 // leaves the picture over the budget.
 bool sendReply(PictureReply reply)
 {
-    int file = -1;
-    if (reply.outcome == PictureOutcome::Decoded && !reply.image.isNull()) {
-        file = memfd_create("hoshifudekan-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        const bool filled = file >= 0 && PictureProtocol::writePixels(reply, [file](QByteArrayView bytes) {
-            return writeAll(file, bytes.data(), bytes.size());
-        }) && fcntl(file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
-        if (!filled) {
-            if (file >= 0)
-                ::close(file);
-            file = -1;
-            reply = {PictureOutcome::OverBudget, {}};
-        }
-    }
+    const int file = PictureProtocol::pixelFile(reply);
+    if (file < 0 && reply.outcome == PictureOutcome::Decoded)
+        reply = {PictureOutcome::OverBudget, {}};
     const QByteArray head = PictureProtocol::replyHead(reply);
     if (file < 0)
         return writeAll(STDOUT_FILENO, head.constData(), head.size());
-    iovec bytes{const_cast<char *>(head.constData()), size_t(head.size())};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &bytes;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr *handed = CMSG_FIRSTHDR(&message);
-    handed->cmsg_level = SOL_SOCKET;
-    handed->cmsg_type = SCM_RIGHTS;
-    handed->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(handed), &file, sizeof(int));
-    ssize_t sent = -1;
-    do
-        sent = ::sendmsg(STDOUT_FILENO, &message, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
+    const bool sent = PictureProtocol::sendWithFile(STDOUT_FILENO, head, file);
     ::close(file);
-    return sent > 0 && writeAll(STDOUT_FILENO, head.constData() + sent, head.size() - sent);
+    return sent;
 }
 
 // The data size the kernel counts against RLIMIT_DATA, in bytes.
@@ -130,11 +110,11 @@ qint64 dataBytes()
     return -1;
 }
 
-// The next picture may take what the decoder holds now and its budget. A
+// The next picture may take what the decoder holds now and WorkBytes. A
 // decoder built with AddressSanitizer (the build leaves it out) reserves
 // terabytes of shadow memory, which the limit would count: it would decode
 // without one.
-bool limitData(qint64 budget)
+bool limitData()
 {
     if (!DataLimited)
         return true;
@@ -145,7 +125,7 @@ bool limitData(qint64 budget)
     const qint64 held = data - qint64(mallinfo2().fordblks);
     rlimit limit{};
     getrlimit(RLIMIT_DATA, &limit);
-    const rlim_t wanted = rlim_t(held + budget + SlackBytes);
+    const rlim_t wanted = rlim_t(held + WorkBytes);
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     return setrlimit(RLIMIT_DATA, &limit) == 0;
 }
@@ -161,35 +141,94 @@ void outOfTime(int)
     _exit(3);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Qt's pool, which scales and converts large images on its threads: sized
+// as for the machine's processors, or as "--pool-threads N" says (tests run
+// the decoder as on machines of other sizes); false when the arguments are
+// none the decoder takes.
+bool sizePool(const QStringList &arguments)
 {
-    QCoreApplication application(argc, argv);
-    outOfTimeReply = PictureProtocol::replyHead({PictureOutcome::TooMuchWork, {}});
-    std::signal(SIGXCPU, outOfTime);
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    // The image plugins are loaded before the first limit is measured.
-    QImageReader::supportedImageFormats();
-    // Qt scales and converts large images on the threads of its pool. They
-    // are all started now and kept, so that no picture needs a thread that
-    // the data limit might not let start (a task waiting for one would wait
-    // for ever).
+    if (arguments.size() == 1)
+        return true;
+    bool number = false;
+    const int threads = arguments.value(2).toInt(&number);
+    if (arguments.size() != 3 || arguments.at(1) != QLatin1String("--pool-threads") || !number || threads < 1
+        || threads > 1024)
+        return false;
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    return true;
+}
+
+// Starts all the pool's threads now, before the first data limit, and keeps
+// them for good: with as many threads as the pool may have, it hands every
+// task to one of them and never starts another, which the data limit might
+// not let start. (QThreadPool::waitForDone would end them.)
+void startPool()
+{
     QThreadPool &pool = *QThreadPool::globalInstance();
     pool.setExpiryTimeout(-1);
     const int threads = pool.maxThreadCount();
-    QSemaphore started;
-    QSemaphore release;
+    // Kept for the life of the process: the threads leave them after
+    // this returns.
+    static QSemaphore started;
+    static QSemaphore release;
     for (int i = 0; i < threads; ++i) {
-        pool.start([&] {
+        pool.start([] {
             started.release();
             release.acquire();
         });
     }
     started.acquire(threads);
     release.release(threads);
-    pool.waitForDone();
+}
+
+// Whether a picture is being decoded, and what is answered when a thread
+// for it cannot start. Made before any decode, so that the answer
+// allocates nothing.
+std::atomic<bool> decoding{false};
+QByteArray noThreadReply;
+QtMessageHandler qtMessages = nullptr;
+
+// Qt tells of a thread it could not start only by this warning, and the
+// task given to it never runs: whoever waits for it would wait for ever.
+// The warning is passed on, the picture told at once as too large for the
+// memory the decoder has, and the decoder, no longer whole, ends (before
+// any picture, without a reply: the program then finds it gone).
+void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    qtMessages(type, context, message);
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        if (decoding)
+            writeAll(STDOUT_FILENO, noThreadReply.constData(), noThreadReply.size());
+        _exit(4);
+    }
+}
+
+PictureReply decodeWithinLimits(const platform::PictureRequest &request)
+{
+    if (!limitData())
+        return {PictureOutcome::OverBudget, {}};
+    decoding = true;
+    PictureReply reply = PictureDecode::decode(request, WorkBytes);
+    decoding = false;
+    return reply;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    outOfTimeReply = PictureProtocol::replyHead({PictureOutcome::TooMuchWork, {}});
+    noThreadReply = PictureProtocol::replyHead({PictureOutcome::OverBudget, {}});
+    std::signal(SIGXCPU, outOfTime);
+    qtMessages = qInstallMessageHandler(onQtMessage);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (!sizePool(QCoreApplication::arguments()))
+        return 2;
+    // The image plugins are loaded before the first limit is measured.
+    QImageReader::supportedImageFormats();
+    startPool();
     // Images stay on the heap when freed, and the next picture's reuse
     // them instead of faulting in fresh pages (which costs more than the
     // decode); a picture larger than 32 MB is mapped and handed back.
@@ -210,9 +249,7 @@ int main(int argc, char **argv)
         frame.clear();
         if (!request)
             return 2;
-        PictureReply reply{PictureOutcome::OverBudget, {}};
-        if (limitData(request->budgetBytes))
-            reply = PictureDecode::decode(*request);
+        PictureReply reply = decodeWithinLimits(*request);
         if (!sendReply(std::move(reply)))
             return 2;
         reply = {};

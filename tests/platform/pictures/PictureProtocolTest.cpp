@@ -1,6 +1,7 @@
 #include "platform/pictures/PictureProtocol.h"
+#include "tests/support/HandedReplies.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -13,29 +14,57 @@
 
 using namespace platform;
 using PictureProtocol::ReplyReader;
+using testsupport::ReplyChannel;
 
 namespace {
 
-ReplyReader::State readAll(QByteArray frame, const PictureRequest &asked, PictureReply *taken = nullptr)
+// Reads what has come over the channel as one reply to asked.
+ReplyReader::State readReply(ReplyChannel &channel, const PictureRequest &asked, PictureReply *taken = nullptr)
 {
-    QBuffer buffer(&frame);
-    buffer.open(QIODevice::ReadOnly);
     ReplyReader reader(asked);
-    const ReplyReader::State state = reader.readFrom(buffer);
+    const ReplyReader::State state = reader.readFrom(channel.programEnd());
     if (taken)
         *taken = reader.take();
     return state;
 }
 
-QByteArray frameOf(const PictureReply &reply)
+// A reply's head and its pixels' file sent as the decoder sends them, read
+// as the program reads them.
+ReplyReader::State readSent(const QByteArray &head, int file, const PictureRequest &asked,
+                            PictureReply *taken = nullptr)
 {
-    return PictureProtocol::replyFrame(reply);
+    ReplyChannel channel;
+    if (!channel.isOpen() || !channel.send(head, file))
+        return ReplyReader::State::Incomplete;
+    return readReply(channel, asked, taken);
+}
+
+ReplyReader::State readSent(const PictureReply &reply, const PictureRequest &asked, PictureReply *taken = nullptr)
+{
+    return readSent(PictureProtocol::replyHead(reply), PictureProtocol::pixelFile(reply), asked, taken);
 }
 
 void put32(QByteArray &frame, qsizetype at, quint32 value)
 {
     qToLittleEndian(value, frame.data() + at);
 }
+
+// A memory file holding bytes, sealed with seals.
+int memoryFile(QByteArrayView bytes, int seals)
+{
+    const int file = memfd_create("test-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file < 0 || ::write(file, bytes.data(), size_t(bytes.size())) != bytes.size()
+        || (seals && fcntl(file, F_ADD_SEALS, seals) != 0))
+        return -1;
+    return file;
+}
+
+QByteArrayView pixelsOf(const QImage &image)
+{
+    return {reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()};
+}
+
+constexpr int Sealed = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
 } // namespace
 
@@ -65,7 +94,7 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
         const PictureRequest asked{{}, QSize(16, 16), 1024};
         const PictureReply sent{PictureOutcome::Decoded, PictureProtocol::replyImage(image)};
         PictureReply taken;
-        ASSERT_EQ(readAll(frameOf(sent), asked, &taken), ReplyReader::State::Complete);
+        ASSERT_EQ(readSent(sent, asked, &taken), ReplyReader::State::Complete);
         EXPECT_EQ(taken.outcome, PictureOutcome::Decoded);
         EXPECT_EQ(taken.image, PictureProtocol::sentImage(sent.image));
         EXPECT_EQ(taken.image.convertToFormat(QImage::Format_ARGB32),
@@ -73,18 +102,16 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
         EXPECT_EQ(taken.image.dotsPerMeterX(), image.dotsPerMeterX());
         EXPECT_EQ(taken.image.dotsPerMeterY(), image.dotsPerMeterY());
 
-        // A byte at a time.
-        QBuffer trickle;
-        trickle.open(QIODevice::ReadWrite);
+        // A byte at a time, the file with the first.
+        ReplyChannel channel;
+        ASSERT_TRUE(channel.isOpen());
         ReplyReader reader(asked);
-        const QByteArray frame = frameOf(sent);
-        for (qsizetype i = 0; i < frame.size(); ++i) {
+        const QByteArray head = PictureProtocol::replyHead(sent);
+        int file = PictureProtocol::pixelFile(sent);
+        for (qsizetype i = 0; i < head.size(); ++i) {
             ASSERT_EQ(reader.state(), ReplyReader::State::Incomplete);
-            const qint64 at = trickle.pos();
-            trickle.seek(trickle.size());
-            trickle.write(frame.mid(i, 1));
-            trickle.seek(at);
-            reader.readFrom(trickle);
+            ASSERT_TRUE(channel.send(QByteArrayView(head).sliced(i, 1), std::exchange(file, -1)));
+            reader.readFrom(channel.programEnd());
         }
         ASSERT_EQ(reader.state(), ReplyReader::State::Complete);
         EXPECT_EQ(reader.take().image, PictureProtocol::sentImage(sent.image));
@@ -93,7 +120,7 @@ TEST(PictureProtocol, ARepliedImageArrivesAsItWas)
     for (const PictureOutcome outcome :
          {PictureOutcome::OverBudget, PictureOutcome::TooMuchWork, PictureOutcome::CannotDecode}) {
         PictureReply taken;
-        ASSERT_EQ(readAll(frameOf({outcome, {}}), {}, &taken), ReplyReader::State::Complete);
+        ASSERT_EQ(readSent({outcome, {}}, {}, &taken), ReplyReader::State::Complete);
         EXPECT_EQ(taken.outcome, outcome);
     }
 }
@@ -125,48 +152,31 @@ TEST(PictureProtocol, ADeepImageArrivesAsItsEightBitImage)
         const qint64 sentBytes = expected.sizeInBytes();
         PictureReply taken;
         const PictureReply reply{PictureOutcome::Decoded, PictureProtocol::replyImage(deep)};
-        ASSERT_EQ(readAll(frameOf(reply), {{}, QSize(), sentBytes}, &taken), ReplyReader::State::Complete);
+        ASSERT_EQ(readSent(reply, {{}, QSize(), sentBytes}, &taken), ReplyReader::State::Complete);
         EXPECT_EQ(taken.image.format(), c.sent);
         EXPECT_EQ(taken.image, expected);
-        EXPECT_EQ(readAll(frameOf(reply), {{}, QSize(), sentBytes - 1}), ReplyReader::State::Refused);
+        EXPECT_EQ(PictureProtocol::sentBytes(reply.image), sentBytes);
+        EXPECT_EQ(readSent(reply, {{}, QSize(), sentBytes - 1}), ReplyReader::State::Refused);
     }
 }
 
 namespace {
 
-// A memory file holding bytes, sealed with seals.
-int memoryFile(QByteArrayView bytes, int seals)
+// Where in the process's memory an address lies: the line of
+// /proc/self/maps for it, empty if none.
+QByteArray mappingOf(const void *address)
 {
-    const int file = memfd_create("test-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (file < 0 || ::write(file, bytes.data(), size_t(bytes.size())) != bytes.size()
-        || (seals && fcntl(file, F_ADD_SEALS, seals) != 0))
-        return -1;
-    return file;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const auto at = reinterpret_cast<quintptr>(address);
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> range = line.split(' ').value(0).split('-');
+        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= at && at < range[1].toULongLong(nullptr, 16))
+            return line;
+    }
+    return {};
 }
-
-// A reply's bytes with a file handed over alongside, as the decoder's
-// socket gives them.
-class HandingBuffer : public QBuffer, public PictureProtocol::HandedPixels
-{
-public:
-    HandingBuffer(const QByteArray &bytes, int file)
-        : m_bytes(bytes)
-        , m_file(file)
-    {
-        setBuffer(&m_bytes);
-        open(QIODevice::ReadOnly);
-    }
-    ~HandingBuffer() override
-    {
-        if (m_file >= 0)
-            ::close(m_file);
-    }
-    int takeHandedFile() override { return std::exchange(m_file, -1); }
-
-private:
-    QByteArray m_bytes;
-    int m_file;
-};
 
 } // namespace
 
@@ -174,8 +184,8 @@ private:
 // handed over with the head, which the program maps. It takes the file
 // only sealed against writing and shrinking, so that what it checked of
 // the pixels cannot change, nor the memory vanish, under it; and only
-// whole.
-TEST(PictureProtocol, HandedPixelsAreMappedOnlyFromASealedWholeFile)
+// holding the pixels exactly, no more memory than the budget counts.
+TEST(PictureProtocol, HandedPixelsAreMappedOnlyFromASealedFileOfExactlyThePixels)
 {
     QImage image(6, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
@@ -183,68 +193,84 @@ TEST(PictureProtocol, HandedPixelsAreMappedOnlyFromASealedWholeFile)
             image.setPixel(x, y, qRgb(x * 40, y * 60, 7));
     const PictureReply reply{PictureOutcome::Decoded, image};
     const QByteArray head = PictureProtocol::replyHead(reply);
-    const QByteArrayView pixels(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    const QByteArrayView pixels = pixelsOf(image);
     const PictureRequest asked{{}, QSize(6, 4), image.sizeInBytes()};
-    constexpr int Sealed = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
 
+    // The decoder's own file: sealed against all change, of the pixels'
+    // size.
+    const int own = PictureProtocol::pixelFile(reply);
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(fcntl(own, F_GET_SEALS), Sealed);
+    EXPECT_EQ(lseek(own, 0, SEEK_END), image.sizeInBytes());
     PictureReply taken;
-    {
-        HandingBuffer channel(head, memoryFile(pixels, Sealed));
-        ReplyReader reader(asked);
-        ASSERT_EQ(reader.readFrom(channel), ReplyReader::State::Complete);
-        taken = reader.take();
-    }
+    ASSERT_EQ(readSent(head, own, asked, &taken), ReplyReader::State::Complete);
     // The file is closed and the reader gone; the mapped image holds.
     EXPECT_EQ(taken.image, image);
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    ::close(pipeEnds[1]);
     const struct
     {
         const char *what;
         int file;
-    } refused[] = {
-        {"no file", -1},
-        {"a file still writable", memoryFile(pixels, F_SEAL_SHRINK)},
-        {"a file that may shrink", memoryFile(pixels, F_SEAL_WRITE)},
-        {"a file short of the pixels", memoryFile(pixels.chopped(1), Sealed)},
-        {"no memory file", pipeEnds[0]},
+        ReplyReader::State state;
+    } files[] = {
+        {"sealed against all change", memoryFile(pixels, Sealed), ReplyReader::State::Complete},
+        {"sealed against writing and shrinking", memoryFile(pixels, F_SEAL_WRITE | F_SEAL_SHRINK),
+         ReplyReader::State::Complete},
+        {"no file", -1, ReplyReader::State::Refused},
+        {"a file still writable", memoryFile(pixels, F_SEAL_SHRINK), ReplyReader::State::Refused},
+        {"a file that may shrink", memoryFile(pixels, F_SEAL_WRITE), ReplyReader::State::Refused},
+        {"a file short of the pixels", memoryFile(pixels.chopped(1), Sealed), ReplyReader::State::Refused},
+        {"a file a byte larger than the pixels", memoryFile(pixels.toByteArray() + '\0', Sealed),
+         ReplyReader::State::Refused},
+        {"a file far larger than the pixels",
+         memoryFile(pixels.toByteArray() + QByteArray(1024 * 1024, '\0'), Sealed), ReplyReader::State::Refused},
     };
-    for (const auto &c : refused) {
+    for (const auto &c : files) {
         SCOPED_TRACE(c.what);
-        HandingBuffer channel(head, c.file);
-        ReplyReader reader(asked);
-        EXPECT_EQ(reader.readFrom(channel), ReplyReader::State::Refused);
-        EXPECT_TRUE(reader.take().image.isNull());
+        ASSERT_EQ(readSent(head, c.file, asked, &taken), c.state);
+        if (c.state != ReplyReader::State::Complete) {
+            EXPECT_TRUE(taken.image.isNull());
+            continue;
+        }
+        EXPECT_EQ(taken.image, image);
+        // Mapped privately, read-only: kernels before 6.7 refuse to share
+        // a mapping of a file sealed against writing.
+        const QList<QByteArray> mapping = mappingOf(taken.image.constBits()).simplified().split(' ');
+        ASSERT_GE(mapping.size(), 6);
+        EXPECT_EQ(mapping[1], "r--p");
+        EXPECT_TRUE(mapping[5].contains("test-picture")) << mapping[5].constData();
     }
 
-    // An index past the colour table is refused in mapped pixels too.
+    // Not a memory file at all.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[1]);
+    EXPECT_EQ(readSent(head, pipeEnds[0], asked), ReplyReader::State::Refused);
+    // Bytes where the file should be are not pixels either.
+    ReplyChannel channel;
+    ASSERT_TRUE(channel.send(head + pixels.toByteArray()));
+    EXPECT_EQ(readReply(channel, asked), ReplyReader::State::Refused);
+
+    // An index past the colour table is refused in mapped pixels.
     QImage indexed(4, 2, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     indexed.fill(1);
+    EXPECT_EQ(readSent({PictureOutcome::Decoded, indexed}, asked), ReplyReader::State::Complete);
     indexed.scanLine(1)[3] = 2;
-    HandingBuffer channel(PictureProtocol::replyHead({PictureOutcome::Decoded, indexed}),
-                          memoryFile(QByteArrayView(reinterpret_cast<const char *>(indexed.constBits()),
-                                                    indexed.sizeInBytes()),
-                                     Sealed));
-    ReplyReader reader(asked);
-    EXPECT_EQ(reader.readFrom(channel), ReplyReader::State::Refused);
+    EXPECT_EQ(readSent({PictureOutcome::Decoded, indexed}, asked), ReplyReader::State::Refused);
 }
 
 // A reply is untrusted: a field that does not agree with what was asked,
-// with the other fields or with the bytes that follow is refused before the
+// with the other fields or with the file handed over is refused before the
 // image's memory is taken, and the reply is nothing.
 TEST(PictureProtocol, ALyingReplyIsRefused)
 {
     QImage image(4, 2, QImage::Format_ARGB32);
     image.fill(Qt::blue);
-    QImage indexed(4, 2, QImage::Format_Indexed8);
-    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    indexed.fill(1);
     const PictureRequest asked{{}, QSize(4, 2), 4 * 2 * 4};
-    const QByteArray truthful = frameOf({PictureOutcome::Decoded, image});
-    ASSERT_EQ(readAll(truthful, asked), ReplyReader::State::Complete);
+    const PictureReply reply{PictureOutcome::Decoded, image};
+    const QByteArray truthful = PictureProtocol::replyHead(reply);
+    ASSERT_EQ(readSent(reply, asked), ReplyReader::State::Complete);
 
     // Fields after "HFPR" and the outcome (at 8): width, height, format,
     // bytes per line, dots per metre across and down, colour count, then
@@ -278,26 +304,26 @@ TEST(PictureProtocol, ALyingReplyIsRefused)
              put32(f, 8, 60000);
              put32(f, 12, 60000);
              put32(f, 20, 240000);
-             f.truncate(44);
          },
          PictureRequest{{}, QSize(), 1024}},
     };
     for (const auto &c : lies) {
         SCOPED_TRACE(c.lie);
-        QByteArray frame = truthful;
-        c.tell(frame);
+        QByteArray head = truthful;
+        c.tell(head);
         PictureReply taken;
-        EXPECT_EQ(readAll(frame, c.asked, &taken), ReplyReader::State::Refused);
+        EXPECT_EQ(readSent(head, PictureProtocol::pixelFile(reply), c.asked, &taken), ReplyReader::State::Refused);
         EXPECT_TRUE(taken.image.isNull());
     }
 
-    // An index past the colour table would be read beyond it when drawn.
-    QByteArray frame = frameOf({PictureOutcome::Decoded, indexed});
-    EXPECT_EQ(readAll(frame, asked), ReplyReader::State::Complete);
-    frame[frame.size() - 1] = 2;
-    EXPECT_EQ(readAll(frame, asked), ReplyReader::State::Refused);
+    // A file that holds other pixels than the head says: a smaller image.
+    QByteArray smaller = truthful;
+    put32(smaller, 12, 1);
+    put32(smaller, 36, 16);
+    EXPECT_EQ(readSent(smaller, PictureProtocol::pixelFile(reply), asked), ReplyReader::State::Refused);
     // Too few bytes is not yet a reply.
-    EXPECT_EQ(readAll(truthful.chopped(1), asked), ReplyReader::State::Incomplete);
+    EXPECT_EQ(readSent(truthful.chopped(1), PictureProtocol::pixelFile(reply), asked),
+              ReplyReader::State::Incomplete);
 }
 
 TEST(PictureProtocol, ARequestReadsBackAndAFalseOneIsRefused)

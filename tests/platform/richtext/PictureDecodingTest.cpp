@@ -45,6 +45,13 @@ QByteArray fixture(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The JPEG with a comment segment of bytes after its start.
+QByteArray withComment(QByteArray jpeg, int bytes)
+{
+    const int length = bytes + 2;
+    return jpeg.insert(2, QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + QByteArray(bytes, ' '));
+}
+
 QList<PictureStandIn> standInsOf(const RichEdit &box)
 {
     QList<PictureStandIn> standIns;
@@ -127,10 +134,11 @@ private:
 
 } // namespace
 
-// Each kind that once held far more than the budget counted, or crashed the
-// reader, is now a stand-in that says why, and the ordinary picture beside
-// them still decodes at the size it prints at. Saved, each goes back with
-// the bytes it came with.
+// Each kind that would hold more than the decoder may, claims more than
+// its data holds, or crashed the reader, is a stand-in that says why; the
+// ordinary pictures beside them decode at the size they print at, whatever
+// they hold on the way (the budget counts what is kept). Saved, each goes
+// back with the bytes it came with.
 TEST(PictureDecoding, EachHostileKindIsAToldStandIn)
 {
     QImage white(64, 64, QImage::Format_RGB32);
@@ -146,16 +154,19 @@ TEST(PictureDecoding, EachHostileKindIsAToldStandIn)
          PictureStandIn::None, Kept25mm},
         {"ordinary JPEG", pictShownAt("jpegblip", jpegOf(white, false), Goal25mm), PictureStandIn::None,
          QSize(64, 64)},
-        // Counted as four bytes, it decodes its whole canvas: 124 MB.
+        // Decoded whole before it is scaled, and converted whole to scale
+        // it (64 MB on its way), it keeps 1.4 MB.
+        {"16-bit RGBA PNG of 2000 pixels",
+         pictShownAt("pngblip", blankPng(2000, PngPixels::Rgba16, false), Goal25mm), PictureStandIn::None,
+         Kept25mm},
+        // It would decode its whole canvas (124 MB) for one pixel of data.
         {"GIF of a 5700-pixel canvas as PNG", pictShownAt("pngblip", canvasGif(5700), Goal25mm),
          PictureStandIn::OverBudget},
-        // Decoded whole before it is scaled: 128 MB.
-        {"16-bit RGBA PNG of 4000 pixels",
-         pictShownAt("pngblip", blankPng(4000, PngPixels::Rgba16, false), Goal25mm),
-         PictureStandIn::OverBudget},
-        // Decoded whole, at four bytes a pixel: 95 MB.
-        {"palette PNG of 5000 pixels",
-         pictShownAt("pngblip", blankPng(5000, PngPixels::Palette, false), Goal25mm),
+        // Its header claims a progressive picture whose coefficients take
+        // 430 MB, more than the decoder may hold (16 KB of comment make it
+        // data that could hold it).
+        {"progressive JPEG of 12000 pixels",
+         pictShownAt("jpegblip", claimingSize(withComment(jpegOf(white, true), 16384), 12000), Goal25mm),
          PictureStandIn::OverBudget},
         // The JPEG library refuses its header, and Qt's reader then answers
         // a format it never set.

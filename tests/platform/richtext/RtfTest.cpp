@@ -487,9 +487,9 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
     EXPECT_EQ(reread.document().objectAt(2)->picture.data, png);
 
     // A picture of 16-bit channels decodes at eight bytes a pixel and is
-    // kept at four, as it draws and prints: one of 70% of the budget while
-    // decoded keeps 35%, and the picture of 40% after it still fits; one of
-    // 120% does not decode at all.
+    // kept, and counted, at four, as it draws and prints: one of 70% of the
+    // budget while decoded keeps 35%, and the picture of 40% after it still
+    // fits; one that would keep 110% does not decode at all.
     const auto deepPict = [](double budgetShare) {
         const int deepSide = int(std::sqrt(EmbeddedPicture::DecodeBudgetBytes * budgetShare / 8));
         QImage deep(deepSide, deepSide, QImage::Format_RGBX64);
@@ -508,7 +508,7 @@ TEST(Rtf, DecodedPicturesStayWithinTheBudgetAndKeepTheirBytes)
     EXPECT_EQ(deep.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(deepBox.document().objectAt(1)->picture.image.width(), side);
     RichEdit tooDeep;
-    ASSERT_TRUE(tooDeep.setTextRTF("{\\rtf1 " + deepPict(1.2) + "}"));
+    ASSERT_TRUE(tooDeep.setTextRTF("{\\rtf1 " + deepPict(2.2) + "}"));
     EXPECT_EQ(tooDeep.document().objectAt(0)->picture.standIn, PictureStandIn::OverBudget);
 }
 
@@ -564,12 +564,12 @@ QByteArray pictShownAt(const QByteArray &blip, const QByteArray &bytes, int goal
 
 } // namespace
 
-// The budget counts what a decode holds before it starts, from the
-// picture's header: the coefficients of a progressive JPEG and the whole
-// of an interlaced PNG at the picture's own size, and the image a JPEG is
-// decoded at before it is scaled the rest of the way. A picture over the
-// budget is the placeholder, counted as such, its bytes kept.
-TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
+// The budget counts the image the program keeps; what a decode holds on
+// its way (the coefficients of a progressive JPEG, the whole of an
+// interlaced PNG at the picture's own size) is the decoder's own to bound.
+// A header that claims more than its data could hold is the placeholder,
+// counted as over the budget, its bytes kept.
+TEST(Rtf, TheDecodeBudgetCountsWhatIsKept)
 {
     const QSize kept(591, 591); // 25 mm at 600 dpi
     QImage white(4096, 4096, QImage::Format_RGB32);
@@ -583,17 +583,15 @@ TEST(Rtf, TheDecodeBudgetCountsWhatTheDecodeHolds)
         bool decoded;
     } cases[] = {
         // 4096 by 4096 pixels of three colours hold 48 MB of coefficients.
-        {"progressive JPEG", "jpegblip", jpegOf(white, true), false},
+        {"progressive JPEG", "jpegblip", jpegOf(white, true), true},
         {"sequential JPEG", "jpegblip", jpegOf(white, false), true},
         {"progressive JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, true), 30000),
          false},
         // Scaled by an eighth in the decoder, it would be 3750 pixels wide.
         {"sequential JPEG claiming 30000 pixels", "jpegblip", claimingSize(jpegOf(small, false), 30000),
          false},
-        // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB, which
-        // the look at the header tells; so do 2000 pixels of a plain PNG,
-        // 16 MB, which fit.
-        {"interlaced PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, true), false},
+        // Decoded whole at four bytes a pixel, 4000 pixels take 64 MB.
+        {"interlaced PNG", "pngblip", blankPng(4000, PngPixels::OneBitGrey, true), true},
         {"PNG", "pngblip", blankPng(2000, PngPixels::OneBitGrey, false), true},
     };
     for (const auto &c : cases) {

@@ -467,11 +467,12 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
     const QString path = dir.filePath(QStringLiteral("company.rtf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    // An interlaced PNG is decoded whole: 4000 pixels a side take 64 MB.
-    const QByteArray png = testsupport::blankPng(4000, testsupport::PngPixels::OneBitGrey, true);
-    // A GIF's canvas of 5700 pixels takes 124 MB, whatever the word before it.
+    // A PNG of 4000 pixels a side shown at its own size keeps 64 MB.
+    const QByteArray png = testsupport::blankPng(4000, testsupport::PngPixels::Rgba, false);
+    // A GIF's canvas of 5700 pixels would take 124 MB for one pixel of data,
+    // whatever the word before it.
     const QByteArray gif = testsupport::canvasGif(5700);
-    file.write("{\\rtf1 {\\pict\\pngblip\\picwgoal567\\pichgoal567 " + png.toHex()
+    file.write("{\\rtf1 {\\pict\\pngblip " + png.toHex()
                + "}{\\pict\\pngblip\\picwgoal567\\pichgoal567 " + gif.toHex()
                + "}{\\pict\\emfblip\\picw10\\pich10 0100000064}}");
     file.close();
