@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <fcntl.h>
@@ -48,21 +49,26 @@ TEST(DecoderEnds, NothingOfTheDecodersOutlivesTheProgram)
         program.start(QStringLiteral(HF_DECODER_ENDS_HELPER), standIns.decoder());
         ASSERT_TRUE(program.waitForReadyRead(60000));
         ASSERT_EQ(program.readLine(), "decoded\n");
-        // The read's decoder and the one started ahead, which is stopped.
+        // The read's decoder and the one started ahead, both stopped (which
+        // is which, their log does not tell).
         ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 2; }, 10000));
-        const pid_t ahead = standIns.logged().last();
-        ASSERT_EQ(::kill(ahead, SIGSTOP), 0);
+        for (const pid_t process : standIns.logged())
+            ASSERT_EQ(::kill(process, SIGSTOP), 0);
+        const auto requestWaits = [&] {
+            const QList<pid_t> processes = standIns.logged();
+            return std::any_of(processes.begin(), processes.end(),
+                               [&](pid_t process) { return bytesWaitingFor(process) >= request; });
+        };
         if (QByteArray(end) == "close") {
             program.write("close\n");
             ASSERT_TRUE(program.waitForFinished(60000));
             EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         } else {
-            // The next read takes the stopped decoder, starts another ahead
-            // and waits for the first to take its request.
+            // The next read takes the stopped decoder started ahead, starts
+            // another ahead and waits for the first to take its request.
             program.write("wait\n");
             ASSERT_TRUE(program.waitForBytesWritten(10000));
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return standIns.started() == 3 && bytesWaitingFor(ahead) >= request; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 3 && requestWaits(); }, 10000));
             ASSERT_EQ(::kill(pid_t(program.processId()), SIGKILL), 0);
             ASSERT_TRUE(program.waitForFinished(60000));
         }
