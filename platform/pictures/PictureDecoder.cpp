@@ -309,7 +309,9 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
 
 // The decoder started ahead for the next read: one at most, kept by the
 // application's thread (a worker's would outlive its thread). It waits on
-// its standard input and ends with the program; nothing frees it at exit.
+// its standard input; nothing frees it at exit, and it ends with the
+// program all the same, stopped or not (the parent-death signal, and its
+// guard).
 namespace {
 
 QMutex spareMutex;
