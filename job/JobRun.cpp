@@ -16,6 +16,7 @@
 #include "page/model/PageModel.h"
 #include "page/model/PagePrinter.h"
 #include "platform/base/ProgramFolders.h"
+#include "platform/pictures/PictureDecodeAction.h"
 #include "platform/printing/CurrentPrinter.h"
 #include "platform/richtext/FileLimitsLifted.h"
 #include "platform/ui/MessageBoxes.h"
@@ -166,6 +167,9 @@ JobRun::Ending JobRun::runSteps()
         return Ending::Refused;
     }
     showBusy();
+    // The sample page's heading and the file embedded in the name half are
+    // read as one action: one decoder and one time limit for their pictures.
+    const platform::PictureDecodeAction pictures;
     measureAndPreparePage();
     {
         const FileLimitsLifted lifted = liftFileLimits();

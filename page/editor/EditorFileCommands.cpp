@@ -6,6 +6,7 @@
 #include "page/model/NameFiles.h"
 #include "page/model/PageModel.h"
 #include "platform/base/ProgramFolders.h"
+#include "platform/pictures/PictureDecodeAction.h"
 #include "platform/richtext/FileLimitsLifted.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -130,6 +131,9 @@ void EditorFileCommands::openNameFile()
     const std::optional<QString> path = choose(FileDialogRequest::Mode::Open);
     if (!path)
         return;
+    // The file is read twice, checked and then opened: its pictures are
+    // decoded once, within one time limit.
+    std::optional<platform::PictureDecodeAction> pictures(std::in_place);
     const NameFileRead read = readNameFile(*path);
     if (read.failure == NameFileRead::Failure::Unreadable) {
         tellUnreadable(read.detail);
@@ -143,6 +147,7 @@ void EditorFileCommands::openNameFile()
     PageModel &page = m_context.page;
     const double headingWidthBefore = page.headingHalf().width();
     page.preparePageForNameFile(read.rtf);
+    pictures.reset();
     fitHeadingToNewWidth(headingWidthBefore);
     m_context.page.setCaption(OpenedCaption + *path);
     m_context.page.setNameChanged(false);

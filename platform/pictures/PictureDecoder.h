@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/pictures/DecoderWorkClock.h"
 #include "platform/pictures/PictureProtocol.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -10,19 +10,38 @@
 
 namespace platform {
 
+class PictureDecodeAction;
+
 // Decodes the pictures of one document read (a load, a paste, an embed) in
 // the decoder program hoshifudekan-picture-decoder, so that no decoder
 // runs in the program: whatever a picture makes it do, the program keeps
 // only the image handed back, once its reply is checked. Each read has a
 // decoder of its own, taken from the one kept started ahead when there is
 // one, else started at the first picture (or before the read, startEarly);
-// it serves the read's pictures. One that crashes or is killed leaves that
-// picture a stand-in and a fresh one goes on with the next. The kernel
-// bounds what it does (its processor time to TimeLimitMs here, its data
-// size in the decoder itself, no core file); the program bounds the time it
-// waits. All the pictures of the read together have TimeLimitMs of the
-// clock; the picture that runs out of it, and every one after it, is
-// TooMuchWork.
+// it serves the read's pictures. A read made while a PictureDecodeAction
+// lives on its thread decodes in that action's decoder instead, sharing its
+// time limit with the action's other reads.
+//
+// The decoder acknowledges each request once it has read it whole. One
+// that ends before that never worked on the picture (a decoder started
+// ahead that ended while it waited): the picture goes to a fresh decoder,
+// once; one that ends after it, or twice before it (a decoder that crashes
+// at start), leaves that picture a stand-in, and a fresh one goes on with
+// the next.
+//
+// The kernel bounds what it does (its processor time to TimeLimitMs here,
+// its data size in the decoder itself, no core file); the program bounds
+// the time it waits. All the pictures of the read together have
+// TimeLimitMs of the decoder's work (DecoderWorkClock: its processor time
+// and the time it is hung, asleep or stopped, not the time it waits for a
+// processor on a busy machine); the picture that runs out of it, and every
+// one after it, is TooMuchWork.
+//
+// A decoder ends with its read, or with its action, and whatever it
+// started ends with it (it has a process group of its own); each ends too
+// when the program ends, however it ends: it is killed as the thread that
+// started it ends, and its group is killed by a guard in it (/bin/sh) once
+// the program's end of the guard's pipe closes.
 class PictureDecoder
 {
 public:
@@ -55,6 +74,8 @@ public:
 private:
     class ReplySocket;
     struct Running;
+    // What became of a request handed to a decoder.
+    enum class Delivery { Taken, EndedBefore, OutOfTime, Missing, Refused };
 
     static std::unique_ptr<Running> spawn();
     // One decoder is kept started ahead, so that a read seldom waits for
@@ -64,14 +85,19 @@ private:
     static std::unique_ptr<Running> takeSpare();
     static void dropSpare();
 
+    PictureReply decodeHere(const PictureRequest &request);
     bool launch();
-    bool waitStarted(qint64 leftMs);
+    Delivery deliver(const PictureRequest &request);
+    bool waitStarted();
     bool sendRequest(const PictureRequest &request);
+    PictureReply awaitReply(const PictureRequest &request);
+    PictureReply outOfTime();
+    bool spent() const { return m_work.chargedMs() >= TimeLimitMs; }
     void stop();
-    qint64 leftMs() const;
 
+    PictureDecodeAction *m_action;
     std::unique_ptr<Running> m_running;
-    QElapsedTimer m_clock;
+    DecoderWorkClock m_work;
     bool m_missing = false;
     bool m_outOfTime = false;
 };

@@ -42,6 +42,8 @@ struct PictureReply
 // standard input and output, integers little-endian:
 //   request: "HFPQ", u32 most width, u32 most height, u64 budget,
 //            u32 byte count, the picture's bytes
+//   acknowledgement: "HFPA", as soon as the decoder has read a request
+//            whole, before its reply
 //   reply:   "HFPR", u32 outcome; when decoded, also u32 width, u32 height,
 //            u32 QImage format, u32 bytes per line, i32 dots per metre
 //            across and down, u32 colour count, the colours (u32 each),
@@ -56,6 +58,8 @@ struct PictureReply
 namespace PictureProtocol {
 
 constexpr qsizetype RequestHeaderBytes = 24;
+constexpr char Acknowledgement[] = "HFPA";
+constexpr qsizetype AcknowledgementBytes = 4;
 // A picture in a file the program opens is far smaller (RichEdit and
 // EmbeddedFileLimitBytes keep it to a few megabytes).
 constexpr qsizetype MostPictureBytes = 16 * 1024 * 1024;

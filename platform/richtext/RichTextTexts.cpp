@@ -45,9 +45,9 @@ QString RichTextTexts::standInNotice(const PictureStandInCounts &counts)
             notice += QStringLiteral("%1表示できない形式か壊れているため、%2。").arg(pictures, instead);
             break;
         case PictureStandIn::DecoderMissing:
-            notice += QStringLiteral("%1図を読むプログラム（%2）が見つからないため、%3。"
+            notice += QStringLiteral("図を読み込むプログラム（%1）が見つからないため、%2%3。"
                                      "プログラムをインストールし直してください。")
-                          .arg(pictures, decoderName(), instead);
+                          .arg(decoderName(), pictures, instead);
             break;
         case PictureStandIn::None:
         case PictureStandIn::NotDecoded:
@@ -69,7 +69,7 @@ QString RichTextTexts::embedRefused(PictureStandIn reason)
     case PictureStandIn::TooMuchWork:
         return QStringLiteral("図の読み込みに時間がかかりすぎるため、埋め込めません。");
     case PictureStandIn::DecoderMissing:
-        return QStringLiteral("図を読むプログラム（%1）が見つからないため、埋め込めません。"
+        return QStringLiteral("図を読み込むプログラム（%1）が見つからないため、埋め込めません。"
                               "プログラムをインストールし直してください。")
             .arg(decoderName());
     default:

@@ -6,6 +6,7 @@
 #include "page/model/NameFiles.h"
 #include "page/model/PageHalfBox.h"
 #include "platform/base/VbNumbers.h"
+#include "platform/pictures/PictureDecodeAction.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/UpDown.h"
@@ -27,6 +28,7 @@ using core::CommonTexts;
 using page::FileFilter;
 using platform::MsgAnswer;
 using platform::MsgIcon;
+using platform::PictureDecodeAction;
 using platform::RichEdit;
 using platform::RichTextStatus;
 using platform::RichTextTexts;
@@ -250,16 +252,22 @@ void CompanyNameTab::makeCurrent(Envelope envelope)
 
 void CompanyNameTab::loadCompanyNameBoxes()
 {
-    prepareBox(Envelope::Celebration);
-    prepareBox(Envelope::Condolence);
+    RichTextStatus celebration;
+    RichTextStatus condolence;
+    {
+        const PictureDecodeAction pictures;
+        celebration = prepareBox(Envelope::Celebration);
+        condolence = prepareBox(Envelope::Condolence);
+    }
+    tellLoad(Envelope::Celebration, celebration);
+    tellLoad(Envelope::Condolence, condolence);
     m_celebrationChanged = false;
     m_condolenceChanged = false;
 }
 
 // A file that is missing or cannot be loaded leaves the box empty; its path
-// stays for the user to save over. One that is there but cannot be loaded (a
-// FIFO, a device, too large, not RTF) is told, so the empty box is explained.
-void CompanyNameTab::prepareBox(Envelope envelope)
+// stays for the user to save over.
+RichTextStatus CompanyNameTab::prepareBox(Envelope envelope)
 {
     Box &target = box(envelope);
     target.view->hide();
@@ -272,26 +280,42 @@ void CompanyNameTab::prepareBox(Envelope envelope)
     target.edit.setRightMargin(BoxHeightMm);
     target.edit.setDefaultFontName(DefaultFace);
     target.view->show();
-    const QString &path = envelope == Envelope::Celebration ? m_services.state.celebrationCompanyNameFile
-                                                            : m_services.state.condolenceCompanyNameFile;
-    if (!path.isEmpty()) {
-        const RichTextStatus loaded = target.edit.loadFile(path);
-        if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
-            m_services.messages.tell(
-                MsgIcon::Exclamation, NoticeTitle,
-                QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
-                    .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
-                window());
-        }
-        if (const QString notice = RichTextTexts::standInNotice(target.edit.pictureStandIns());
-            !notice.isEmpty()) {
-            m_services.messages.tell(MsgIcon::Information, NoticeTitle,
-                                     QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」\n%3")
-                                         .arg(target.envelopeName, QDir::toNativeSeparators(path), notice),
-                                     window());
-        }
-    }
+    const QString &path = filePath(envelope);
+    RichTextStatus loaded;
+    if (!path.isEmpty())
+        loaded = target.edit.loadFile(path);
     page::NameFiles::useVerticalFaces(target.edit);
+    return loaded;
+}
+
+// One that is there but cannot be loaded (a FIFO, a device, too large, not
+// RTF) is told, so the empty box is explained; so are the pictures of one
+// that loaded that show as frames.
+void CompanyNameTab::tellLoad(Envelope envelope, const RichTextStatus &loaded)
+{
+    const QString &path = filePath(envelope);
+    if (path.isEmpty())
+        return;
+    const Box &target = box(envelope);
+    if (!loaded && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        m_services.messages.tell(MsgIcon::Exclamation, NoticeTitle,
+                                 QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」を読み込めませんでした。\n%3")
+                                     .arg(target.envelopeName, QDir::toNativeSeparators(path), loaded.error),
+                                 window());
+    }
+    if (const QString notice = RichTextTexts::standInNotice(target.edit.pictureStandIns());
+        !notice.isEmpty()) {
+        m_services.messages.tell(MsgIcon::Information, NoticeTitle,
+                                 QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」\n%3")
+                                     .arg(target.envelopeName, QDir::toNativeSeparators(path), notice),
+                                 window());
+    }
+}
+
+const QString &CompanyNameTab::filePath(Envelope envelope) const
+{
+    return envelope == Envelope::Celebration ? m_services.state.celebrationCompanyNameFile
+                                             : m_services.state.condolenceCompanyNameFile;
 }
 
 // ---- selection and size

@@ -17,6 +17,7 @@ namespace platform {
 class FontLibrary;
 class MessageBoxes;
 class RichEdit;
+struct RichTextStatus;
 class UpDown;
 } // namespace platform
 
@@ -58,7 +59,9 @@ public:
     static inline const QString DefaultFace = QStringLiteral("ＭＳ Ｐ明朝");
 
     // The dialog's last load step: places both boxes and fills them from
-    // their files, every face turned into its vertical "@" face.
+    // their files, every face turned into its vertical "@" face. The two
+    // files' pictures are read as one action, within one time limit, and
+    // what did not load is told once both have.
     void loadCompanyNameBoxes();
 
     // The questions before the dialog closes, 仏のし first. False keeps the
@@ -84,7 +87,9 @@ private:
     void buildControls();
     QWidget *buildPictureArea();
     QWidget *buildCommandFrame();
-    void prepareBox(Envelope envelope);
+    platform::RichTextStatus prepareBox(Envelope envelope);
+    void tellLoad(Envelope envelope, const platform::RichTextStatus &loaded);
+    const QString &filePath(Envelope envelope) const;
     Box &box(Envelope envelope) const;
     Envelope currentEnvelope() const;
     void makeCurrent(Envelope envelope);

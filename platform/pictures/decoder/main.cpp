@@ -97,6 +97,13 @@ bool sendReply(PictureReply reply)
     return sent;
 }
 
+// Tells the program the request was read whole: a decoder that ends before
+// this never worked on the picture, and the program sends it to another.
+bool acknowledge()
+{
+    return writeAll(STDOUT_FILENO, PictureProtocol::Acknowledgement, PictureProtocol::AcknowledgementBytes);
+}
+
 // The data size the kernel counts against RLIMIT_DATA, in bytes.
 qint64 dataBytes()
 {
@@ -243,7 +250,7 @@ int main(int argc, char **argv)
         if (bytes < 0)
             return 2;
         QByteArray frame = header + QByteArray(bytes, Qt::Uninitialized);
-        if (!readAll(STDIN_FILENO, frame.data() + header.size(), bytes))
+        if (!readAll(STDIN_FILENO, frame.data() + header.size(), bytes) || !acknowledge())
             return 2;
         const std::optional<platform::PictureRequest> request = PictureProtocol::parseRequest(frame);
         frame.clear();

@@ -1,10 +1,12 @@
 // Pictures read from RTF, pasted or embedded are decoded in the decoder
 // program, under its limits: what does not decode is a stand-in that says
 // why and keeps its bytes.
+#include "platform/pictures/PictureDecodeAction.h"
 #include "platform/pictures/PictureDecoder.h"
 #include "platform/richtext/RichEdit.h"
 #include "platform/richtext/RichTextTexts.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/StandInDecoders.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,15 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::blankPng;
 using testsupport::canvasGif;
 using testsupport::claimingSize;
+using testsupport::DecoderInPlace;
 using testsupport::jpegOf;
 using testsupport::PngPixels;
+using testsupport::StandInDecoders;
 
 namespace {
 
@@ -84,19 +96,36 @@ QList<int> decodedWidths(const RichEdit &box)
     return widths;
 }
 
-// Runs a test's decodes with another program in the decoder's place.
-class DecoderInPlace
+// Busy processes, more than there are processors, each spinning at the
+// priority the test runs at, for as long as it lives.
+class BusyProcessors
 {
 public:
-    DecoderInPlace(const QString &program, const QStringList &arguments)
-        : m_saved(PictureDecoder::program())
+    BusyProcessors()
     {
-        PictureDecoder::setProgramForTests(program, arguments);
+        const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+        for (long i = 0; i < processors + 2; ++i) {
+            const pid_t busy = fork();
+            if (busy == 0) {
+                volatile bool spinning = true;
+                while (spinning) { }
+            }
+            if (busy > 0)
+                m_busy.push_back(busy);
+        }
     }
-    ~DecoderInPlace() { PictureDecoder::setProgramForTests(m_saved); }
+    ~BusyProcessors()
+    {
+        for (const pid_t busy : m_busy) {
+            ::kill(busy, SIGKILL);
+            ::waitpid(busy, nullptr, 0);
+        }
+    }
+    BusyProcessors(const BusyProcessors &) = delete;
+    BusyProcessors &operator=(const BusyProcessors &) = delete;
 
 private:
-    QString m_saved;
+    std::vector<pid_t> m_busy;
 };
 
 // Runs a test's decodes with the build tree's decoder, each decoder
@@ -131,6 +160,20 @@ private:
     QString m_log;
     DecoderInPlace m_decoder;
 };
+
+// The bytes waiting in a process's standard input, when it is a pipe.
+int bytesWaitingFor(pid_t process)
+{
+    const int input = ::open(QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit().constData(),
+                             O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (input < 0)
+        return -1;
+    int waiting = 0;
+    if (::ioctl(input, FIONREAD, &waiting) != 0)
+        waiting = -1;
+    ::close(input);
+    return waiting;
+}
 
 } // namespace
 
@@ -272,42 +315,64 @@ TEST(PictureDecoding, PicturesBeyondTheTimeAreToldAsTooMuchWork)
               (QList{PictureStandIn::None, PictureStandIn::TooMuchWork, PictureStandIn::TooMuchWork}));
 }
 
-// A decoder that crashes, hangs or is not there costs its pictures and no
-// more than the time limit; the read goes on and says why.
+// A decoder that fails costs its pictures and no more than the time limit;
+// the read goes on and says why, truly: one that crashes or is killed is a
+// picture that cannot be decoded, one that sleeps, is stopped or spins
+// without answering is too much work, one that cannot be run is missing.
+// Each decoder, and what it started, has ended once the read is over.
 TEST(PictureDecoding, ADecoderThatFailsLeavesToldStandIns)
 {
     const QByteArray pict = pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm);
+    QTemporaryDir dir;
+    const QString notExecutable = dir.filePath(QStringLiteral("not executable"));
+    const QString noInterpreter = dir.filePath(QStringLiteral("no interpreter"));
+    for (const QString &path : {notExecutable, noInterpreter}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/nonexistent/interpreter\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(noInterpreter, QFile::ReadOwner | QFile::ExeOwner));
     const struct
     {
         const char *what;
+        QString script; // for a stand-in; else program
         QString program;
-        QStringList arguments;
         PictureStandIn standIn;
     } cases[] = {
-        {"crashes",
-         QStringLiteral("/bin/sh"),
-         {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")},
-         PictureStandIn::CannotDecode},
-        {"hangs",
-         QStringLiteral("/bin/sh"),
-         {QStringLiteral("-c"), QStringLiteral("exec sleep 60")},
-         PictureStandIn::TooMuchWork},
-        {"answers nonsense",
-         QStringLiteral("/bin/sh"),
-         {QStringLiteral("-c"), QStringLiteral("printf 'HFPR\\011\\000\\000\\000'; sleep 60")},
-         PictureStandIn::CannotDecode},
-        {"is missing",
-         QStringLiteral("/nonexistent/hoshifudekan-picture-decoder"),
+        {"crashes at start", QStringLiteral("kill -SEGV $$"), {}, PictureStandIn::CannotDecode},
+        {"ends at start", QStringLiteral("exit 0"), {}, PictureStandIn::CannotDecode},
+        // It reads the request's head, says it has the request, and dies.
+        {"is killed as it decodes",
+         QStringLiteral("dd bs=24 count=1 of=/dev/null 2>/dev/null; printf HFPA; kill -KILL $$"),
          {},
+         PictureStandIn::CannotDecode},
+        {"answers nonsense",
+         QStringLiteral("printf 'HFPR\\011\\000\\000\\000'; exec sleep 60"),
+         {},
+         PictureStandIn::CannotDecode},
+        {"sleeps", QStringLiteral("exec sleep 60"), {}, PictureStandIn::TooMuchWork},
+        {"is stopped", QStringLiteral("kill -STOP $$"), {}, PictureStandIn::TooMuchWork},
+        {"spins", QStringLiteral("while :; do :; done"), {}, PictureStandIn::TooMuchWork},
+        {"is missing",
+         {},
+         QStringLiteral("/nonexistent/hoshifudekan-picture-decoder"),
          PictureStandIn::DecoderMissing},
+        {"may not be run", {}, notExecutable, PictureStandIn::DecoderMissing},
+        {"cannot be run", {}, noInterpreter, PictureStandIn::DecoderMissing},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const DecoderInPlace decoder(c.program, c.arguments);
-        RichEdit box;
-        ASSERT_TRUE(box.setTextRTF(rtfOf(pict.repeated(3))));
-        EXPECT_EQ(standInsOf(box), QList<PictureStandIn>(3, c.standIn));
-        EXPECT_EQ(box.document().objectAt(0)->picture.image.size(), QSize(32, 32));
+        StandInDecoders standIns;
+        {
+            const DecoderInPlace decoder(c.script.isEmpty() ? c.program : QStringLiteral("/bin/sh"),
+                                         c.script.isEmpty() ? QStringList() : standIns.arguments(c.script));
+            RichEdit box;
+            ASSERT_TRUE(box.setTextRTF(rtfOf(pict.repeated(3))));
+            EXPECT_EQ(standInsOf(box), QList<PictureStandIn>(3, c.standIn));
+            EXPECT_EQ(box.document().objectAt(0)->picture.image.size(), QSize(32, 32));
+        }
+        // The one started ahead, too, has ended with its program named no more.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standIns.allEnded(); }, 10000));
     }
     // A document without pictures starts no decoder at all, missing or not.
     const DecoderInPlace missing(QStringLiteral("/nonexistent/hoshifudekan-picture-decoder"), {});
@@ -317,35 +382,132 @@ TEST(PictureDecoding, ADecoderThatFailsLeavesToldStandIns)
 }
 
 // The decoder kept started ahead serves the next read; one that ended
-// while it waited is not used, and the read's pictures still decode.
+// while it waited, whether or not the program has seen it end, does not
+// cost the read its picture: it never acknowledges the request, which then
+// goes to a fresh decoder.
 TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
 {
-    const LoggedDecoderStarts decoders;
-    const QByteArray rtf
-        = rtfOf(pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm));
+    const QByteArray png = blankPng(100, PngPixels::OneBitGrey, false);
+    const QByteArray rtf = rtfOf(pictShownAt("pngblip", png, Goal25mm));
+    for (const bool seenToEnd : {true, false}) {
+        SCOPED_TRACE(seenToEnd ? "ended and gone" : "ends as the request is written");
+        StandInDecoders standIns;
+        const DecoderInPlace decoder(QStringLiteral("/bin/sh"), standIns.decoder());
 
+        RichEdit first;
+        ASSERT_TRUE(first.setTextRTF(rtf));
+        EXPECT_EQ(standInsOf(first), QList{PictureStandIn::None});
+        // The read's decoder and the one started ahead.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 2; }, 10000));
+        RichEdit second;
+        ASSERT_TRUE(second.setTextRTF(rtf));
+        EXPECT_EQ(standInsOf(second), QList{PictureStandIn::None});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 3; }, 10000));
+        const pid_t ahead = standIns.logged().last();
+
+        std::atomic<bool> killed = false;
+        std::thread killer;
+        if (seenToEnd) {
+            ASSERT_EQ(::kill(ahead, SIGKILL), 0);
+            // Ended: a zombie until its process object reaps it.
+            ASSERT_TRUE(QTest::qWaitFor([ahead] { return StandInDecoders::hasEnded(ahead); }, 10000));
+        } else {
+            // Stopped, so that it is still there when the request comes,
+            // and killed once the request's bytes wait in its input.
+            ASSERT_EQ(::kill(ahead, SIGSTOP), 0);
+            killer = std::thread(
+                [ahead, &killed, whole = int(PictureProtocol::RequestHeaderBytes + png.size())] {
+                    while (bytesWaitingFor(ahead) < whole && !killed)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ::kill(ahead, SIGKILL);
+                    killed = true;
+                });
+        }
+        RichEdit third;
+        ASSERT_TRUE(third.setTextRTF(rtf));
+        killed = true;
+        if (killer.joinable())
+            killer.join();
+        EXPECT_EQ(standInsOf(third), QList{PictureStandIn::None});
+    }
+}
+
+// What a decoder writes to its error output (a library's warning about a
+// picture) goes to the program's own, where it can be read.
+TEST(PictureDecoding, ADecodersErrorOutputIsTheProgramsOwn)
+{
+    StandInDecoders standIns;
+    const DecoderInPlace decoder(
+        QStringLiteral("/bin/sh"),
+        standIns.arguments(QStringLiteral("echo 'decoder: a word' >&2; exec \"$0\"")));
+    QTemporaryDir dir;
+    QFile told(dir.filePath(QStringLiteral("stderr")));
+    ASSERT_TRUE(told.open(QIODevice::ReadWrite));
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(told.handle(), STDERR_FILENO);
+    RichEdit box;
+    const bool read = bool(
+        box.setTextRTF(rtfOf(pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm))));
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ASSERT_TRUE(read);
+    // The decoder wrote before it answered.
+    EXPECT_EQ(standInsOf(box), QList{PictureStandIn::None});
+    ASSERT_TRUE(told.seek(0));
+    EXPECT_TRUE(told.readAll().contains("decoder: a word\n"));
+}
+
+// A busy machine costs no picture: a decoder waiting for a processor does
+// no work, and the time limit counts the decoder's work. Beside more busy
+// processes than there are processors, a decoder at a lower priority than
+// theirs decodes ten ordinary pictures far slower than on an idle machine
+// (more than the time limit by the clock), and all of them.
+TEST(PictureDecoding, ABusyMachineLosesNoPicture)
+{
+    const QByteArray pict = pictShownAt("pngblip", blankPng(2000, PngPixels::Rgba, false), Goal25mm);
+    const DecoderInPlace decoder(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec nice -n 10 \"$0\""), PictureDecoder::program()});
+    const BusyProcessors busy;
+    RichEdit box;
+    ASSERT_TRUE(box.setTextRTF(rtfOf(pict.repeated(10))));
+    EXPECT_TRUE(box.pictureStandIns().empty());
+    EXPECT_EQ(box.document().objectAt(9)->picture.image.size(), Kept25mm);
+}
+
+// The reads of one action share its decoder and its time limit: a read
+// after one that used it up decodes nothing, where on its own it would
+// decode; and a picture the action decoded once is not decoded again.
+TEST(PictureDecoding, TheReadsOfOneActionShareItsTimeLimit)
+{
+    const QByteArray ordinary = pictShownAt("pngblip", blankPng(100, PngPixels::OneBitGrey, false), Goal25mm);
+    const QByteArray slow = pictShownAt("jpegblip", testsupport::manyScanJpeg(4000, 10000), Goal25mm);
+    {
+        const PictureDecodeAction action;
+        RichEdit first;
+        ASSERT_TRUE(first.setTextRTF(rtfOf(slow)));
+        EXPECT_EQ(standInsOf(first), QList{PictureStandIn::TooMuchWork});
+        RichEdit second;
+        ASSERT_TRUE(second.setTextRTF(rtfOf(ordinary)));
+        EXPECT_EQ(standInsOf(second), QList{PictureStandIn::TooMuchWork});
+    }
+    RichEdit alone;
+    ASSERT_TRUE(alone.setTextRTF(rtfOf(ordinary)));
+    EXPECT_EQ(standInsOf(alone), QList{PictureStandIn::None});
+
+    StandInDecoders standIns;
+    const DecoderInPlace decoder(QStringLiteral("/bin/sh"), standIns.decoder());
+    const PictureDecodeAction action;
     RichEdit first;
-    ASSERT_TRUE(first.setTextRTF(rtf));
-    EXPECT_EQ(standInsOf(first), QList{PictureStandIn::None});
-    // The read's decoder and the one started ahead.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decoders.started().size() == 2; }, 5000));
-    RichEdit second;
-    ASSERT_TRUE(second.setTextRTF(rtf));
-    EXPECT_EQ(standInsOf(second), QList{PictureStandIn::None});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decoders.started().size() == 3; }, 5000));
-
-    // The one started ahead now ends before it is used.
-    const pid_t ahead = decoders.started().last();
-    ASSERT_EQ(::kill(ahead, SIGKILL), 0);
-    // Ended: a zombie until its process object reaps it.
-    const auto ended = [ahead] {
-        QFile status(QStringLiteral("/proc/%1/status").arg(ahead));
-        return !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
-    };
-    ASSERT_TRUE(QTest::qWaitFor(ended, 5000));
-    RichEdit third;
-    ASSERT_TRUE(third.setTextRTF(rtf));
-    EXPECT_EQ(standInsOf(third), QList{PictureStandIn::None});
+    ASSERT_TRUE(first.setTextRTF(rtfOf(ordinary)));
+    // Every decoder stopped: the action's and the one started ahead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 2; }, 10000));
+    for (const pid_t process : standIns.logged())
+        ::kill(process, SIGSTOP);
+    RichEdit again;
+    ASSERT_TRUE(again.setSelRTF(rtfOf(ordinary)));
+    EXPECT_EQ(standInsOf(again), QList{PictureStandIn::None});
+    EXPECT_EQ(again.document().objectAt(0)->picture.image, first.document().objectAt(0)->picture.image);
 }
 
 // The images the undo steps keep of deleted pictures take from the box's
@@ -500,17 +662,17 @@ TEST(PictureDecoding, AnEditTheFileLimitsRefuseStartsNoDecoder)
 TEST(PictureDecoding, TheNoticeNamesEachReason)
 {
     EXPECT_EQ(RichTextTexts::standInNotice({}), QString());
-    EXPECT_EQ(
-        RichTextTexts::standInNotice({{PictureStandIn::OverBudget, 2},
-                                      {PictureStandIn::TooMuchWork, 1},
-                                      {PictureStandIn::CannotDecode, 3},
-                                      {PictureStandIn::DecoderMissing, 4}}),
-        QStringLiteral("図 2 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
-                       "（図を表示するメモリは合わせて 48 MB まで）。"
-                       "図 1 個は読み込みに時間がかかりすぎるため、代わりに灰色の枠を表示し、印刷します"
-                       "（図の読み込みは合わせて 4 秒まで）。"
-                       "図 3 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
-                       "図 4 個は図を読むプログラム（hoshifudekan-picture-decoder）が見つからないため、"
-                       "代わりに灰色の枠を表示し、印刷します。プログラムをインストールし直してください。"
-                       "図のデータはそのまま保存されます。"));
+    EXPECT_EQ(RichTextTexts::standInNotice({{PictureStandIn::OverBudget, 2},
+                                            {PictureStandIn::TooMuchWork, 1},
+                                            {PictureStandIn::CannotDecode, 3},
+                                            {PictureStandIn::DecoderMissing, 4}}),
+              QStringLiteral(
+                  "図 2 個は大きすぎるため、代わりに灰色の枠を表示し、印刷します"
+                  "（図を表示するメモリは合わせて 48 MB まで）。"
+                  "図 1 個は読み込みに時間がかかりすぎるため、代わりに灰色の枠を表示し、印刷します"
+                  "（図の読み込みは合わせて 4 秒まで）。"
+                  "図 3 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
+                  "図を読み込むプログラム（hoshifudekan-picture-decoder）が見つからないため、"
+                  "図 4 個は代わりに灰色の枠を表示し、印刷します。プログラムをインストールし直してください。"
+                  "図のデータはそのまま保存されます。"));
 }

@@ -103,6 +103,7 @@ private slots:
     void aFileThatCannotBeLoadedIsTold_data();
     void aFileThatCannotBeLoadedIsTold();
     void picturesLeftOutByTheBudgetAreTold();
+    void theTwoBoxesShareOneTimeLimit();
     void aBoxPastAFileLimitIsNotSaved_data();
     void aBoxPastAFileLimitIsNotSaved();
     void fontSizeBoxAndReadOuts();
@@ -488,6 +489,42 @@ void CompanyNameTabTest::picturesLeftOutByTheBudgetAreTold()
                 "図 1 個は表示できない形式か壊れているため、代わりに灰色の枠を表示し、印刷します。"
                 "図のデータはそのまま保存されます。")};
     QCOMPARE(m_messages.asked(), QList{told});
+}
+
+// Both boxes load as one action: their pictures share one time limit, so
+// that the dialog keeps the user no longer for two files than for one.
+// The celebration file's picture uses it all up; the condolence file's,
+// which alone would decode, is then a frame too, and each file says so
+// once both have loaded.
+void CompanyNameTabTest::theTwoBoxesShareOneTimeLimit()
+{
+    QTemporaryDir dir;
+    const auto written = [&dir](const QString &name, const QByteArray &pictureRtf) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("{\\rtf1 {\\pict\\" + pictureRtf + "}}");
+        return path;
+    };
+    m_state->celebrationCompanyNameFile
+        = written(QStringLiteral("slow.rtf"),
+                  "jpegblip\\picwgoal567\\pichgoal567 " + testsupport::manyScanJpeg(4000, 10000).toHex());
+    m_state->condolenceCompanyNameFile
+        = written(QStringLiteral("ordinary.rtf"),
+                  "pngblip\\picwgoal567\\pichgoal567 "
+                      + testsupport::blankPng(100, testsupport::PngPixels::OneBitGrey, false).toHex());
+    auto tab = makeTab();
+    const auto tooLong = [](const QString &envelope, const QString &path) {
+        return MessageBoxRequest{
+            MsgIcon::Information, QStringLiteral("確認"),
+            QStringLiteral("「%1」印刷用の社名ﾌｧｲﾙ「%2」\n").arg(envelope, QDir::toNativeSeparators(path))
+                + QStringLiteral(
+                    "図 1 個は読み込みに時間がかかりすぎるため、代わりに灰色の枠を表示し、印刷します"
+                    "（図の読み込みは合わせて 4 秒まで）。図のデータはそのまま保存されます。")};
+    };
+    QCOMPARE(m_messages.asked(),
+             (QList{tooLong(QStringLiteral("祝のし"), m_state->celebrationCompanyNameFile),
+                    tooLong(QStringLiteral("仏のし"), m_state->condolenceCompanyNameFile)}));
 }
 
 // A box whose file would not open again is not written, and the file it
