@@ -359,9 +359,10 @@ void PictureDecoder::dropSpare()
         delete std::exchange(spare, nullptr);
 }
 
-bool PictureDecoder::launch()
+bool PictureDecoder::launch(bool fresh)
 {
-    m_running = takeSpare();
+    if (!fresh)
+        m_running = takeSpare();
     if (!m_running)
         m_running = spawn();
     if (!m_running) {
@@ -485,9 +486,10 @@ PictureReply PictureDecoder::decodeHere(const PictureRequest &request)
     if (m_running && m_running->process->state() == QProcess::NotRunning)
         stop();
     // One that ends before it takes the request goes without the picture:
-    // the picture goes to a fresh one, once.
+    // the picture goes to a fresh one, once (not the one started ahead,
+    // which may have ended alike).
     for (int decoders = 1;; ++decoders) {
-        if (!m_running && !launch())
+        if (!m_running && !launch(decoders > 1))
             return {m_missing ? PictureOutcome::DecoderMissing : PictureOutcome::CannotDecode, {}};
         switch (deliver(request)) {
         case Delivery::Taken:

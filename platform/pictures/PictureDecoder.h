@@ -86,7 +86,8 @@ private:
     static void dropSpare();
 
     PictureReply decodeHere(const PictureRequest &request);
-    bool launch();
+    // Takes the decoder started ahead, unless fresh, or starts one.
+    bool launch(bool fresh = false);
     Delivery deliver(const PictureRequest &request);
     bool waitStarted();
     bool sendRequest(const PictureRequest &request);
