@@ -346,15 +346,14 @@ void PrinterSettingsDialog::driverSettingsCommand()
         if (result.outcome == Outcome::NotAvailable || result.outcome == Outcome::NoAnswer
             || result.outcome == Outcome::NotTold)
             m_propertiesNote->setText(NotShownText);
-        if (result.outcome == Outcome::NoAnswer || result.outcome == Outcome::NotTold)
-            m_services.messages.tell(
-                platform::MsgIcon::Exclamation, Caption,
-                propertiesNotShownText(device->deviceName(), result.outcome == Outcome::NoAnswer
-                                                                 ? printing::PrintFailure::NoAnswer
-                                                                 : PapersNotToldText),
-                this);
-        else if (result.outcome == Outcome::Accepted && result.paperCode)
+        if (result.outcome == Outcome::NoAnswer || result.outcome == Outcome::NotTold) {
+            const QString &reason
+                = result.outcome == Outcome::NoAnswer ? printing::PrintFailure::NoAnswer : PapersNotToldText;
+            m_services.messages.tell(platform::MsgIcon::Exclamation, Caption,
+                                     propertiesNotShownText(device->deviceName(), reason), this);
+        } else if (result.outcome == Outcome::Accepted && result.paperCode) {
             m_services.papers.choose(device->deviceName(), *result.paperCode);
+        }
     }
     // Read the printer the box names anew, with what was just set for it:
     // by its name, as the printers the print system lists now may be others

@@ -76,8 +76,9 @@ bool CurrentPrinter::standInUntilNamesKnown()
         const QStringList builtIn = m_catalogue.builtInNames();
         if (saved.isEmpty() && !builtIn.isEmpty()) {
             // The printer named meanwhile, so that what was shown of it stays.
-            std::unique_ptr<PrinterDevice> device = m_namedUntilChosen ? std::move(m_namedUntilChosen)
-                                                                       : m_catalogue.openBuiltIn(builtIn.first());
+            std::unique_ptr<PrinterDevice> device = std::move(m_namedUntilChosen);
+            if (!device)
+                device = m_catalogue.openBuiltIn(builtIn.first());
             if (device) {
                 adopt(std::move(device));
                 return false;

@@ -33,26 +33,35 @@ std::optional<int> codeOnPrinter(const PrinterDevice &device, const QPageSize &s
     return std::nullopt;
 }
 
-// Whether the dialog offers the printer's papers and no others: the
-// toolkit's own papers, when its question found no printer, are not.
-bool offersOnly(const QPageSetupDialog &dialog, const QList<QPageSize> &printerPapers)
+// The box in which the toolkit's dialog offers its papers, each with its
+// size; null when it has none.
+QComboBox *paperBox(const QPageSetupDialog &dialog)
 {
-    int offered = 0;
-    for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+    for (QComboBox *box : dialog.findChildren<QComboBox *>()) {
         for (int i = 0; i < box->count(); ++i) {
-            const QVariant data = box->itemData(i);
-            if (!data.canConvert<QPageSize>())
-                continue;
-            const QPageSize size = data.value<QPageSize>();
-            if (!size.isValid())
-                continue;
-            ++offered;
-            if (std::none_of(printerPapers.begin(), printerPapers.end(),
-                             [&size](const QPageSize &paper) { return sameSize(paper, size); }))
-                return false;
+            if (box->itemData(i).value<QPageSize>().isValid())
+                return box;
         }
     }
-    return offered > 0;
+    return nullptr;
+}
+
+bool among(const QList<QPageSize> &papers, const QPageSize &size)
+{
+    return std::any_of(papers.begin(), papers.end(),
+                       [&size](const QPageSize &paper) { return sameSize(paper, size); });
+}
+
+// Whether the box offers the printer's papers and no others: the toolkit's
+// own papers, when its question found no printer, are not.
+bool offersOnly(const QComboBox &box, const QList<QPageSize> &printerPapers)
+{
+    for (int i = 0; i < box.count(); ++i) {
+        const QPageSize size = box.itemData(i).value<QPageSize>();
+        if (size.isValid() && !among(printerPapers, size))
+            return false;
+    }
+    return true;
 }
 
 // What the print system told of the queue, in one answer.
@@ -72,12 +81,13 @@ PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const 
         return {};
     // Qt reads the driver from the print system, which may have stopped
     // answering: then the dialog is not shown.
-    const std::optional<QueueDriver> opened = calls.call<QueueDriver>([name = device.deviceName()]() -> QueueDriver {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        if (info.isNull())
-            return {};
-        return {std::make_shared<QPrinter>(info, QPrinter::HighResolution), info.supportedPageSizes()};
-    });
+    const std::optional<QueueDriver> opened
+        = calls.call<QueueDriver>([name = device.deviceName()]() -> QueueDriver {
+              const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+              if (info.isNull())
+                  return {};
+              return {std::make_shared<QPrinter>(info, QPrinter::HighResolution), info.supportedPageSizes()};
+          });
     if (!opened)
         return {PageSetupResult::Outcome::NoAnswer, std::nullopt};
     if (!opened->printer || opened->papers.isEmpty())
@@ -89,8 +99,17 @@ PageSetupResult runPageSetup(const PrinterDevice &device, QWidget *owner, const 
     printer.setPageOrientation(device.orientation() == Orientation::Landscape ? QPageLayout::Landscape
                                                                               : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer, owner);
-    if (!offersOnly(dialog, opened->papers))
+    QComboBox *papers = paperBox(dialog);
+    if (!papers || !offersOnly(*papers, opened->papers))
         return {PageSetupResult::Outcome::NotTold, std::nullopt};
+    // The dialog opens on the printer's default paper: it is shown the one
+    // set, as the printer names it.
+    for (int i = 0; i < papers->count(); ++i) {
+        if (sameSize(papers->itemData(i).value<QPageSize>(), current)) {
+            papers->setCurrentIndex(i);
+            break;
+        }
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {PageSetupResult::Outcome::Rejected, std::nullopt};
     return {PageSetupResult::Outcome::Accepted, codeOnPrinter(device, printer.pageLayout().pageSize())};

@@ -10,7 +10,8 @@ QString QueueRefusal::of(Cause cause, int status)
     case Cause::Unreachable:
         return QStringLiteral("印刷システムに接続できません。");
     case Cause::NoSuchQueue:
-        return QStringLiteral("印刷システムにこのプリンタがありません。削除されたか、名前が変わった可能性があります。");
+        return QStringLiteral(
+            "印刷システムにこのプリンタがありません。削除されたか、名前が変わった可能性があります。");
     case Cause::NotAccepting:
         return QStringLiteral("プリンタが印刷を受け付けない設定になっています。");
     case Cause::NotPermitted:

@@ -57,9 +57,15 @@ void startOnTheSavedQueue(ProgramRun &run, QPointer<MainWindow> &main)
     main = run.program->start();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QTRY_VERIFY_WITH_TIMEOUT(run.program->printer().namesKnown(), OwnTimeMs);
-    QTRY_COMPARE_WITH_TIMEOUT(control<QComboBox>(entryArea(main), "Combo5")->currentText(), QStringLiteral("Laser"),
-                              OwnTimeMs);
+    auto *printers = control<QComboBox>(entryArea(main), "Combo5");
+    QTRY_COMPARE_WITH_TIMEOUT(itemsOf(printers), (QStringList{"Laser", "PDF"}), OwnTimeMs);
+    QTRY_COMPARE_WITH_TIMEOUT(printers->currentText(), QStringLiteral("Laser"), OwnTimeMs);
     QTRY_VERIFY_WITH_TIMEOUT(run.printSystem.answering(), OwnTimeMs);
+    // A queue whose opening ran out of its time stands in for it: it is
+    // opened now, while the scheduler answers.
+    printing::CurrentPrinter &current = run.program->printer();
+    QTRY_VERIFY_WITH_TIMEOUT((current.openStandInAgain(), !current.standsIn() && run.printSystem.answering()),
+                             OwnTimeMs);
 }
 
 } // namespace

@@ -144,11 +144,14 @@ public:
     }
 };
 
-// The page-setup dialog of the toolkit on screen: the papers it offers.
+// The page-setup dialog of the toolkit on screen: the papers it offers,
+// the one it shows first.
 QList<QPageSize> offeredPapers(const QPageSetupDialog &dialog)
 {
     QList<QPageSize> offered;
     for (const QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        if (box->currentData().value<QPageSize>().isValid())
+            offered << box->currentData().value<QPageSize>();
         for (int i = 0; i < box->count(); ++i) {
             const QPageSize size = box->itemData(i).value<QPageSize>();
             if (size.isValid())
@@ -160,10 +163,12 @@ QList<QPageSize> offeredPapers(const QPageSetupDialog &dialog)
 
 } // namespace
 
-// ﾌﾟﾛﾊﾟﾃｨ on a B5 printer, clicked again and again from the moment the
-// scheduler stops: each click says why the driver's settings do not show,
-// and no dialog offers a paper the printer does not have (the toolkit's own
-// papers, headed by Letter, when its own question found no printer).
+// ﾌﾟﾛﾊﾟﾃｨ on a B5 printer: while the scheduler answers, the toolkit's
+// dialog shows the printer's papers, B5 first. Clicked again and again from
+// the moment the scheduler stops, each click says why the driver's settings
+// do not show, and no dialog offers a paper the printer does not have (the
+// toolkit's own papers, headed by Letter, when its own question found no
+// printer).
 TEST_F(StoppingUnderThePageSetupCupsTest, ThePropertiesSayWhyEveryTimeAndOfferNoOtherPaper)
 {
     const testsupport::HangWatch watch(std::chrono::seconds(60), "the driver settings with the scheduler stopping");
@@ -192,7 +197,7 @@ TEST_F(StoppingUnderThePageSetupCupsTest, ThePropertiesSayWhyEveryTimeAndOfferNo
     testsupport::PrinterSettingsDialogDriver dialog(window);
 
     // The scheduler stops once the program's own question is answered.
-    bool stopOnAnswer = true;
+    bool stopOnAnswer = false;
     calls.setWaiting([&](const std::function<bool()> &waitAWhile) {
         while (!waitAWhile()) {
         }
@@ -200,12 +205,16 @@ TEST_F(StoppingUnderThePageSetupCupsTest, ThePropertiesSayWhyEveryTimeAndOfferNo
             server->stop();
     });
     QStringList shown;
+    QPageSize firstShown;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         auto *pageSetup = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
         if (!pageSetup)
             return;
-        for (const QPageSize &size : offeredPapers(*pageSetup)) {
+        const QList<QPageSize> offered = offeredPapers(*pageSetup);
+        if (!offered.isEmpty())
+            firstShown = offered.first();
+        for (const QPageSize &size : offered) {
             if (std::none_of(printerPapers.begin(), printerPapers.end(),
                              [&size](const QPageSize &paper) { return paper.isEquivalentTo(size); }))
                 shown << size.name();
@@ -215,6 +224,13 @@ TEST_F(StoppingUnderThePageSetupCupsTest, ThePropertiesSayWhyEveryTimeAndOfferNo
         pageSetup->reject();
     });
     look.start(10);
+    dialog.propertiesButton()->click();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("<a dialog>")});
+    EXPECT_TRUE(firstShown.isEquivalentTo(QPageSize(QPageSize::JisB5))) << firstShown.name().toStdString();
+    EXPECT_TRUE(rig.messages.asked().isEmpty());
+    shown.clear();
+
+    stopOnAnswer = true;
     for (int click = 1; click <= 6; ++click) {
         SCOPED_TRACE(click);
         dialog.propertiesButton()->click();

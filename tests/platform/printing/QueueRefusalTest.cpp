@@ -14,9 +14,15 @@ using namespace printing;
 TEST(QueueRefusal, EveryCauseIsASentenceInJapanese)
 {
     using Cause = QueueRefusal::Cause;
-    const struct { Cause cause; int status; const char *told; } causes[] = {
+    const struct
+    {
+        Cause cause;
+        int status;
+        const char *told;
+    } causes[] = {
         {Cause::Unreachable, 0x0503, "印刷システムに接続できません。"},
-        {Cause::NoSuchQueue, 0x0406, "印刷システムにこのプリンタがありません。削除されたか、名前が変わった可能性があります。"},
+        {Cause::NoSuchQueue, 0x0406,
+         "印刷システムにこのプリンタがありません。削除されたか、名前が変わった可能性があります。"},
         {Cause::NotAccepting, 0x0506, "プリンタが印刷を受け付けない設定になっています。"},
         {Cause::NotPermitted, 0x0401, "このプリンタで印刷する権限がありません。"},
         {Cause::Busy, 0x0507, "印刷システムが混み合っています。しばらくしてからもう一度印刷してください。"},
