@@ -419,6 +419,9 @@ private:
     bool m_savedPrinterMissing = false;
     QString m_standInPrinter;
     bool m_exitRunning = false;
+    // A job runs: a close asked meanwhile waits for its end.
+    bool m_jobRunning = false;
+    bool m_closeAfterJob = false;
     bool m_unloaded = false;
     // The saved printer has been looked for among the installed ones.
     bool m_printersChosen = false;

@@ -158,6 +158,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    if (m_jobRunning) {
+        m_closeAfterJob = true;
+        event->ignore();
+        return;
+    }
     // A second request while the exit runs is ignored; the first decides.
     if (m_exitRunning) {
         event->ignore();

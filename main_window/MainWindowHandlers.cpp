@@ -320,13 +320,19 @@ void MainWindow::startJob(JobMode mode)
 {
     if (!m_services.hooks.runJob)
         return;
+    // A close asked while the job runs (say while it tells why a print
+    // failed) is carried out once it has ended: the window stays under it.
+    m_jobRunning = true;
     skipOnFailure([this, mode] {
         MainWindowJob window(*this);
         window.apply(m_services.hooks.runJob(window.readRequest(mode), window));
     });
+    m_jobRunning = false;
     // With no printer saved and the print system silent, the print made
     // the PDF printer current.
     skipOnFailure([this] { showCurrentPrinter(); });
+    if (std::exchange(m_closeAfterJob, false))
+        QMetaObject::invokeMethod(this, &MainWindow::close, Qt::QueuedConnection);
 }
 
 // Clears the job: the input forms and their entries go, grey ink off, the

@@ -450,9 +450,19 @@ private slots:
 
     // The frame's close button pressed while a print waits on a stopped
     // print system is held, not dropped: the window stays while the print
-    // gives up and says so, then closes, and the exit saves as ever.
+    // gives up and says so, then closes, and the exit saves as ever. So
+    // too when the print gives up at once, a question to the print system
+    // being still out: the close then reaches the window while the print
+    // tells why, and waits for the print to end.
+    void aCloseWhileAPrintWaitsIsHonouredOnceItHasGivenUp_data()
+    {
+        QTest::addColumn<bool>("questionOut");
+        QTest::newRow("the print waits") << false;
+        QTest::newRow("the print gives up at once") << true;
+    }
     void aCloseWhileAPrintWaitsIsHonouredOnceItHasGivenUp()
     {
+        QFETCH(bool, questionOut);
         const HangWatch watch(std::chrono::seconds(60), "a close while a print waits");
         ProgramRun run(ProgramRun::Printers::Stopping, "[Settings]\nPrinterName=Laser\n");
         CupsTestServer &server = *run.stoppingServer;
@@ -471,9 +481,13 @@ private slots:
             shown.exec();
             openWhileTold = main && main->isVisible();
         };
+        if (questionOut)
+            run.printSystem.questionRanOut();
         // The window system's close, which arrives while the print waits.
         QCoreApplication::postEvent(main->windowHandle(), new QCloseEvent);
         control<QPushButton>(area, "Command7")->click();
+        if (questionOut)
+            run.printSystem.ranOutQuestionEnded();
         QCOMPARE(run.messages.asked().size(), 1);
         QCOMPARE(run.messages.asked().first().text,
                  QStringLiteral("印刷できませんでした。\nプリンタ「Laser」に印刷を渡せませんでした。\n"
