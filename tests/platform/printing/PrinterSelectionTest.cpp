@@ -436,14 +436,20 @@ TEST(SystemPrinters, AFirstListingThatRanOutMakesEveryQuestionGiveUp)
 TEST(PrintSystemCalls, AWaitIsSpentAsTheProgramSets)
 {
     const testsupport::HangWatch watch(std::chrono::seconds(60), "waits spent as set");
-    const PrintSystemCalls calls(std::chrono::milliseconds(200));
+    // Long enough that a loaded machine never runs it out before a look.
+    const PrintSystemCalls calls(std::chrono::milliseconds(1000));
     int looks = 0;
-    calls.setWaiting([&looks](const std::function<bool()> &waitAWhile) {
-        while (!waitAWhile())
+    std::atomic<bool> looked = false;
+    calls.setWaiting([&looks, &looked](const std::function<bool()> &waitAWhile) {
+        while (!waitAWhile()) {
             ++looks;
+            looked = true;
+        }
     });
-    EXPECT_EQ(calls.call<int>([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // The answer comes only once the wait has been looked at.
+    EXPECT_EQ(calls.call<int>([&looked] {
+        while (!looked)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return 7;
     }),
               std::optional<int>(7));
