@@ -259,8 +259,6 @@ QImage mappedImage(int file, int width, int height, qsizetype bytesPerLine, QIma
     return image;
 }
 
-namespace {
-
 bool writeAll(int fd, const char *from, qsizetype bytes)
 {
     while (bytes > 0) {
@@ -274,8 +272,6 @@ bool writeAll(int fd, const char *from, qsizetype bytes)
     }
     return true;
 }
-
-} // namespace
 
 int pixelFile(const PictureReply &reply)
 {

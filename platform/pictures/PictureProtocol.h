@@ -70,6 +70,10 @@ QByteArray requestFrame(const PictureRequest &request);
 qsizetype requestDataBytes(QByteArrayView header);
 std::optional<PictureRequest> parseRequest(QByteArrayView frame);
 
+// Writes all of bytes to fd, again where a write is cut short or
+// interrupted; false when it cannot. Safe in a signal handler.
+bool writeAll(int fd, const char *from, qsizetype bytes);
+
 // The head of a reply: everything before the pixels.
 QByteArray replyHead(const PictureReply &reply);
 // Writes a decoded reply's pixels through write, which answers whether it

@@ -26,6 +26,7 @@ using platform::PictureOutcome;
 using platform::PictureReply;
 namespace PictureDecode = platform::PictureDecode;
 namespace PictureProtocol = platform::PictureProtocol;
+using PictureProtocol::writeAll;
 
 namespace {
 
@@ -62,20 +63,6 @@ bool readAll(int fd, char *to, qsizetype bytes)
             return false;
         to += got;
         bytes -= got;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const char *from, qsizetype bytes)
-{
-    while (bytes > 0) {
-        const ssize_t put = ::write(fd, from, size_t(bytes));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        from += put;
-        bytes -= put;
     }
     return true;
 }
