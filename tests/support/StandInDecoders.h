@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -79,6 +82,20 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // The bytes waiting in a process's standard input, when it is a pipe.
+    static int bytesWaitingFor(pid_t process)
+    {
+        const int input = ::open(QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit().constData(),
+                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (input < 0)
+            return -1;
+        int waiting = 0;
+        if (::ioctl(input, FIONREAD, &waiting) != 0)
+            waiting = -1;
+        ::close(input);
+        return waiting;
     }
 
     static bool hasEnded(pid_t process)

@@ -19,24 +19,6 @@
 
 using testsupport::StandInDecoders;
 
-namespace {
-
-// The bytes waiting in a process's standard input, when it is a pipe.
-int bytesWaitingFor(pid_t process)
-{
-    const int input = ::open(QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit().constData(),
-                             O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (input < 0)
-        return -1;
-    int waiting = 0;
-    if (::ioctl(input, FIONREAD, &waiting) != 0)
-        waiting = -1;
-    ::close(input);
-    return waiting;
-}
-
-} // namespace
-
 TEST(DecoderEnds, NothingOfTheDecodersOutlivesTheProgram)
 {
     const int request = int(platform::PictureProtocol::RequestHeaderBytes
@@ -57,7 +39,7 @@ TEST(DecoderEnds, NothingOfTheDecodersOutlivesTheProgram)
         const auto requestWaits = [&] {
             const QList<pid_t> processes = standIns.logged();
             return std::any_of(processes.begin(), processes.end(),
-                               [&](pid_t process) { return bytesWaitingFor(process) >= request; });
+                               [&](pid_t process) { return StandInDecoders::bytesWaitingFor(process) >= request; });
         };
         if (QByteArray(end) == "close") {
             program.write("close\n");

@@ -161,20 +161,6 @@ private:
     DecoderInPlace m_decoder;
 };
 
-// The bytes waiting in a process's standard input, when it is a pipe.
-int bytesWaitingFor(pid_t process)
-{
-    const int input = ::open(QStringLiteral("/proc/%1/fd/0").arg(process).toLocal8Bit().constData(),
-                             O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (input < 0)
-        return -1;
-    int waiting = 0;
-    if (::ioctl(input, FIONREAD, &waiting) != 0)
-        waiting = -1;
-    ::close(input);
-    return waiting;
-}
-
 } // namespace
 
 // Each kind that would hold more than the decoder may, claims more than
@@ -417,7 +403,7 @@ TEST(PictureDecoding, ADecoderStartedAheadThatEndedIsNotUsed)
             ASSERT_EQ(::kill(ahead, SIGSTOP), 0);
             killer = std::thread(
                 [ahead, &killed, whole = int(PictureProtocol::RequestHeaderBytes + png.size())] {
-                    while (bytesWaitingFor(ahead) < whole && !killed)
+                    while (StandInDecoders::bytesWaitingFor(ahead) < whole && !killed)
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     ::kill(ahead, SIGKILL);
                     killed = true;
