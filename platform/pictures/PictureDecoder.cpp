@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -58,21 +59,30 @@ constexpr rlim_t ProcessorSeconds = rlim_t((PictureDecoder::TimeLimitMs + 999) /
 // runs: a shell that waits on the pipe whose other end only the program
 // holds and, once that end closes (the decoder stopped, or the program
 // ended however it ended), kills the group, whatever the decoder started
-// included. A shell, not a copy of the program: a forked copy would keep
-// every page of the program's memory for as long as it waits. Without a
-// shell the decoder still ends with the program, unguarded.
+// included. A shell, not a copy of the program: a copy would keep every
+// page of the program's memory for as long as it waits. It is started as
+// a spawn is, in the decoder's memory on a stack of its own until it runs
+// the shell, which spares copying the program's page tables while the
+// program waits. Without a shell the decoder still ends with the program,
+// unguarded.
 // Runs between fork and exec: only calls safe there.
-void startGroupGuard(int guardReadEnd)
+int runGroupGuard(void *guardReadEnd)
 {
-    if (_Fork() != 0)
-        return;
-    if (dup2(guardReadEnd, STDIN_FILENO) < 0)
+    if (dup2(*static_cast<const int *>(guardReadEnd), STDIN_FILENO) < 0)
         _exit(127);
     close_range(STDIN_FILENO + 1, ~0U, 0);
     static const char *const arguments[] = {"sh", "-c", "read -r _; kill -KILL 0", nullptr};
     static const char *const environment[] = {nullptr};
     execve("/bin/sh", const_cast<char **>(arguments), const_cast<char **>(environment));
     _exit(127);
+}
+
+void startGroupGuard(int guardReadEnd)
+{
+    alignas(16) char stack[32 * 1024];
+    // The decoder's process goes on once the guard runs the shell (or has
+    // failed to).
+    clone(runGroupGuard, stack + sizeof stack, CLONE_VM | CLONE_VFORK | SIGCHLD, &guardReadEnd);
 }
 
 // What the decoder's process sets before the decoder runs (between fork and
@@ -97,6 +107,21 @@ void prepareDecoderProcess(pid_t program, int replyWriteEnd, int guardReadEnd)
     setrlimit(RLIMIT_CPU, &cpu);
     const rlimit core{0, 0};
     setrlimit(RLIMIT_CORE, &core);
+}
+
+// The decoder's environment: the program's, with the decoder's heap on
+// large pages where the kernel gives them on request. A decode fills some
+// megabytes of fresh memory, and faulting it in a page of 4 KB at a time
+// costs more than the decode; a user's own setting of it is kept.
+QProcessEnvironment decoderEnvironment()
+{
+    static const QString tunables = QStringLiteral("GLIBC_TUNABLES");
+    static const QString largePages = QStringLiteral("glibc.malloc.hugetlb=1");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString own = environment.value(tunables);
+    if (!own.contains(QLatin1String("glibc.malloc.hugetlb=")))
+        environment.insert(tunables, own.isEmpty() ? largePages : own + u':' + largePages);
+    return environment;
 }
 
 } // namespace
@@ -287,6 +312,7 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
     QProcess &process = *running->process;
     process.setProgram(program);
     process.setArguments(running->arguments);
+    process.setProcessEnvironment(decoderEnvironment());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const pid_t self = getpid();
@@ -369,8 +395,6 @@ bool PictureDecoder::launch(bool fresh)
         m_missing = !QFileInfo(program()).isExecutable();
         return false;
     }
-    // The next read finds one started.
-    startSpare();
     return true;
 }
 
@@ -493,6 +517,9 @@ PictureReply PictureDecoder::decodeHere(const PictureRequest &request)
             return {m_missing ? PictureOutcome::DecoderMissing : PictureOutcome::CannotDecode, {}};
         switch (deliver(request)) {
         case Delivery::Taken:
+            // The next read finds one started: started while this one
+            // decodes, not before it.
+            startSpare();
             return awaitReply(request);
         case Delivery::OutOfTime:
             return outOfTime();

@@ -46,11 +46,11 @@ TEST(DecoderEnds, NothingOfTheDecodersOutlivesTheProgram)
             ASSERT_TRUE(program.waitForFinished(60000));
             EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         } else {
-            // The next read takes the stopped decoder started ahead, starts
-            // another ahead and waits for the first to take its request.
+            // The next read takes the stopped decoder started ahead and
+            // waits for it to take its request.
             program.write("wait\n");
             ASSERT_TRUE(program.waitForBytesWritten(10000));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return standIns.started() == 3 && requestWaits(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor(requestWaits, 10000));
             ASSERT_EQ(::kill(pid_t(program.processId()), SIGKILL), 0);
             ASSERT_TRUE(program.waitForFinished(60000));
         }
