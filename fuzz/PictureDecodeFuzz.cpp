@@ -1,7 +1,7 @@
 // The program's reading of the decoder's replies, in the form it takes
 // them: a reply's head bytes over a socket, its pixels in a memory file
-// handed over with them, read by the reply reader through a device that
-// takes the handed file as the program's own socket does.
+// handed over with them, read by the reply reader through the program's
+// own reply socket.
 //
 // Input whose reply starts after three bytes ("HFPR" at 3) is a hostile
 // decoder's: the first byte tells how the memory file is sealed, or that

@@ -1,6 +1,7 @@
 #include "platform/pictures/PictureDecoder.h"
 
 #include "platform/pictures/PictureDecodeAction.h"
+#include "platform/pictures/PictureReplySocket.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,18 +11,14 @@
 #include <QProcess>
 #include <QThread>
 
-#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -126,115 +123,13 @@ QProcessEnvironment decoderEnvironment()
 
 } // namespace
 
-// The program's end of the socket the decoder replies on, read without
-// blocking: a read takes what has arrived, with the memory file of a
-// decoded image's pixels when one comes; the socket's end (the decoder
-// gone) is noted rather than waited on.
-class PictureDecoder::ReplySocket : public QIODevice, public PictureProtocol::HandedPixels
-{
-public:
-    explicit ReplySocket(int fd)
-        : m_fd(fd)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    ~ReplySocket() override
-    {
-        dropHandedFile();
-        ::close(m_fd);
-    }
-
-    int takeHandedFile() override { return std::exchange(m_handed, -1); }
-    void dropHandedFile()
-    {
-        if (m_handed >= 0)
-            ::close(takeHandedFile());
-    }
-
-    bool isSequential() const override { return true; }
-    bool ended() const { return m_ended; }
-
-    // Reads the decoder's acknowledgement of a request as it arrives: false
-    // while it is incomplete.
-    bool readAcknowledgement(QByteArray &read)
-    {
-        read += this->read(PictureProtocol::AcknowledgementBytes - read.size());
-        return read.size() == PictureProtocol::AcknowledgementBytes;
-    }
-
-    // Whether the decoder wrote anything or ended, without waiting: an
-    // idle decoder does neither.
-    bool stirred() const
-    {
-        pollfd readable{m_fd, POLLIN, 0};
-        return ::poll(&readable, 1, 0) != 0;
-    }
-
-    // Whether bytes, or the socket's end, may have arrived within ms.
-    bool waitReadable(qint64 ms)
-    {
-        pollfd readable{m_fd, POLLIN, 0};
-        const int ready = ::poll(&readable, 1, int(std::max<qint64>(0, ms)));
-        return ready > 0 || (ready < 0 && errno == EINTR);
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        for (;;) {
-            iovec bytes{data, size_t(maxSize)};
-            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
-            msghdr message{};
-            message.msg_iov = &bytes;
-            message.msg_iovlen = 1;
-            message.msg_control = control;
-            message.msg_controllen = sizeof control;
-            const ssize_t got = ::recvmsg(m_fd, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
-            if (got >= 0) {
-                keepHandedFile(message);
-                m_ended = got == 0 && maxSize > 0;
-                return got;
-            }
-            if (errno == EINTR)
-                continue;
-            if (errno == EAGAIN)
-                return 0;
-            m_ended = true;
-            return 0;
-        }
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    // Keeps the last file handed over; any other is closed. (Files beyond
-    // the room for one the kernel closes itself.)
-    void keepHandedFile(msghdr &message)
-    {
-        for (cmsghdr *part = CMSG_FIRSTHDR(&message); part; part = CMSG_NXTHDR(&message, part)) {
-            if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_RIGHTS)
-                continue;
-            const size_t files = (part->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-            for (size_t i = 0; i < files; ++i) {
-                int file = -1;
-                std::memcpy(&file, CMSG_DATA(part) + i * sizeof(int), sizeof(int));
-                dropHandedFile();
-                m_handed = file;
-            }
-        }
-    }
-
-    int m_fd;
-    int m_handed = -1;
-    bool m_ended = false;
-};
-
 // A started decoder: its process, the socket it replies on, the program's
 // end of its guard's pipe, and the program it runs. Destroyed, it is killed
 // with its process group and reaped.
 struct PictureDecoder::Running
 {
     std::unique_ptr<QProcess> process;
-    std::unique_ptr<ReplySocket> replies;
+    std::unique_ptr<PictureReplySocket> replies;
     int guard = -1;
     QString program;
     QStringList arguments;
@@ -329,7 +224,7 @@ std::unique_ptr<PictureDecoder::Running> PictureDecoder::spawn()
     // first.
     if (process.processId() > 0)
         setpgid(pid_t(process.processId()), pid_t(process.processId()));
-    running->replies = std::make_unique<ReplySocket>(replyEnds[0]);
+    running->replies = std::make_unique<PictureReplySocket>(replyEnds[0]);
     return running;
 }
 
@@ -449,7 +344,7 @@ PictureDecoder::Delivery PictureDecoder::deliver(const PictureRequest &request)
     // acknowledged it first.
     if (!sendRequest(request) && spent())
         return Delivery::OutOfTime;
-    ReplySocket &replies = *m_running->replies;
+    PictureReplySocket &replies = *m_running->replies;
     QByteArray acknowledged;
     while (!replies.readAcknowledgement(acknowledged)) {
         if (replies.ended())
@@ -467,7 +362,7 @@ PictureDecoder::Delivery PictureDecoder::deliver(const PictureRequest &request)
 // too much work.
 PictureReply PictureDecoder::awaitReply(const PictureRequest &request)
 {
-    ReplySocket &replies = *m_running->replies;
+    PictureReplySocket &replies = *m_running->replies;
     PictureProtocol::ReplyReader reader(request);
     while (reader.readFrom(replies) == PictureProtocol::ReplyReader::State::Incomplete) {
         if (spent())

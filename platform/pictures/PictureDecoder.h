@@ -72,7 +72,6 @@ public:
     static void setProgramForTests(const QString &program, const QStringList &arguments = {});
 
 private:
-    class ReplySocket;
     struct Running;
     // What became of a request handed to a decoder.
     enum class Delivery { Taken, EndedBefore, OutOfTime, Missing, Refused };
