@@ -128,39 +128,6 @@ private:
     std::vector<pid_t> m_busy;
 };
 
-// Runs a test's decodes with the build tree's decoder, each decoder
-// writing its process number to a file of the test's own as it starts.
-class LoggedDecoderStarts
-{
-public:
-    LoggedDecoderStarts()
-        : m_log(m_dir.filePath(QStringLiteral("started")))
-        , m_decoder(QStringLiteral("/bin/sh"),
-                    {QStringLiteral("-c"), QStringLiteral("echo $$ >> \"$1\"; exec \"$0\""),
-                     PictureDecoder::program(), m_log})
-    {
-    }
-
-    // The process numbers of the decoders started so far.
-    QList<pid_t> started() const
-    {
-        QList<pid_t> started;
-        QFile file(m_log);
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().trimmed().split('\n')) {
-                if (!line.isEmpty())
-                    started.append(pid_t(line.toInt()));
-            }
-        }
-        return started;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_log;
-    DecoderInPlace m_decoder;
-};
-
 } // namespace
 
 // Each kind that would hold more than the decoder may, claims more than
@@ -629,19 +596,20 @@ TEST(PictureDecoding, AnEditTheFileLimitsRefuseStartsNoDecoder)
         ASSERT_TRUE(box.setTextRTF(c.held));
         box.setSelStart(1);
         const QString before = box.text();
-        const LoggedDecoderStarts decoders;
+        const StandInDecoders standIns;
+        const DecoderInPlace decoder(QStringLiteral("/bin/sh"), standIns.decoder());
         const RichTextStatus refused = c.edit(box);
         EXPECT_FALSE(refused);
         EXPECT_EQ(refused.error, c.refusal);
         EXPECT_EQ(box.text(), before);
-        EXPECT_TRUE(decoders.started().isEmpty());
+        EXPECT_TRUE(standIns.logged().isEmpty());
 
         // A paste within the limits starts one, and decodes.
         box.setSelStart(0);
         box.setSelLength(int(box.text().size()));
         ASSERT_TRUE(box.setSelRTF(rtfOf(rgbaPict(10))));
         EXPECT_TRUE(box.pastedStandIns().empty());
-        EXPECT_FALSE(decoders.started().isEmpty());
+        EXPECT_GE(standIns.started(), 1);
     }
 }
 
