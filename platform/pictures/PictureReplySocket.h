@@ -13,7 +13,9 @@ namespace platform {
 // blocking: a read takes what has arrived, with the memory file of a
 // decoded image's pixels when one comes; the socket's end (the decoder
 // gone) is noted rather than waited on. It owns the socket and closes it.
-class PictureReplySocket : public QIODevice, public PictureProtocol::HandedPixels
+class PictureReplySocket
+    : public QIODevice
+    , public PictureProtocol::HandedPixels
 {
 public:
     explicit PictureReplySocket(int fd);
