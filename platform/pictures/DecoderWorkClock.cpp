@@ -1,6 +1,7 @@
 #include "platform/pictures/DecoderWorkClock.h"
 
 #include <dirent.h>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,10 +30,17 @@ const char *statFields(const char *path, char (&text)[1024])
     return nameEnd && nameEnd[1] == ' ' ? nameEnd + 2 : nullptr;
 }
 
-// The processor time of the whole process, all its threads, in ms; -1 when
-// it cannot be read.
-qint64 processorMs(qint64 pid)
+// The processor time of the whole process, all its threads, in
+// microseconds; -1 when it cannot be read. The process's processor clock
+// counts to the nanosecond: a decoder that ran at all between two looks
+// shows it, however little it was given on a busy machine. (Its /proc
+// counts go by ticks of 10 ms, the fallback.)
+qint64 processorUs(qint64 pid)
 {
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(pid_t(pid), &clock) == 0 && ::clock_gettime(clock, &time) == 0)
+        return qint64(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
     char text[1024];
@@ -48,7 +56,7 @@ qint64 processorMs(qint64 pid)
     const unsigned long long user = std::strtoull(field, &end, 10);
     const unsigned long long system = std::strtoull(end, nullptr, 10);
     static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    return qint64((user + system) * 1000 / static_cast<unsigned long long>(ticksPerSecond));
+    return qint64((user + system) * 1000000 / static_cast<unsigned long long>(ticksPerSecond));
 }
 
 // Whether a thread of the process is running or ready to run.
@@ -83,21 +91,21 @@ void DecoderWorkClock::follow(qint64 pid)
     m_pid = pid;
     if (!m_clock.isValid())
         m_clock.start();
-    m_lastLookMs = m_clock.elapsed();
-    m_lastCpuMs = processorMs(pid);
+    m_lastLookUs = m_clock.nsecsElapsed() / 1000;
+    m_lastCpuUs = processorUs(pid);
 }
 
 void DecoderWorkClock::look(bool idleCounts)
 {
-    const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
-    const qint64 cpu = processorMs(m_pid);
-    if (cpu >= 0 && m_lastCpuMs >= 0 && cpu > m_lastCpuMs)
-        m_chargedMs += cpu - m_lastCpuMs;
+    const qint64 now = m_clock.isValid() ? m_clock.nsecsElapsed() / 1000 : 0;
+    const qint64 cpu = processorUs(m_pid);
+    if (cpu >= 0 && m_lastCpuUs >= 0 && cpu > m_lastCpuUs)
+        m_chargedUs += cpu - m_lastCpuUs;
     else if (idleCounts && !anyThreadRunnable(m_pid))
-        m_chargedMs += now - m_lastLookMs;
-    m_lastLookMs = now;
+        m_chargedUs += now - m_lastLookUs;
+    m_lastLookUs = now;
     if (cpu >= 0)
-        m_lastCpuMs = cpu;
+        m_lastCpuUs = cpu;
 }
 
 } // namespace platform

@@ -29,14 +29,14 @@ public:
     // charged only when idleCounts: not while it may be waiting for the
     // program (for more of a request the program has not yet written).
     void look(bool idleCounts = true);
-    qint64 chargedMs() const { return m_chargedMs; }
+    qint64 chargedMs() const { return m_chargedUs / 1000; }
 
 private:
     qint64 m_pid = 0;
     QElapsedTimer m_clock;
-    qint64 m_lastLookMs = 0;
-    qint64 m_lastCpuMs = 0;
-    qint64 m_chargedMs = 0;
+    qint64 m_lastLookUs = 0;
+    qint64 m_lastCpuUs = 0;
+    qint64 m_chargedUs = 0;
 };
 
 } // namespace platform
